@@ -1,0 +1,49 @@
+#include "app/CommandLine.h"
+
+#include "engine/Version.h"
+
+#include <CLI/CLI.hpp>
+
+namespace Vexa {
+
+ParseResult ParseCommandLine(int argc, const char* const* argv) {
+    ParseResult result;
+    LaunchOptions& o = result.options;
+    CLI::App app{"Vexa: roll the ball along floating obstacle courses.", "vexa"};
+    bool version = false;
+    uint32_t seed = 0;
+    app.add_flag("--headless", o.headless, "Run without a window or sound device (tests, bots, benchmarks)");
+    app.add_flag("--offscreen", o.offscreen, "Render with software OpenGL and no display");
+    app.add_flag("--developer", o.developer, "Developer mode: allows the hidden developer menu");
+    app.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
+    auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator");
+    app.add_option("--data-dir", o.dataDir, "Folder of saves and preferences (default $XDG_DATA_HOME/vexa)");
+    app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
+    auto* editorOption = app.add_option("--editor", o.editorLevel, "Open the level editor (optionally on a level)")
+                             ->expected(0, 1);
+    app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
+    app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));
+    app.add_flag("--version", version, "Print the version and exit");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        std::ostringstream out;
+        std::ostringstream err;
+        int code = app.exit(error, out, err);
+        result.exitCode = code;
+        result.output = out.str() + err.str();
+        return result;
+    }
+    if (version) {
+        result.exitCode = 0;
+        result.output = std::string("vexa ") + engine::EngineVersion() + "\n";
+        return result;
+    }
+    if (*seedOption) {
+        o.seed = seed;
+    }
+    o.editor = editorOption->count() > 0;
+    return result;
+}
+
+} // namespace Vexa
