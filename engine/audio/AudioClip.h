@@ -1,0 +1,50 @@
+#pragma once
+// Decoded sound: interleaved float samples in [-1, 1], one or two channels, at the clip's own sample rate.
+// A clip never changes after it is made, so the audio callback reads its samples without locking; sources and
+// the mixer share it through std::shared_ptr and the mixer keeps it alive while a voice plays it.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// An immutable decoded sound (WAV or Ogg Vorbis file, or procedural samples).
+class AudioClip {
+public:
+    /// Loads a WAV or Ogg Vorbis file, told apart by its first bytes; logs and returns none on failure.
+    static std::shared_ptr<AudioClip> Load(const std::string& path);
+    /// Decodes a WAV or Ogg Vorbis file held in memory; the name is used in log lines and by Name().
+    static std::shared_ptr<AudioClip> LoadFromMemory(const std::string& name, std::span<const std::uint8_t> bytes);
+    /// Makes a clip from interleaved samples (frames x channels values); logs and returns none on bad arguments.
+    static std::shared_ptr<AudioClip> Create(const std::string& name, std::vector<float> interleavedSamples,
+                                             int channels, int sampleRate);
+
+    /// Name of the clip (the file name without folders for loaded clips).
+    const std::string& Name() const { return name; }
+    /// Sample rate, frames per second.
+    int Frequency() const { return sampleRate; }
+    /// Channel count, 1 or 2.
+    int Channels() const { return channels; }
+    /// Length in sample frames (one frame holds one value per channel).
+    std::int64_t Samples() const { return frameCount; }
+    /// Length, seconds.
+    double Length() const { return sampleRate > 0 ? static_cast<double>(frameCount) / sampleRate : 0.0; }
+    /// Interleaved samples, Samples() x Channels() values.
+    const float* Data() const { return samples.data(); }
+
+    /// Made only through the factories above.
+    AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
+
+private:
+    std::string name;
+    std::vector<float> samples;
+    int channels = 1;
+    int sampleRate = 0;
+    std::int64_t frameCount = 0;
+};
+
+} // namespace engine
