@@ -1,0 +1,23 @@
+#pragma once
+// The few file operations of the backend progress queue and the record checks, made so that they never throw:
+// every failure comes back as false or empty.
+
+#include <optional>
+#include <string>
+
+namespace Vexa {
+
+/// Quiet file helpers; paths are a folder and a file name.
+class FileHandler {
+public:
+    /// Creates the folder when missing and replaces the file atomically; false on any error.
+    static bool SaveFile(const std::string& filePath, const std::string& fileName, const std::string& content);
+    /// The file's text; empty when the file is missing or on any error.
+    static std::optional<std::string> LoadFile(const std::string& filePath, const std::string& fileName);
+    /// True only when the file existed and was deleted.
+    static bool DeleteFile(const std::string& filePath, const std::string& fileName);
+    /// Deletes every file and subfolder of the folder; false when it is missing or on any error.
+    static bool ClearFolder(const std::string& folderPath);
+};
+
+} // namespace Vexa
