@@ -1,0 +1,44 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Paths.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace engine {
+
+namespace {
+
+std::unique_ptr<PreferencesStore>& Current() {
+    static std::unique_ptr<PreferencesStore> store;
+    return store;
+}
+
+} // namespace
+
+PreferencesStore& Preferences::Store() {
+    auto& store = Current();
+    if (!store) {
+        std::string path = (std::filesystem::path(Paths::PersistentDataPath()) / FILE_NAME).string();
+        store = PreferencesStore::Open(path);
+        if (!store) {
+            Log::Error("[Preferences] preferences will not be kept after this session: ", path, " cannot be used");
+            store = PreferencesStore::OpenInMemory();
+        }
+        if (!store) {
+            throw std::logic_error("[Preferences] SQLite cannot open an in-memory database");
+        }
+    }
+    return *store;
+}
+
+void Preferences::SetStore(std::unique_ptr<PreferencesStore> store) {
+    Current() = std::move(store);
+}
+
+void Preferences::UseInMemoryStore() {
+    SetStore(PreferencesStore::OpenInMemory());
+}
+
+} // namespace engine

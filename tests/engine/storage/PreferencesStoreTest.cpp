@@ -1,0 +1,298 @@
+// The preferences store: exact round trips of odd keys and values, buffering until Save, failures that keep
+// the changes, and a process killed in the middle of saving.
+
+#include "engine/storage/Preferences.h"
+#include "engine/storage/PreferencesStore.h"
+
+#include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <bit>
+#include <cmath>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <random>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+using engine::PreferencesStore;
+
+std::unique_ptr<PreferencesStore> OpenOrFail(const std::filesystem::path& path) {
+    auto store = PreferencesStore::Open(path.string());
+    EXPECT_NE(store, nullptr) << path;
+    return store;
+}
+
+// Floats compare by bits so NaN, -0 and denormals must come back exactly.
+bool SameValue(const PreferencesStore::Value& a, const PreferencesStore::Value& b) {
+    if (a.index() != b.index()) {
+        return false;
+    }
+    if (const float* x = std::get_if<float>(&a)) {
+        return std::bit_cast<std::uint32_t>(*x) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    }
+    return a == b;
+}
+
+TEST(PreferencesStore, KeepsOddKeysAndValuesExactlyAcrossReopen) {
+    vexatest::TempDir dir;
+    const std::vector<std::pair<std::string, PreferencesStore::Value>> entries = {
+        {"plain", std::string("value")},
+        {"", std::string("empty key")},
+        {"quote'single", std::string("it's")},
+        {"quote\"double", std::string("say \"hi\"")},
+        {"'); DROP TABLE prefs; --", std::string("'; DELETE FROM prefs WHERE 1=1; --")},
+        {"percent %s %d ?1 :name @x $y", std::string("? ?1 :a")},
+        {std::string("nul\0key", 7), std::string("nul\0value\0", 10)},
+        {"emoji \xF0\x9F\x8E\xB1", std::string("\xF0\x9F\x9A\x80 \xE2\x9C\x93 \xC3\xA9")},
+        {"newline\nkey\ttab", std::string("line1\r\nline2")},
+        {"invalid utf8 \xFF\xFE", std::string("\xC0\x80\xFF")},
+        {"empty value", std::string()},
+        {"long", std::string(200000, 'x')},
+        {"int min", std::numeric_limits<std::int32_t>::min()},
+        {"int max", std::numeric_limits<std::int32_t>::max()},
+        {"int zero", 0},
+        {"float tenth", 0.1f},
+        {"float negative zero", -0.0f},
+        {"float denormal", std::numeric_limits<float>::denorm_min()},
+        {"float max", std::numeric_limits<float>::max()},
+        {"float infinity", -std::numeric_limits<float>::infinity()},
+        {"float nan", std::numeric_limits<float>::quiet_NaN()},
+    };
+    {
+        auto store = OpenOrFail(dir / "prefs.db");
+        for (const auto& [key, value] : entries) {
+            std::visit(
+                [&](const auto& v) {
+                    using T = std::decay_t<decltype(v)>;
+                    if constexpr (std::is_same_v<T, std::string>) {
+                        store->SetString(key, v);
+                    } else if constexpr (std::is_same_v<T, float>) {
+                        store->SetFloat(key, v);
+                    } else {
+                        store->SetInt(key, v);
+                    }
+                },
+                value);
+        }
+        ASSERT_TRUE(store->Save());
+    }
+    auto reopened = OpenOrFail(dir / "prefs.db");
+    ASSERT_EQ(reopened->Keys().size(), entries.size()); // nothing dropped, nothing merged (NUL keys distinct)
+    for (const auto& [key, value] : entries) {
+        auto stored = reopened->Get(key);
+        ASSERT_TRUE(stored.has_value()) << key;
+        EXPECT_TRUE(SameValue(*stored, value)) << key;
+    }
+    EXPECT_FALSE(reopened->HasKey("nul")); // the NUL key was not cut short
+}
+
+TEST(PreferencesStore, TypeMismatchReturnsTheDefault) {
+    auto store = PreferencesStore::OpenInMemory();
+    store->SetString("text", "12");
+    store->SetInt("number", 12);
+    store->SetFloat("real", 1.5f);
+    EXPECT_EQ(store->GetInt("text", -1), -1);
+    EXPECT_EQ(store->GetFloat("text", -1.0f), -1.0f);
+    EXPECT_EQ(store->GetString("number", "d"), "d");
+    EXPECT_EQ(store->GetFloat("number", -1.0f), -1.0f);
+    EXPECT_EQ(store->GetInt("real", -1), -1);
+    EXPECT_EQ(store->GetInt("missing", 42), 42);
+    EXPECT_EQ(store->GetString("missing", "default"), "default");
+    // A setter of another type replaces the value and its type.
+    store->SetInt("text", 5);
+    EXPECT_EQ(store->GetInt("text", -1), 5);
+    EXPECT_EQ(store->GetString("text", "d"), "d");
+}
+
+// Random sets, deletes, delete-alls, saves and reopens checked against a plain map: reads always match the
+// live state, and a reopened file matches the state at the last successful Save.
+TEST(PreferencesStore, MatchesAModelThroughBufferedChangesSavesAndReopens) {
+    vexatest::TempDir dir;
+    std::mt19937 random(1234);
+    std::map<std::string, PreferencesStore::Value> live;
+    std::map<std::string, PreferencesStore::Value> saved;
+    auto store = OpenOrFail(dir / "prefs.db");
+    auto expectMatches = [&](const PreferencesStore& s, const std::map<std::string, PreferencesStore::Value>& model,
+                             int step) {
+        ASSERT_EQ(s.Keys().size(), model.size()) << "step " << step;
+        for (const auto& [key, value] : model) {
+            auto stored = s.Get(key);
+            ASSERT_TRUE(stored.has_value() && SameValue(*stored, value)) << key << " at step " << step;
+        }
+    };
+    for (int step = 0; step < 600; ++step) {
+        std::string key = "k" + std::to_string(random() % 12);
+        int action = static_cast<int>(random() % 100);
+        if (action < 30) {
+            int v = static_cast<int>(random());
+            store->SetInt(key, v);
+            live[key] = v;
+        } else if (action < 50) {
+            float v = static_cast<float>(random() % 1000) / 7.0f;
+            store->SetFloat(key, v);
+            live[key] = v;
+        } else if (action < 65) {
+            std::string v = "s" + std::to_string(random());
+            store->SetString(key, v);
+            live[key] = v;
+        } else if (action < 82) {
+            store->DeleteKey(key);
+            live.erase(key);
+        } else if (action < 85) {
+            store->DeleteAll();
+            live.clear();
+        } else if (action < 96) {
+            ASSERT_TRUE(store->Save());
+            saved = live;
+        } else {
+            // Reopen without saving: unsaved changes are gone, the last save is there.
+            store.reset();
+            store = OpenOrFail(dir / "prefs.db");
+            live = saved;
+        }
+        expectMatches(*store, live, step);
+    }
+}
+
+TEST(PreferencesStore, FailedSaveKeepsChangesAndTheLastSavedState) {
+    vexatest::TempDir dir;
+    auto path = dir / "prefs.db";
+    auto store = OpenOrFail(path);
+    store->SetInt("coins", 10);
+    ASSERT_TRUE(store->Save());
+
+    // Another connection holds the write lock: the commit cannot happen.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    store->SetInt("coins", 20);
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(store->Save());
+        EXPECT_TRUE(log.Contains("[PreferencesStore] could not save"));
+    }
+    EXPECT_EQ(store->GetInt("coins"), 20);
+    EXPECT_TRUE(store->HasUnsavedChanges());
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    EXPECT_EQ(OpenOrFail(path)->GetInt("coins"), 10); // the failed attempt left the saved state whole
+
+    EXPECT_TRUE(store->Save()); // the kept changes go through once the file is free
+    EXPECT_FALSE(store->HasUnsavedChanges());
+    EXPECT_EQ(OpenOrFail(path)->GetInt("coins"), 20);
+}
+
+TEST(PreferencesStore, RefusesFilesItCannotUseAndLeavesThemAlone) {
+    vexatest::TempDir dir;
+    { std::ofstream(dir / "garbage.db") << "this is not a database, just some text that is long enough"; }
+    {
+        sqlite3* newer = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "newer.db").c_str(), &newer), SQLITE_OK);
+        sqlite3_exec(newer, "CREATE TABLE prefs (x); PRAGMA user_version=99", nullptr, nullptr, nullptr);
+        sqlite3_close(newer);
+    }
+    for (const char* name : {"garbage.db", "newer.db", "missing-folder/prefs.db"}) {
+        engine::LogCapture log;
+        EXPECT_EQ(PreferencesStore::Open((dir / name).string()), nullptr) << name;
+        EXPECT_TRUE(log.Contains("[PreferencesStore]")) << name;
+    }
+    std::ifstream garbage(dir / "garbage.db");
+    std::string content((std::istreambuf_iterator<char>(garbage)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(content, "this is not a database, just some text that is long enough");
+}
+
+TEST(Preferences, FacadeForwardsToTheInstalledStore) {
+    engine::Preferences::UseInMemoryStore();
+    engine::Preferences::SetInt("level", 3);
+    engine::Preferences::SetString("name", "Ada");
+    EXPECT_TRUE(engine::Preferences::HasKey("level"));
+    EXPECT_EQ(engine::Preferences::GetInt("level"), 3);
+    EXPECT_EQ(engine::Preferences::GetString("name"), "Ada");
+    EXPECT_TRUE(engine::Preferences::Save());
+    engine::Preferences::DeleteAll();
+    EXPECT_FALSE(engine::Preferences::HasKey("level"));
+    engine::Preferences::SetStore(nullptr);
+}
+
+// A child process saves in a tight loop and reports each commit through a pipe; the parent kills it with
+// SIGKILL at an arbitrary moment (almost always inside a commit, where the loop spends its time) and reopens
+// the file: it must hold exactly the last reported commit or the one after it, never a mix of two.
+std::string Payload(int i) {
+    return std::string(64 * 1024, static_cast<char>('a' + i % 26)) + std::to_string(i);
+}
+
+TEST(PreferencesStoreCrash, KilledMidSaveLeavesExactlyTheLastCommit) {
+    vexatest::TempDir dir;
+    const std::string path = (dir / "prefs.db").string();
+    std::mt19937 random(99);
+    int previous = 0;
+    for (int round = 0; round < 4; ++round) {
+        int pipeEnds[2];
+        ASSERT_EQ(pipe(pipeEnds), 0);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(pipeEnds[0]);
+            engine::Log::SetConsoleEnabled(false);
+            auto store = PreferencesStore::Open(path);
+            if (!store) {
+                _exit(2);
+            }
+            for (int i = store->GetInt("counter") + 1;; ++i) {
+                store->SetInt("counter", i);
+                store->SetString("payload", Payload(i));
+                store->SetFloat("half", static_cast<float>(i) * 0.5f);
+                store->SetString("slot" + std::to_string(i % 40), std::to_string(i));
+                if (i % 7 == 0) {
+                    store->DeleteKey("slot" + std::to_string((i + 1) % 40));
+                }
+                if (!store->Save()) {
+                    _exit(3);
+                }
+                if (write(pipeEnds[1], &i, sizeof i) != sizeof i) {
+                    _exit(4);
+                }
+            }
+        }
+        close(pipeEnds[1]);
+        int last = -1;
+        int reports = 0;
+        const int target = 10 + static_cast<int>(random() % 20);
+        int value = 0;
+        while (reports < target && read(pipeEnds[0], &value, sizeof value) == sizeof value) {
+            last = value;
+            ++reports;
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 3000));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        while (read(pipeEnds[0], &value, sizeof value) == sizeof value) {
+            last = value; // commits reported between the decision and the kill
+        }
+        close(pipeEnds[0]);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended early, status " << status;
+        ASSERT_GT(last, previous) << "round " << round;
+
+        auto store = OpenOrFail(path);
+        ASSERT_NE(store, nullptr);
+        const int counter = store->GetInt("counter", -1);
+        EXPECT_TRUE(counter == last || counter == last + 1) << "counter " << counter << ", last reported " << last;
+        EXPECT_EQ(store->GetString("payload"), Payload(counter));
+        EXPECT_EQ(store->GetFloat("half"), static_cast<float>(counter) * 0.5f);
+        EXPECT_EQ(store->GetString("slot" + std::to_string(counter % 40)), std::to_string(counter));
+        previous = counter;
+    }
+}
+
+} // namespace
