@@ -43,9 +43,15 @@ void Log::Write(LogLevel level, std::string_view message) {
     }
 }
 
-void Log::SetMinimumLevel(LogLevel level) { State().minimum = level; }
-LogLevel Log::MinimumLevel() { return State().minimum; }
-void Log::SetConsoleEnabled(bool enabled) { State().console = enabled; }
+void Log::SetMinimumLevel(LogLevel level) {
+    State().minimum = level;
+}
+LogLevel Log::MinimumLevel() {
+    return State().minimum;
+}
+void Log::SetConsoleEnabled(bool enabled) {
+    State().console = enabled;
+}
 
 bool Log::SetFile(const std::string& path) {
     LogState& state = State();
@@ -69,26 +75,39 @@ int Log::AddSink(Sink sink) {
     return id;
 }
 
-void Log::RemoveSink(int id) { State().sinks.erase(id); }
+void Log::RemoveSink(int id) {
+    State().sinks.erase(id);
+}
 
 const char* Log::LevelName(LogLevel level) {
     switch (level) {
-    case LogLevel::Debug: return "debug";
-    case LogLevel::Info: return "info";
-    case LogLevel::Warning: return "warning";
-    case LogLevel::Error: return "error";
-    case LogLevel::Off: return "off";
+    case LogLevel::Debug:
+        return "debug";
+    case LogLevel::Info:
+        return "info";
+    case LogLevel::Warning:
+        return "warning";
+    case LogLevel::Error:
+        return "error";
+    case LogLevel::Off:
+        return "off";
     }
     return "?";
 }
 
 LogCapture::LogCapture() {
-    sinkId = Log::AddSink([this](LogLevel level, std::string_view text) { lines.push_back({level, std::string(text)}); });
+    sinkId = Log::AddSink([this](LogLevel level, std::string_view text) {
+        lines.push_back({level, std::string(text)});
+    });
 }
 
-LogCapture::~LogCapture() { Log::RemoveSink(sinkId); }
+LogCapture::~LogCapture() {
+    Log::RemoveSink(sinkId);
+}
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 int LogCapture::Count(std::string_view text) const {
     int count = 0;

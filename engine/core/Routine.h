@@ -66,6 +66,7 @@ public:
     /// Awaiting a routine runs it as a nested routine of the awaiting one.
     struct ChildAwaiter {
         Handle child;
+        Handle parent;
         bool await_ready() const noexcept { return !child || child.done(); }
         std::coroutine_handle<> await_suspend(Handle parent) noexcept;
         void await_resume();
@@ -90,7 +91,7 @@ public:
         return h;
     }
 
-    friend ChildAwaiter operator co_await(Routine&& routine) noexcept { return ChildAwaiter{routine.Release()}; }
+    friend ChildAwaiter operator co_await(Routine&& routine) noexcept { return ChildAwaiter{routine.Release(), {}}; }
 
 private:
     explicit Routine(Handle h) : handle(h) {}
@@ -170,14 +171,14 @@ private:
         bool running = false;
         bool stopRequested = false;
     };
-    /// Resumes the innermost routine of an entry; returns false when the entry is finished or stopped.
-    bool Resume(Entry& entry);
+    /// Resumes the innermost routine of an entry, then drops the entry when it finished or was stopped.
+    void ResumeAt(size_t index);
     void Kill(Entry& entry);
     void Compact();
 
     std::vector<Entry> entries;
     uint64_t lastId = 0;
-    int ticking = 0;
+    int busy = 0; // ticks and resumes in progress: entries are only erased when none is
 };
 
 } // namespace engine

@@ -130,6 +130,9 @@ private:
     void DestroyObjectNow(GameObject* object);
     void DestroyComponentNow(Component* component);
     void Reparent(GameObject* object, GameObject* newParent);
+    void FlushStarts();
+    /// Creation order of components, shared by all scenes: ties of the execution order go to the older one.
+    static uint64_t NextSerial();
 
     std::string name;
     std::vector<GameObject*> roots;
