@@ -17,6 +17,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Object.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -65,9 +66,9 @@ public:
     virtual int ExecutionOrder() const { return 0; }
 
     /// True between OnEnable and OnDisable: the component receives per-frame and application hooks.
-    bool IsLive() const { return live; }
+    bool IsLive() const { return lifecycle.live; }
     /// True once Start has run.
-    bool HasStarted() const { return started; }
+    bool HasStarted() const { return lifecycle.started; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -101,14 +102,17 @@ private:
     friend class detail::HookList;
 
     GameObject* gameObject = nullptr;
-    uint64_t serial = 0;      // creation order: breaks ties of the execution order
-    int order = 0;            // cached ExecutionOrder()
-    bool dispatchable = true; // false for Transform: it has no hooks
-    bool awoken = false;
-    bool live = false;
-    bool started = false;
-    bool inRunning = false; // logically in the scene's hook list
-    bool slotted = false;   // physically in the hook list or its pending additions
+    // Bookkeeping of the scene, grouped under one name so it cannot collide with fields of derived classes.
+    struct Lifecycle {
+        uint64_t serial = 0;      // creation order: breaks ties of the execution order
+        int order = 0;            // cached ExecutionOrder()
+        bool dispatchable = true; // false for Transform: it has no hooks
+        bool awoken = false;
+        bool live = false;
+        bool started = false;
+        bool inRunning = false; // logically in the scene's hook list
+        bool slotted = false;   // physically in the hook list or its pending additions
+    } lifecycle;
 };
 
 } // namespace engine

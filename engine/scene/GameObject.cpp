@@ -48,8 +48,8 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component
     Component* raw = component.get();
     raw->gameObject = this;
     raw->SetName(GetName());
-    raw->serial = Scene::NextSerial();
-    raw->order = raw->ExecutionOrder();
+    raw->lifecycle.serial = Scene::NextSerial();
+    raw->lifecycle.order = raw->ExecutionOrder();
     components.push_back(std::move(component));
     if (activeInHierarchy) {
         scene->ActivateComponent(raw);

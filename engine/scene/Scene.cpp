@@ -16,15 +16,16 @@ namespace detail {
 class HookList {
 public:
     static bool Before(const Component* a, const Component* b) {
-        return a->order != b->order ? a->order < b->order : a->serial < b->serial;
+        return a->lifecycle.order != b->lifecycle.order ? a->lifecycle.order < b->lifecycle.order
+                                                        : a->lifecycle.serial < b->lifecycle.serial;
     }
 
     void Add(Component* c) {
-        c->inRunning = true;
-        if (c->slotted) {
+        c->lifecycle.inRunning = true;
+        if (c->lifecycle.slotted) {
             return; // still physically present from a removal during this walk
         }
-        c->slotted = true;
+        c->lifecycle.slotted = true;
         if (iterating > 0) {
             pending.push_back(c);
         } else {
@@ -33,8 +34,8 @@ public:
     }
 
     void Remove(Component* c) {
-        c->inRunning = false;
-        if (!c->slotted) {
+        c->lifecycle.inRunning = false;
+        if (!c->lifecycle.slotted) {
             return;
         }
         if (iterating > 0) {
@@ -45,7 +46,7 @@ public:
         if (it != items.end() && *it == c) {
             items.erase(it);
         }
-        c->slotted = false;
+        c->lifecycle.slotted = false;
     }
 
     template <typename F> void ForEach(F&& call) {
@@ -61,7 +62,7 @@ public:
         const size_t count = items.size();
         for (size_t i = 0; i < count; ++i) {
             Component* c = items[i];
-            if (c->inRunning) {
+            if (c->lifecycle.inRunning) {
                 call(c);
             }
         }
@@ -69,16 +70,16 @@ public:
 
     int Count() const {
         return static_cast<int>(
-            std::count_if(items.begin(), items.end(), [](Component* c) { return c->inRunning; }) +
-            std::count_if(pending.begin(), pending.end(), [](Component* c) { return c->inRunning; }));
+            std::count_if(items.begin(), items.end(), [](Component* c) { return c->lifecycle.inRunning; }) +
+            std::count_if(pending.begin(), pending.end(), [](Component* c) { return c->lifecycle.inRunning; }));
     }
 
 private:
     void Settle() {
         if (dirty) {
             std::erase_if(items, [](Component* c) {
-                if (!c->inRunning) {
-                    c->slotted = false;
+                if (!c->lifecycle.inRunning) {
+                    c->lifecycle.slotted = false;
                     return true;
                 }
                 return false;
@@ -87,8 +88,8 @@ private:
         }
         if (!pending.empty()) {
             std::erase_if(pending, [](Component* c) {
-                if (!c->inRunning) {
-                    c->slotted = false;
+                if (!c->lifecycle.inRunning) {
+                    c->lifecycle.slotted = false;
                     return true;
                 }
                 return false;
@@ -201,9 +202,9 @@ GameObject* Scene::CreateGameObject(std::string objectName, Transform* parentTra
     auto transform = std::make_unique<Transform>();
     transform->gameObject = object;
     transform->SetName(std::move(objectName));
-    transform->serial = NextSerial();
-    transform->dispatchable = false;
-    transform->awoken = true;
+    transform->lifecycle.serial = NextSerial();
+    transform->lifecycle.dispatchable = false;
+    transform->lifecycle.awoken = true;
     transform->Touch();
     object->transform = transform.get();
     object->components.push_back(std::move(transform));
@@ -300,12 +301,12 @@ void Scene::FlushStarts() {
     due.swap(impl->pendingStart);
     std::stable_sort(due.begin(), due.end(), detail::HookList::Before);
     for (Component* c : due) {
-        if (!c->live || c->started || c->IsBeingDestroyed()) {
+        if (!c->lifecycle.live || c->lifecycle.started || c->IsBeingDestroyed()) {
             continue;
         }
-        c->started = true;
+        c->lifecycle.started = true;
         c->Start();
-        if (c->live && !c->IsBeingDestroyed()) {
+        if (c->lifecycle.live && !c->IsBeingDestroyed()) {
             impl->running.Add(c);
         }
     }
@@ -380,19 +381,19 @@ void Scene::ActivateComponent(Component* c) {
     if (!object || c->IsBeingDestroyed() || !object->activeInHierarchy) {
         return;
     }
-    if (!c->awoken) {
-        c->awoken = true;
+    if (!c->lifecycle.awoken) {
+        c->lifecycle.awoken = true;
         c->Awake();
         if (c->IsBeingDestroyed() || !object->activeInHierarchy) {
             return;
         }
     }
-    if (!c->enabledSelf || c->live || !c->dispatchable) {
+    if (!c->enabledSelf || c->lifecycle.live || !c->lifecycle.dispatchable) {
         return;
     }
     // Listed before OnEnable so that an OnEnable that disables the component again is undone cleanly.
-    c->live = true;
-    if (c->started) {
+    c->lifecycle.live = true;
+    if (c->lifecycle.started) {
         impl->running.Add(c);
     } else {
         impl->pendingStart.push_back(c);
@@ -401,10 +402,10 @@ void Scene::ActivateComponent(Component* c) {
 }
 
 void Scene::DeactivateComponent(Component* c) {
-    if (!c->live) {
+    if (!c->lifecycle.live) {
         return;
     }
-    c->live = false;
+    c->lifecycle.live = false;
     impl->running.Remove(c);
     std::erase(impl->pendingStart, c);
     c->OnDisable();
@@ -460,7 +461,7 @@ void Scene::DestroyComponentNow(Component* c) {
     c->MarkDestroying();
     DeactivateComponent(c);
     impl->routines.StopAll(c);
-    if (c->awoken) {
+    if (c->lifecycle.awoken) {
         c->OnDestroy();
     }
     impl->routines.StopAll(c);
@@ -499,7 +500,7 @@ void Scene::DestroyObjectNow(GameObject* object) {
                 continue;
             }
             c->MarkDestroying();
-            if (c->awoken) {
+            if (c->lifecycle.awoken) {
                 c->OnDestroy();
             }
             impl->routines.StopAll(c);
