@@ -1,0 +1,93 @@
+#pragma once
+// The maker's small general-purpose functions: random picks and luck patterns, version numbers, digit counts,
+// ordinal text, unique ids, layer-mask tests and rounding. Stateless apart from fixed tables.
+
+#include "engine/core/Random.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace DromelX {
+
+/// Static helpers used across the game.
+class Utils {
+public:
+    /// True when a uniform random value in [0, 1] is below successPercent01.
+    static bool IsLucky(float successPercent01);
+    /// The fixed luck pattern by count of tries: a first run of 9, then a pattern repeating every 12.
+    static bool IsLucky(int triesCount);
+
+    /// One of the options not in except, uniformly; T{} when none is left.
+    template <typename T>
+    static T RandomFromArray(const std::vector<T>& options, const std::vector<T>* except = nullptr) {
+        std::vector<T> left;
+        for (const T& option : options) {
+            if (!except || std::find(except->begin(), except->end(), option) == except->end()) {
+                left.push_back(option);
+            }
+        }
+        if (left.empty()) {
+            return T{};
+        }
+        return left[engine::Random::Range(0, static_cast<int>(left.size()))];
+    }
+
+    /// Light shuffle in one pass: each element swaps with its predecessor with probability 1/2.
+    template <typename T> static void ScrambleList(std::vector<T>& list) {
+        for (size_t index = 1; index < list.size(); ++index) {
+            if (engine::Random::Value() > 0.5f) {
+                std::swap(list[index], list[index - 1]);
+            }
+        }
+    }
+
+    /// Casts a pointer to T; false and nullptr when it is null or not a T.
+    template <typename T, typename U> static bool TryCast(U* obj, T*& result) {
+        result = dynamic_cast<T*>(obj);
+        return result != nullptr;
+    }
+
+    static float Pow2(float value) { return value * value; }
+    static float Pow3(float value) { return value * value * value; }
+    static float Pow4(float value) { return value * value * value * value; }
+    static float Pow5(float value) { return value * value * value * value * value; }
+
+    /// "a.b" or "a.b.c" as the integer of three-digit groups (1.1.8 gives 1001008); 0 with a log line otherwise.
+    static int ConvertVersionToInt(const std::string& versionString);
+    /// Characters of n in decimal, minus sign included.
+    static int DigitsCount(int n);
+    /// True when the layer's bit (layer mod 32) of mask, as a signed 32-bit value, is above zero.
+    static bool IsInLayerMask(int layer, int32_t mask);
+    /// "1st", "2nd", "3rd", otherwise "{n}th" (so 21 gives "21th").
+    static std::string FormatNumeral(int number);
+    /// Install id: language, platform, seconds since 1970-01-01 08:00 UTC, run time in microseconds and a
+    /// random number, each in upper-case hexadecimal except the first two, joined by "-".
+    static std::string GenerateUniqueID();
+    /// (ab - a) / (b - a).
+    static float UnLerp(float a, float b, float ab) { return (ab - a) / (b - a); }
+};
+
+/// Rounding that money and times use: half to even, computed in double precision.
+class FloatExtensions {
+public:
+    /// The number rounded half to even at decimals decimal places.
+    static float Round_(float number, int decimals);
+    /// The same in double precision, for callers that keep the double.
+    static double RoundDouble_(double number, int decimals);
+};
+
+/// Directory listing for diagnostics.
+class DebugUtils {
+public:
+    /// The listing of path with sizes in megabytes (see the source for the line format).
+    static std::string ListDirectory(const std::string& path);
+};
+
+/// Text alignment used by labels.
+enum class HorizontalAlign : int32_t { Left = -1, Center = 0, Right = 1 };
+/// Vertical text alignment used by labels.
+enum class VerticalAlign : int32_t { Top = 1, Center = 0, Bottom = -1 };
+
+} // namespace DromelX
