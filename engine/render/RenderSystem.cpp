@@ -1,0 +1,545 @@
+#include "engine/render/RenderSystem.h"
+
+#include "engine/core/Log.h"
+#include "engine/math/Quaternion.h"
+#include "engine/platform/GraphicsContext.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/GLDevice.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+void UploadMatrix(GLint location, const Matrix4x4& m) {
+    if (location >= 0) {
+        glUniformMatrix4fv(location, 1, GL_FALSE, m.m);
+    }
+}
+
+void UploadNormalMatrix(GLint location, const Matrix4x4& model) {
+    if (location < 0) {
+        return;
+    }
+    const Matrix4x4 n = model.Inverse().Transpose();
+    const float m3[9] = {n.m[0], n.m[1], n.m[2], n.m[4], n.m[5], n.m[6], n.m[8], n.m[9], n.m[10]};
+    glUniformMatrix3fv(location, 1, GL_FALSE, m3);
+}
+
+void Upload4(GLint location, float x, float y, float z, float w) {
+    if (location >= 0) {
+        glUniform4f(location, x, y, z, w);
+    }
+}
+
+void Upload3(GLint location, float x, float y, float z) {
+    if (location >= 0) {
+        glUniform3f(location, x, y, z);
+    }
+}
+
+/// Six planes (a, b, c, d) with a*x + b*y + c*z + d >= 0 inside, from a view-projection matrix.
+std::array<Vector4, 6> FrustumPlanes(const Matrix4x4& m) {
+    std::array<Vector4, 6> planes;
+    const Vector4 r0 = m.GetRow(0), r1 = m.GetRow(1), r2 = m.GetRow(2), r3 = m.GetRow(3);
+    auto add = [](Vector4 a, Vector4 b, float s) {
+        return Vector4(a.x + s * b.x, a.y + s * b.y, a.z + s * b.z, a.w + s * b.w);
+    };
+    planes[0] = add(r3, r0, 1.0f);
+    planes[1] = add(r3, r0, -1.0f);
+    planes[2] = add(r3, r1, 1.0f);
+    planes[3] = add(r3, r1, -1.0f);
+    planes[4] = add(r3, r2, 1.0f);
+    planes[5] = add(r3, r2, -1.0f);
+    return planes;
+}
+
+bool BoundsVisible(const std::array<Vector4, 6>& planes, const Bounds& b) {
+    for (const Vector4& p : planes) {
+        const float r = std::fabs(p.x) * b.extents.x + std::fabs(p.y) * b.extents.y + std::fabs(p.z) * b.extents.z;
+        const float d = p.x * b.center.x + p.y * b.center.y + p.z * b.center.z + p.w;
+        if (d + r < 0.0f) {
+            return false;
+        }
+    }
+    return true;
+}
+
+Light* FindSun() {
+    if (Light* sun = RenderSettings::GetSun(); sun != nullptr && sun->IsActiveAndEnabled()) {
+        return sun;
+    }
+    for (Light* light : Light::ActiveLights()) {
+        if (light->GetType() == LightType::Directional) {
+            return light;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+struct RenderSystem::Impl {
+    gpu::Device& device;
+    RenderStats& stats;
+    int shadowMapSize = 2048;
+
+    // Per camera.
+    std::vector<DrawItem> items;
+    Matrix4x4 view;
+    Matrix4x4 projection;
+    Vector3 cameraPosition;
+    Vector3 cameraForward;
+    Rect viewport;
+    Light* sun = nullptr;
+    bool shadowsOn = false;
+    Matrix4x4 shadowMatrix = Matrix4x4::Identity();
+    const gpu::Program* boundProgram = nullptr;
+
+    void Render(Camera& camera, GLuint defaultFramebuffer);
+    void PrepareShadows(const Camera& camera);
+    void DrawSky(const Material& sky);
+    void Draw(const DrawItem& item);
+    void SetGlobals(const gpu::Program& program);
+    void SetMaterial(const gpu::Program& program, const Material& material);
+};
+
+RenderSystem::RenderSystem(GraphicsContext* context) : context(context) {
+    if (context == nullptr) {
+        return;
+    }
+    if (!context->MakeCurrent()) {
+        Log::Error("[RenderSystem] The graphics context cannot be made current: drawing nothing");
+        this->context = nullptr;
+        return;
+    }
+    device = std::make_unique<gpu::Device>();
+    impl = std::make_unique<Impl>(Impl{*device, stats});
+}
+
+RenderSystem::~RenderSystem() {
+    if (context != nullptr) {
+        context->MakeCurrent();
+    }
+    impl.reset();
+    device.reset();
+}
+
+int RenderSystem::AddOverlayPass(std::function<void(int, int)> pass) {
+    overlays.emplace_back(nextOverlayId, std::move(pass));
+    return nextOverlayId++;
+}
+
+void RenderSystem::RemoveOverlayPass(int id) {
+    std::erase_if(overlays, [id](const auto& entry) { return entry.first == id; });
+}
+
+void RenderSystem::OnRender() {
+    if (device == nullptr) {
+        return;
+    }
+    RenderFrame();
+    if (!screenshotPath.empty()) {
+        auto image = CaptureScreen();
+        screenshotWritten = image != nullptr && image->SavePNG(screenshotPath);
+        if (screenshotWritten) {
+            Log::Info("[RenderSystem] Screenshot written to ", screenshotPath);
+        }
+        screenshotPath.clear();
+    }
+    context->Present();
+}
+
+void RenderSystem::RenderFrame() {
+    if (device == nullptr) {
+        return;
+    }
+    stats = RenderStats();
+    impl->shadowMapSize = shadowMapSize;
+    Display::SetSize(context->Width(), context->Height());
+    glBindFramebuffer(GL_FRAMEBUFFER, context->DefaultFramebuffer());
+    glViewport(0, 0, context->Width(), context->Height());
+    const std::vector<Camera*> cameras = Camera::AllCameras();
+    if (cameras.empty()) {
+        // Nothing looks at the scene: show black rather than whatever the buffer held.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
+    for (Camera* camera : cameras) {
+        RenderCamera(*camera);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, context->DefaultFramebuffer());
+    glViewport(0, 0, context->Width(), context->Height());
+    glDisable(GL_SCISSOR_TEST);
+    auto passes = overlays;
+    for (auto& [id, pass] : passes) {
+        pass(context->Width(), context->Height());
+    }
+}
+
+void RenderSystem::RenderCamera(Camera& camera) {
+    if (device == nullptr) {
+        return;
+    }
+    ++stats.cameras;
+    impl->Render(camera, context->DefaultFramebuffer());
+}
+
+std::shared_ptr<Texture2D> RenderSystem::CaptureScreen() const {
+    if (device == nullptr) {
+        return nullptr;
+    }
+    const int w = context->Width();
+    const int h = context->Height();
+    std::vector<Color32> pixels(static_cast<size_t>(w) * h);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, context->DefaultFramebuffer());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    for (Color32& p : pixels) {
+        p.a = 255; // the screen has no meaningful alpha
+    }
+    auto image = std::make_shared<Texture2D>(w, h);
+    image->SetPixels32(std::move(pixels));
+    return image;
+}
+
+void RenderSystem::Impl::Render(Camera& camera, GLuint defaultFramebuffer) {
+    GLuint framebuffer = defaultFramebuffer;
+    if (const auto& target = camera.GetTargetTexture()) {
+        framebuffer = device.RenderTargetFramebuffer(*target);
+        if (framebuffer == 0) {
+            return;
+        }
+    }
+    viewport = camera.GetPixelRect();
+    if (viewport.width < 1.0f || viewport.height < 1.0f) {
+        return;
+    }
+    view = camera.WorldToCameraMatrix();
+    projection = camera.ProjectionMatrix();
+    cameraPosition = camera.GetTransform()->GetPosition();
+    cameraForward = camera.GetTransform()->Forward();
+
+    // Gather what this camera sees.
+    items.clear();
+    const uint32_t mask = camera.GetCullingMask();
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->IsActiveAndEnabled()) {
+            continue;
+        }
+        const int layer = renderer->GetGameObject()->GetLayer();
+        if ((mask & (1u << layer)) == 0) {
+            continue;
+        }
+        renderer->CollectDraws(camera, items);
+    }
+
+    sun = FindSun();
+    PrepareShadows(camera);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    const GLint vx = static_cast<GLint>(viewport.x), vy = static_cast<GLint>(viewport.y);
+    const GLsizei vw = static_cast<GLsizei>(viewport.width), vh = static_cast<GLsizei>(viewport.height);
+    glViewport(vx, vy, vw, vh);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vx, vy, vw, vh);
+    glFrontFace(GL_CW);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClearDepth(1.0);
+
+    const Material* sky = nullptr;
+    if (camera.GetClearFlags() == CameraClearFlags::Skybox) {
+        if (auto* own = camera.GetComponent<Skybox>();
+            own != nullptr && own->IsActiveAndEnabled() && own->GetMaterial()) {
+            sky = own->GetMaterial().get();
+        } else if (RenderSettings::GetSkybox()) {
+            sky = RenderSettings::GetSkybox().get();
+        }
+    }
+    const Color bg = camera.GetBackgroundColor();
+    switch (camera.GetClearFlags()) {
+    case CameraClearFlags::Skybox:
+    case CameraClearFlags::SolidColor:
+        glClearColor(bg.r, bg.g, bg.b, bg.a);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Depth:
+        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        break;
+    case CameraClearFlags::Nothing:
+        break;
+    }
+    boundProgram = nullptr;
+    if (sky != nullptr && sky->GetShader()->Description().kind == ShaderKind::Skybox) {
+        DrawSky(*sky);
+    }
+
+    // Cull and sort.
+    const auto planes = FrustumPlanes(projection * view);
+    std::vector<std::pair<float, const DrawItem*>> opaque, transparent;
+    for (const DrawItem& item : items) {
+        if (item.material == nullptr || item.mesh == nullptr || !BoundsVisible(planes, item.worldBounds)) {
+            continue;
+        }
+        const float depth = Vector3::Dot(item.worldBounds.center - cameraPosition, cameraForward);
+        (item.material->GetRenderQueue() > 2500 ? transparent : opaque).emplace_back(depth, &item);
+    }
+    std::stable_sort(opaque.begin(), opaque.end(), [](const auto& a, const auto& b) {
+        const int qa = a.second->material->GetRenderQueue(), qb = b.second->material->GetRenderQueue();
+        if (qa != qb) {
+            return qa < qb;
+        }
+        const Shader* sa = a.second->material->GetShader().get();
+        const Shader* sb = b.second->material->GetShader().get();
+        if (sa != sb) {
+            return sa < sb;
+        }
+        return a.first < b.first;
+    });
+    std::stable_sort(transparent.begin(), transparent.end(), [](const auto& a, const auto& b) {
+        const int qa = a.second->material->GetRenderQueue(), qb = b.second->material->GetRenderQueue();
+        if (qa != qb) {
+            return qa < qb;
+        }
+        return a.first > b.first;
+    });
+    for (const auto& [depth, item] : opaque) {
+        Draw(*item);
+    }
+    for (const auto& [depth, item] : transparent) {
+        Draw(*item);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_STENCIL_TEST);
+    glDepthMask(GL_TRUE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glBindVertexArray(0);
+}
+
+void RenderSystem::Impl::PrepareShadows(const Camera& camera) {
+    shadowsOn = false;
+    if (sun == nullptr || sun->GetShadows() == LightShadows::None || sun->GetShadowStrength() <= 0.0f) {
+        return;
+    }
+    const auto shadowShader = Shader::Find("Hidden/ShadowCaster");
+    const gpu::Program* program = shadowShader ? device.GetProgram(*shadowShader) : nullptr;
+    if (program == nullptr) {
+        return;
+    }
+    // Bound the part of the view that gets shadows by a sphere, so the map does not swim when the camera turns.
+    const float nearDepth = camera.GetNearClipPlane();
+    const float farDepth = std::min(camera.GetFarClipPlane(), sun->GetShadowDistance());
+    Vector3 corners[8];
+    int n = 0;
+    for (float depth : {nearDepth, farDepth}) {
+        for (float y : {0.0f, 1.0f}) {
+            for (float x : {0.0f, 1.0f}) {
+                corners[n++] = camera.ViewportToWorldPoint(Vector3(x, y, depth));
+            }
+        }
+    }
+    Vector3 center;
+    for (const Vector3& c : corners) {
+        center += c;
+    }
+    center = center / 8.0f;
+    float radius = 0.0f;
+    for (const Vector3& c : corners) {
+        radius = std::max(radius, Vector3::Distance(c, center));
+    }
+    radius = std::ceil(radius);
+    const Vector3 direction = sun->GetTransform()->Forward().Normalized();
+    const Vector3 up = std::fabs(Vector3::Dot(direction, Vector3::Up())) > 0.99f ? Vector3::Forward() : Vector3::Up();
+    const Quaternion rotation = Quaternion::LookRotation(direction, up);
+    // Snap the centre to whole texels in light space: the map moves in texel steps and edges do not shimmer.
+    const float texel = 2.0f * radius / static_cast<float>(shadowMapSize);
+    Vector3 local = Quaternion::Inverse(rotation) * center;
+    local.x = std::floor(local.x / texel) * texel;
+    local.y = std::floor(local.y / texel) * texel;
+    center = rotation * local;
+    const float pullBack = 200.0f; // metres behind the sphere towards the light, for casters outside the view
+    const Matrix4x4 lightView =
+        Matrix4x4::TRS(center - direction * (radius + pullBack), rotation, Vector3::One()).Inverse();
+    const Matrix4x4 lightProjection =
+        Matrix4x4::Ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + pullBack);
+    const Matrix4x4 lightViewProjection = lightProjection * lightView;
+    const auto planes = FrustumPlanes(lightViewProjection);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, device.ShadowFramebuffer(shadowMapSize));
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glDepthMask(GL_TRUE);
+    glClearDepth(1.0);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glDisable(GL_STENCIL_TEST);
+    // Both faces go into the map (single-sided ground quads cast too); the slope-scaled offset keeps lit surfaces
+    // from shadowing themselves.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    glUseProgram(program->id);
+    UploadMatrix(program->Location("vx_LightViewProj"), lightViewProjection);
+    const GLint modelLocation = program->Location("vx_Model");
+    const uint32_t lightMask = sun->GetCullingMask();
+    for (const DrawItem& item : items) {
+        if (!item.castShadows || item.material == nullptr || item.mesh == nullptr ||
+            (lightMask & (1u << item.layer)) == 0 || item.material->GetRenderQueue() > 2500 ||
+            !item.material->GetShader()->Description().castsShadows || !BoundsVisible(planes, item.worldBounds)) {
+            continue;
+        }
+        if (!device.PrepareMesh(*item.mesh)) {
+            continue;
+        }
+        UploadMatrix(modelLocation, item.model);
+        device.DrawSubMesh(*item.mesh, item.subMesh);
+        ++stats.drawCalls;
+        ++stats.shadowCasters;
+        stats.triangles += item.mesh->GetIndexCount(item.subMesh) / 3;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    // Clip space [-1, 1] to texture space [0, 1] in x, y and depth.
+    Matrix4x4 bias = Matrix4x4::Identity();
+    bias.m[0] = bias.m[5] = bias.m[10] = 0.5f;
+    bias.m[12] = bias.m[13] = bias.m[14] = 0.5f;
+    shadowMatrix = bias * lightViewProjection;
+    shadowsOn = true;
+}
+
+void RenderSystem::Impl::DrawSky(const Material& sky) {
+    const gpu::Program* program = device.GetProgram(*sky.GetShader());
+    if (program == nullptr) {
+        return;
+    }
+    glUseProgram(program->id);
+    boundProgram = nullptr; // globals are not set for the sky program
+    Matrix4x4 rotationOnly = view;
+    rotationOnly.m[12] = rotationOnly.m[13] = rotationOnly.m[14] = 0.0f;
+    UploadMatrix(program->Location("vx_InverseViewProj"), (projection * rotationOnly).Inverse());
+    SetMaterial(*program, sky);
+    device.ApplyState(sky.GetShader()->Description(), 0);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_DEPTH_TEST);
+    device.DrawFullScreenTriangle();
+    ++stats.drawCalls;
+}
+
+void RenderSystem::Impl::SetGlobals(const gpu::Program& program) {
+    UploadMatrix(program.Location("vx_View"), view);
+    UploadMatrix(program.Location("vx_Proj"), projection);
+    Upload3(program.Location("vx_CameraPos"), cameraPosition.x, cameraPosition.y, cameraPosition.z);
+    Upload4(program.Location("vx_Viewport"), viewport.x, viewport.y, viewport.width, viewport.height);
+    const Color ambient = RenderSettings::GetAmbientLight();
+    Upload3(program.Location("vx_Ambient"), ambient.r, ambient.g, ambient.b);
+    const Color fogColor = RenderSettings::GetFogColor();
+    Upload3(program.Location("vx_FogColor"), fogColor.r, fogColor.g, fogColor.b);
+    Upload4(program.Location("vx_FogParams"), RenderSettings::GetFogStartDistance(),
+            RenderSettings::GetFogEndDistance(), RenderSettings::GetFog() ? 1.0f : 0.0f, 0.0f);
+    if (sun != nullptr) {
+        const Vector3 towardsLight = -sun->GetTransform()->Forward().Normalized();
+        Upload3(program.Location("vx_LightDir"), towardsLight.x, towardsLight.y, towardsLight.z);
+    } else {
+        Upload3(program.Location("vx_LightDir"), 0.0f, 1.0f, 0.0f);
+    }
+    UploadMatrix(program.Location("vx_ShadowMatrix"), shadowMatrix);
+    if (const GLint location = program.Location("vx_ShadowStrength"); location >= 0) {
+        glUniform1f(location, sun != nullptr ? std::clamp(sun->GetShadowStrength(), 0.0f, 1.0f) : 0.0f);
+    }
+}
+
+void RenderSystem::Impl::SetMaterial(const gpu::Program& program, const Material& material) {
+    for (const ShaderProperty& property : material.GetShader()->Description().properties) {
+        const Material::Value* value = material.FindValue(property.name);
+        const GLint location = program.Location(property.name);
+        switch (property.type) {
+        case ShaderPropertyType::Texture: {
+            auto unit = program.samplerUnits.find(property.name);
+            if (unit == program.samplerUnits.end()) {
+                break;
+            }
+            const Texture* texture = value != nullptr ? value->texture.get() : nullptr;
+            if (texture == nullptr) {
+                texture = property.defaultValue.w > 0.0f ? Texture2D::White().get() : Texture2D::Transparent().get();
+            }
+            glActiveTexture(GL_TEXTURE0 + unit->second);
+            glBindTexture(GL_TEXTURE_2D, device.TextureName(texture));
+            const Vector2 scale = value != nullptr ? value->scale : Vector2(1.0f, 1.0f);
+            const Vector2 offset = value != nullptr ? value->offset : Vector2(0.0f, 0.0f);
+            Upload4(program.Location(property.name + "_ST"), scale.x, scale.y, offset.x, offset.y);
+            break;
+        }
+        case ShaderPropertyType::Float:
+            if (location >= 0) {
+                glUniform1f(location, value != nullptr ? value->vector.x : property.defaultValue.x);
+            }
+            break;
+        case ShaderPropertyType::Int:
+            if (location >= 0) {
+                glUniform1i(location, static_cast<int>(value != nullptr ? value->vector.x : property.defaultValue.x));
+            }
+            break;
+        case ShaderPropertyType::Color:
+        case ShaderPropertyType::Vector: {
+            const Vector4 v = value != nullptr ? value->vector : property.defaultValue;
+            Upload4(location, v.x, v.y, v.z, v.w);
+            break;
+        }
+        }
+    }
+}
+
+void RenderSystem::Impl::Draw(const DrawItem& item) {
+    const Shader& shader = *item.material->GetShader();
+    const ShaderDescription& description = shader.Description();
+    if (description.kind != ShaderKind::Surface) {
+        return;
+    }
+    const gpu::Program* program = device.GetProgram(shader);
+    if (program == nullptr || !device.PrepareMesh(*item.mesh)) {
+        return;
+    }
+    if (program != boundProgram) {
+        glUseProgram(program->id);
+        SetGlobals(*program);
+        boundProgram = program;
+    }
+    UploadMatrix(program->Location("vx_Model"), item.model);
+    UploadNormalMatrix(program->Location("vx_NormalMatrix"), item.model);
+    const bool lit = sun != nullptr && (sun->GetCullingMask() & (1u << item.layer)) != 0;
+    const Color light = lit ? sun->GetColor() * sun->GetIntensity() : Color(0.0f, 0.0f, 0.0f, 0.0f);
+    Upload3(program->Location("vx_LightColor"), light.r, light.g, light.b);
+    const bool shadowed = lit && shadowsOn && item.receiveShadows;
+    if (const GLint location = program->Location("vx_ShadowOn"); location >= 0) {
+        glUniform1i(location, shadowed ? 1 : 0);
+    }
+    if (auto unit = program->samplerUnits.find("vx_ShadowMap"); unit != program->samplerUnits.end()) {
+        glActiveTexture(GL_TEXTURE0 + unit->second);
+        glBindTexture(GL_TEXTURE_2D, shadowed ? device.ShadowTexture() : device.NoShadowTexture());
+    }
+    SetMaterial(*program, *item.material);
+    device.ApplyState(description, item.material->GetInt("_StencilRef"));
+    device.DrawSubMesh(*item.mesh, item.subMesh);
+    ++stats.drawCalls;
+    stats.triangles += item.mesh->GetIndexCount(item.subMesh) / 3;
+}
+
+} // namespace engine

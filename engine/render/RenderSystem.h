@@ -1,0 +1,81 @@
+#pragma once
+// The frame system that draws: in OnRender every active, enabled camera in ascending depth (each clears, draws its
+// sky, the opaque queue front to back and the transparent queue back to front, with the sun's shadow map made for
+// it), then the overlay passes (the UI), then presents. Built without a context it is the null renderer of
+// headless runs and does nothing.
+//
+// Conventions converted here once: the engine's left-handed world and view (+z forward) go to OpenGL clip space
+// through Matrix4x4::Perspective/Ortho, and clockwise triangles are front faces (glFrontFace(GL_CW)).
+
+#include "engine/core/FrameSystem.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class GraphicsContext;
+class Camera;
+class Texture2D;
+class RenderTexture;
+namespace gpu {
+class Device;
+}
+
+/// Counters of the last frame.
+struct RenderStats {
+    int cameras = 0;       ///< Cameras drawn.
+    int drawCalls = 0;     ///< Draw calls issued, shadow pass included.
+    int triangles = 0;     ///< Triangles submitted, shadow pass included.
+    int shadowCasters = 0; ///< Draws in the shadow pass.
+};
+
+/// Draws the scene's cameras into a graphics context.
+class RenderSystem : public FrameSystem {
+public:
+    /// Draws with the given context (not owned; it must outlive this system); nullptr makes a null renderer.
+    explicit RenderSystem(GraphicsContext* context);
+    ~RenderSystem() override;
+
+    void OnRender() override;
+    /// Renders after the game's late work and the UI layout.
+    int SystemOrder() const override { return 1000; }
+
+    /// True when nothing is drawn (no context).
+    bool IsNull() const { return device == nullptr; }
+    /// Draws all cameras and overlays into the context without presenting (OnRender does this, then presents).
+    void RenderFrame();
+    /// Draws one camera now into its target (render texture or screen).
+    void RenderCamera(Camera& camera);
+    /// Reads the screen (the context's default framebuffer) into a texture; nullptr for the null renderer.
+    std::shared_ptr<Texture2D> CaptureScreen() const;
+    /// Writes the screen as PNG at the end of the next OnRender, before presenting; "" cancels.
+    void RequestScreenshot(std::string path) { screenshotPath = std::move(path); }
+    /// Result of the last requested screenshot: true when written.
+    bool LastScreenshotWritten() const { return screenshotWritten; }
+
+    /// A pass drawn after all cameras into the screen (width, height in pixels); returns an id for removal.
+    int AddOverlayPass(std::function<void(int width, int height)> pass);
+    void RemoveOverlayPass(int id);
+
+    /// Counters of the last frame.
+    const RenderStats& Stats() const { return stats; }
+    /// Size of the sun's shadow map, texels (default 2048).
+    void SetShadowMapSize(int texels) { shadowMapSize = texels; }
+
+private:
+    struct Impl;
+    GraphicsContext* context = nullptr;
+    std::unique_ptr<gpu::Device> device;
+    std::unique_ptr<Impl> impl;
+    std::vector<std::pair<int, std::function<void(int, int)>>> overlays;
+    int nextOverlayId = 1;
+    std::string screenshotPath;
+    bool screenshotWritten = false;
+    int shadowMapSize = 2048;
+    RenderStats stats;
+};
+
+} // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+// An RGBA 8-bit image kept on the CPU and uploaded on demand. Row 0 is the bottom row (texture coordinate v = 0),
+// as in render textures; PNG files, stored top row first, are flipped on load and on encode.
+
+#include "engine/math/Color.h"
+#include "engine/render/Texture.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+/// A CPU-side RGBA32 texture.
+class Texture2D final : public Texture {
+public:
+    /// A texture of the given size filled with transparent black; sizes below 1 throw std::logic_error.
+    Texture2D(int width, int height);
+    ~Texture2D() override;
+    Texture2D(const Texture2D& other);
+    Texture2D& operator=(const Texture2D&) = delete;
+
+    /// Loads a PNG (or any format stb_image reads) from a file; nullptr and one log line on failure.
+    static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
+    /// Decodes an image held in memory; nullptr and one log line on failure.
+    static std::shared_ptr<Texture2D> LoadFromMemory(const std::vector<uint8_t>& bytes);
+    /// A 1x1 opaque white texture shared by materials with no texture set.
+    static const std::shared_ptr<Texture2D>& White();
+    /// A 1x1 fully transparent texture for overlay slots with no texture set.
+    static const std::shared_ptr<Texture2D>& Transparent();
+
+    const std::string& GetName() const { return name; }
+    void SetName(std::string value) { name = std::move(value); }
+
+    /// Pixel at (x, y), y = 0 at the bottom; coordinates are clamped to the image.
+    Color32 GetPixel32(int x, int y) const;
+    /// Pixel as floats.
+    Color GetPixel(int x, int y) const;
+    /// Bilinear sample at texture coordinates u, v in [0, 1] (clamped).
+    Color GetPixelBilinear(float u, float v) const;
+    /// Sets one pixel; out-of-range coordinates are ignored. Call Apply() to send edits to the GPU.
+    void SetPixel(int x, int y, Color color);
+    void SetPixel32(int x, int y, Color32 color);
+    /// All pixels, row by row from the bottom.
+    const std::vector<Color32>& GetPixels32() const { return pixels; }
+    /// Replaces all pixels; throws std::logic_error when the count is not width x height.
+    void SetPixels32(std::vector<Color32> values);
+    /// Marks pixel edits for upload.
+    void Apply() { ++version; }
+    /// Changes with every Apply (the GPU copy is refreshed when it differs).
+    uint64_t Version() const { return version; }
+    /// Builds mipmaps on upload (default true).
+    bool MipMaps() const { return mipmaps; }
+    void SetMipMaps(bool enabled) { mipmaps = enabled, ++version; }
+
+    /// PNG bytes of the image (top row first, as PNG stores it).
+    std::vector<uint8_t> EncodeToPNG() const;
+    /// Writes the image as PNG; false and one log line on failure.
+    bool SavePNG(const std::string& path) const;
+
+private:
+    std::string name;
+    std::vector<Color32> pixels;
+    uint64_t version = 1;
+    bool mipmaps = true;
+};
+
+} // namespace engine

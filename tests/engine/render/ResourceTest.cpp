@@ -1,0 +1,157 @@
+// Meshes, textures and materials on the CPU: validation, normals, combining, PNG orientation, per-object copies.
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Primitives.h"
+#include "engine/render/Shader.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+using namespace engine;
+
+namespace {
+
+std::shared_ptr<Mesh> Triangle(Color32 color) {
+    auto mesh = std::make_shared<Mesh>("Triangle");
+    mesh->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    mesh->SetColors32({color, color, color});
+    mesh->SetTriangles({0, 1, 2});
+    return mesh;
+}
+
+TEST(MeshTest, SetTrianglesRejectsBadIndexLists) {
+    Mesh mesh;
+    mesh.SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    EXPECT_THROW(mesh.SetTriangles({0, 1}, 0), std::logic_error);
+    EXPECT_THROW(mesh.SetTriangles({0, 1, 3}, 0), std::logic_error);
+    mesh.SetTriangles({0, 1, 2}, 2);
+    EXPECT_EQ(mesh.SubMeshCount(), 3);
+    EXPECT_EQ(mesh.GetIndexCount(2), 3);
+    EXPECT_THROW(mesh.GetTriangles(3), std::logic_error);
+}
+
+TEST(MeshTest, RecalculatedNormalsPointOutOfClockwiseFrontFaces) {
+    // Seen from -z (a camera looking along +z) this quad winds clockwise, so its front faces -z.
+    auto quad = Primitives::Quad();
+    quad->RecalculateNormals();
+    for (const Vector3& n : quad->GetNormals()) {
+        EXPECT_TRUE(n == Vector3::Back());
+    }
+    // Every sphere normal points away from the centre (pole vertices no triangle uses are skipped).
+    auto sphere = Primitives::Sphere(2.0f, 12, 6);
+    sphere->RecalculateNormals();
+    const auto& vertices = sphere->GetVertices();
+    const auto& normals = sphere->GetNormals();
+    for (uint32_t i : sphere->GetAllTriangles()) {
+        EXPECT_GT(Vector3::Dot(normals[i], vertices[i]), 0.0f) << "vertex " << i;
+    }
+    EXPECT_TRUE(sphere->GetBounds().extents == Vector3(2, 2, 2));
+}
+
+TEST(MeshTest, CombineMeshesPlacesInstancesAndMergesOrKeepsSubMeshes) {
+    auto red = Triangle(Color32(255, 0, 0, 255));
+    auto plain = std::make_shared<Mesh>("Plain");
+    plain->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {5, 5, 5}});
+    plain->SetTriangles({0, 1, 2}, 0);
+    plain->SetTriangles({1, 3, 2}, 1);
+    const std::vector<CombineInstance> instances = {
+        {red, 0, Matrix4x4::Translate(Vector3(10, 0, 0))},
+        {plain, 1, Matrix4x4::Scale(Vector3(2, 2, 2))},
+    };
+    Mesh separate("Combined");
+    separate.CombineMeshes(instances, false);
+    EXPECT_EQ(separate.GetName(), "Combined");
+    ASSERT_EQ(separate.SubMeshCount(), 2);
+    EXPECT_EQ(separate.VertexCount(), 7);
+    EXPECT_TRUE(separate.GetVertices()[0] == Vector3(10, 0, 0));
+    EXPECT_TRUE(separate.GetVertices()[6] == Vector3(10, 10, 10));
+    // The second instance's indices are shifted past the first instance's vertices; it took sub-mesh 1.
+    EXPECT_EQ(separate.GetTriangles(1), (std::vector<uint32_t>{4, 6, 5}));
+    // A source without colours gets white so the channel stays one per vertex.
+    ASSERT_EQ(separate.GetColors32().size(), 7u);
+    EXPECT_EQ(separate.GetColors32()[0], Color32(255, 0, 0, 255));
+    EXPECT_EQ(separate.GetColors32()[4], Color32(255, 255, 255, 255));
+    EXPECT_TRUE(separate.GetBounds().Max() == Vector3(11, 10, 10));
+
+    Mesh merged;
+    merged.CombineMeshes(instances, true);
+    ASSERT_EQ(merged.SubMeshCount(), 1);
+    EXPECT_EQ(merged.GetIndexCount(0), 6);
+    EXPECT_THROW(merged.CombineMeshes({{red, 1, Matrix4x4::Identity()}}), std::logic_error);
+}
+
+TEST(Texture2DTest, PngRoundTripKeepsPixelsAndRowZeroAtTheBottom) {
+    Texture2D texture(3, 2);
+    texture.SetPixel32(0, 0, Color32(255, 0, 0, 255)); // bottom-left
+    texture.SetPixel32(2, 1, Color32(0, 0, 255, 128)); // top-right
+    const auto png = texture.EncodeToPNG();
+    auto decoded = Texture2D::LoadFromMemory(png);
+    ASSERT_NE(decoded, nullptr);
+    EXPECT_EQ(decoded->GetPixels32(), texture.GetPixels32());
+    // A PNG's first stored row is its top row.
+    auto topRowFirst = Texture2D::LoadFromMemory(png);
+    EXPECT_EQ(topRowFirst->GetPixel32(2, 1), Color32(0, 0, 255, 128));
+}
+
+TEST(Texture2DTest, BadImageDataIsReportedNotThrown) {
+    LogCapture log;
+    EXPECT_EQ(Texture2D::LoadFromMemory({1, 2, 3, 4}), nullptr);
+    EXPECT_EQ(Texture2D::LoadFromFile("/nonexistent/texture.png"), nullptr);
+    EXPECT_TRUE(log.Contains("[Texture2D]"));
+    EXPECT_THROW(Texture2D(0, 4), std::logic_error);
+}
+
+TEST(MaterialTest, PropertiesFallBackToShaderDefaultsAndHasPropertyFollowsTheShader) {
+    auto overlay = Material::Create("Standard/Overlay");
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_TRUE(overlay->HasProperty("_OverlayTex"));
+    EXPECT_FALSE(Material::Create("Standard")->HasProperty("_OverlayTex"));
+    EXPECT_FLOAT_EQ(overlay->GetFloat("_Saturation"), 1.0f);
+    EXPECT_TRUE(overlay->GetColor() == Color::White());
+    overlay->SetTextureOffset("_OverlayTex", Vector2(0.25f, 0.5f));
+    EXPECT_FLOAT_EQ(overlay->GetTextureOffset("_OverlayTex").y, 0.5f);
+    EXPECT_FLOAT_EQ(overlay->GetTextureScale("_OverlayTex").x, 1.0f);
+    EXPECT_EQ(overlay->GetRenderQueue(), RENDER_QUEUE_GEOMETRY);
+    overlay->SetRenderQueue(3002);
+    EXPECT_EQ(overlay->GetRenderQueue(), 3002);
+    // A copy is independent of its source.
+    Material copy(*overlay);
+    copy.SetFloat("_Saturation", 0.25f);
+    EXPECT_FLOAT_EQ(overlay->GetFloat("_Saturation"), 1.0f);
+    EXPECT_EQ(copy.GetRenderQueue(), 3002);
+}
+
+TEST(MaterialTest, UnknownShaderNamesAreReported) {
+    LogCapture log;
+    EXPECT_EQ(Shader::Find("No/Such Shader"), nullptr);
+    EXPECT_EQ(Material::Create("No/Such Shader"), nullptr);
+    EXPECT_TRUE(log.Contains("[Shader] No shader named \"No/Such Shader\""));
+    EXPECT_NE(Shader::Find("Unlit/PortalShader"), nullptr);
+}
+
+TEST(RendererMaterialsTest, GetMaterialsCopiesSharedSlotsOnceAndOwnSlotsNever) {
+    vexatest::HeadlessWorld world;
+    auto* renderer = world.CreateObject("Thing")->AddComponent<MeshRenderer>();
+    auto shared = Material::Create("Standard");
+    auto own = Material::Create("Unlit/Color");
+    renderer->SetSharedMaterials({shared, shared});
+    EXPECT_EQ(renderer->GetSharedMaterial(), shared);
+    const auto first = renderer->GetMaterials();
+    ASSERT_EQ(first.size(), 2u);
+    EXPECT_NE(first[0], shared);
+    EXPECT_NE(first[0], first[1]) << "each slot gets its own copy";
+    EXPECT_EQ(renderer->GetMaterials(), first) << "copies are made once";
+    renderer->SetMaterial(1, own);
+    EXPECT_EQ(renderer->GetMaterials()[1], own) << "a material set as the renderer's own is not copied";
+    renderer->SetSharedMaterials({shared});
+    EXPECT_NE(renderer->GetMaterial(), shared) << "new shared slots are copied again";
+}
+
+} // namespace
