@@ -1,0 +1,380 @@
+// Field lists through JSON and back: every value kind, reading over defaults, wrong input, hooks, copy, visit.
+
+#include "engine/core/Log.h"
+#include "engine/serial/Serial.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <cmath>
+#include <limits>
+#include <map>
+#include <optional>
+
+namespace {
+
+using engine::FieldList;
+using engine::JsonStyle;
+using engine::Serial;
+
+enum class Mission : std::uint8_t { None = 0, Coins = 3, Stars = 200 };
+
+struct Inner {
+    int a = 0;
+    std::string s;
+    static FieldList<Inner> Fields() { return FieldList<Inner>("Inner").Add("a", &Inner::a).Add("s", &Inner::s); }
+};
+
+struct Everything {
+    bool flag = false;
+    std::int32_t i32 = 0;
+    std::int64_t i64 = 0;
+    std::uint8_t u8 = 0;
+    std::uint64_t u64 = 0;
+    float f = 0;
+    double d = 0;
+    std::string text;
+    Mission mission = Mission::None;
+    engine::Vector2 v2;
+    engine::Vector3 v3;
+    engine::Vector4 v4;
+    engine::Quaternion q;
+    engine::Color c;
+    Inner inner;
+    std::vector<Inner> inners;
+    std::vector<int> ints;
+    std::vector<float> floats;
+    std::vector<std::string> strings;
+    std::map<std::string, Inner> byName;
+    std::map<int, float> byId;
+    std::optional<int> maybe;
+    std::optional<Inner> maybeInner;
+    std::shared_ptr<Inner> shared;
+    std::vector<std::vector<double>> grid;
+
+    static FieldList<Everything> Fields() {
+        return FieldList<Everything>("Everything")
+            .Add("flag", &Everything::flag)
+            .Add("i32", &Everything::i32)
+            .Add("i64", &Everything::i64)
+            .Add("u8", &Everything::u8)
+            .Add("u64", &Everything::u64)
+            .Add("f", &Everything::f)
+            .Add("d", &Everything::d)
+            .Add("text", &Everything::text)
+            .Add("mission", &Everything::mission)
+            .Add("v2", &Everything::v2)
+            .Add("v3", &Everything::v3)
+            .Add("v4", &Everything::v4)
+            .Add("q", &Everything::q)
+            .Add("c", &Everything::c)
+            .Add("inner", &Everything::inner)
+            .Add("inners", &Everything::inners)
+            .Add("ints", &Everything::ints)
+            .Add("floats", &Everything::floats)
+            .Add("strings", &Everything::strings)
+            .Add("byName", &Everything::byName)
+            .Add("byId", &Everything::byId)
+            .Add("maybe", &Everything::maybe)
+            .Add("maybeInner", &Everything::maybeInner)
+            .Add("shared", &Everything::shared)
+            .Add("grid", &Everything::grid);
+    }
+};
+
+Everything Tricky() {
+    Everything e;
+    e.flag = true;
+    e.i32 = std::numeric_limits<std::int32_t>::min();
+    e.i64 = std::numeric_limits<std::int64_t>::max();
+    e.u8 = 255;
+    e.u64 = std::numeric_limits<std::uint64_t>::max();
+    e.f = 0.1f;
+    e.d = 0.1;
+    e.text = "quote\" backslash\\ newline\n tab\t bell\a unicode \xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB1";
+    e.mission = Mission::Stars;
+    e.v2 = {1.5f, -2.25f};
+    e.v3 = {1e-45f, 3.4028235e38f, -0.0f};
+    e.v4 = {1, 2, 3, 4};
+    e.q = {0.70710677f, 0, 0, 0.70710677f};
+    e.c = {1, 0.5f, 0.25f, 0.2f};
+    e.inner = {7, "in"};
+    e.inners = {{1, "one"}, {2, "two"}};
+    e.ints = {-1, 0, 1};
+    // Floats whose shortest text differs in rounding through a double, non-finite values, large and tiny ones.
+    e.floats = {7.038531e-26f,
+                -7.038531e-26f,
+                16777217.0f,
+                1e20f,
+                123.456f,
+                std::numeric_limits<float>::infinity(),
+                -std::numeric_limits<float>::infinity(),
+                std::numeric_limits<float>::quiet_NaN(),
+                1.17549435e-38f};
+    e.strings = {"", "a", "\x01"};
+    e.byName = {{"b", {2, "bee"}}, {"a", {1, "ay"}}};
+    e.byId = {{-5, 0.5f}, {10, 2.0f}};
+    e.maybe = 42;
+    e.maybeInner = std::nullopt;
+    e.shared = std::make_shared<Inner>(Inner{9, "shared"});
+    e.grid = {{1e300, -1e-300}, {}, {0.30000000000000004}};
+    return e;
+}
+
+std::uint32_t Bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
+
+TEST(SerialRoundTrip, EveryKindReadsBackToTheSameValuesAndBytes) {
+    const Everything original = Tricky();
+    for (JsonStyle style : {JsonStyle::Compact, JsonStyle::Indented}) {
+        const std::string first = Serial::ToJson(original, style);
+        Everything back;
+        ASSERT_TRUE(Serial::FromJson(first, back)) << first;
+        EXPECT_EQ(Serial::ToJson(back, style), first);
+
+        EXPECT_EQ(back.i32, original.i32);
+        EXPECT_EQ(back.i64, original.i64);
+        EXPECT_EQ(back.u64, original.u64);
+        EXPECT_EQ(back.text, original.text);
+        EXPECT_EQ(back.mission, Mission::Stars);
+        EXPECT_EQ(Bits(back.v3.z), Bits(-0.0f));
+        ASSERT_EQ(back.floats.size(), original.floats.size());
+        for (std::size_t i = 0; i < original.floats.size(); ++i) {
+            if (std::isnan(original.floats[i])) {
+                EXPECT_TRUE(std::isnan(back.floats[i]));
+            } else {
+                EXPECT_EQ(Bits(back.floats[i]), Bits(original.floats[i])) << "floats[" << i << "]";
+            }
+        }
+        EXPECT_EQ(back.byName.at("b").s, "bee");
+        EXPECT_EQ(back.byId.at(-5), 0.5f);
+        EXPECT_EQ(back.maybe, 42);
+        EXPECT_FALSE(back.maybeInner.has_value());
+        ASSERT_TRUE(back.shared);
+        EXPECT_EQ(back.shared->s, "shared");
+        EXPECT_EQ(back.grid[2][0], 0.30000000000000004);
+    }
+}
+
+TEST(SerialRoundTrip, InvalidUtf8IsWrittenAsReplacementCharactersSoTheTextStillReads) {
+    Inner bad{1, std::string("ab\xFF\xC3(z", 6)};
+    Inner back;
+    ASSERT_TRUE(Serial::FromJson(Serial::ToJson(bad), back));
+    EXPECT_EQ(back.s, "ab\xEF\xBF\xBD\xEF\xBF\xBD(z");
+}
+
+struct Header {
+    int version = 666;
+    std::string appVersion;
+    std::int64_t modified = 0;
+    static FieldList<Header> Fields() {
+        return FieldList<Header>("Header")
+            .Add("version", &Header::version)
+            .Add("appVersion", &Header::appVersion)
+            .Add("modified", &Header::modified);
+    }
+};
+
+struct LevelRecord {
+    int levelID = -1;
+    int stars = 0;
+    static FieldList<LevelRecord> Fields() {
+        return FieldList<LevelRecord>("LevelRecord")
+            .Add("levelID", &LevelRecord::levelID)
+            .Add("stars", &LevelRecord::stars);
+    }
+};
+
+// A derived record that keeps a live map and stores it as an array through its hooks.
+struct Inventory : Header {
+    int coins = 10;
+    std::vector<LevelRecord> serializedLevelData;
+    std::map<int, LevelRecord> levelData; // live, not stored
+    int beforeWriteCalls = 0;
+
+    void OnBeforeSerialize() {
+        ++beforeWriteCalls;
+        serializedLevelData.clear();
+        for (const auto& [id, record] : levelData) {
+            serializedLevelData.push_back(record);
+        }
+    }
+    void OnAfterDeserialize() {
+        levelData.clear();
+        for (const LevelRecord& record : serializedLevelData) {
+            levelData[record.levelID] = record;
+        }
+    }
+    static FieldList<Inventory> Fields() {
+        return FieldList<Inventory>("Inventory")
+            .Base<Header>()
+            .Add("coins", &Inventory::coins)
+            .Add("serializedLevelData", &Inventory::serializedLevelData)
+            .BeforeWrite(&Inventory::OnBeforeSerialize)
+            .AfterRead(&Inventory::OnAfterDeserialize);
+    }
+};
+
+TEST(SerialFormat, KeysInDeclaredOrderBaseFirstCompactAndIndented) {
+    Inventory inventory;
+    inventory.levelData[2] = {2, 3};
+    EXPECT_EQ(
+        Serial::ToJson(inventory),
+        R"({"version":666,"appVersion":"","modified":0,"coins":10,"serializedLevelData":[{"levelID":2,"stars":3}]})");
+    EXPECT_EQ(Serial::ToJson(LevelRecord{4, 1}, JsonStyle::Indented), "{\n    \"levelID\": 4,\n    \"stars\": 1\n}");
+    EXPECT_EQ(Serial::ToJson(std::vector<int>{}, JsonStyle::Indented), "[]");
+}
+
+TEST(SerialHooks, WriteFillsTheArrayFromTheMapAndReadRebuildsTheMap) {
+    Inventory inventory;
+    inventory.levelData[5] = {5, 2};
+    inventory.levelData[1] = {1, 3};
+    const std::string text = Serial::ToJson(inventory);
+    EXPECT_EQ(inventory.beforeWriteCalls, 1);
+
+    Inventory back;
+    ASSERT_TRUE(Serial::FromJson(text, back));
+    ASSERT_EQ(back.levelData.size(), 2u);
+    EXPECT_EQ(back.levelData.at(5).stars, 2);
+
+    // The header alone reads from the whole record's text: unknown keys are ignored.
+    Header header;
+    header.version = 0;
+    ASSERT_TRUE(Serial::FromJson(R"({"version":667,"coins":3,"serializedLevelData":[]})", header));
+    EXPECT_EQ(header.version, 667);
+}
+
+TEST(SerialRead, AbsentKeysKeepTheirValuesAndUnknownKeysAreIgnored) {
+    Everything e = Tricky();
+    ASSERT_TRUE(Serial::FromJson(R"({"i32":5,"unknown":{"deep":[1,2]},"v3":{"y":2},"maybe":null,"ints":[9]})", e));
+    EXPECT_EQ(e.i32, 5);
+    EXPECT_EQ(e.text, Tricky().text);
+    EXPECT_EQ(e.v3.x, Tricky().v3.x);
+    EXPECT_EQ(e.v3.y, 2.0f);
+    EXPECT_FALSE(e.maybe.has_value());
+    EXPECT_EQ(e.ints, std::vector<int>{9});
+    EXPECT_EQ(e.inners.size(), 2u);
+
+    // Whole numbers written as floats by other writers read into integer fields; null reads as NaN.
+    ASSERT_TRUE(Serial::FromJson(R"({"i64":3.0,"f":null,"d":"-Infinity"})", e));
+    EXPECT_EQ(e.i64, 3);
+    EXPECT_TRUE(std::isnan(e.f));
+    EXPECT_EQ(e.d, -std::numeric_limits<double>::infinity());
+}
+
+TEST(SerialRead, FaultsFailWithTheFieldPathAndLeaveTheRecordUntouched) {
+    struct Case {
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"({"i32":"5"})", "i32: expected an integer, found a string"},
+        {R"({"inners":[{"a":1},{"a":"x"}]})", "inners[1].a: expected an integer"},
+        {R"({"byName":{"k":{"s":3}}})", "byName[\"k\"].s: expected a string"},
+        {R"({"byId":{"seven":1}})", "byId[\"seven\"]: the key is not a valid integer key"},
+        {R"({"u8":256})", "u8: the number is out of range for uint8"},
+        {R"({"mission":-1})", "mission: the number is out of range"},
+        {R"({"i32":1.5})", "i32: expected a whole number"},
+        {R"({"i64":1e30})", "i64: the number is out of range for int64"},
+        {R"({"u64":-1})", "u64: the number is out of range for uint64"},
+        {R"({"f":1e39})", "f: the number is out of range for float"},
+        {R"({"d":1e999})", "a number too large to read"},
+        {R"({"v3":[1,2,3]})", "v3: expected an object, found an array"},
+        {R"({"flag":1})", "flag: expected true or false"},
+        {R"({"shared":{"$path":"../../etc/passwd"}})", "shared: the asset '../../etc/passwd' cannot be loaded"},
+        {R"([1,2])", "top level: expected an object, found an array"},
+        {R"({"i32":1)", "the text ends early"},
+        {"", "the text ends early"},
+        {R"({"i32":1}x)", "syntax error at byte"},
+    };
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        Everything e = Tricky();
+        const std::string before = Serial::ToJson(e);
+        EXPECT_FALSE(Serial::FromJson(c.text, e)) << c.text;
+        EXPECT_EQ(Serial::ToJson(e), before) << c.text;
+        EXPECT_EQ(log.Count("[Serial] Cannot read Everything: "), 1) << c.text;
+        EXPECT_TRUE(log.Contains(c.logged))
+            << c.text << " logged: " << (log.Lines().empty() ? "" : log.Lines().back().text);
+    }
+}
+
+TEST(SerialRead, DeepNestingIsRefusedBeforeParsing) {
+    std::string deep = R"({"grid":)" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    engine::LogCapture log;
+    Everything e;
+    EXPECT_FALSE(Serial::FromJson(deep, e));
+    EXPECT_TRUE(log.Contains("nested more than 512 levels deep"));
+    EXPECT_FALSE(Serial::Parse<Everything>("{").has_value());
+}
+
+TEST(SerialCopy, DeepCopyIsIndependentAndRunsTheHooks) {
+    Inventory source;
+    source.coins = 77;
+    source.levelData[3] = {3, 1};
+    Inventory copy;
+    Serial::Copy(source, copy);
+    EXPECT_EQ(copy.coins, 77);
+    ASSERT_EQ(copy.levelData.size(), 1u); // rebuilt by the after-read hook from the copied array
+    copy.serializedLevelData[0].stars = 3;
+    EXPECT_EQ(source.serializedLevelData[0].stars, 1);
+
+    const Everything original = Tricky();
+    Everything e;
+    Serial::Copy(original, e);
+    EXPECT_EQ(Serial::ToJson(e), Serial::ToJson(original));
+    e.inners[0].s = "changed";
+    EXPECT_EQ(original.inners[0].s, "one");
+    EXPECT_EQ(e.shared, original.shared); // shared assets stay shared
+}
+
+struct Tuned {
+    float speed = 1;
+    int meshStats = 0;
+    static FieldList<Tuned> Fields() {
+        return FieldList<Tuned>("Tuned").Add("speed", &Tuned::speed).Add("meshStats", &Tuned::meshStats).ReadOnly();
+    }
+};
+
+TEST(SerialVisit, InspectorSeesEveryFieldInOrderAndWritesThroughIt) {
+    Tuned tuned;
+    std::vector<std::string> seen;
+    Serial::VisitFields(tuned, [&](const engine::FieldDesc& field, void* value) {
+        seen.push_back(field.name + ":" + engine::FieldKindName(field.Kind()) + (field.editable ? "" : ":ro"));
+        if (field.Kind() == engine::FieldKind::Float) {
+            *static_cast<float*>(value) = 4.5f;
+        }
+    });
+    EXPECT_EQ(seen, (std::vector<std::string>{"speed:float", "meshStats:int:ro"}));
+    EXPECT_EQ(tuned.speed, 4.5f);
+}
+
+TEST(SerialFieldList, ListingAKeyTwiceIsAProgrammingError) {
+    EXPECT_THROW(FieldList<Inner>().Add("a", &Inner::a).Add("a", &Inner::a), std::logic_error);
+}
+
+} // namespace
+
+namespace {
+
+// Every file of the corpus is a record text a loader may meet on disk; none reads, none crashes, each logs once.
+TEST(SerialCorpus, EveryBadFileFailsWithOneLogLine) {
+    const std::filesystem::path folder = VEXA_SERIAL_CORPUS_DIR;
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        std::ifstream stream(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+        engine::LogCapture log;
+        Everything e = Tricky();
+        EXPECT_FALSE(Serial::FromJson(text, e)) << entry.path().filename();
+        EXPECT_EQ(log.Count("[Serial] Cannot read Everything: "), 1) << entry.path().filename();
+        ++files;
+    }
+    EXPECT_GE(files, 10);
+}
+
+} // namespace
