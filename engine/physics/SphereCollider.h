@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// A sphere; scaled by the largest absolute axis of the object's scale.
+class SphereCollider : public Collider {
+public:
+    SphereCollider();
+    /// Radius before scaling, metres (> 0; default 0.5).
+    float GetRadius() const { return radius; }
+    void SetRadius(float metres);
+
+private:
+    float radius = 0.5f;
+};
+
+} // namespace engine
