@@ -18,6 +18,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -68,6 +69,23 @@ struct AudioWorld {
         const auto& block = system.LastBlock();
         return {block[block.size() - 2], block[block.size() - 1]};
     }
+};
+
+// Sets an environment variable for the scope and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name(name) {
+        const char* old = std::getenv(name);
+        hadOld = old != nullptr;
+        oldValue = hadOld ? old : "";
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() { hadOld ? setenv(name, oldValue.c_str(), 1) : unsetenv(name); }
+
+private:
+    const char* name;
+    bool hadOld = false;
+    std::string oldValue;
 };
 
 } // namespace
@@ -211,8 +229,9 @@ TEST(AudioSource, OneShotsOverlapAtTheirScaleAndFollowTheSource) {
 }
 
 TEST(AudioDevice, RendersInTheCallbackOrFallsBackToTheBuffer) {
-    // With SDL's dummy driver (set for every test run) a device opens and pulls the mixer in real time.
+    // With SDL's dummy driver a device opens and pulls the mixer in real time, as a sound card would.
     {
+        ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
         AudioMixer mixer;
         auto device = engine::AudioDevice::Open(mixer);
         if (device == nullptr) {
@@ -229,13 +248,14 @@ TEST(AudioDevice, RendersInTheCallbackOrFallsBackToTheBuffer) {
     }
 
     // A driver that does not exist: no device, one log line, and the system mixes into its buffer instead.
-    const char* previous = std::getenv("SDL_AUDIODRIVER");
-    const std::string saved = previous != nullptr ? previous : "";
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
     AudioMixer mixer;
     engine::LogCapture log;
-    AudioSystem system(AudioSystem::Output::Device, mixer);
-    previous != nullptr ? setenv("SDL_AUDIODRIVER", saved.c_str(), 1) : unsetenv("SDL_AUDIODRIVER");
+    std::unique_ptr<AudioSystem> opened;
+    {
+        ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
+        opened = std::make_unique<AudioSystem>(AudioSystem::Output::Device, mixer);
+    }
+    AudioSystem& system = *opened;
     EXPECT_FALSE(system.DeviceOpen());
     EXPECT_EQ(log.Count("[AudioDevice]"), 1);
     vexatest::HeadlessWorld world;
