@@ -152,7 +152,7 @@ void RenderSystem::OnRender() {
         return;
     }
     RenderFrame();
-    if (!screenshotPath.empty()) {
+    if (!screenshotPath.empty() && --screenshotFrame <= 0) {
         auto image = CaptureScreen();
         screenshotWritten = image != nullptr && image->SavePNG(screenshotPath);
         if (screenshotWritten) {
@@ -161,6 +161,17 @@ void RenderSystem::OnRender() {
         screenshotPath.clear();
     }
     context->Present();
+}
+
+void RenderSystem::OnQuit() {
+    // A screenshot still pending when the game quits early shows the last frame drawn; drawing it again here
+    // keeps the window's back buffer valid for the read.
+    if (device != nullptr && !screenshotPath.empty()) {
+        RenderFrame();
+        auto image = CaptureScreen();
+        screenshotWritten = image != nullptr && image->SavePNG(screenshotPath);
+        screenshotPath.clear();
+    }
 }
 
 void RenderSystem::RenderFrame() {

@@ -1,0 +1,64 @@
+#include "engine/render/Presentation.h"
+
+#include "engine/core/Application.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/platform/Window.h"
+#include "engine/platform/WindowSystem.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine {
+
+std::unique_ptr<Presentation> Presentation::Create(PresentationMode mode, int width, int height) {
+    std::unique_ptr<Presentation> result(new Presentation());
+    result->mode = mode;
+    switch (mode) {
+    case PresentationMode::Headless:
+        break;
+    case PresentationMode::Offscreen:
+        result->context = OffscreenContext::Create(width, height);
+        if (result->context == nullptr) {
+            return nullptr;
+        }
+        break;
+    case PresentationMode::Windowed: {
+        WindowOptions options;
+        options.width = width;
+        options.height = height;
+        auto window = Window::Create(options);
+        if (window == nullptr) {
+            return nullptr;
+        }
+        result->window = window.get();
+        result->windowSystem = std::make_unique<WindowSystem>(*window);
+        result->context = std::move(window);
+        break;
+    }
+    }
+    result->renderer = std::make_unique<RenderSystem>(result->context.get());
+    if (mode != PresentationMode::Headless && result->renderer->IsNull()) {
+        return nullptr;
+    }
+    return result;
+}
+
+Presentation::~Presentation() {
+    renderer.reset();
+    windowSystem.reset();
+    context.reset();
+}
+
+void Presentation::Attach(Application& application) {
+    if (windowSystem != nullptr) {
+        application.AddSystem(windowSystem.get());
+    }
+    application.AddSystem(renderer.get());
+}
+
+void Presentation::Detach(Application& application) {
+    if (windowSystem != nullptr) {
+        application.RemoveSystem(windowSystem.get());
+    }
+    application.RemoveSystem(renderer.get());
+}
+
+} // namespace engine
