@@ -27,14 +27,16 @@
 // `engine::ExternalFields<T>` with the same static `Fields()`.
 //
 // Value kinds: bool; signed and unsigned integers of 8 to 64 bits; float; double; std::string; enums (as
-// integers); Vector2/3/4 and Quaternion ({x,y,z,w}) and Color ({r,g,b,a}); records; std::vector of any value
-// kind (not bool); std::map from std::string or an integer to any value kind; std::optional of any value kind;
-// `Ref<T>` and raw pointers to scene objects (object references: written as {"$ref": id} inside templates,
-// as null in plain records); std::shared_ptr<T> of a record (shared
-// assets such as meshes: written by resource path when loaded from assets/, else stored with the template).
+// integers); Vector2/3/4 and Quaternion ({x,y,z,w}), Color and Color32 ({r,g,b,a}), Rect, Bounds; records; std::vector
+// of any value kind (not bool); std::map from std::string or an integer to any value kind; std::optional of any value
+// kind; `Ref<T>` and raw pointers to scene objects (object references: written as {"$ref": id} inside templates, as
+// null in plain records); std::shared_ptr<T> of a record (shared assets such as meshes: written by resource path when
+// loaded from assets/, else stored with the template).
 
+#include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
 #include "engine/math/Quaternion.h"
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/math/Vector4.h"
@@ -531,6 +533,33 @@ template <class T> TypeDesc MakeTypeDesc() {
 }
 
 } // namespace serialdetail
+
+/// 8-bit colours as {r,g,b,a} integers.
+template <> struct ExternalFields<Color32> {
+    static FieldList<Color32> Fields() {
+        return FieldList<Color32>("Color32")
+            .Add("r", &Color32::r)
+            .Add("g", &Color32::g)
+            .Add("b", &Color32::b)
+            .Add("a", &Color32::a);
+    }
+};
+/// Rectangles as {x,y,width,height}.
+template <> struct ExternalFields<Rect> {
+    static FieldList<Rect> Fields() {
+        return FieldList<Rect>("Rect")
+            .Add("x", &Rect::x)
+            .Add("y", &Rect::y)
+            .Add("width", &Rect::width)
+            .Add("height", &Rect::height);
+    }
+};
+/// Boxes as {center,extents}.
+template <> struct ExternalFields<Bounds> {
+    static FieldList<Bounds> Fields() {
+        return FieldList<Bounds>("Bounds").Add("center", &Bounds::center).Add("extents", &Bounds::extents);
+    }
+};
 
 /// The description of a storable type, built once.
 template <class T> const TypeDesc& TypeOf() {

@@ -54,6 +54,9 @@ struct Everything {
     std::optional<Inner> maybeInner;
     std::shared_ptr<Inner> shared;
     std::vector<std::vector<double>> grid;
+    engine::Color32 c32;
+    engine::Rect rect;
+    engine::Bounds bounds;
 
     static FieldList<Everything> Fields() {
         return FieldList<Everything>("Everything")
@@ -81,7 +84,10 @@ struct Everything {
             .Add("maybe", &Everything::maybe)
             .Add("maybeInner", &Everything::maybeInner)
             .Add("shared", &Everything::shared)
-            .Add("grid", &Everything::grid);
+            .Add("grid", &Everything::grid)
+            .Add("c32", &Everything::c32)
+            .Add("rect", &Everything::rect)
+            .Add("bounds", &Everything::bounds);
     }
 };
 
@@ -121,6 +127,9 @@ Everything Tricky() {
     e.maybeInner = std::nullopt;
     e.shared = std::make_shared<Inner>(Inner{9, "shared"});
     e.grid = {{1e300, -1e-300}, {}, {0.30000000000000004}};
+    e.c32 = {255, 128, 0, 1};
+    e.rect = {0.5f, 1, 100, 50};
+    e.bounds = {{1, 2, 3}, {0.5f, 0.5f, 0.5f}};
     return e;
 }
 
@@ -157,6 +166,9 @@ TEST(SerialRoundTrip, EveryKindReadsBackToTheSameValuesAndBytes) {
         ASSERT_TRUE(back.shared);
         EXPECT_EQ(back.shared->s, "shared");
         EXPECT_EQ(back.grid[2][0], 0.30000000000000004);
+        EXPECT_EQ(back.c32.g, 128);
+        EXPECT_EQ(back.rect.width, 100);
+        EXPECT_EQ(back.bounds.extents.z, original.bounds.extents.z);
     }
 }
 
