@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 
 #include <algorithm>
 #include <chrono>
@@ -137,7 +138,7 @@ void Application::RunFrame() {
     if (Scene* scene = Scene::Current()) {
         scene->RunRoutines();
     }
-    // Tweens run here, between routines and late hooks.
+    UpdateTweens(tick.scaledDelta, tick.unscaledDelta);
     if (Scene* scene = Scene::Current()) {
         scene->RunLateUpdate();
     }

@@ -3,11 +3,13 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 
 namespace vexatest {
 
 HeadlessWorld::HeadlessWorld() {
     engine::Random::InitState(0);
+    engine::Tweens::Reset();
     application = std::make_unique<engine::Application>(clock);
     scene = std::make_unique<engine::Scene>("HeadlessWorld");
 }
@@ -15,6 +17,7 @@ HeadlessWorld::HeadlessWorld() {
 HeadlessWorld::~HeadlessWorld() {
     DestroyScene();
     application.reset();
+    engine::Tweens::Reset();
     engine::Time::Reset();
 }
 

@@ -25,7 +25,7 @@ namespace vexatest {
 
 class HeadlessWorld {
 public:
-    /// Resets Time, seeds Random with 0, makes the Application and a current Scene.
+    /// Resets Time and the tweens, seeds Random with 0, makes the Application and a current Scene.
     HeadlessWorld();
     HeadlessWorld(const HeadlessWorld&) = delete;
     HeadlessWorld& operator=(const HeadlessWorld&) = delete;

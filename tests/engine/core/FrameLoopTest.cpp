@@ -6,6 +6,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
 #include "tests/support/HeadlessWorld.h"
 
 #include <gmock/gmock.h>
@@ -125,9 +126,10 @@ public:
     void FixedUpdate() override { order.push_back("FixedUpdate"); }
     void Update() override {
         order.push_back("Update");
-        if (!started) {
-            started = true;
+        if (++frames == 1) {
             StartRoutine(Tick());
+            engine::Tweens::Value(0.0f, 1.0f, 1.0f, [](float) { order.push_back("Tween"); });
+        } else {
             Destroy(GetGameObject());
         }
     }
@@ -140,7 +142,7 @@ private:
         co_await engine::NextFrame();
         order.push_back("Routine");
     }
-    bool started = false;
+    int frames = 0;
 };
 
 TEST(ApplicationTest, OneFrameRunsInTheDocumentedOrder) {
@@ -151,12 +153,13 @@ TEST(ApplicationTest, OneFrameRunsInTheDocumentedOrder) {
     world.AddSystem(&early);
     world.AddSystem(&early); // once only
     world.CreateObject("A")->AddComponent<OrderComponent>();
+    world.Step(1);
     order.clear();
     world.Step(1, 2.0f / 60);                                                          // two fixed steps
     EXPECT_THAT(order, ElementsAre("early:PollInput", "late:PollInput",                //
                                    "FixedUpdate", "early:FixedStep", "late:FixedStep", //
                                    "FixedUpdate", "early:FixedStep", "late:FixedStep", //
-                                   "Update", "RoutineStart", "LateUpdate",             //
+                                   "Update", "Routine", "Tween", "LateUpdate",         //
                                    "early:LateUpdateDone", "late:LateUpdateDone",      //
                                    "early:Render", "late:Render", "OnDestroy",         //
                                    "early:EndOfFrame", "late:EndOfFrame"));
