@@ -125,11 +125,15 @@ TEST(HttpClient, ReportsFailuresThroughPollNeverInsideSend) {
         const char* what;
         engine::HttpRequest request;
     };
+    auto get = [](std::string url) {
+        engine::HttpRequest request;
+        request.url = std::move(url);
+        return request;
+    };
     std::vector<Case> cases = {
-        {"refused connection",
-         {engine::HttpMethod::Get, "http://127.0.0.1:" + std::to_string(server.ClosedPort()) + "/"}},
-        {"malformed address", {engine::HttpMethod::Get, "not an address"}},
-        {"protocol other than HTTP", {engine::HttpMethod::Get, "file:///etc/passwd"}},
+        {"refused connection", get("http://127.0.0.1:" + std::to_string(server.ClosedPort()) + "/")},
+        {"malformed address", get("not an address")},
+        {"protocol other than HTTP", get("file:///etc/passwd")},
         {"answer over the size limit", tooLarge},
         {"line break in a header", headerInjection},
     };
