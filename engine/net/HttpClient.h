@@ -18,6 +18,7 @@ enum class HttpMethod { Get, Post };
 
 /// One request; the body is sent as is with a Content-Length (never chunked).
 struct HttpRequest {
+    /// GET or POST.
     HttpMethod method = HttpMethod::Get;
     /// Full address, http:// or https:// only.
     std::string url;
@@ -43,6 +44,7 @@ enum class HttpOutcome {
 
 /// The result of one transfer.
 struct HttpResponse {
+    /// How the transfer ended.
     HttpOutcome outcome = HttpOutcome::Failed;
     /// HTTP status code, 0 when no answer arrived.
     long status = 0;
@@ -59,6 +61,7 @@ struct HttpResponse {
 
 /// The result of a TCP connect probe.
 struct ProbeResult {
+    /// True when the connection was made.
     bool succeeded = false;
     /// Time of the TCP handshake (about one round trip), seconds; negative when the probe failed.
     double replySeconds = -1.0;

@@ -14,9 +14,13 @@ enum class Reachability { None, CarrierData, LocalNetwork };
 
 /// One network interface address as the operating system lists it.
 struct InterfaceAddress {
+    /// Interface name ("eth0").
     std::string name;
+    /// Administratively up.
     bool up = false;
+    /// Has a carrier (cable in, radio associated).
     bool running = false;
+    /// The loopback interface, which reaches only this machine.
     bool loopback = false;
     /// True for IPv4 and for IPv6 outside the link-local range (fe80::/10).
     bool routableAddress = false;
