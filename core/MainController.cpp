@@ -1,0 +1,82 @@
+#include "core/MainController.h"
+
+#include "core/SharedData.h"
+#include "core/StateLoading.h"
+#include "core/StateMachine.h"
+#include "core/States.h"
+#include "core/UserPrefs.h"
+#include "engine/scene/GameObject.h"
+
+namespace Vexa {
+
+MainController::MainController() = default;
+
+MainController::~MainController() = default;
+
+MainController* MainController::CreateGameEntry() {
+    return engine::GameObject::Create("MainController")->AddComponent<MainController>();
+}
+
+void MainController::Start() {
+    stateMachine = std::make_unique<StateMachine>();
+    shared = std::make_unique<SharedData>();
+    StateMachine& m = *stateMachine;
+    SharedData& s = *shared;
+    m.AddState(std::make_shared<StateLoading>(m, s));
+    m.AddState(std::make_shared<StateMenu>(m, s));
+    m.AddState(std::make_shared<StateWorlds>(m, s));
+    m.AddState(std::make_shared<StateBallsProgression>(m, s));
+    m.AddState(std::make_shared<StateGame>(m, s));
+    m.AddState(std::make_shared<StateGameSBL>(m, s));
+    m.AddState(std::make_shared<StateGameCL>(m, s));
+    m.AddState(std::make_shared<StateGameSL>(m, s));
+    m.AddState(std::make_shared<StateGameRL>(m, s));
+    m.AddState(std::make_shared<StateGamePortals>(m, s));
+    m.AddState(std::make_shared<StateGameBanana>(m, s));
+    m.AddState(std::make_shared<StateGamePVP>(m, s));
+    m.AddState(std::make_shared<StateGameRaces>(m, s));
+    m.AddState(std::make_shared<StateGameBonusPortal>(m, s));
+    m.ChangeState<StateLoading>();
+}
+
+void MainController::Update() {
+    if (stateMachine) {
+        stateMachine->Update();
+    }
+}
+
+void MainController::OnApplicationPause(bool paused) {
+    if (paused) {
+        UserPrefs::Save();
+    }
+}
+
+void MainController::OnApplicationFocus(bool focused) {
+    if (!focused) {
+        UserPrefs::Save();
+    }
+}
+
+void MainController::OnApplicationQuit() {
+    UserPrefs::Save();
+}
+
+void MainController::OnDestroy() {
+    // States leave (and unhook their handlers) before the context and the machine go.
+    if (stateMachine && stateMachine->CurrentState()) {
+        stateMachine->CurrentState()->Exit();
+    }
+    stateMachine.reset();
+    shared.reset();
+}
+
+std::string MainController::CurrentStateName() const {
+    if (!stateMachine || !stateMachine->CurrentState()) {
+        return {};
+    }
+    std::string name = StateMachine::TypeName(typeid(*stateMachine->CurrentState()));
+    size_t dot = name.rfind('.');
+    return dot == std::string::npos ? name : name.substr(dot + 1);
+}
+
+} // namespace Vexa

@@ -1,0 +1,45 @@
+#pragma once
+// The game scene's entry component: creates the state machine and the shared context, registers the fourteen
+// top-level states in order, enters loading, then steps the machine once per frame. It also flushes the
+// preferences store when the window loses focus, the game is minimised and on quit.
+
+#include "engine/scene/Behaviour.h"
+
+#include <memory>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Vexa {
+
+class SharedData;
+class StateMachine;
+
+/// Entry component of the game scene.
+class MainController : public engine::Behaviour {
+public:
+    MainController();
+    ~MainController() override;
+
+    /// Makes the game scene's entry object "MainController" in the current scene.
+    static MainController* CreateGameEntry();
+
+    void Start() override;
+    void Update() override;
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationQuit() override;
+    void OnDestroy() override;
+
+    StateMachine* GetStateMachine() const { return stateMachine.get(); }
+    SharedData* GetShared() const { return shared.get(); }
+    /// Name of the current state's type ("StateMenu"); empty before start.
+    std::string CurrentStateName() const;
+
+private:
+    std::unique_ptr<SharedData> shared;
+    std::unique_ptr<StateMachine> stateMachine;
+};
+
+} // namespace Vexa

@@ -1,0 +1,460 @@
+#include "core/UserInventory.h"
+
+#include "core/Crypto.h"
+#include "core/EconomyConfig.h"
+#include "core/EconomySettings.h"
+#include "core/JsonSettingsManager.h"
+#include "core/LevelCatalogue.h"
+#include "core/UserPrefs.h"
+#include "core/utils/TimeUtils.h"
+#include "engine/core/Log.h"
+#include "engine/serial/Serial.h"
+
+#include <algorithm>
+#include <sstream>
+
+namespace Vexa {
+
+engine::FieldList<UserLevelData> UserLevelData::Fields() {
+    return engine::FieldList<UserLevelData>("UserLevelData")
+        .Add("levelID", &UserLevelData::levelID)
+        .Add("levelVersion", &UserLevelData::levelVersion)
+        .Add("stars", &UserLevelData::stars)
+        .Add("bestTime", &UserLevelData::bestTime)
+        .Add("lastLeaderboardPercent", &UserLevelData::lastLeaderboardPercent)
+        .Add("score", &UserLevelData::score)
+        .Add("maximumScore", &UserLevelData::maximumScore);
+}
+
+engine::FieldList<UserRacesLevelData> UserRacesLevelData::Fields() {
+    return engine::FieldList<UserRacesLevelData>("UserRacesLevelData")
+        .Add("levelID", &UserRacesLevelData::levelID)
+        .Add("levelVersion", &UserRacesLevelData::levelVersion)
+        .Add("lastResults", &UserRacesLevelData::lastResults);
+}
+
+void UserRacesLevelData::AddResult(float time) {
+    lastResults.push_back(time);
+    while (static_cast<int>(lastResults.size()) > lastResultsMaxCount) {
+        lastResults.erase(lastResults.begin());
+    }
+}
+
+engine::FieldList<UserInventoryBase> UserInventoryBase::Fields() {
+    return engine::FieldList<UserInventoryBase>("UserInventoryBase")
+        .Add("version", &UserInventoryBase::version)
+        .Add("appVersion", &UserInventoryBase::appVersion)
+        .Add("modified", &UserInventoryBase::modified);
+}
+
+engine::FieldList<UserInventory> UserInventory::Fields() {
+    using U = UserInventory;
+    return engine::FieldList<U>("UserInventory")
+        .Base<UserInventoryBase>()
+        .Add("playerName", &U::playerName)
+        .Add("coins", &U::coins)
+        .Add("lives", &U::lives)
+        .Add("keys", &U::keys)
+        .Add("tickets", &U::tickets)
+        .Add("rvTickets", &U::rvTickets)
+        .Add("lastXmassYear", &U::lastXmassYear)
+        .Add("pvpPlayCount", &U::pvpPlayCount)
+        .Add("pvpDifficulty", &U::pvpDifficulty)
+        .Add("giftProgressPercent", &U::giftProgressPercent)
+        .Add("giftOpenCount", &U::giftOpenCount)
+        .Add("wofSpins", &U::wofSpins)
+        .Add("wofSpinsCompleted", &U::wofSpinsCompleted)
+        .Add("wofPlayLevelID", &U::wofPlayLevelID)
+        .Add("spheres", &U::spheres)
+        .Add("selectedSphere", &U::selectedSphere)
+        .Add("environments", &U::environments)
+        .Add("selectedEnvironment", &U::selectedEnvironment)
+        .Add("lastUnlockedLevel", &U::lastUnlockedLevel)
+        .Add("lastSuperBonusLevel", &U::lastSuperBonusLevel)
+        .Add("lastChallegeLevel", &U::lastChallegeLevel)
+        .Add("lastRaceLevel", &U::lastRaceLevel)
+        .Add("lastPortalRunLevel", &U::lastPortalRunLevel)
+        .Add("lastBananaLevel", &U::lastBananaLevel)
+        .Add("lastBonusPortalLevel", &U::lastBonusPortalLevel)
+        .Add("lastBonusPortalLevelSource", &U::lastBonusPortalLevelSource)
+        .Add("lastRacesResults", &U::lastRacesResults)
+        .Add("totalRacesPlayed", &U::totalRacesPlayed)
+        .Add("serializedLevelData", &U::serializedLevelData)
+        .Add("serializedRacesLevelData", &U::serializedRacesLevelData)
+        .BeforeWrite(&U::OnBeforeSerialize)
+        .AfterRead(&U::OnAfterDeserialize);
+}
+
+UserInventory::UserInventory() {
+    version = classVersion;
+    wofPlayLevelID = 1;
+    if (auto defaults = JsonSettingsManager::Load(STORAGE_KEY)) {
+        if (!ReadJson(*defaults)) {
+            engine::Log::Error("[UserInventory] The default record Settings/UserInventory does not fit the record");
+        }
+    }
+    defaultCoins = coins;
+    defaultLevelsCount = levelData.Count();
+    defaultSpheresCount = GetSpheresCount();
+    modified = DromelX::TimeUtils::ToTicks(DromelX::TimeUtils::CurrentTime());
+}
+
+std::unique_ptr<UserInventory> UserInventory::CreateInstance() {
+    auto record = std::make_unique<UserInventory>();
+    record->Load();
+    return record;
+}
+
+std::unique_ptr<UserInventory> UserInventory::CreateInstance(const std::string& json, bool isSecured) {
+    auto record = std::make_unique<UserInventory>();
+    record->Load(json, isSecured);
+    return record;
+}
+
+bool UserInventory::ReadJson(const std::string& json) {
+    return engine::Serial::FromJson(json, *this);
+}
+
+std::string UserInventory::KeptAsideKey(const std::string& reason, int n) {
+    return std::string(STORAGE_KEY) + ".keptAside." + reason + "." + std::to_string(n);
+}
+
+std::string UserInventory::KeepStoredValueAside(const std::string& reason) {
+    if (!UserPrefs::HasKey(STORAGE_KEY)) {
+        return {};
+    }
+    const std::string stored = UserPrefs::GetString(STORAGE_KEY);
+    for (int n = 0;; ++n) {
+        const std::string key = KeptAsideKey(reason, n);
+        if (!UserPrefs::HasKey(key)) {
+            UserPrefs::SetString(key, stored);
+            engine::Log::Warning("[UserInventory] Stored record (", reason, ") kept aside under ", key);
+            return key;
+        }
+        if (UserPrefs::GetString(key) == stored) {
+            return key; // this very text is kept already
+        }
+    }
+}
+
+void UserInventory::Load() {
+    if (UserPrefs::HasKey(STORAGE_KEY)) {
+        Load(UserPrefs::GetString(STORAGE_KEY), true);
+    }
+}
+
+void UserInventory::Load(const std::string& json, bool isSecured) {
+    corrupted = false;
+    nonconvertible = false;
+    std::string text = json;
+    if (isSecured && !Crypto::ConvertFromSecuredText(json, text)) {
+        corrupted = true;
+        return;
+    }
+    auto header = engine::Serial::Parse<UserInventoryBase>(text);
+    if (!header) {
+        corrupted = true; // a tagged text that is not a record: judged corrupt, defaults kept
+        return;
+    }
+    if (header->version == classVersion) {
+        if (!ReadJson(text)) {
+            corrupted = true;
+        }
+    } else if (header->version > classVersion) {
+        nonconvertible = true;
+    }
+    // Older layouts keep the defaults; the record checks convert them.
+}
+
+std::string UserInventory::ToJson() const {
+    UserInventory copy(*this);
+    return engine::Serial::ToJson(copy);
+}
+
+std::string UserInventory::ToSecuredJson() {
+    modified = DromelX::TimeUtils::ToTicks(DromelX::TimeUtils::CurrentTime());
+    return Crypto::ConvertToSecuredText(engine::Serial::ToJson(*this));
+}
+
+void UserInventory::Save() {
+    // A stored text that this record could not take over (bad tag, other layout, unreadable) is kept aside
+    // before it is replaced.
+    if (UserPrefs::HasKey(STORAGE_KEY)) {
+        std::string stored = UserPrefs::GetString(STORAGE_KEY);
+        std::string text;
+        bool ours = Crypto::ConvertFromSecuredText(stored, text);
+        if (ours) {
+            auto header = engine::Serial::Parse<UserInventoryBase>(text);
+            ours = header && header->version == classVersion;
+        }
+        if (!ours) {
+            KeepStoredValueAside(corrupted ? "corrupted" : nonconvertible ? "newer" : "replaced");
+        }
+    }
+    UserPrefs::SetString(STORAGE_KEY, ToSecuredJson());
+}
+
+void UserInventory::OnBeforeSerialize() {
+    serializedLevelData = levelData.All();
+    serializedRacesLevelData = racesLevelData.All();
+}
+
+void UserInventory::OnAfterDeserialize() {
+    levelData.Clear();
+    for (const auto& record : serializedLevelData) {
+        levelData.Put(record); // a repeated id keeps its first position and the later record's values
+    }
+    racesLevelData.Clear();
+    for (const auto& record : serializedRacesLevelData) {
+        racesLevelData.Put(record);
+    }
+}
+
+bool UserInventory::IsEmpty() const {
+    return coins == defaultCoins && GetTotalStarsOnLevels() == 0 && levelData.Count() == defaultLevelsCount &&
+           GetSpheresCount() == defaultSpheresCount;
+}
+
+int UserInventory::GetTotalStarsOnLevels() const {
+    int total = 0;
+    for (const auto& record : levelData.All()) {
+        total += record.GetStars();
+    }
+    return total;
+}
+
+void UserInventory::AddCoins(int n) {
+    if (n > 0) {
+        coins += n;
+    }
+}
+void UserInventory::AddLives(int n) {
+    if (n > 0) {
+        lives += n;
+    }
+}
+void UserInventory::AddKeys(int n) {
+    if (n > 0) {
+        keys += n;
+    }
+}
+void UserInventory::AddTickets(int n) {
+    if (n > 0) {
+        tickets += n;
+    }
+}
+void UserInventory::AddRVTickets(int n) {
+    if (n > 0) {
+        rvTickets += n;
+    }
+}
+
+bool UserInventory::SpendCoins(int n) {
+    if (n < 0 || coins < n) {
+        return false;
+    }
+    coins -= n;
+    return true;
+}
+
+namespace {
+bool Consume(int& balance, int n) {
+    if (n <= 0 || balance < n) {
+        return false;
+    }
+    balance -= n;
+    return true;
+}
+} // namespace
+
+bool UserInventory::ConsumeLives(int n) {
+    return Consume(lives, n);
+}
+bool UserInventory::ConsumeKeys(int n) {
+    return Consume(keys, n);
+}
+bool UserInventory::ConsumeTickets(int n) {
+    return Consume(tickets, n);
+}
+bool UserInventory::ConsumeRVTickets(int n) {
+    return Consume(rvTickets, n);
+}
+
+void UserInventory::SetGiftProgressPercent(int p) {
+    giftProgressPercent = std::clamp(p, 0, 100);
+}
+
+void UserInventory::ResetSpheresToDefault() {
+    int first = static_cast<int>(EconomySettings::spheresProgressionAsc[0]);
+    spheres = {first};
+    selectedSphere = first;
+}
+
+int UserInventory::GetHighestSphere() const {
+    return spheres.empty() ? 0 : *std::max_element(spheres.begin(), spheres.end());
+}
+
+bool UserInventory::HasSphere(int model) const {
+    return std::find(spheres.begin(), spheres.end(), model) != spheres.end();
+}
+
+void UserInventory::AddSphere(int model) {
+    if (!HasSphere(model)) {
+        spheres.push_back(model);
+    }
+}
+
+bool UserInventory::SelectSphere(int model) {
+    if (!HasSphere(model)) {
+        return false;
+    }
+    selectedSphere = model;
+    return true;
+}
+
+bool UserInventory::HasEnvironment(int id) const {
+    return std::find(environments.begin(), environments.end(), id) != environments.end();
+}
+
+void UserInventory::AddEnvironment(int id) {
+    if (!HasEnvironment(id)) {
+        environments.push_back(id);
+    }
+}
+
+bool UserInventory::SelectEnvironment(int id, bool forced) {
+    if (!HasEnvironment(id) && !forced) {
+        return false;
+    }
+    selectedEnvironment = id;
+    return true;
+}
+
+void UserInventory::AddRacesScore(float score) {
+    ++totalRacesPlayed;
+    lastRacesResults.push_back(score);
+    while (static_cast<int>(lastRacesResults.size()) > lastRacesMaxCount) {
+        lastRacesResults.erase(lastRacesResults.begin());
+    }
+}
+
+float UserInventory::GetRacesAverageScore(int lastCount) const {
+    int count = std::min(lastCount, static_cast<int>(lastRacesResults.size()));
+    if (count <= 0) {
+        return 0.5f;
+    }
+    float sum = 0.0f;
+    for (int i = static_cast<int>(lastRacesResults.size()) - count; i < static_cast<int>(lastRacesResults.size());
+         ++i) {
+        sum += lastRacesResults[i];
+    }
+    return sum / static_cast<float>(count);
+}
+
+bool UserInventory::AddLevel(int id, int version) {
+    if (levelData.Find(id)) {
+        return false;
+    }
+    levelData.Put(UserLevelData(id, version));
+    return true;
+}
+
+bool UserInventory::SetBestTime(int id, int version, int time, int stars) {
+    UserLevelData* record = levelData.Find(id);
+    if (!record) {
+        return false;
+    }
+    if (record->levelVersion == version && record->bestTime != 0 && record->bestTime < time) {
+        return false;
+    }
+    record->levelVersion = version;
+    record->bestTime = time;
+    record->stars = stars;
+    record->lastLeaderboardPercent = -1.0f;
+    return true;
+}
+
+bool UserInventory::SetBestScore(int id, int version, int score, int maximumScore) {
+    UserLevelData* record = levelData.Find(id);
+    if (!record) {
+        return false;
+    }
+    if (record->levelVersion == version && record->maximumScore == maximumScore && record->score != -1 &&
+        record->score >= score) {
+        return false;
+    }
+    record->levelVersion = version;
+    record->score = score;
+    record->maximumScore = maximumScore;
+    record->lastLeaderboardPercent = -1.0f;
+    return true;
+}
+
+int UserInventory::GetHighestUnlockedLevelID() const {
+    int highest = 0;
+    for (const auto& record : levelData.All()) {
+        highest = std::max(highest, record.levelID);
+    }
+    return highest;
+}
+
+void UserInventory::ResetLevelVersion(int id) {
+    if (UserLevelData* record = levelData.Find(id)) {
+        record->levelVersion = 0;
+        record->bestTime = 0;
+        record->stars = 0;
+        record->lastLeaderboardPercent = -1.0f;
+        record->score = -1;
+        record->maximumScore = -1;
+    }
+}
+
+void UserInventory::MarkStarsAsInvalid(int id) {
+    UserLevelData* record = levelData.Find(id);
+    if (record && record->stars >= 0) {
+        record->stars -= 1000;
+    }
+}
+
+void UserInventory::UpdateStars(int id, int stars) {
+    if (UserLevelData* record = levelData.Find(id)) {
+        record->stars = stars;
+    }
+}
+
+void UserInventory::UpdateLeaderboardPercent(int id, float percent) {
+    if (UserLevelData* record = levelData.Find(id)) {
+        record->lastLeaderboardPercent = percent;
+    }
+}
+
+int UserInventory::GetSphereCost(int tier) {
+    return EconomySettings::GetSphereCost(tier);
+}
+int UserInventory::GetLevelCost(int id) {
+    return EconomySettings::GetLevelCost(id);
+}
+int UserInventory::GetLevelVersion(int id) {
+    return EconomySettings::GetLevelCatalogue().GetLevelVersion(id);
+}
+int UserInventory::GetSphereTierNeededForLevel(int id) {
+    return EconomyConfig::GetSphereTierNeededForLevel(id);
+}
+
+void UserInventory::DebugLogLevelData() const {
+    std::ostringstream text;
+    text << "LevelData: ";
+    for (const auto& record : levelData.All()) {
+        text << "\n\tLevelID: " << record.levelID << "\n\t\tVersion: " << record.levelVersion
+             << "\n\t\tBest: " << record.bestTime << "\n\t\tStars: " << record.stars;
+    }
+    text << "\n";
+    engine::Log::Info(text.str());
+}
+
+void UserInventory::DebugLogJson() const {
+    UserInventory copy(*this);
+    engine::Log::Info(engine::Serial::ToJson(copy, engine::JsonStyle::Indented));
+}
+
+} // namespace Vexa

@@ -1,0 +1,147 @@
+#include "core/UserInventory.h"
+
+#include "core/Crypto.h"
+#include "core/UserPrefs.h"
+#include "core/utils/TimeUtils.h"
+#include "engine/storage/Preferences.h"
+
+#include <gtest/gtest.h>
+
+namespace Vexa {
+namespace {
+
+class UserInventoryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Preferences::UseInMemoryStore();
+        DromelX::TimeUtils::SetSimulatedNow(DromelX::TimeUtils::MakeUtc(2024, 5, 1, 12, 0, 0));
+    }
+    void TearDown() override { DromelX::TimeUtils::SetSimulatedNow(std::nullopt); }
+
+    // A tagged text of the given layout version.
+    static std::string Tagged(int version, int coins = 777) {
+        return Crypto::ConvertToSecuredText("{\"version\":" + std::to_string(version) +
+                                            ",\"coins\":" + std::to_string(coins) + "}");
+    }
+};
+
+TEST_F(UserInventoryTest, DefaultsComeFromTheResource) {
+    auto record = UserInventory::CreateInstance();
+    EXPECT_EQ(record->version, 666);
+    EXPECT_EQ(record->wofPlayLevelID, 1);
+    EXPECT_TRUE(record->HasSphere(record->GetSelectedSphere()));
+    EXPECT_TRUE(record->HasEnvironment(record->GetSelectedEnvironment()));
+    EXPECT_TRUE(record->IsEmpty());
+    EXPECT_FALSE(record->corrupted);
+}
+
+TEST_F(UserInventoryTest, SavedRecordReloadsByteIdenticalWithLevelOrderKept) {
+    auto record = UserInventory::CreateInstance();
+    record->playerName = "Zoë \"Q\" \\ 🎱";
+    record->AddCoins(1234);
+    for (int id : {7, 2, 5}) {
+        record->AddLevel(id, 3);
+    }
+    record->SetBestTime(2, 3, 41250, 2);
+    record->AddRacesScore(0.1f);
+    record->AddRacesScore(1.0f / 3.0f);
+    record->racesLevelData.Put(UserRacesLevelData(4, 2));
+    record->racesLevelData.Find(4)->AddResult(12.345678f);
+    record->Save();
+    const std::string stored = UserPrefs::GetString("UserInventory");
+    EXPECT_EQ(stored.find('\n'), std::string::npos) << "compact JSON";
+    EXPECT_EQ(stored.rfind("{\"version\":666,\"appVersion\":", 0), 0u) << "header keys first";
+
+    auto reloaded = UserInventory::CreateInstance();
+    EXPECT_FALSE(reloaded->corrupted);
+    EXPECT_EQ(reloaded->playerName, record->playerName);
+    ASSERT_EQ(reloaded->levelData.Count(), 3);
+    EXPECT_EQ(reloaded->levelData.All()[0].levelID, 7);
+    EXPECT_EQ(reloaded->levelData.All()[2].levelID, 5);
+    EXPECT_EQ(reloaded->GetRacesAverageScore(2), record->GetRacesAverageScore(2));
+    EXPECT_EQ(reloaded->ToSecuredJson(), stored);
+}
+
+TEST_F(UserInventoryTest, TamperedRecordGivesDefaultsAndIsKeptAsideBeforeReplacement) {
+    auto record = UserInventory::CreateInstance();
+    record->AddCoins(5000);
+    record->Save();
+    std::string stored = UserPrefs::GetString("UserInventory");
+    stored[stored.find("5010")] = '9'; // 9010 coins, tag unchanged
+    UserPrefs::SetString("UserInventory", stored);
+
+    auto loaded = UserInventory::CreateInstance();
+    EXPECT_TRUE(loaded->corrupted);
+    EXPECT_EQ(loaded->GetCoins(), loaded->defaultCoins);
+    loaded->Save();
+    EXPECT_EQ(UserPrefs::GetString(UserInventory::KeptAsideKey("corrupted", 0)), stored);
+    // Saving again does not keep the (now valid) record aside, nor the same text twice.
+    loaded->Save();
+    EXPECT_FALSE(UserPrefs::HasKey(UserInventory::KeptAsideKey("corrupted", 1)));
+    EXPECT_FALSE(UserPrefs::HasKey(UserInventory::KeptAsideKey("replaced", 0)));
+}
+
+TEST_F(UserInventoryTest, OtherLayoutsKeepDefaults) {
+    struct Case {
+        std::string text;
+        bool corrupted;
+        bool nonconvertible;
+    } cases[] = {
+        {Tagged(665), false, false},
+        {Tagged(5), false, false},
+        {Tagged(667), false, true},
+        {Tagged(666).substr(1), true, false},
+        {Crypto::ConvertToSecuredText("not json"), true, false},
+        {Crypto::ConvertToSecuredText("{\"version\":\"666\"}"), true, false},
+        {"short", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        auto record = UserInventory::CreateInstance(c.text, true);
+        EXPECT_EQ(record->corrupted, c.corrupted);
+        EXPECT_EQ(record->nonconvertible, c.nonconvertible);
+        EXPECT_EQ(record->GetCoins(), record->defaultCoins);
+    }
+    EXPECT_EQ(UserInventory::CreateInstance(Tagged(666, 777), true)->GetCoins(), 777);
+}
+
+TEST_F(UserInventoryTest, BalancesCountersAndLevelRecords) {
+    UserInventory record;
+    EXPECT_TRUE(record.SpendCoins(0));
+    EXPECT_FALSE(record.ConsumeKeys(0));
+    int coins = record.GetCoins();
+    record.AddCoins(-5);
+    EXPECT_EQ(record.GetCoins(), coins);
+    record.SetGiftProgressPercent(150);
+    EXPECT_EQ(record.GetGiftProgressPercent(), 100);
+    record.SetGiftProgressPercent(-3);
+    EXPECT_EQ(record.GetGiftProgressPercent(), 0);
+
+    for (int i = 0; i < 11; ++i) {
+        record.AddRacesScore(static_cast<float>(i) / 10.0f);
+    }
+    EXPECT_EQ(record.GetTotalRacesPlayed(), 11);
+    EXPECT_EQ(record.lastRacesResults.size(), 10u);
+    EXPECT_NEAR(record.GetRacesAverageScore(3), 0.9f, 1e-6f);
+    EXPECT_EQ(UserInventory().GetRacesAverageScore(3), 0.5f);
+
+    ASSERT_TRUE(record.AddLevel(9, 1));
+    EXPECT_FALSE(record.AddLevel(9, 2));
+    EXPECT_TRUE(record.SetBestTime(9, 1, 50000, 2));
+    EXPECT_TRUE(record.SetBestTime(9, 1, 50000, 2));  // equal time is written
+    EXPECT_FALSE(record.SetBestTime(9, 1, 60000, 3)); // slower on the same version
+    EXPECT_TRUE(record.SetBestTime(9, 2, 60000, 1));  // slower on a new version
+    EXPECT_FALSE(record.SetBestTime(10, 1, 1, 1));
+    record.UpdateStars(9, 2);
+    record.MarkStarsAsInvalid(9);
+    record.MarkStarsAsInvalid(9);
+    EXPECT_EQ(record.GetLevel(9)->stars, -998);
+    EXPECT_EQ(record.GetLevel(9)->GetStars(), 2);
+    EXPECT_EQ(record.GetLevel(9)->GetWeight(), 27);
+    record.ResetLevelVersion(9);
+    EXPECT_EQ(record.GetLevel(9)->bestTime, 0);
+    EXPECT_EQ(record.GetLevel(9)->score, -1);
+}
+
+} // namespace
+} // namespace Vexa
