@@ -1,6 +1,7 @@
 #include "core/Economy.h"
 #include "core/MainController.h"
 #include "core/SharedData.h"
+#include "core/SplashScreen.h"
 #include "core/StateLoading.h"
 #include "core/StateMachine.h"
 #include "core/States.h"
@@ -9,6 +10,8 @@
 #include "core/UserPrefs.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -229,6 +232,31 @@ TEST_F(LoadingTest, FocusLossMinimiseAndQuitFlushThePreferences) {
     UserPrefs::SetInt("changed", 3);
     launch.world.GetApplication().Shutdown();
     EXPECT_FALSE(engine::Preferences::Store().HasUnsavedChanges());
+}
+
+} // namespace
+} // namespace Vexa
+
+namespace Vexa {
+namespace {
+
+TEST(SplashScreenTest, BarFollowsProgressAndTheSplashLeavesAfterLoading) {
+    engine::Preferences::UseInMemoryStore();
+    vexatest::HeadlessWorld world;
+    SplashScreen* splash = world.CreateObject("Splash")->AddComponent<SplashScreen>();
+    engine::Ref<SplashScreen> ref(splash);
+    splash->SetLoading(0.0f);
+    EXPECT_FLOAT_EQ(splash->loadingBarX, -0.26041666f);
+    EXPECT_FLOAT_EQ(splash->loadingBarScaleX, 0.0f);
+    splash->SetLoading(1.0f);
+    EXPECT_NEAR(splash->loadingBarX, 0.0f, 1e-7f);
+    EXPECT_FLOAT_EQ(splash->loadingBarScaleX, 200.0f);
+    StateLoading::OnLoadProgressUpdate.Invoke(2.0f);
+    StateLoading::OnLoadProgressUpdate.Invoke(2.0f); // a second end starts no second fade
+    world.Step(60);
+    EXPECT_FALSE(ref);
+    // No listener of the splash is left: raising progress reaches nothing destroyed.
+    StateLoading::OnLoadProgressUpdate.Invoke(0.5f);
 }
 
 } // namespace
