@@ -3,6 +3,7 @@
 // ends with one summary line. Until the window exists, a windowed start says so and runs headless in real time.
 
 #include "app/CommandLine.h"
+#include "core/GameEntry.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
     engine::Scene scene("Main");
     InterruptQuit interruptQuit;
     application.AddSystem(&interruptQuit);
+    Vexa::StartGame({options.developer, options.dataDir});
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     if (realTime) {
