@@ -1,6 +1,7 @@
 // Entry point of the vexa executable: parse the command line, build the frame loop and run it.
 // `vexa --headless --frames N` runs N frames as fast as it can, each a simulated 1/60 s so runs repeat exactly, and
-// ends with one summary line. Until the window exists, a windowed start says so and runs headless in real time.
+// ends with one summary line. `vexa --offscreen` draws the same simulated frames with software OpenGL and no display;
+// a plain `vexa` opens a window and plays in real time. `--screenshot FILE` writes the last frame as PNG.
 
 #include "app/CommandLine.h"
 #include "core/GameEntry.h"
@@ -10,6 +11,12 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/platform/Window.h"
+#include "engine/render/DemoScene.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 
 #include <chrono>
@@ -21,7 +28,9 @@ namespace {
 
 volatile std::sig_atomic_t interrupted = 0;
 
-void OnInterrupt(int) { interrupted = 1; }
+void OnInterrupt(int) {
+    interrupted = 1;
+}
 
 /// Turns Ctrl+C into an orderly quit at the end of the frame, so the quit hooks still run.
 class InterruptQuit : public engine::FrameSystem {
@@ -50,12 +59,18 @@ int main(int argc, char** argv) {
         engine::Random::InitState(static_cast<int>(now ^ (now >> 32)));
     }
 
-    const bool realTime = !options.headless;
-    if (realTime) {
-        std::printf("vexa: no window is available yet; running headless\n");
-        std::fflush(stdout);
+    const engine::PresentationMode mode = options.headless    ? engine::PresentationMode::Headless
+                                          : options.offscreen ? engine::PresentationMode::Offscreen
+                                                              : engine::PresentationMode::Windowed;
+    auto presentation = engine::Presentation::Create(mode, options.width, options.height);
+    if (presentation == nullptr) {
+        return 1; // the window or the offscreen context has logged the one line that says why
     }
-    // Headless runs simulate exact 1/60 s frames; the real-time fallback paces itself like the windowed game.
+    if (engine::Window* window = presentation->GetWindow()) {
+        window->AddRawEventHandler([](const SDL_Event& event) { engine::Input::State().HandleSdlEvent(event); });
+    }
+    const bool realTime = mode == engine::PresentationMode::Windowed;
+    // Headless and offscreen runs simulate exact 1/60 s frames; the window paces itself to the target rate.
     std::unique_ptr<engine::IClock> clock;
     if (realTime) {
         clock = std::make_unique<engine::SystemClock>();
@@ -67,6 +82,11 @@ int main(int argc, char** argv) {
     engine::Scene scene("Main");
     InterruptQuit interruptQuit;
     application.AddSystem(&interruptQuit);
+    presentation->Attach(application);
+    if (!options.screenshot.empty()) {
+        presentation->Renderer().RequestScreenshot(options.screenshot, options.frames > 0 ? options.frames : -1);
+    }
+    engine::BuildDemoScene(scene);
     Vexa::StartGame({options.developer, options.dataDir});
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
@@ -77,5 +97,8 @@ int main(int argc, char** argv) {
 
     application.Run(options.frames);
     std::printf("%s\n", application.Summary().c_str());
-    return 0;
+    const bool screenshotFailed = !options.screenshot.empty() && !presentation->Renderer().IsNull() &&
+                                  !presentation->Renderer().LastScreenshotWritten();
+    presentation->Detach(application);
+    return screenshotFailed ? 1 : 0;
 }

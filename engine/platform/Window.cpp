@@ -6,12 +6,31 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace engine {
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
+    const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
+    const bool driverRequested = requestedDriver != nullptr && requestedDriver[0] != '\0';
+#if defined(__linux__)
+    // Without a display server SDL would try Wayland (printing noise) and then settle on its invisible offscreen
+    // driver, so the game would run with nobody able to see it.
+    if (!driverRequested && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        Log::Error("[Window] No display available (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+        return nullptr;
+    }
+#endif
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("[Window] No display available: ", SDL_GetError());
+        return nullptr;
+    }
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driverRequested && driver != nullptr &&
+        (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) {
+        Log::Error("[Window] No display available (SDL fell back to its ", driver, " driver)");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

@@ -55,7 +55,7 @@ GameObject* AddMesh(Scene& scene, const char* name, std::shared_ptr<Mesh> mesh, 
 } // namespace
 
 void BuildDemoScene(Scene& scene) {
-    RenderSettings::SetAmbientLight(Color(0.42f, 0.45f, 0.52f));
+    RenderSettings::SetAmbientLight(Color(0.36f, 0.39f, 0.45f));
     RenderSettings::SetFog(true);
     RenderSettings::SetFogColor(Color(0.80f, 0.87f, 0.95f));
     RenderSettings::SetFogStartDistance(15.0f);
@@ -77,13 +77,13 @@ void BuildDemoScene(Scene& scene) {
     GameObject* lightObject = scene.CreateGameObject("Main Light");
     auto* light = lightObject->AddComponent<Light>();
     light->SetColor(Color(1.0f, 0.96f, 0.88f));
-    light->SetIntensity(1.0f);
+    light->SetIntensity(0.8f);
     light->SetShadows(LightShadows::Hard);
     light->SetShadowStrength(0.6f);
     lightObject->GetTransform()->SetEulerAngles(Vector3(50.0f, -30.0f, 0.0f));
 
     auto ground = Material::Create("Standard");
-    ground->SetMainTexture(Checker(256, 8, Color(0.93f, 0.93f, 0.90f), Color(0.70f, 0.78f, 0.72f)));
+    ground->SetMainTexture(Checker(256, 8, Color(0.88f, 0.88f, 0.85f), Color(0.62f, 0.72f, 0.66f)));
     ground->SetMainTextureScale(Vector2(8.0f, 8.0f));
     ground->SetFloat("_Glossiness", 0.05f);
     AddMesh(scene, "Ground", Primitives::Plane(120.0f, 4), ground, Vector3::Zero());

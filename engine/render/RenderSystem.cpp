@@ -152,7 +152,8 @@ void RenderSystem::OnRender() {
         return;
     }
     RenderFrame();
-    if (!screenshotPath.empty() && --screenshotFrame <= 0) {
+    // A frame of -1 waits for the quit; otherwise count down to the frame asked for.
+    if (!screenshotPath.empty() && screenshotFrame != -1 && --screenshotFrame <= 0) {
         auto image = CaptureScreen();
         screenshotWritten = image != nullptr && image->SavePNG(screenshotPath);
         if (screenshotWritten) {

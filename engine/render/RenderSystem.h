@@ -53,7 +53,8 @@ public:
     std::shared_ptr<Texture2D> CaptureScreen() const;
     /// Writes the screen as PNG at the end of the next OnRender, before presenting; "" cancels.
     void RequestScreenshot(std::string path) { screenshotPath = std::move(path), screenshotFrame = 0; }
-    /// Writes the screen as PNG at the end of the frame-th OnRender counted from now (1 = the next one).
+    /// Writes the screen as PNG at the end of the frame-th OnRender counted from now (1 = the next one; -1 = the
+    /// last frame, when the application quits).
     void RequestScreenshot(std::string path, int frame) { screenshotPath = std::move(path), screenshotFrame = frame; }
     void OnQuit() override;
     /// Result of the last requested screenshot: true when written.
@@ -76,7 +77,7 @@ private:
     std::vector<std::pair<int, std::function<void(int, int)>>> overlays;
     int nextOverlayId = 1;
     std::string screenshotPath;
-    int screenshotFrame = 0; // OnRender calls left until the screenshot; 0 or 1: the next one
+    int screenshotFrame = 0; // OnRender calls left until the screenshot; 0 or 1: the next one; -1: at quit
     bool screenshotWritten = false;
     int shadowMapSize = 2048;
     RenderStats stats;
