@@ -27,9 +27,7 @@ Collider::Collider(ColliderKind kind)
     : data(std::make_unique<detail::ColliderData>()), sharedMaterial(PhysicsMaterial::Default()), kind(kind) {}
 
 Collider::~Collider() {
-    if (data->registered) {
-        detail::PhysicsWorldImpl::Leave(*this);
-    }
+    detail::PhysicsWorldImpl::Leave(*this);
 }
 
 void Collider::OnEnable() {

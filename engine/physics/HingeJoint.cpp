@@ -11,9 +11,7 @@ namespace engine {
 HingeJoint::HingeJoint() : data(std::make_unique<detail::HingeData>()) {}
 
 HingeJoint::~HingeJoint() {
-    if (data->registered) {
-        detail::PhysicsWorldImpl::Leave(*this);
-    }
+    detail::PhysicsWorldImpl::Leave(*this);
 }
 
 void HingeJoint::OnEnable() {

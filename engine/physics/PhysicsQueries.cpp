@@ -130,7 +130,7 @@ struct AllRay : btCollisionWorld::RayResultCallback {
         }
         RaycastHit& h = results[slot];
         h.collider = hit;
-        h.rigidbody = hit->GetAttachedRigidbody();
+        h.rigidbody = hit->data->attached;
         h.distance = distance;
         h.point = FromBt(from.lerp(to, result.m_hitFraction));
         const btVector3 n = normalInWorldSpace

@@ -115,13 +115,19 @@ bool ContactAdded(btManifoldPoint& cp, const btCollisionObjectWrapper* wrap0, in
     }
     const btCollisionObjectWrapper* mesh = meshIs1 ? wrap1 : wrap0;
     const btCollisionObjectWrapper* other = meshIs1 ? wrap0 : wrap1;
+    // Only round shapes roll across seams; boxes and hulls keep the raw contacts (the adjustment costs a sixth
+    // of a step full of boxes).
+    const int otherType = other->getCollisionShape()->getShapeType();
+    if (otherType != SPHERE_SHAPE_PROXYTYPE && otherType != CAPSULE_SHAPE_PROXYTYPE) {
+        return true;
+    }
     // The adjustment expects the mesh as body B (normal pointing from the mesh toward the other body).
     if (meshIs0) {
         SwapSides(cp);
     }
     btAdjustInternalEdgeContacts(cp, mesh, other, meshIs1 ? partId1 : partId0, meshIs1 ? index1 : index0,
                                  BT_TRIANGLE_CONVEX_DOUBLE_SIDED | BT_TRIANGLE_CONCAVE_DOUBLE_SIDED);
-    if (other->getCollisionShape()->getShapeType() == SPHERE_SHAPE_PROXYTYPE) {
+    if (otherType == SPHERE_SHAPE_PROXYTYPE) {
         const auto* triangle = static_cast<const btTriangleShape*>(mesh->getCollisionShape());
         btVector3 faceNormal;
         triangle->calcNormal(faceNormal);

@@ -1,6 +1,6 @@
 #pragma once
 // The physics world of the running application: a frame system whose fixed step advances the simulation by
-// exactly that step (split into equal internal substeps no longer than 1/120 s) and then calls the collision
+// exactly that step (split into equal internal substeps no longer than MAX_SUBSTEP) and then calls the collision
 // and trigger hooks of the components involved. Create one per application, register it with
 // Application::AddSystem; it is PhysicsWorld::Current() while it lives. Colliders, bodies and joints enabled
 // while no world exists join the next world created.
@@ -18,8 +18,9 @@ class PhysicsWorldImpl;
 /// The simulation behind every Rigidbody, Collider and HingeJoint.
 class PhysicsWorld : public FrameSystem {
 public:
-    /// Longest internal substep, seconds.
-    static constexpr float MAX_SUBSTEP = 1.0f / 120.0f;
+    /// Longest internal substep, seconds. One library step per fixed step at time scale 1: the seam correction
+    /// keeps balls on meshes without finer steps, and 300 boxes on a course cost half as much as at 1/120 s.
+    static constexpr float MAX_SUBSTEP = 1.0f / 60.0f;
 
     PhysicsWorld();
     ~PhysicsWorld() override;

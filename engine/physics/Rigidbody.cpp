@@ -31,9 +31,7 @@ detail::PhysicsWorldImpl* WorldOf(const detail::RigidbodyData& d) {
 Rigidbody::Rigidbody() : data(std::make_unique<detail::RigidbodyData>()) {}
 
 Rigidbody::~Rigidbody() {
-    if (data->registered) {
-        detail::PhysicsWorldImpl::Leave(*this);
-    }
+    detail::PhysicsWorldImpl::Leave(*this);
 }
 
 void Rigidbody::OnEnable() {

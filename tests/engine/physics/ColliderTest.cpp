@@ -368,3 +368,43 @@ TEST(ColliderTest, MaterialRegistryFindsByName) {
     EXPECT_FLOAT_EQ(PhysicsMaterial::Default()->GetBounciness(), 0.0f);
     EXPECT_FLOAT_EQ(a->GetSharedMaterial()->GetBounciness(), 0.9f);
 }
+
+TEST(ColliderTest, CollidersOfOneBodyMoveTogetherAndStaticCollidersFollowTheirTransform) {
+    PhysicsFixture f;
+    f.CreateBox("Floor", {0, -0.5f, 0}, {20, 1, 20});
+    // A body whose box sits 1 m to the side of its origin, with a child sphere and a child trigger.
+    GameObject* cart = f.World().CreateObject("Cart");
+    cart->GetTransform()->SetPosition({0, 3, 0});
+    auto* box = cart->AddComponent<BoxCollider>();
+    box->SetCenter({1, 0, 0});
+    auto* body = cart->AddComponent<Rigidbody>();
+    GameObject* wheel = f.World().CreateObject("Wheel", cart->GetTransform());
+    wheel->GetTransform()->SetLocalPosition({-1, 0, 0});
+    wheel->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    GameObject* sensor = f.World().CreateObject("Sensor", cart->GetTransform());
+    auto* sensorCollider = sensor->AddComponent<SphereCollider>();
+    sensorCollider->SetTrigger(true);
+    f.Step(120);
+    EXPECT_EQ(box->GetAttachedRigidbody(), body);
+    EXPECT_EQ(wheel->GetComponent<SphereCollider>()->GetAttachedRigidbody(), body);
+    EXPECT_EQ(sensorCollider->GetAttachedRigidbody(), body);
+    EXPECT_LT(body->GetVelocity().Magnitude(), 0.05f); // at rest on the box and the wheel
+    // The box's bottom (0.5 below the origin) and the wheel's bottom both touch the floor.
+    EXPECT_NEAR(box->GetBounds().Min().y, 0.0f, 0.03f);
+    EXPECT_NEAR(wheel->GetComponent<SphereCollider>()->GetBounds().Min().y, 0.0f, 0.03f);
+    EXPECT_NEAR(box->GetBounds().center.x, 1.0f, 0.05f);
+    // The trigger rides along: a query finds it where the cart now is.
+    RaycastHit hit;
+    ASSERT_TRUE(
+        Physics::Raycast({0, 0.5f, -5}, {0, 0, 1}, hit, 10.0f, Physics::ALL_LAYERS, QueryTriggerInteraction::Collide));
+    EXPECT_EQ(hit.collider, sensorCollider);
+    EXPECT_EQ(hit.rigidbody, body);
+
+    // A static collider moved by its transform is met where it now stands.
+    GameObject* post = f.CreateBox("Post", {5, 0.5f, 5}, {1, 1, 1});
+    f.Step(1);
+    post->GetTransform()->SetPosition({-5, 0.5f, 5});
+    f.Step(1);
+    EXPECT_TRUE(Physics::CheckSphere({-5, 0.5f, 5}, 0.2f));
+    EXPECT_FALSE(Physics::CheckSphere({5, 0.5f, 5}, 0.2f));
+}
