@@ -1,5 +1,6 @@
 #include "core/Services.h"
 
+#include "core/Localization.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
@@ -80,6 +81,10 @@ std::shared_ptr<IHadrelController>& HadrelSingleton() {
 }
 
 } // namespace
+
+void IGameSideServices::LoadLocalization() {
+    Localization::Load();
+}
 
 std::string IGameSideServices::CheckPlayerName(const std::string& name) {
     bool blank = name.find_first_not_of(" \t\r\n") == std::string::npos;

@@ -108,7 +108,8 @@ public:
     virtual void LoadGameRecording(SharedData& shared) {}
     virtual void StartAds(SharedData& shared) {}
     virtual void StartIdleLogger(SharedData& shared) {}
-    virtual void LoadLocalization() {}
+    /// Makes the scene's text table (Localization::Load).
+    virtual void LoadLocalization();
     virtual void SetUpEnvironment(int environment) {}
     /// Creates the developer respawner and the hidden developer menu (developer mode only).
     virtual void LoadDeveloperTools(SharedData& shared) {}
