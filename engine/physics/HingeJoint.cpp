@@ -24,6 +24,7 @@ void HingeJoint::OnDisable() {
 
 void HingeJoint::MarkChanged() {
     data->dirty = true;
+    data->framesValid = false;
     if (data->registered) {
         if (auto* w = detail::PhysicsWorldImpl::CurrentImpl()) {
             w->MarkStructureDirty();

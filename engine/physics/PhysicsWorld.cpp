@@ -861,28 +861,37 @@ void PhysicsWorldImpl::BuildHinge(HingeJoint& joint) {
         d.dirty = true;
         return;
     }
-    const Transform* t = joint.GetTransform();
-    const Vector3 worldPivot = t->TransformPoint(joint.GetAnchor());
-    Vector3 axis = joint.GetAxis().Normalized();
-    if (axis.SqrMagnitude() < 0.5f) {
-        axis = Vector3::Right();
-    }
-    const Vector3 worldAxis = (t->GetRotation() * axis).Normalized();
     btRigidBody& bodyA = *a->data->body;
-    const btTransform& frameA = bodyA.getWorldTransform();
-    const btVector3 pivotInA = frameA.invXform(ToBt(worldPivot));
-    const btVector3 axisInA = frameA.getBasis().transpose() * ToBt(worldAxis);
-    if (b) {
-        btRigidBody& bodyB = *b->data->body;
-        const btTransform& frameB = bodyB.getWorldTransform();
-        d.constraint = std::make_unique<btHingeConstraint>(bodyA, bodyB, pivotInA, frameB.invXform(ToBt(worldPivot)),
-                                                           axisInA, frameB.getBasis().transpose() * ToBt(worldAxis));
+    btRigidBody& bodyB = b ? *b->data->body : btTypedConstraint::getFixedBody();
+    if (d.framesValid && d.framesConnected == b) {
+        d.constraint = std::make_unique<btHingeConstraint>(bodyA, bodyB, d.frameInA, d.frameInB);
     } else {
-        d.constraint = std::make_unique<btHingeConstraint>(bodyA, pivotInA, axisInA);
+        const Transform* t = joint.GetTransform();
+        const Vector3 worldPivot = t->TransformPoint(joint.GetAnchor());
+        Vector3 axis = joint.GetAxis().Normalized();
+        if (axis.SqrMagnitude() < 0.5f) {
+            axis = Vector3::Right();
+        }
+        const Vector3 worldAxis = (t->GetRotation() * axis).Normalized();
+        const btTransform& frameA = bodyA.getWorldTransform();
+        const btVector3 pivotInA = frameA.invXform(ToBt(worldPivot));
+        const btVector3 axisInA = frameA.getBasis().transpose() * ToBt(worldAxis);
+        if (b) {
+            const btTransform& frameB = bodyB.getWorldTransform();
+            d.constraint =
+                std::make_unique<btHingeConstraint>(bodyA, bodyB, pivotInA, frameB.invXform(ToBt(worldPivot)), axisInA,
+                                                    frameB.getBasis().transpose() * ToBt(worldAxis));
+        } else {
+            d.constraint = std::make_unique<btHingeConstraint>(bodyA, pivotInA, axisInA);
+        }
+        d.angleOffset = d.constraint->getHingeAngle();
+        d.frameInA = d.constraint->getAFrame();
+        d.frameInB = d.constraint->getBFrame();
+        d.framesValid = true;
+        d.framesConnected = b;
     }
     d.bodyA = a;
     d.bodyB = b;
-    d.angleOffset = d.constraint->getHingeAngle();
     world->addConstraint(d.constraint.get(), !joint.GetEnableCollision());
     bodyA.activate(true);
 }

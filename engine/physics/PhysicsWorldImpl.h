@@ -102,6 +102,11 @@ struct HingeData {
     Rigidbody* bodyA = nullptr;
     Rigidbody* bodyB = nullptr;
     float angleOffset = 0.0f; // radians, the library's angle at creation
+    // Frames of the first creation, reused when the bodies are rebuilt (kinematic switches, shape changes), so
+    // that the angle keeps measuring from the pose at creation.
+    bool framesValid = false;
+    Rigidbody* framesConnected = nullptr;
+    btTransform frameInA, frameInB;
 };
 
 /// +1 when the library's hinge angle grows in the axis's rotation sense (Quaternion::AngleAxis), -1 otherwise.

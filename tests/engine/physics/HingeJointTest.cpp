@@ -109,3 +109,16 @@ TEST(HingeJointTest, JointsAreAddedAndDestroyedAtRunTime) {
     f.Step(30);
     EXPECT_LT(body->GetTransform()->TransformPoint({0, 0, -1}).y, 4.0f);
 }
+
+TEST(HingeJointTest, AngleKeepsItsZeroWhenTheBodyIsSwitchedToKinematicAndBack) {
+    PhysicsFixture f;
+    Plank p = MakePlank(f);
+    f.Step(20);
+    const float before = p.hinge->Angle();
+    ASSERT_GT(before, 10.0f);
+    p.body->SetKinematic(true);
+    EXPECT_NEAR(p.hinge->Angle(), before, 0.5f);
+    p.body->SetKinematic(false);
+    f.Step(1);
+    EXPECT_GT(p.hinge->Angle(), before);
+}

@@ -247,3 +247,18 @@ TEST(RigidbodyTest, TwoRunsOfTheSameSceneEndBitIdentical) {
     ASSERT_EQ(first.size(), second.size());
     EXPECT_EQ(std::memcmp(first.data(), second.data(), first.size() * sizeof(float)), 0);
 }
+
+TEST(RigidbodyTest, FrozenAxesNeitherMoveNorTurn) {
+    PhysicsFixture f;
+    Rigidbody* body = FloatingBall(f);
+    body->SetMaxAngularVelocity(100.0f);
+    body->SetConstraints(RigidbodyConstraints::FreezePositionY | RigidbodyConstraints::FreezeRotationX);
+    f.Step(1);
+    body->AddForce({3, 4, 5}, ForceMode::VelocityChange);
+    body->AddTorque({6, 7, 8}, ForceMode::VelocityChange);
+    f.Step(10);
+    EXPECT_TRUE(body->GetVelocity() == Vector3(3, 0, 5));
+    EXPECT_NEAR(body->GetPosition().y, 10.0f, 1e-5f);
+    EXPECT_NEAR(body->GetAngularVelocity().x, 0.0f, 1e-5f);
+    EXPECT_GT(body->GetAngularVelocity().y, 6.0f);
+}
