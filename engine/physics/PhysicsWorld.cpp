@@ -920,6 +920,9 @@ void PhysicsWorldImpl::SyncStructure() {
     structureDirty = false;
     // Attach every collider to the nearest live rigid body above it.
     std::vector<std::vector<Collider*>> lists(bodies.size());
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        bodies[i]->data->listIndex = i;
+    }
     for (Collider* collider : colliders) {
         auto& d = *collider->data;
         Rigidbody* attached = nullptr;
@@ -948,8 +951,7 @@ void PhysicsWorldImpl::SyncStructure() {
         }
         if (attached && !collider->IsTrigger()) {
             RemoveStandalone(*collider);
-            const auto index = static_cast<size_t>(std::find(bodies.begin(), bodies.end(), attached) - bodies.begin());
-            lists[index].push_back(collider);
+            lists[attached->data->listIndex].push_back(collider);
         } else {
             d.childIndex = -1;
             if (!d.standalone || d.standalone->getCollisionShape() != d.shape.get()) {
@@ -979,6 +981,10 @@ void PhysicsWorldImpl::SyncStructure() {
 void PhysicsWorldImpl::SyncTransforms() {
     for (Rigidbody* rb : bodies) {
         auto& d = *rb->data;
+        if (d.inWorld && rb->GetGameObject()->GetLayer() != d.info.layer) {
+            // Moved to another layer: its pairs are filtered again.
+            RefreshProxiesOf(*rb);
+        }
         const uint64_t version = rb->GetTransform()->ChangeVersion();
         if (version != d.transformVersion) {
             // Moved by code: teleport, keeping velocities (kinematic bodies report no velocity for it).
@@ -1013,6 +1019,10 @@ void PhysicsWorldImpl::SyncTransforms() {
         auto& d = *collider->data;
         if (!d.standalone) {
             continue;
+        }
+        if (collider->GetGameObject()->GetLayer() != d.info.layer) {
+            UpdateProxyInfo(*collider);
+            world->refreshBroadphaseProxy(d.standalone.get());
         }
         const uint64_t version = collider->GetTransform()->ChangeVersion();
         // Triggers carried by a body follow it every step.

@@ -74,6 +74,7 @@ struct ColliderData {
 
 struct RigidbodyData {
     uint32_t id = 0;
+    size_t listIndex = 0; // position in the world's body list during a structure sync
     bool registered = false;
     Ref<GameObject> gameObject;
     std::unique_ptr<btRigidBody> body;

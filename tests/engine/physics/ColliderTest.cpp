@@ -129,6 +129,17 @@ TEST(ColliderTest, LayerMatrixFiltersContactsAndTriggers) {
         EXPECT_EQ(sawFloor, !c.ignoreSolid);
     }
     EXPECT_THROW(Physics::IgnoreLayerCollision(32, 0), std::logic_error);
+
+    // Moving a resting ball to an ignored layer drops it through the floor.
+    PhysicsFixture f;
+    f.CreateBox("Floor", {0, -0.5f, 0}, {10, 1, 10})->SetLayer(9);
+    Rigidbody* ball = f.CreateBall("Ball", {0, 0.5f, 0}, 0.5f);
+    Physics::IgnoreLayerCollision(8, 9);
+    f.Step(30);
+    EXPECT_NEAR(ball->GetPosition().y, 0.5f, 0.02f);
+    ball->GetGameObject()->SetLayer(8);
+    f.Step(30);
+    EXPECT_LT(ball->GetPosition().y, 0.0f);
 }
 
 TEST(ColliderTest, OverlapSphereSkipsTriggersUnlessAsked) {
