@@ -93,6 +93,8 @@ Light* FindSun() {
 } // namespace
 
 struct RenderSystem::Impl {
+    Impl(gpu::Device& device, RenderStats& stats) : device(device), stats(stats) {}
+
     gpu::Device& device;
     RenderStats& stats;
     int shadowMapSize = 2048;
@@ -127,7 +129,7 @@ RenderSystem::RenderSystem(GraphicsContext* context) : context(context) {
         return;
     }
     device = std::make_unique<gpu::Device>();
-    impl = std::make_unique<Impl>(Impl{*device, stats});
+    impl = std::make_unique<Impl>(*device, stats);
 }
 
 RenderSystem::~RenderSystem() {
