@@ -2,6 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/serial/FieldList.h"
 
 #include <chrono>
 #include <cmath>
@@ -174,6 +177,97 @@ std::string DebugUtils::ListDirectory(const std::string& path) {
     std::string out;
     ListDir(path, 1, out);
     return out;
+}
+
+void Utils::SetTagWithChildren(engine::Transform* transform, const std::string& tag) {
+    if (transform == nullptr) {
+        return;
+    }
+    transform->GetGameObject()->SetTag(tag);
+    for (int i = 0; i < transform->ChildCount(); ++i) {
+        SetTagWithChildren(transform->GetChild(i), tag);
+    }
+}
+
+void Utils::SetLayerWithChildren(engine::Transform* transform, int layer) {
+    if (transform == nullptr) {
+        return;
+    }
+    transform->GetGameObject()->SetLayer(layer);
+    for (int i = 0; i < transform->ChildCount(); ++i) {
+        SetLayerWithChildren(transform->GetChild(i), layer);
+    }
+}
+
+bool Utils::Requires(std::type_index obj, const engine::Component& requirement) {
+    for (const std::vector<ComponentType>& declaration : RequireComponent::DeclarationsOf(obj)) {
+        if (!declaration.empty() && declaration.front().matches(requirement)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Utils::CanDestroy(const engine::GameObject& go, const engine::Component& component) {
+    for (int i = 0; i < go.ComponentCount(); ++i) {
+        const engine::Component* other = go.GetComponentAt(i);
+        // A component already on its way out no longer holds on to what it required.
+        if (other->IsBeingDestroyed() || other->IsDestroyQueued()) {
+            continue;
+        }
+        if (Requires(typeid(*other), component)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+bool IsTransformLike(const engine::Component& component) {
+    return dynamic_cast<const engine::Transform*>(&component) != nullptr ||
+           engine::serialdetail::DemangledName(typeid(component)) == "RectTransform";
+}
+
+void DestroyComponent(engine::Component* component, bool immediate) {
+    if (immediate) {
+        engine::Object::DestroyImmediate(component);
+    } else {
+        engine::Object::Destroy(component);
+    }
+}
+
+} // namespace
+
+void Utils::DestroyAllComponents(engine::GameObject& parent, bool immediate, const std::vector<ComponentType>& except) {
+    std::vector<engine::Component*> components;
+    for (int i = 0; i < parent.ComponentCount(); ++i) {
+        components.push_back(parent.GetComponentAt(i));
+    }
+    std::vector<engine::Component*> remembered;
+    for (engine::Component* component : components) {
+        if (IsTransformLike(*component)) {
+            continue;
+        }
+        bool kept = std::any_of(except.begin(), except.end(),
+                                [&](const ComponentType& type) { return type.matches(*component); });
+        if (kept) {
+            continue;
+        }
+        if (CanDestroy(parent, *component)) {
+            DestroyComponent(component, immediate);
+        } else {
+            remembered.push_back(component);
+        }
+    }
+    for (engine::Component* component : remembered) {
+        if (CanDestroy(parent, *component)) {
+            DestroyComponent(component, immediate);
+        } else {
+            engine::Log::Error(parent.GetName(), ": Cannot destroy component '", component->GetName(), " (",
+                               engine::serialdetail::DemangledName(typeid(*component)), ")'");
+        }
+    }
 }
 
 } // namespace DromelX

@@ -2,12 +2,20 @@
 // The maker's small general-purpose functions: random picks and luck patterns, version numbers, digit counts,
 // ordinal text, unique ids, layer-mask tests and rounding. Stateless apart from fixed tables.
 
+#include "core/utils/RequireComponent.h"
 #include "engine/core/Random.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <typeindex>
 #include <vector>
+
+namespace engine {
+class Component;
+class GameObject;
+class Transform;
+} // namespace engine
 
 namespace DromelX {
 
@@ -67,6 +75,23 @@ public:
     static std::string GenerateUniqueID();
     /// (ab - a) / (b - a).
     static float UnLerp(float a, float b, float ab) { return (ab - a) / (b - a); }
+
+    /// Sets the tag of the transform's object and, depth first, of every descendant.
+    static void SetTagWithChildren(engine::Transform* transform, const std::string& tag);
+    /// Sets the layer (0..31) of the transform's object and, depth first, of every descendant.
+    static void SetLayerWithChildren(engine::Transform* transform, int layer);
+
+    /// True when the type obj declares a required component whose first type is the requirement's type or a
+    /// base of it.
+    static bool Requires(std::type_index obj, const engine::Component& requirement);
+    /// True when no live component of the object (one not destroyed or queued for destruction) requires the
+    /// component.
+    static bool CanDestroy(const engine::GameObject& go, const engine::Component& component);
+    /// Destroys every component of the object but its transform and those of the except types (or derived),
+    /// in an order that respects required components; a component that still cannot go logs
+    /// "<object>: Cannot destroy component '<component>'". Deferred to the end of the frame unless immediate.
+    static void DestroyAllComponents(engine::GameObject& parent, bool immediate,
+                                     const std::vector<ComponentType>& except = {});
 };
 
 /// Rounding that money and times use: half to even, computed in double precision.
