@@ -13,6 +13,10 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
+#include "engine/input/InputSystem.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/net/NetSystem.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
 #include "engine/render/DemoScene.h"
 #include "engine/render/Presentation.h"
@@ -79,9 +83,20 @@ int main(int argc, char** argv) {
     }
 
     engine::Application application(*clock);
-    engine::Scene scene("Main");
     InterruptQuit interruptQuit;
     application.AddSystem(&interruptQuit);
+    // Input after the window's event poll, web answers once per frame, sound into a buffer when headless.
+    engine::InputSystem inputSystem;
+    application.AddSystem(&inputSystem);
+    engine::NetSystem netSystem;
+    application.AddSystem(&netSystem);
+    engine::AudioSystem audioSystem(mode == engine::PresentationMode::Headless ? engine::AudioSystem::Output::Buffer
+                                                                                : engine::AudioSystem::Output::Device);
+    application.AddSystem(&audioSystem);
+    engine::PhysicsWorld physicsWorld;
+    application.AddSystem(&physicsWorld);
+    // Declared after the systems so that its objects are destroyed while the systems still exist.
+    engine::Scene scene("Main");
     presentation->Attach(application);
     if (!options.screenshot.empty()) {
         presentation->Renderer().RequestScreenshot(options.screenshot, options.frames > 0 ? options.frames : -1);
@@ -100,5 +115,10 @@ int main(int argc, char** argv) {
     const bool screenshotFailed = !options.screenshot.empty() && !presentation->Renderer().IsNull() &&
                                   !presentation->Renderer().LastScreenshotWritten();
     presentation->Detach(application);
+    application.RemoveSystem(&physicsWorld);
+    application.RemoveSystem(&audioSystem);
+    application.RemoveSystem(&netSystem);
+    application.RemoveSystem(&inputSystem);
+    application.RemoveSystem(&interruptQuit);
     return screenshotFailed ? 1 : 0;
 }
