@@ -12,6 +12,10 @@
 #include <string>
 #include <vector>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Vexa {
 
 class Economy;
@@ -113,6 +117,8 @@ public:
     virtual void SetUpEnvironment(int environment) {}
     /// Creates the developer respawner and the hidden developer menu (developer mode only).
     virtual void LoadDeveloperTools(SharedData& shared) {}
+    /// Adds the developer inventory viewer, bound to the economy, to the given object (developer mode only).
+    virtual void AddUserInventoryViewer(engine::GameObject& object, SharedData& shared) {}
     /// A blank name becomes a default name with a random number.
     virtual std::string CheckPlayerName(const std::string& name);
     /// A random opponent name for races.

@@ -13,6 +13,8 @@
 #include "core/utils/Utils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace Vexa {
 
@@ -281,9 +283,16 @@ void StateLoading::LoadVisualSphere() {
     OnResourceLoaded();
 }
 
+void StateLoading::DEBUG_LoadDEVStuff() {
+    engine::GameObject* viewer = engine::GameObject::Create("DEBUG View User Inventory");
+    viewer->GetTransform()->SetAsFirstSibling();
+    GameServices::Get().side->AddUserInventoryViewer(*viewer, shared);
+}
+
 void StateLoading::FinishLoading() {
     loadingFinished = true;
     if (GameConfig::developerMode) {
+        DEBUG_LoadDEVStuff();
         GameServices::Get().side->LoadDeveloperTools(shared);
     }
     // Loading's changes (version, seasonal gifts, record repairs) reach the disk now.

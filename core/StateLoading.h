@@ -50,6 +50,9 @@ private:
     void WaitFor(ILoadable& resource);
     void ReleaseResource();
     void FinishLoading();
+    /// Developer mode only: the object "DEBUG View User Inventory" first among the roots, with the developer
+    /// inventory viewer bound to the economy.
+    void DEBUG_LoadDEVStuff();
 
     void LoadGenerics();
     void LoadSocial();

@@ -1,4 +1,5 @@
 #include "core/Economy.h"
+#include "core/GameConfig.h"
 #include "core/MainController.h"
 #include "core/SharedData.h"
 #include "core/SplashScreen.h"
@@ -201,6 +202,41 @@ TEST_F(LoadingTest, SeasonalGiftsOn20December) {
     Launch launch;
     ASSERT_GT(launch.RunToMenu(), 0);
     EXPECT_FALSE(launch.GetEconomy().HasEnvironment(667));
+}
+
+// Side services that count the developer hooks.
+class CountingSide : public IGameSideServices {
+public:
+    void LoadDeveloperTools(SharedData&) override { ++developerTools; }
+    void AddUserInventoryViewer(engine::GameObject& object, SharedData& shared) override {
+        viewerObject = object.GetName();
+        viewerHasEconomy = shared.economy != nullptr;
+    }
+    int developerTools = 0;
+    std::string viewerObject;
+    bool viewerHasEconomy = false;
+};
+
+TEST_F(LoadingTest, DeveloperToolsAreMadeOnlyInDeveloperMode) {
+    const bool saved = GameConfig::developerMode;
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        GameConfig::developerMode = developer;
+        auto side = std::make_shared<CountingSide>();
+        GameServices::Get().side = side;
+        Launch launch;
+        ASSERT_GT(launch.RunToMenu(), 0);
+        engine::GameObject* viewer = launch.world.GetScene().Find("DEBUG View User Inventory");
+        EXPECT_EQ(side->developerTools, developer ? 1 : 0);
+        EXPECT_EQ(viewer != nullptr, developer);
+        if (developer) {
+            ASSERT_NE(viewer, nullptr);
+            EXPECT_EQ(viewer->GetTransform()->GetSiblingIndex(), 0);
+            EXPECT_EQ(side->viewerObject, "DEBUG View User Inventory");
+            EXPECT_TRUE(side->viewerHasEconomy);
+        }
+    }
+    GameConfig::developerMode = saved;
 }
 
 TEST_F(LoadingTest, TamperedRecordIsKeptAsideAndTheGameStartsFromDefaults) {
