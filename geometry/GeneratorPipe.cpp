@@ -1,0 +1,159 @@
+#include "geometry/GeneratorPipe.h"
+
+#include "geometry/Extrusion.h"
+#include "geometry/LevelEditorConfig.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+
+namespace Vexa {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+extrusion::Settings Snapshot() {
+    extrusion::Settings s;
+    s.widthRezolution = GeneratorPipe::widthRezolution;
+    s.lengthRezolution = GeneratorPipe::lengthRezolution;
+    s.triangulation = GeneratorPipe::triangulation;
+    s.fadeFrontMarginLeft = GeneratorPipe::fadeFrontMarginLeft;
+    s.fadeFrontMarginRight = GeneratorPipe::fadeFrontMarginRight;
+    s.fadeFrontBottom = GeneratorPipe::fadeFrontBottom;
+    s.fadeRearMarginLeft = GeneratorPipe::fadeRearMarginLeft;
+    s.fadeRearMarginRight = GeneratorPipe::fadeRearMarginRight;
+    s.fadeRearBottom = GeneratorPipe::fadeRearBottom;
+    s.connectSlice = GeneratorPipe::connectSlice;
+    s.stripAdvanceForward = GeneratorPipe::stripAdvanceForward;
+    s.inverseConnect = GeneratorPipe::inverseConnect;
+    s.connectDisplacement = GeneratorPipe::connectDisplacement;
+    return s;
+}
+
+Vector3 Place(const Point2D& point, const BackboneNode& node) {
+    return GeneratorPipe::TransformPoint2D(point, node);
+}
+
+} // namespace
+
+void GeneratorPipe::ResetSettings() {
+    widthRezolution = LevelEditorConfig::widthRezolution;
+    lengthRezolution = LevelEditorConfig::lengthRezolution;
+    triangulation = Triangulation::None;
+    backboneAlign = DromelX::VerticalAlign::Center;
+    fadeFrontMarginLeft = fadeFrontMarginRight = fadeFrontBottom = false;
+    fadeRearMarginLeft = fadeRearMarginRight = fadeRearBottom = false;
+    connectSlice.reset();
+    stripAdvanceForward = true;
+    inverseConnect = false;
+    connectDisplacement = 0.0f;
+}
+
+MeshStats GeneratorPipe::GenerateMesh(Backbone& backbone, const Slice2D& shape, engine::Mesh& mesh,
+                                      std::shared_ptr<Slice3D>& slice0, std::shared_ptr<Slice3D>& slice1) {
+    float startDistance = -1.0f, endDistance = -1.0f;
+    extrusion::ExtraDistances(Snapshot(), startDistance, endDistance);
+    const std::vector<BackboneNode> nodes = backbone.GetNodes(lengthRezolution, startDistance, endDistance);
+    EditableMesh editMesh(shape.subMeshCount);
+    if (nodes.empty()) {
+        engine::Log::Warning("[GeneratorPipe] GenerateMesh: the path is not valid, the mesh is left empty");
+        slice0 = std::make_shared<Slice3D>();
+        slice1 = std::make_shared<Slice3D>();
+    } else {
+        Extrude(shape, nodes, editMesh, slice0, slice1);
+    }
+    editMesh.ExportTo(mesh);
+    return editMesh.stats();
+}
+
+void GeneratorPipe::Extrude(const Slice2D& shape, const std::vector<BackboneNode>& backboneNodes,
+                            EditableMesh& editMesh, std::shared_ptr<Slice3D>& slice0,
+                            std::shared_ptr<Slice3D>& slice1) {
+    slice0 = std::make_shared<Slice3D>();
+    slice1 = std::make_shared<Slice3D>();
+    extrusion::Extrude(shape, backboneNodes, editMesh, *slice0, *slice1, Snapshot(), Place);
+    if (backboneNodes.empty()) {
+        return;
+    }
+    if (fadeRearBottom) {
+        CreateLidRear(backboneNodes.front(), shape, *slice0, editMesh);
+    }
+    if (fadeFrontBottom) {
+        CreateLidFront(backboneNodes.back(), shape, *slice1, editMesh);
+    }
+}
+
+Strip GeneratorPipe::GenerateStrip(const Edge2D& edge2D, const std::vector<BackboneNode>& backboneNodes) {
+    return extrusion::GenerateStrip(edge2D, backboneNodes, Snapshot(), Place);
+}
+
+Edge2D GeneratorPipe::ApplyFade(const Edge2D& edge2D, const BackboneNode& backboneNode) {
+    return extrusion::ApplyFade(edge2D, backboneNode, Snapshot());
+}
+
+Edge3D GeneratorPipe::GenerateEdge3D(const Edge2D& edge2D, const BackboneNode& backboneNode) {
+    return extrusion::GenerateEdge3D(edge2D, backboneNode, Place);
+}
+
+Vector3 GeneratorPipe::TransformPoint2D(const Point2D& point2D, const BackboneNode& backboneNode) {
+    const float w = backboneNode.width;
+    const float x = point2D.relativePosition.x * w + point2D.offsetPosition.x;
+    float y = point2D.relativePosition.y * w;
+    if (backboneAlign == DromelX::VerticalAlign::Bottom) {
+        y = (point2D.relativePosition.y + 0.5f) * w;
+    } else if (backboneAlign == DromelX::VerticalAlign::Top) {
+        y = (point2D.relativePosition.y - 0.5f) * w;
+    }
+    y += point2D.offsetPosition.y;
+    return backboneNode.TransformPoint(Vector3(x, y, 0.0f));
+}
+
+void GeneratorPipe::CreateLidRear(const BackboneNode& backboneNode, const Slice2D& shape, const Slice3D& connectSlice,
+                                  EditableMesh& editMesh) {
+    CreateLid(backboneNode, shape, connectSlice, editMesh, false);
+}
+
+void GeneratorPipe::CreateLidFront(const BackboneNode& backboneNode, const Slice2D& shape, const Slice3D& connectSlice,
+                                   EditableMesh& editMesh) {
+    CreateLid(backboneNode, shape, connectSlice, editMesh, true);
+}
+
+void GeneratorPipe::CreateLid(const BackboneNode& node, const Slice2D& shape, const Slice3D& slice,
+                              EditableMesh& editMesh, bool front) {
+    const Edge3D* ring = slice.FindEdge(0);
+    if (ring == nullptr || shape.edges.empty()) {
+        return;
+    }
+    const Edge2D& section = shape.edges.front();
+    const float vr = ring->GetPointsCount() > 0 ? ring->points.front().uv.y : 0.0f;
+    const int dir = ring->textureDirection;
+    const float g = static_cast<float>(inverseConnect ? -dir : dir);
+    const float w = node.width;
+    const Vector3 normal = node.TransformDirection(front ? Vector3::Forward() : Vector3::Back());
+    const Vector3 centre = TransformPoint2D(Point2D(), node);
+    const float centreV = vr + (front ? 1.0f : -1.0f) * section.uvScale.y * g * w / 2.0f;
+    const int count = std::min(section.GetPointsCount(), ring->GetPointsCount());
+    auto ringU = [&](int i) {
+        return section.uvScale.x * (ring->points[static_cast<size_t>(i)].lengthwisePosition - ring->length / 2.0f) +
+               0.5f;
+    };
+    for (int i = 1; i < count; ++i) {
+        const float uA = ringU(i - 1);
+        const float uB = ringU(i);
+        const int32_t a = editMesh.AddVertex(TransformPoint2D(section.GetPoint(i - 1), node), normal, Vector2(uA, vr));
+        const int32_t b = editMesh.AddVertex(TransformPoint2D(section.GetPoint(i), node), normal, Vector2(uB, vr));
+        const int32_t c = editMesh.AddVertex(centre, normal, Vector2((uA + uB) / 2.0f, centreV));
+        if (front) {
+            editMesh.AddTriangle(b, a, c, 0);
+        } else {
+            editMesh.AddTriangle(a, b, c, 0);
+        }
+    }
+}
+
+std::vector<Vector3> GeneratorPipe::Split(Vector3 v0, Vector3 v1, int segments) {
+    return extrusion::Split(v0, v1, segments);
+}
+
+} // namespace Vexa

@@ -1,0 +1,53 @@
+#pragma once
+// The rounded cap that closes the open end of a terrain piece. Seen from above its outline leaves the piece's two
+// side walls, turns inwards through a quarter circle of cornerRadius on each side and meets in a flat front face
+// cornerRadius ahead of the joint; its cross-section is the terrain's (walls, margins, top, bottom, 1.2 m deep).
+// The cap's frame: origin at the middle of the top edge of the open end, x across to the right, y up, z forward
+// out of the piece it closes. The joint at z = 0 stays open in both meshes.
+//
+// Static settings, reset and set before every generation, main thread only. A corner resolution below 1 is taken
+// as 1, and a radius not above 0 as no rounding (both outside what the editor offers).
+
+#include "geometry/EditableMesh.h"
+#include "geometry/MeshTypes.h"
+#include "geometry/Slice2D.h"
+#include "geometry/Slice3D.h"
+
+#include <memory>
+
+namespace engine {
+class Mesh;
+}
+
+namespace Vexa {
+
+/// Terrain end-cap generator.
+class GeneratorTerrainEdge {
+public:
+    static inline float width = 8.0f;           ///< Width at the open end, metres.
+    static inline float cornerRadius = 1.0f;    ///< Radius of both corners and depth of the cap, metres.
+    static inline int32_t cornerRezolution = 3; ///< Steps per quarter circle.
+    static inline std::shared_ptr<const Slice3D> connectSlice;
+    static inline bool stripAdvanceForward = true;
+    static inline bool inverseConnect = false;
+    static inline float connectDisplacement = 0.0f; ///< Metres.
+
+    /// Restores the reset values.
+    static void ResetSettings();
+    /// Fills the mesh (one sub-mesh for the collider, four for the render mesh) and returns its statistics;
+    /// slice0 receives the render mesh's cross-section at the open end (empty for the collider).
+    static MeshStats GenerateMesh(bool isCollider, engine::Mesh& mesh, std::shared_ptr<Slice3D>& slice0);
+    /// The six render strips, textured, with their first rows in slice0.
+    static void GenerateRenderer(EditableMesh& editMesh, Slice3D& slice0);
+    /// The collider's loop strip and its front lid.
+    static void GenerateCollider(EditableMesh& editMesh);
+    static Strip GenerateStripSide(const Edge2D& edge2D, float xSign);
+    static Strip GenerateStripTopSide(const Edge2D& edge2D, float xSign);
+    static Strip GenerateStripTop(const Edge2D& edge2D);
+    static Strip GenerateStripBottom(const Edge2D& edge2D);
+    static Strip GenerateStripCollider(const Edge2D& edge2D);
+    /// Closes the collider's front at z = cornerRadius.
+    static void CreateColliderLid(EditableMesh& editMesh);
+};
+
+} // namespace Vexa
