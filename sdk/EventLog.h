@@ -1,0 +1,28 @@
+#pragma once
+// Appends service events as JSON lines to a file in the data folder: the desktop's record of what a phone build
+// would have sent to its analytics and publisher services. One line per event:
+//   {"time":"2024-06-10T12:00:00Z","service":"analytics","type":"custom","name":"AppStart","parameters":{...}}
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace sdk {
+
+/// One parameter value of an event.
+using ParameterValue = std::variant<bool, std::int64_t, double, std::string>;
+/// The parameters of an event, in the order they were given.
+using EventParameters = std::vector<std::pair<std::string, ParameterValue>>;
+
+/// Static JSON-lines writer.
+class EventLog {
+public:
+    /// Appends one line to the file (a name inside the data folder); false with a log line when it cannot write.
+    static bool Append(std::string_view fileName, std::string_view service, std::string_view type,
+                       std::string_view name, const EventParameters& parameters = {});
+};
+
+} // namespace sdk

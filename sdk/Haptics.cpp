@@ -1,0 +1,12 @@
+#include "sdk/Haptics.h"
+
+#include "engine/core/Log.h"
+
+namespace sdk {
+
+void Haptics::Impact(ImpactStyle style) {
+    static const char* const NAMES[] = {"light", "medium", "heavy"};
+    engine::Log::Debug("[Haptics] impact ", NAMES[static_cast<int>(style)]);
+}
+
+} // namespace sdk
