@@ -1,0 +1,126 @@
+#include "geometry/LevelPipeGeometry.h"
+
+#include "geometry/GeneratorPipe.h"
+#include "geometry/ShapeFactory2D.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+
+namespace Vexa {
+
+void LevelPipeGeometry::EnsureBackbone() {
+    if (!backbone) {
+        backbone.emplace();
+    }
+}
+
+bool LevelPipeGeometry::RefreshShape(const std::string& itemName, const StripConnection& connection,
+                                     MeshStats& meshStats, MeshStats& colliderStats) {
+    EnsureBackbone();
+    backbone->SetDirty();
+    if (!backbone->IsValid()) {
+        engine::Log::Warning("[LevelPipe] LevelPipe->RefreshShape: ", " Canceled! Backbone not valid for '", itemName,
+                             "'");
+        editorWarningInvalidBackbone = true;
+        return false;
+    }
+    editorWarningInvalidBackbone = false;
+    colliderTriangulation = meshTriangulation;
+    colliderLengthRezolution = meshLengthRezolution;
+    colliderWidthRezolution = meshWidthRezolution;
+    colliderNodes = backbone->GetNodes(colliderLengthRezolution, -1.0f, -1.0f);
+    meshStats = RefreshRendererMesh(itemName, connection);
+    colliderStats = RefreshColliderMesh(itemName);
+    return true;
+}
+
+MeshStats LevelPipeGeometry::RefreshRendererMesh(const std::string& itemName, const StripConnection& connection) {
+    EnsureBackbone();
+    if (!meshForRenderer) {
+        meshForRenderer = std::make_shared<engine::Mesh>(itemName);
+    }
+    GeneratorPipe::ResetSettings();
+    GeneratorPipe::widthRezolution = meshWidthRezolution;
+    GeneratorPipe::lengthRezolution = meshLengthRezolution;
+    GeneratorPipe::triangulation = meshTriangulation;
+    GeneratorPipe::backboneAlign = backboneVAlign;
+    GeneratorPipe::fadeFrontMarginLeft = meshShrinkFrontMarginLeft;
+    GeneratorPipe::fadeFrontMarginRight = meshShrinkFrontMarginRight;
+    GeneratorPipe::fadeFrontBottom = meshShrinkFrontBottom;
+    GeneratorPipe::fadeRearMarginLeft = meshShrinkRearMarginLeft;
+    GeneratorPipe::fadeRearMarginRight = meshShrinkRearMarginRight;
+    GeneratorPipe::fadeRearBottom = meshShrinkRearBottom;
+    GeneratorPipe::stripAdvanceForward = connection.pivotSurfaceIndex != 1;
+    if (connection.connected) {
+        GeneratorPipe::connectSlice = connection.connectSlice;
+        GeneratorPipe::inverseConnect = connection.inverseConnect;
+        if (appearance == TerrainAppearance::Normal) {
+            GeneratorPipe::connectDisplacement = connection.cumulatedDisplacementX;
+        }
+    }
+    const MeshStats stats = GeneratorPipe::GenerateMesh(
+        *backbone, ShapeFactory2D::GetPipeMesh(outsideResolutionRenderer), *meshForRenderer, slice0, slice1);
+    GeneratorPipe::ResetSettings();
+    return stats;
+}
+
+MeshStats LevelPipeGeometry::RefreshColliderMesh(const std::string& itemName) {
+    EnsureBackbone();
+    if (!meshForCollider) {
+        meshForCollider = std::make_shared<engine::Mesh>(itemName + "_collider");
+    }
+    GeneratorPipe::ResetSettings();
+    GeneratorPipe::widthRezolution = colliderWidthRezolution;
+    GeneratorPipe::lengthRezolution = colliderLengthRezolution;
+    GeneratorPipe::triangulation = colliderTriangulation;
+    GeneratorPipe::backboneAlign = backboneVAlign;
+    GeneratorPipe::fadeFrontBottom = meshShrinkFrontBottom;
+    GeneratorPipe::fadeRearBottom = meshShrinkRearBottom;
+    std::shared_ptr<Slice3D> dropped0, dropped1;
+    const MeshStats stats = GeneratorPipe::GenerateMesh(
+        *backbone, ShapeFactory2D::GetPipeCollider(outsideResolutionCollider), *meshForCollider, dropped0, dropped1);
+    GeneratorPipe::ResetSettings();
+    return stats;
+}
+
+OrientedPoint LevelPipeGeometry::GetSurfacePoint(int surfaceIndex, engine::Vector2 relativePosition,
+                                                 const std::string& itemName) {
+    return PathSurfaces::GetSurfacePoint(colliderNodes, backbone, colliderLengthRezolution, backboneHAlign, false,
+                                         surfaceIndex, relativePosition,
+                                         "[LevelPipe] LevelPipe->GetSurfacePoint: ", itemName);
+}
+
+std::shared_ptr<Slice3D> LevelPipeGeometry::GetSurfaceSlice(int surfaceIndex) const {
+    return surfaceIndex == 0 ? slice0 : surfaceIndex == 1 ? slice1 : nullptr;
+}
+
+engine::FieldList<LevelPipeGeometry> LevelPipeGeometry::Fields() {
+    using G = LevelPipeGeometry;
+    return engine::FieldList<G>("LevelPipe")
+        .Add("editorShowBackbone", &G::editorShowBackbone)
+        .Add("editorWarningInvalidBackbone", &G::editorWarningInvalidBackbone)
+        .Add("appearance", &G::appearance)
+        .Add("radius", &G::radius)
+        .Add("outsideResolutionRenderer", &G::outsideResolutionRenderer)
+        .Add("outsideResolutionCollider", &G::outsideResolutionCollider)
+        .Add("colliderNodes", &G::colliderNodes)
+        .Add("backbone", &G::backbone)
+        .Add("backboneHAlign", &G::backboneHAlign)
+        .Add("backboneVAlign", &G::backboneVAlign)
+        .Add("meshLengthRezolution", &G::meshLengthRezolution)
+        .Add("meshWidthRezolution", &G::meshWidthRezolution)
+        .Add("meshTriangulation", &G::meshTriangulation)
+        .Add("colliderLengthRezolution", &G::colliderLengthRezolution)
+        .Add("colliderWidthRezolution", &G::colliderWidthRezolution)
+        .Add("colliderTriangulation", &G::colliderTriangulation)
+        .Add("meshShrinkFrontMarginLeft", &G::meshShrinkFrontMarginLeft)
+        .Add("meshShrinkFrontMarginRight", &G::meshShrinkFrontMarginRight)
+        .Add("meshShrinkFrontBottom", &G::meshShrinkFrontBottom)
+        .Add("meshShrinkRearMarginLeft", &G::meshShrinkRearMarginLeft)
+        .Add("meshShrinkRearMarginRight", &G::meshShrinkRearMarginRight)
+        .Add("meshShrinkRearBottom", &G::meshShrinkRearBottom)
+        .Add("slice0", &G::slice0)
+        .Add("slice1", &G::slice1);
+}
+
+} // namespace Vexa
