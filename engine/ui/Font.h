@@ -1,0 +1,90 @@
+#pragma once
+// Font: a TrueType font rasterised with stb_truetype into one glyph atlas per font. Glyphs are made on first use
+// at a whole pixel size (the text's size times its canvas's scale factor, so text is sharp on screen) and kept;
+// when the atlas is full it is cleared and AtlasVersion() grows, and texts rebuild their meshes (which brings their
+// glyphs back). No hinting: the same text gives the same pixels on every machine. The atlas is white with the
+// glyph coverage in alpha, so the one UI shader draws images and text alike.
+// Resources::Load<Font>("Fonts/Comfortaa-Bold") loads a .ttf; Font::Default() is the game's font.
+
+#include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
+#include "engine/serial/FieldList.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+class Texture2D;
+
+/// A TrueType font with its glyph atlas.
+class Font {
+public:
+    /// Side of the square glyph atlas, pixels.
+    static constexpr int ATLAS_SIZE = 1024;
+
+    /// One rasterised glyph at one pixel size; metrics in pixels, y up from the baseline.
+    struct Glyph {
+        float advance = 0.0f;  ///< Pen advance.
+        Vector2 offset;        ///< Bottom-left of the bitmap relative to the pen on the baseline.
+        Vector2 size;          ///< Bitmap size.
+        Rect uv;               ///< Bitmap in the atlas, texture coordinates.
+        bool present = false;  ///< The font has a glyph for the code point.
+    };
+
+    Font();
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    /// A font from the bytes of a .ttf file; null with one log line when they are not a font.
+    static std::shared_ptr<Font> FromBytes(std::vector<uint8_t> bytes, std::string name);
+    /// A font from a file; null with one log line on failure.
+    static std::shared_ptr<Font> FromFile(const std::string& path);
+    /// The game's default font ("Fonts/Comfortaa-Bold"), loaded once; null when the assets lack it.
+    static std::shared_ptr<Font> Default();
+    /// Registers the .ttf loader with Resources (UiSystem does it; more calls do nothing).
+    static void RegisterLoader();
+
+    const std::string& GetName() const { return name; }
+    bool IsValid() const { return info != nullptr; }
+
+    /// The glyph of a code point at a pixel size (1..512), rasterised on first use.
+    const Glyph& GetGlyph(uint32_t codepoint, int pixelSize);
+    /// Distance from the baseline up to the top of tall letters, pixels at that size.
+    float Ascent(int pixelSize) const;
+    /// Distance from the baseline down to the bottom of descenders (positive), pixels.
+    float Descent(int pixelSize) const;
+    /// Baseline to baseline distance of single-spaced lines, pixels.
+    float LineHeight(int pixelSize) const;
+    /// Kerning between two code points, pixels.
+    float Kerning(uint32_t first, uint32_t second, int pixelSize) const;
+    /// The atlas texture.
+    const std::shared_ptr<Texture2D>& Atlas() const { return atlas; }
+    /// Grows whenever the atlas was cleared (glyph places changed).
+    uint64_t AtlasVersion() const { return atlasVersion; }
+    /// Uploads pending glyph pixels (the renderer calls it before drawing).
+    void FlushAtlas();
+
+    static FieldList<Font> Fields();
+
+private:
+    struct Info;
+    bool Pack(int w, int h, int& x, int& y);
+    void ClearAtlas();
+
+    std::string name;
+    std::vector<uint8_t> data;
+    std::unique_ptr<Info> info;
+    std::shared_ptr<Texture2D> atlas;
+    std::vector<uint8_t> coverage; // alpha of the atlas, row 0 at the bottom
+    bool atlasDirty = false;
+    uint64_t atlasVersion = 1;
+    int shelfX = 1, shelfY = 1, shelfHeight = 0;
+    std::unordered_map<uint64_t, Glyph> glyphs; // key: codepoint << 16 | pixel size
+};
+
+} // namespace engine

@@ -1,0 +1,9 @@
+#include "engine/ui/Mask.h"
+
+namespace engine {
+
+FieldList<Mask> Mask::Fields() {
+    return FieldList<Mask>("Mask").Add("showMaskGraphic", &Mask::showMaskGraphic);
+}
+
+} // namespace engine
