@@ -306,6 +306,8 @@ engine::Routine AdController::sendRewardedFinishedDelayed(int flow) {
     if (flow != flowCounter) {
         co_return;
     }
+    // The flow is over either way: the overlay must not keep blocking the game.
+    HideUnderAd();
     if (didReceiveRewardedEvent) {
         AdAudioEvent.Invoke(false);
         // Like the paired reward, the fallback's reward waits for the foreground.
