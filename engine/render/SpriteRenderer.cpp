@@ -11,27 +11,6 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture2D> texture, Rect rect, Vector2 pivot,
-                                       float pixelsPerUnit, Vector4 border) {
-    if (texture == nullptr || rect.width <= 0.0f || rect.height <= 0.0f || pixelsPerUnit <= 0.0f) {
-        throw std::logic_error("Sprite::Create: needs a texture, a non-empty rectangle and pixels per unit > 0");
-    }
-    auto sprite = std::make_shared<Sprite>();
-    sprite->name = texture->GetName();
-    sprite->texture = std::move(texture);
-    sprite->rect = rect;
-    sprite->pivot = pivot;
-    sprite->pixelsPerUnit = pixelsPerUnit;
-    sprite->border = border;
-    return sprite;
-}
-
-Vector4 Sprite::UVRect() const {
-    const float w = static_cast<float>(texture->Width());
-    const float h = static_cast<float>(texture->Height());
-    return Vector4(rect.x / w, rect.y / h, (rect.x + rect.width) / w, (rect.y + rect.height) / h);
-}
-
 SpriteRenderer::SpriteRenderer() : mesh(std::make_shared<Mesh>("Sprite")) {
     SetSharedMaterial(Material::Create("Sprites/Default"));
     SetShadowCastingMode(ShadowCastingMode::Off);
@@ -46,10 +25,11 @@ void SpriteRenderer::Rebuild() {
     if (sprite == nullptr) {
         return;
     }
-    const Vector2 size = sprite->WorldSize();
+    const Rect rect = sprite->GetRect();
+    const Vector2 size(rect.width / sprite->GetPixelsPerUnit(), rect.height / sprite->GetPixelsPerUnit());
     const float x0 = -sprite->GetPivot().x * size.x, y0 = -sprite->GetPivot().y * size.y;
     const float x1 = x0 + size.x, y1 = y0 + size.y;
-    Vector4 uv = sprite->UVRect();
+    Vector4 uv = sprite->OuterUV();
     if (flipX) {
         std::swap(uv.x, uv.z);
     }
