@@ -1,0 +1,47 @@
+#include "ball/SphereLabels.h"
+
+#include "ball/CameraOperator.h"
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Singleton.h"
+
+namespace Vexa {
+
+void SphereLabelBase::OnEnable() {
+    GetTransform()->SetRotation(engine::Quaternion::Identity());
+    if (CameraOperator* rig = engine::Singleton<CameraOperator>::Instance()) {
+        theCamera = rig->theCamera;
+    }
+}
+
+void SphereLabelBase::LateUpdate() {
+    RefreshText();
+    if (engine::Camera* camera = theCamera.Get()) {
+        const engine::Vector3 away = GetTransform()->GetPosition() - camera->GetTransform()->GetPosition();
+        if (away.SqrMagnitude() > 0.0f) {
+            GetTransform()->SetRotation(engine::Quaternion::LookRotation(away, engine::Vector3::Up()));
+        }
+    }
+}
+
+const char* PlayerPositionSphereDisplay::GetSufix() const {
+    switch (position) {
+    case 1:
+        return sufix1;
+    case 2:
+        return sufix2;
+    case 3:
+        return sufix3;
+    default:
+        return sufix;
+    }
+}
+
+void PlayerPositionSphereDisplay::RefreshText() {
+    positionLabel = std::to_string(position);
+    positionSufixLabel = GetSufix();
+    positionIconVisible = position == 1;
+}
+
+} // namespace Vexa

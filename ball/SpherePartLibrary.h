@@ -1,0 +1,25 @@
+#pragma once
+// The ball part resources ("Prefabs/_Spheres/<Model>[ Ghost]/<Tire|Body|Core>_<level>", the shadow caster and
+// the two labels), built in code: each model's rolling shell is a sphere painted by a function of the surface
+// direction (melon stripes, eight-ball disc, baseball seams, tomato leaves ...), and the parts that carry a
+// model's extras (the ring, the fuse spark, the pumpkin's glow, the wrecking ball's weight) are child objects.
+
+#include <string>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Vexa {
+
+/// Builds ball part objects by resource path.
+class SpherePartLibrary {
+public:
+    /// A new part object named name for the resource path below "Prefabs/_Spheres/"; null with a log line for an
+    /// unknown path.
+    static engine::GameObject* LoadSpherePart(const std::string& name, const std::string& path);
+    /// True when the path names a part the library builds.
+    static bool Exists(const std::string& path);
+};
+
+} // namespace Vexa
