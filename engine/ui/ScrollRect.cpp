@@ -142,7 +142,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& eventData) {
     }
     UpdateBounds();
     pointerStartLocal = {};
-    RectTransform::ScreenPointToLocalPointInRectangle(*view, eventData.position, eventData.PressEventCamera(),
+    // From the press, not from where the drag threshold was crossed: the content stays under the finger.
+    RectTransform::ScreenPointToLocalPointInRectangle(*view, eventData.pressPosition, eventData.PressEventCamera(),
                                                       pointerStartLocal);
     contentStartPosition = content->GetAnchoredPosition();
     dragging = true;
