@@ -13,6 +13,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -120,8 +121,8 @@ void BM_StepNineBallsOnCourse(benchmark::State& state) {
 }
 BENCHMARK(BM_StepNineBallsOnCourse)->Unit(benchmark::kMicrosecond);
 
-void BM_StepThreeHundredBoxesOnCourse(benchmark::State& state) {
-    Scenario s;
+// 300 boxes of 0.8 m dropped on the course in a 15 x 20 grid.
+void AddBoxes(Scenario& s) {
     for (int i = 0; i < 300; ++i) {
         const float x = -10.0f + 1.5f * static_cast<float>(i % 15);
         const float z = 30.0f + 1.5f * static_cast<float>(i / 15);
@@ -135,17 +136,47 @@ void BM_StepThreeHundredBoxesOnCourse(benchmark::State& state) {
     }
     s.world.OnFixedStep(DT);
     s.Reset();
+}
+
+// Thrown forward and spinning, then left to tumble and settle for 5 s before the next throw; boxes that come to
+// rest fall asleep as in the game, so the mean covers flight, tumbling and rest.
+void BM_StepThreeHundredBoxesOnCourse(benchmark::State& state) {
+    Scenario s;
+    AddBoxes(s);
     int steps = 0;
+    long long awake = 0;
     for (auto _ : state) {
         s.world.OnFixedStep(DT);
-        if (++steps % 300 == 0) {
-            state.PauseTiming();
-            s.Reset();
-            state.ResumeTiming();
+        state.PauseTiming();
+        for (Rigidbody* body : s.bodies) {
+            awake += body->IsSleeping() ? 0 : 1;
         }
+        if (++steps % 300 == 0) {
+            s.Reset();
+        }
+        state.ResumeTiming();
     }
+    state.counters["awake"] = static_cast<double>(awake) / static_cast<double>(std::max(steps, 1));
 }
 BENCHMARK(BM_StepThreeHundredBoxesOnCourse)->Unit(benchmark::kMillisecond);
+
+// The worst case: all 300 boxes on the course and kept awake every step, so none is skipped by sleeping.
+void BM_StepThreeHundredAwakeBoxesOnCourse(benchmark::State& state) {
+    Scenario s;
+    AddBoxes(s);
+    for (int i = 0; i < 200; ++i) {
+        s.world.OnFixedStep(DT); // landed and tumbling
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (Rigidbody* body : s.bodies) {
+            body->WakeUp();
+        }
+        state.ResumeTiming();
+        s.world.OnFixedStep(DT);
+    }
+}
+BENCHMARK(BM_StepThreeHundredAwakeBoxesOnCourse)->Unit(benchmark::kMillisecond);
 
 void BM_BuildCourseCollisionMesh(benchmark::State& state) {
     Scene scene("Bench");

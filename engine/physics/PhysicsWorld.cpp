@@ -263,8 +263,12 @@ void PhysicsWorldImpl::Leave(HingeJoint& joint) {
 
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& owner) : owner(owner) {
     InstallGlobalCallbacks();
-    configuration = std::make_unique<btDefaultCollisionConfiguration>();
+    btDefaultCollisionConstructionInfo construction;
+    construction.m_customCollisionAlgorithmMaxElementSize = static_cast<int>(sizeof(BoxMeshAlgorithm));
+    configuration = std::make_unique<btDefaultCollisionConfiguration>(construction);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
+    dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE, &boxMeshCreate);
+    dispatcher->registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &meshBoxCreate);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<SteppedWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());
@@ -560,8 +564,10 @@ void PhysicsWorldImpl::BuildShape(Collider& collider) {
                 static_cast<int>(d.meshIndices.size() / 3), d.meshIndices.data(), static_cast<int>(3 * sizeof(int)),
                 static_cast<int>(vertices.size()), d.meshVertices.data(), static_cast<int>(3 * sizeof(float)));
             auto shape = std::make_unique<btBvhTriangleMeshShape>(d.meshArray.get(), true, true);
-            d.infoMap = std::make_unique<btTriangleInfoMap>();
-            btGenerateInternalEdgeInfo(shape.get(), d.infoMap.get());
+            auto edges = std::make_unique<MeshEdgeInfo>();
+            btGenerateInternalEdgeInfo(shape.get(), edges.get());
+            edges->ClassifyTriangles(static_cast<int>(d.meshIndices.size() / 3));
+            d.infoMap = std::move(edges);
             d.shape = std::move(shape);
         }
         btVector3 lo, hi;

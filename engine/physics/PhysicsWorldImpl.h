@@ -4,6 +4,7 @@
 // world keeps the lists in registration order (never in pointer order), so that two worlds fed the same calls
 // step identically.
 
+#include "engine/physics/BoxMeshCollision.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/HingeJoint.h"
@@ -230,6 +231,8 @@ private:
     void Deliver(const EventSide& receiver, const EventSide& other, const PendingEvent& event, bool receiverIsA);
 
     PhysicsWorld& owner;
+    // Declared before the dispatcher, which refers to them until it is gone.
+    BoxMeshAlgorithm::CreateFunc boxMeshCreate{false}, meshBoxCreate{true};
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;

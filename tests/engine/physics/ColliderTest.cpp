@@ -419,3 +419,51 @@ TEST(ColliderTest, CollidersOfOneBodyMoveTogetherAndStaticCollidersFollowTheirTr
     EXPECT_TRUE(Physics::CheckSphere({-5, 0.5f, 5}, 0.2f));
     EXPECT_FALSE(Physics::CheckSphere({5, 0.5f, 5}, 0.2f));
 }
+
+TEST(ColliderTest, BoxesRestAndSlideOnMeshFacesWithoutCatchingOnSeams) {
+    // Boxes of 0.8 m on 0.5 m cells always straddle seams; yaws put the seams under them at odd angles.
+    for (const float yaw : {0.0f, 30.0f, 45.0f}) {
+        PhysicsFixture f;
+        const auto grid = vexatest::MakeGrid(-10, 10, -10, 10, 40, 40, [](float, float) { return 0.0f; });
+        f.CreateMesh("Floor", grid.vertices, grid.indices);
+        Rigidbody* resting = f.CreateDynamicBox("Resting", {-5, 1.0f, 0}, {0.8f, 0.8f, 0.8f}, 2);
+        Rigidbody* sliding = f.CreateDynamicBox("Sliding", {0, 0.4f, -8}, {0.8f, 0.8f, 0.8f}, 2);
+        resting->SetRotation(Quaternion::Euler(0, yaw, 0));
+        sliding->SetRotation(Quaternion::Euler(0, yaw, 0));
+        f.Step(1);
+        sliding->SetVelocity({2, 0, 6});
+        float highest = 0.0f;
+        for (int i = 0; i < 60; ++i) {
+            f.Step(1);
+            highest = std::max(highest, sliding->GetPosition().y);
+        }
+        EXPECT_LT(highest, 0.41f) << "yaw " << yaw;                  // no hop at a seam
+        EXPECT_GT(sliding->GetPosition().z, -6.5f) << "yaw " << yaw; // friction slows it, no edge stops it
+        const Vector3 travelled = sliding->GetPosition() - Vector3(0, 0.4f, -8);
+        EXPECT_NEAR(travelled.x / travelled.z, 2.0f / 6.0f, 0.05f) << "yaw " << yaw; // kept its heading
+        f.Step(240);
+        EXPECT_NEAR(resting->GetPosition().y, 0.4f, 0.01f) << "yaw " << yaw;
+        EXPECT_GT(Vector3::Dot(resting->GetRotation() * Vector3::Up(), Vector3::Up()), 0.999f) << "yaw " << yaw;
+        EXPECT_TRUE(resting->IsSleeping()) << "yaw " << yaw;
+    }
+}
+
+TEST(ColliderTest, BoxesStopAtMeshWallsAndTipOverMeshEdges) {
+    PhysicsFixture f;
+    auto grid = vexatest::MakeGrid(-5, 5, -5, 5, 20, 20, [](float, float) { return 0.0f; });
+    // A 2 m wall across x = 3 facing -x, and the floor ends at z = 5.
+    const auto base = static_cast<uint32_t>(grid.vertices.size());
+    grid.vertices.insert(grid.vertices.end(), {{3, 0, -5}, {3, 2, -5}, {3, 0, 5}, {3, 2, 5}});
+    grid.indices.insert(grid.indices.end(), {base, base + 1, base + 2, base + 2, base + 1, base + 3});
+    f.CreateMesh("Course", grid.vertices, grid.indices);
+    Rigidbody* towardWall = f.CreateDynamicBox("TowardWall", {0, 0.4f, -2}, {0.8f, 0.8f, 0.8f}, 2);
+    Rigidbody* overEdge = f.CreateDynamicBox("OverEdge", {-2, 0.4f, 3}, {0.8f, 0.8f, 0.8f}, 2);
+    f.Step(1);
+    towardWall->SetVelocity({12, 0, 0});
+    overEdge->SetVelocity({0, 0, 5});
+    for (int i = 0; i < 90; ++i) {
+        f.Step(1);
+        ASSERT_LT(towardWall->GetPosition().x, 3.0f - 0.4f + 0.05f) << "step " << i; // a few cm at impact
+    }
+    EXPECT_LT(overEdge->GetPosition().y, -1.0f); // slid off the end of the floor and fell
+}
