@@ -110,7 +110,9 @@ void Schedule(double at, const std::string& event, const std::string& placement)
 }
 
 void FailShow(int code, const std::string& description) {
-    Dispatcher::Post(0.0, [code, description] { AdMediation::OnRewardedVideoAdShowFailed.Invoke({code, description}); });
+    Dispatcher::Post(0.0, [code, description] {
+        AdMediation::OnRewardedVideoAdShowFailed.Invoke({code, description});
+    });
 }
 
 } // namespace

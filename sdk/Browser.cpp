@@ -17,8 +17,7 @@ std::function<bool(const std::string&)>& Opener() {
 }
 
 bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
@@ -39,8 +38,8 @@ bool Browser::IsAllowedUrl(const std::string& url) {
         return u <= 0x20 || u == 0x7F;
     });
     // A host must follow the scheme: "https:///etc/passwd" and "http://" are refused.
-    const bool hasHost = url.size() > schemeLength && url[schemeLength] != '/' && url[schemeLength] != '?' &&
-                         url[schemeLength] != '#';
+    const bool hasHost =
+        url.size() > schemeLength && url[schemeLength] != '/' && url[schemeLength] != '?' && url[schemeLength] != '#';
     return clean && hasHost;
 }
 

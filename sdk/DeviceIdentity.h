@@ -12,8 +12,8 @@ namespace sdk {
 class DeviceIdentity {
 public:
     /// Receives the advertising id (empty when tracking is off), the tracking flag and an error text.
-    using AdvertisingIdCallback = std::function<void(const std::string& advertisingId, bool trackingEnabled,
-                                                     const std::string& error)>;
+    using AdvertisingIdCallback =
+        std::function<void(const std::string& advertisingId, bool trackingEnabled, const std::string& error)>;
     /// The device's identifier: 32 lower-case hex digits, created on first use.
     static std::string DeviceUniqueIdentifier();
     /// Asks for the advertising identifier; the answer comes from a later Dispatcher poll. False when the

@@ -25,8 +25,8 @@ std::string UtcNowText() {
 
 } // namespace
 
-bool EventLog::Append(std::string_view fileName, std::string_view service, std::string_view type,
-                      std::string_view name, const EventParameters& parameters) {
+bool EventLog::Append(std::string_view fileName, std::string_view service, std::string_view type, std::string_view name,
+                      const EventParameters& parameters) {
     const auto path = engine::Files::PersistentData().Resolve(fileName);
     if (!path) {
         return false;

@@ -91,9 +91,8 @@ bool LocalNotifications::Schedule(const ScheduledNotification& notification) {
 
 bool LocalNotifications::ScheduleIn(int id, const std::string& channelId, const std::string& title,
                                     const std::string& text, double fireInSeconds) {
-    const auto now = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch())
-                         .count();
+    const auto now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
     return Schedule({id, channelId, title, text, now + static_cast<std::int64_t>(fireInSeconds)});
 }
 

@@ -17,10 +17,25 @@ class ABTesting {
 public:
     enum class ABMain { Old = 0, New = 1 };
     enum class ABGameAnalytics {
-        Old = 0, ProgressionLinearPath = 1, ProgressionRandom = 2, ProgressionArenas = 3, LevelsV01 = 4,
-        LevelsV03 = 5, LevelsV03Portrait = 6, MapOn = 7, MapOff = 8, NewUX = 9, InterstitialOn = 10,
-        InterstitialOff = 11, UXJuicing = 12, v12_Base = 13, v12_RefillOffer = 14, v12_DynamicDifficulty = 15,
-        v13 = 16, v14_PricesNormal = 17, v14_PricesAscending = 18
+        Old = 0,
+        ProgressionLinearPath = 1,
+        ProgressionRandom = 2,
+        ProgressionArenas = 3,
+        LevelsV01 = 4,
+        LevelsV03 = 5,
+        LevelsV03Portrait = 6,
+        MapOn = 7,
+        MapOff = 8,
+        NewUX = 9,
+        InterstitialOn = 10,
+        InterstitialOff = 11,
+        UXJuicing = 12,
+        v12_Base = 13,
+        v12_RefillOffer = 14,
+        v12_DynamicDifficulty = 15,
+        v13 = 16,
+        v14_PricesNormal = 17,
+        v14_PricesAscending = 18
     };
 
     /// The stored groups.

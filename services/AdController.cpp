@@ -25,7 +25,8 @@ bool IsFinal(AdResult result) {
 AdControllerUI* CreateOverlay(engine::Transform* parent) {
     engine::GameObject* overlay = nullptr;
     if (engine::Resources::Exists(AdController::OVERLAY_TEMPLATE)) {
-        overlay = engine::Instantiate(engine::Resources::Load<engine::Template>(AdController::OVERLAY_TEMPLATE), parent);
+        overlay =
+            engine::Instantiate(engine::Resources::Load<engine::Template>(AdController::OVERLAY_TEMPLATE), parent);
     }
     if (!overlay) {
         // Without the stored look the overlay's logic still runs, invisibly.
@@ -262,8 +263,8 @@ void AdController::processRewardedResultDelayed(AdResult result, const std::stri
     const bool isReward = result == AdResult::RewardedReceivedReward;
     if ((isReward && didReceiveCloseEvent) || (!isReward && didReceiveRewardedEvent)) {
         HideUnderAd();
-        StartRoutine(sendRewardedResultWhenActive(AdResult::RewardedFinished_GiveReward, LastPlacementText(),
-                                                  flowCounter));
+        StartRoutine(
+            sendRewardedResultWhenActive(AdResult::RewardedFinished_GiveReward, LastPlacementText(), flowCounter));
         return;
     }
     if (isReward) {
@@ -311,7 +312,8 @@ engine::Routine AdController::sendRewardedFinishedDelayed(int flow) {
     if (didReceiveRewardedEvent) {
         AdAudioEvent.Invoke(false);
         // Like the paired reward, the fallback's reward waits for the foreground.
-        StartRoutine(sendRewardedResultWhenActive(AdResult::RewardedFinished_GiveReward, delayedRewardedLocation, flow));
+        StartRoutine(
+            sendRewardedResultWhenActive(AdResult::RewardedFinished_GiveReward, delayedRewardedLocation, flow));
     } else {
         sendRewardedResult(AdResult::RewardedFinished_NoReward, delayedRewardedLocation, AdFailReason::None);
     }

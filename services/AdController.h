@@ -6,10 +6,10 @@
 // The final result of a flow is RewardedFinished_GiveReward once both the reward (for the placement that was
 // shown) and the close arrived, or 20 s of real time after only the reward arrived; RewardedFinished_NoReward
 // 20 s after only the close arrived or when the player leaves through the overlay's button; Failed when the
-// request cannot be served. A reward is delivered only while the app is in the foreground, 0.1 s after it came
-// back. Each flow ends with exactly one final result: later finals of the same flow (a late close after the
-// fallback, a second reward, the fallback after the player left) are dropped, so a listener that grants on
-// RewardedFinished_GiveReward for its placement grants once.
+// request cannot be served. The overlay comes down when the flow ends, the fallback's end included. A reward is
+// delivered only while the app is in the foreground, 0.1 s after it came back. Each flow ends with exactly one final
+// result: later finals of the same flow (a late close after the fallback, a second reward, the fallback after the
+// player left) are dropped, so a listener that grants on RewardedFinished_GiveReward for its placement grants once.
 //
 // Callers: set their placement, log the click, ask CanShowRewarded, log the start, set a waiting flag, call
 // ShowRewarded; on RewardedResultEvent restore their session status when RewardedAdResultClosed(result), and

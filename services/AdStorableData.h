@@ -13,11 +13,11 @@ public:
     /// The value both intervals take at every load, seconds.
     static constexpr float PINNED_INTERVAL = 20.0f;
 
-    float InterstitialFinishTimeInterval = PINNED_INTERVAL;    ///< Seconds.
-    float InterstitialDelayForRewarded = PINNED_INTERVAL;      ///< Seconds.
-    float LastInterstitialShowTotalPlayTime = 0.0f;            ///< Seconds of total play time.
-    float InterstitialDelayForAppBackground = 0.0f;            ///< Seconds.
-    float InterstitialNotBefore = 0.0f;                        ///< Seconds of total play time.
+    float InterstitialFinishTimeInterval = PINNED_INTERVAL; ///< Seconds.
+    float InterstitialDelayForRewarded = PINNED_INTERVAL;   ///< Seconds.
+    float LastInterstitialShowTotalPlayTime = 0.0f;         ///< Seconds of total play time.
+    float InterstitialDelayForAppBackground = 0.0f;         ///< Seconds.
+    float InterstitialNotBefore = 0.0f;                     ///< Seconds of total play time.
 
     static engine::FieldList<AdStorableData> Fields();
 

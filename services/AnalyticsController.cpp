@@ -113,9 +113,8 @@ void AnalyticsController::LogAppStart(int lastUnlockedLevel, bool freshStart) {
 
 void AnalyticsController::LogDebugMenuShow(int levelID) {
     ++logDebugMenuShowCount;
-    Send("DebugMenuShow", P{{"fb_description", I(logDebugMenuShowCount)},
-                            {"level", I(levelID)},
-                            {"count", I(logDebugMenuShowCount)}});
+    Send("DebugMenuShow",
+         P{{"fb_description", I(logDebugMenuShowCount)}, {"level", I(levelID)}, {"count", I(logDebugMenuShowCount)}});
 }
 
 void AnalyticsController::LogGarageHelpShow(int levelID) {
@@ -311,7 +310,8 @@ void AnalyticsController::LogEventWithNameAndDictionary(const std::string& name,
 }
 
 std::string AnalyticsController::SpawnpointText(int levelID, int spawnpointNumber) {
-    const std::string spawnpoint = spawnpointNumber < 0 ? std::to_string(spawnpointNumber) : Padded(spawnpointNumber, 2);
+    const std::string spawnpoint =
+        spawnpointNumber < 0 ? std::to_string(spawnpointNumber) : Padded(spawnpointNumber, 2);
     return "Level" + Padded(levelID, 3) + "_SP" + spawnpoint;
 }
 

@@ -113,8 +113,7 @@ public:
 
 private:
     void Send(const std::string& name, const sdk::EventParameters& parameters);
-    void LogModeEvent(const char* name, int level, int lastUnlockedLevel, int livesCount,
-                      VexaSphereModels sphereModel);
+    void LogModeEvent(const char* name, int level, int lastUnlockedLevel, int livesCount, VexaSphereModels sphereModel);
     void LogSpawnpointEvent(const char* name, int levelID, int spawnpointNumber);
     engine::EventToken backgroundToken;
     engine::EventToken remoteToken;

@@ -43,12 +43,12 @@ const char* Name(GA::EnvironmentsAction v) {
     return NameOf(N, v);
 }
 const char* Name(GA::HomeScreenAction v) {
-    static const char* const N[] = {"Enter",     "Play",       "Settings",   "TabBalls", "TabWorlds",
-                                    "TabWOF",    "TimedChest", "Tournament", "Shop"};
+    static const char* const N[] = {"Enter",  "Play",       "Settings",   "TabBalls", "TabWorlds",
+                                    "TabWOF", "TimedChest", "Tournament", "Shop"};
     return NameOf(N, v);
 }
 const char* Name(GA::TimedChestAction v) {
-    static const char* const N[] = {"OpenClick", "OpenAuto", "ShowTimer", "ShowReward",
+    static const char* const N[] = {"OpenClick", "OpenAuto", "ShowTimer",    "ShowReward",
                                     "Close",     "Collect",  "CollectDouble"};
     return NameOf(N, v);
 }
@@ -77,8 +77,8 @@ const char* Name(GA::ResItemType v) {
     return NameOf(N, v);
 }
 const char* Name(GA::ResItemId v) {
-    static const char* const N[] = {"unknown", "coinsOffer", "levelFinish", "chest",      "gift",
-                                    "wof",     "offlineEarning", "ball",    "environment"};
+    static const char* const N[] = {"unknown", "coinsOffer",     "levelFinish", "chest",      "gift",
+                                    "wof",     "offlineEarning", "ball",        "environment"};
     return NameOf(N, v);
 }
 const char* Name(WOFOption v) {
@@ -311,9 +311,9 @@ void GameAnalyticsController::LogRacesInteraction(RacesInteraction action, int l
 
 void GameAnalyticsController::LogResource(ResFlowType flowType, ResCurrency, int amount, ResItemType itemType,
                                           ResItemId itemId) {
-    sdk::ProductAnalytics::AddResourceEvent(
-        flowType == ResFlowType::Source ? sdk::ResourceFlow::Source : sdk::ResourceFlow::Sink, "Coin", amount,
-        Name(itemType), Name(itemId));
+    sdk::ProductAnalytics::AddResourceEvent(flowType == ResFlowType::Source ? sdk::ResourceFlow::Source
+                                                                            : sdk::ResourceFlow::Sink,
+                                            "Coin", amount, Name(itemType), Name(itemId));
 }
 
 void GameAnalyticsController::SetupRacesVersion(int lastUnlockedLevel, int racesPlayedCount) {
@@ -334,8 +334,8 @@ void GameAnalyticsController::SetupRacesVersion(int lastUnlockedLevel, int races
             parsed = static_cast<RacesVersions>(i);
         }
     }
-    if (parsed && std::find(currentRacesVersions.begin(), currentRacesVersions.end(), *parsed) !=
-                      currentRacesVersions.end()) {
+    if (parsed &&
+        std::find(currentRacesVersions.begin(), currentRacesVersions.end(), *parsed) != currentRacesVersions.end()) {
         sendRacesEvents = true;
         racesVersion = *parsed;
     }
@@ -393,9 +393,9 @@ std::string GameAnalyticsController::PauseModeLabel(const std::type_info& stateT
         name = name.substr(colon + 2);
     }
     static const std::pair<const char*, const char*> LABELS[] = {
-        {"StateGame", "Normal"},        {"StateGamePVP", "GoalBall"}, {"StateGameBanana", "Banana"},
+        {"StateGame", "Normal"},        {"StateGamePVP", "GoalBall"},    {"StateGameBanana", "Banana"},
         {"StateGameCL", "Challenge"},   {"StateGamePortals", "Portals"}, {"StateGameRL", "Race"},
-        {"StateGameSBL", "SuperBonus"}, {"StateGameSL", "Single"},    {"StateGameRaces", "Races"},
+        {"StateGameSBL", "SuperBonus"}, {"StateGameSL", "Single"},       {"StateGameRaces", "Races"},
     };
     for (const auto& [type, label] : LABELS) {
         if (name == type) {

@@ -37,8 +37,27 @@ public:
     enum class ChestsScreenAction { ShowScreen, GetKeys1, GetKeys2, NoThanks1, NoThanks2 };
     /// none, then v01 to v20 (numbers 1 to 20).
     enum class RacesVersions : int {
-        none = 0, v01, v02, v03, v04, v05, v06, v07, v08, v09, v10,
-        v11, v12, v13, v14, v15, v16, v17, v18, v19, v20
+        none = 0,
+        v01,
+        v02,
+        v03,
+        v04,
+        v05,
+        v06,
+        v07,
+        v08,
+        v09,
+        v10,
+        v11,
+        v12,
+        v13,
+        v14,
+        v15,
+        v16,
+        v17,
+        v18,
+        v19,
+        v20
     };
     enum class RacesInteraction { ShowLocked, ShowUnlocked, OpenWindow, RaceStart, RaceQuit, RaceFinish };
     enum class SpherePrices { Normal, Ascending };
@@ -62,8 +81,7 @@ public:
 
     void LogAppActivated(bool isOnline);
     void LogSkipForward(int gameNumber, int spawnPoint, int userTotalSkips);
-    void LogNoSpheres(AnalyticsController::NoSpheresAction action, VexaSphereModels sphereModel,
-                      int lastUnlockedLevel);
+    void LogNoSpheres(AnalyticsController::NoSpheresAction action, VexaSphereModels sphereModel, int lastUnlockedLevel);
     void LogRewardedAd(Dromel::AdPlacement placement, const std::string& state, const std::string& details);
     void LogDebugMenuShow();
     void LogWOFSpin(int spinCount);

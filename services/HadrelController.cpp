@@ -34,9 +34,9 @@ void HadrelController::Init(std::function<void()> onLoaded) {
 }
 
 void HadrelController::OnHadrelLoadedEvent(bool success, int error) {
-    engine::Log::Info(engine::Time::FrameCount(), " [HadrelController] OnHadrelLoadedEvent success: ",
-                      success ? "True" : "False", " error: ",
-                      sdk::PublisherSdk::ToString(static_cast<sdk::RemoteConfigError>(error)));
+    engine::Log::Info(engine::Time::FrameCount(),
+                      " [HadrelController] OnHadrelLoadedEvent success: ", success ? "True" : "False",
+                      " error: ", sdk::PublisherSdk::ToString(static_cast<sdk::RemoteConfigError>(error)));
     sdk::AdMediation::ShouldTrackNetworkState(true);
 }
 

@@ -32,7 +32,9 @@ public:
         AnalyticsController::Instance();
         GameAnalyticsController::Instance();
     }
-    void StartedGame(int lastUnlockedLevel) override { AnalyticsController::Instance()->StartedGame(lastUnlockedLevel); }
+    void StartedGame(int lastUnlockedLevel) override {
+        AnalyticsController::Instance()->StartedGame(lastUnlockedLevel);
+    }
     void LogAppActivated(bool online) override { GameAnalyticsController::Instance()->LogAppActivated(online); }
     void SetupRacesVersion(int lastUnlockedLevel, int totalRacesPlayed) override {
         GameAnalyticsController::Instance()->SetupRacesVersion(lastUnlockedLevel, totalRacesPlayed);

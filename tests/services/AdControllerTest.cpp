@@ -209,8 +209,8 @@ TEST_F(RewardedFlow, RequestsThatCannotBeServedFailBeforeShowReturns) {
              sdk::AdMediation::Init("");
          },
          AdPlacement::skip_RV, AdFailReason::NoFill, false},
-        {"delayed placement early in the session", [] {}, AdPlacement::Delayed_Rewarded,
-         AdFailReason::PlacementCapped, false},
+        {"delayed placement early in the session", [] {}, AdPlacement::Delayed_Rewarded, AdFailReason::PlacementCapped,
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -285,9 +285,11 @@ protected:
 
 TEST_F(Overlay, ASecondRequestForTheOpenViewKeepsTheFirstDelayAndTakesTheNewAction) {
     std::string ran;
-    ui->ShowUnderAdView(true, [&ran] { ran += "first"; }, 5.0f);
+    ui->ShowUnderAdView(
+        true, [&ran] { ran += "first"; }, 5.0f);
     w.Run(3.0f);
-    ui->ShowUnderAdView(true, [&ran] { ran += "second"; }, 1.0f);
+    ui->ShowUnderAdView(
+        true, [&ran] { ran += "second"; }, 1.0f);
     w.Run(1.5f);
     EXPECT_FALSE(ui->IsCloseButtonVisible());
     w.Run(0.7f);

@@ -132,8 +132,8 @@ TEST(ProductAnalytics, FiltersAndBucketsAtTheirEdges) {
     for (int count : {11, 60, 150}) {
         EXPECT_FALSE(GameAnalyticsController::PassesCountFilter(count)) << count;
     }
-    const std::vector<std::pair<float, std::string>> buckets = {
-        {2.5f, "002"}, {3.5f, "004"}, {10.0f, "010"}, {179.9f, "170"}, {180.0f, "180"}, {999.0f, "990"}};
+    const std::vector<std::pair<float, std::string>> buckets = {{2.5f, "002"},   {3.5f, "004"},   {10.0f, "010"},
+                                                                {179.9f, "170"}, {180.0f, "180"}, {999.0f, "990"}};
     for (const auto& [time, bucket] : buckets) {
         EXPECT_EQ(GameAnalyticsController::TimeBucket(time), bucket) << time;
     }

@@ -61,12 +61,12 @@ public:
     /// Answers 200 with the request's own record echoed and the given status and segments.
     void Echo(int status = 0, bool withSegments = true) {
         Answer([status, withSegments](const httplib::Request& req, httplib::Response& res) {
-            nlohmann::ordered_json answer = {{"Status", status}, {"Message", "ok"},
-                                             {"ConsentData", nlohmann::ordered_json::parse(req.body)}};
+            nlohmann::ordered_json answer = {
+                {"Status", status}, {"Message", "ok"}, {"ConsentData", nlohmann::ordered_json::parse(req.body)}};
             if (withSegments) {
-                answer["ABTestingData"] = {{"App", 1},         {"Platform", 0},       {"Version", 1003000},
-                                           {"SegmentMod2", 1}, {"SegmentMod3", 2},    {"SegmentMod4", 3},
-                                           {"SegmentMod5", 4}, {"SegmentMod6", 5},    {"SegmentMod7", 6},
+                answer["ABTestingData"] = {{"App", 1},         {"Platform", 0},    {"Version", 1003000},
+                                           {"SegmentMod2", 1}, {"SegmentMod3", 2}, {"SegmentMod4", 3},
+                                           {"SegmentMod5", 4}, {"SegmentMod6", 5}, {"SegmentMod7", 6},
                                            {"SegmentMod8", 7}, {"SegmentMod9", 8}};
             }
             res.set_content(answer.dump(), "application/json");
@@ -143,8 +143,8 @@ TEST_F(Consent, AnInitialConsentIsLoggedAndBothAnswersAreStored) {
         keys.push_back(item.key());
     }
     EXPECT_EQ(keys, (std::vector<std::string>{"App", "Platform", "Version", "Action", "DeviceId", "AdvertisingId",
-                                              "AdvertisingIdTracking", "CustomData", "Id1", "Id1Type", "Id2",
-                                              "Id2Type", "Id3", "Id3Type", "Id4", "Id4Type", "Id5", "Id5Type"}));
+                                              "AdvertisingIdTracking", "CustomData", "Id1", "Id1Type", "Id2", "Id2Type",
+                                              "Id3", "Id3Type", "Id4", "Id4Type", "Id5", "Id5Type"}));
     EXPECT_EQ(body["App"], 1);
     EXPECT_EQ(body["Version"], 1003000);
     EXPECT_EQ(body["Action"], 1);
@@ -193,20 +193,29 @@ TEST_F(Consent, AnswersThatAreNotAValidAcceptanceStoreNothing) {
         ConsentServer::Responder answer;
     };
     const std::vector<Case> cases = {
-        {"server error", [](Req, Res res) { res.status = 500; res.set_content(R"({"Status":0})", "application/json"); }},
-        {"refused", [](Req req, Res res) {
+        {"server error",
+         [](Req, Res res) {
+             res.status = 500;
+             res.set_content(R"({"Status":0})", "application/json");
+         }},
+        {"refused",
+         [](Req req, Res res) {
              res.set_content(nlohmann::json({{"Status", 1}, {"ConsentData", nlohmann::json::parse(req.body)}}).dump(),
                              "application/json");
          }},
-        {"no consent record", [](Req, Res res) { res.set_content(R"({"Status":0,"Message":"ok"})", "application/json"); }},
+        {"no consent record",
+         [](Req, Res res) { res.set_content(R"({"Status":0,"Message":"ok"})", "application/json"); }},
         {"malformed", [](Req, Res res) { res.set_content("<html>maintenance</html>", "text/html"); }},
-        {"wrong types", [](Req, Res res) { res.set_content(R"({"Status":"0","ConsentData":{}})", "application/json"); }},
-        {"another application's record", [](Req req, Res res) {
+        {"wrong types",
+         [](Req, Res res) { res.set_content(R"({"Status":"0","ConsentData":{}})", "application/json"); }},
+        {"another application's record",
+         [](Req req, Res res) {
              auto record = nlohmann::json::parse(req.body);
              record["App"] = 7;
              res.set_content(nlohmann::json({{"Status", 0}, {"ConsentData", record}}).dump(), "application/json");
          }},
-        {"time-out", [](Req, Res res) {
+        {"time-out",
+         [](Req, Res res) {
              std::this_thread::sleep_for(std::chrono::milliseconds(1200));
              res.set_content("{}", "application/json");
          }},
@@ -265,7 +274,7 @@ TEST_F(Consent, InitRefusesProgrammingErrorsAndAStoredRecordThatIsNotJsonMeansNo
 TEST(ConsentRules, VersionTextsBecomeIntegers) {
     const std::vector<std::pair<std::string, int>> cases = {
         {"1.2.3", 1002003}, {"2.10", 2010}, {"1.0.15", 1000015}, {"1.2.3.4", 1002003004},
-        {"3.0.0.0", 0},     {"1.2b", 0},    {"1..2", 0},        {"", 0},
+        {"3.0.0.0", 0},     {"1.2b", 0},    {"1..2", 0},         {"", 0},
     };
     for (const auto& [text, value] : cases) {
         EXPECT_EQ(DataProtection::ConvertVersionToInt(text), value) << text;

@@ -125,8 +125,8 @@ TEST(DeepLinks, AStartLinkIsPendingUntilResetAndASecondHandlerLeaves) {
     EXPECT_EQ(DeepLinkingHandler::instance(), first);
 
     std::vector<DeepLinkingHandler::Param> raised;
-    auto token = DeepLinkingHandler::OnDeepLinkActivated.Add(
-        [&raised](DeepLinkingHandler::Param p) { raised.push_back(p); });
+    auto token =
+        DeepLinkingHandler::OnDeepLinkActivated.Add([&raised](DeepLinkingHandler::Param p) { raised.push_back(p); });
     sdk::DeepLinks::Activate("vexa://open?earthday");
     sdk::DeepLinks::Activate("vexa://open?nothing");
     w.Frame();

@@ -129,12 +129,13 @@ TEST_F(Session, StatusesFollowTheirRules) {
     SessionManager::SetSessionStatus(GameSessionStatus::LevelPlay);
     SessionManager::SetSessionStatus(GameSessionStatus::RewardedAd);
     std::vector<GameSessionStatus> raised;
-    SessionManager::OnApplicationResumed.Add([&raised](GameSessionStatus s) { raised.push_back(s); });
+    auto token = SessionManager::OnApplicationResumed.Add([&raised](GameSessionStatus s) { raised.push_back(s); });
     w.SetPaused(true);
     w.SetPaused(false);
     EXPECT_EQ(SessionManager::CurrentSessionStatus(), GameSessionStatus::LevelPlay);
     EXPECT_EQ(SessionManager::PreviousSessionStatus(), GameSessionStatus::RewardedAd);
     EXPECT_EQ(raised, (std::vector<GameSessionStatus>{GameSessionStatus::LevelPlay}));
+    SessionManager::OnApplicationResumed.Remove(token);
 }
 
 TEST_F(Session, TheNextLaunchReadsTheStoredTotalStatusAndTimeSinceQuit) {

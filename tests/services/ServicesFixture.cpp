@@ -56,8 +56,7 @@ std::vector<std::string> ReadLines(const std::string& fileName) {
     return lines;
 }
 
-ServicesWorld::ServicesWorld()
-    : worldHolder(std::make_unique<vexatest::HeadlessWorld>()), world(*worldHolder) {
+ServicesWorld::ServicesWorld() : worldHolder(std::make_unique<vexatest::HeadlessWorld>()), world(*worldHolder) {
     engine::Paths::SetPersistentDataPath(dataFolder.Path().string());
     engine::Preferences::UseInMemoryStore();
     engine::Network::SetReachabilityOverride(engine::Reachability::LocalNetwork);

@@ -1,0 +1,186 @@
+// The desktop stand-ins on their own: callback order, ad loading and its forced failures, the browser's address
+// check, the device identifier kept in the data folder, the recorded notifications and the settings override.
+
+#include "sdk/AdMediation.h"
+#include "sdk/Browser.h"
+#include "sdk/DeviceIdentity.h"
+#include "sdk/Dispatcher.h"
+#include "sdk/EventLog.h"
+#include "sdk/LocalNotifications.h"
+#include "sdk/SdkSettings.h"
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
+#include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+namespace sdk {
+namespace {
+
+class StandIns : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Paths::SetPersistentDataPath(data.Path().string());
+        Dispatcher::Clear();
+        AdMediation::Reset();
+        DeviceIdentity::Reset();
+        LocalNotifications::Reset();
+        SdkSettings settings;
+        settings.adMediation.loadDelaySeconds = 0.5f;
+        settings.adMediation.retrySeconds = 1.0f;
+        SdkSettings::Set(settings);
+        world.AddSystem(&system);
+    }
+    void TearDown() override {
+        world.RemoveSystem(&system);
+        Dispatcher::Clear();
+        AdMediation::Reset();
+        DeviceIdentity::Reset();
+        LocalNotifications::Reset();
+        SdkSettings::Reload();
+        engine::Paths::SetPersistentDataPath("");
+    }
+    void Run(float seconds) { world.Step(static_cast<int>(seconds * 10.0f + 0.5f), 0.1f); }
+
+    vexatest::TempDir data;
+    vexatest::HeadlessWorld world;
+    SdkSystem system;
+};
+
+TEST_F(StandIns, CallbacksRunInDueOrderOnALaterPollNeverInsideThePost) {
+    std::vector<int> order;
+    Dispatcher::Post(0.3, [&] { order.push_back(3); });
+    Dispatcher::Post(0.1, [&] {
+        order.push_back(1);
+        Dispatcher::Post(0.0, [&] { order.push_back(4); }); // waits for the next poll
+    });
+    Dispatcher::Post(0.1, [&] { order.push_back(2); });
+    EXPECT_TRUE(order.empty());
+    Run(0.4f);
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 4, 3}));
+}
+
+TEST_F(StandIns, AVideoLoadsAfterItsDelayAndAForcedLoadFailureRetriesUntilItLoads) {
+    std::vector<bool> availability;
+    auto token = AdMediation::OnRewardedVideoAvailabilityChanged.Add([&](bool a) { availability.push_back(a); });
+    SdkSettings settings = SdkSettings::Get();
+    settings.adMediation.loadSucceeds = false;
+    SdkSettings::Set(settings);
+    AdMediation::Init("");
+    Run(3.0f);
+    EXPECT_FALSE(AdMediation::IsRewardedVideoAvailable());
+    settings.adMediation.loadSucceeds = true;
+    SdkSettings::Set(settings);
+    Run(1.1f);
+    EXPECT_TRUE(AdMediation::IsRewardedVideoAvailable());
+    EXPECT_EQ(availability, (std::vector<bool>{true}));
+    AdMediation::OnRewardedVideoAvailabilityChanged.Remove(token);
+}
+
+TEST_F(StandIns, AVideoPlaysItsSecondsAndAnEarlyCloseGivesNoReward) {
+    std::vector<std::string> seen;
+    auto opened = AdMediation::OnRewardedVideoAdOpened.Add([&] { seen.push_back("opened"); });
+    auto rewarded = AdMediation::OnRewardedVideoAdRewarded.Add(
+        [&](const AdPlacementInfo& p) { seen.push_back("rewarded " + p.placementName); });
+    auto closed = AdMediation::OnRewardedVideoAdClosed.Add([&] { seen.push_back("closed"); });
+    AdMediation::Init("");
+    Run(0.6f);
+    AdMediation::ShowRewardedVideo("skip_RV");
+    Run(4.9f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"opened"})) << "the video plays for 5 s of real time";
+    Run(0.5f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"opened", "rewarded skip_RV", "closed"}));
+
+    seen.clear();
+    Run(0.6f);
+    AdMediation::ShowRewardedVideo("skip_RV");
+    Run(1.0f);
+    AdMediation::CloseShowingVideo();
+    Run(6.0f);
+    EXPECT_EQ(seen, (std::vector<std::string>{"opened", "closed"}));
+    AdMediation::OnRewardedVideoAdOpened.Remove(opened);
+    AdMediation::OnRewardedVideoAdRewarded.Remove(rewarded);
+    AdMediation::OnRewardedVideoAdClosed.Remove(closed);
+}
+
+TEST_F(StandIns, TheBrowserOpensOnlyHttpAndHttpsAddressesWithAHost) {
+    std::vector<std::string> opened;
+    Browser::SetOpenerForTesting([&](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    });
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"https://example.com/privacy", true},   {"HTTP://example.com", true},
+        {"file:///etc/passwd", false},           {"javascript:alert(1)", false},
+        {"https:///etc/passwd", false},          {"https://example.com/a b", false},
+        {"https://example.com/\n--x", false},    {"", false},
+        {"xdg-open https://example.com", false},
+    };
+    for (const auto& [url, allowed] : cases) {
+        EXPECT_EQ(Browser::OpenUrl(url), allowed) << url;
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/privacy", "HTTP://example.com"}));
+    Browser::SetOpenerForTesting(nullptr);
+}
+
+TEST_F(StandIns, TheDeviceIdentifierIsKeptAcrossLaunchesAndReplacedWhenUnreadable) {
+    const std::string id = DeviceIdentity::DeviceUniqueIdentifier();
+    EXPECT_EQ(id.size(), 32u);
+    DeviceIdentity::Reset(); // a new launch
+    EXPECT_EQ(DeviceIdentity::DeviceUniqueIdentifier(), id);
+    ASSERT_TRUE(engine::Files::PersistentData().WriteText(DeviceIdentity::FILE_NAME, "../../not-an-id"));
+    DeviceIdentity::Reset();
+    const std::string replaced = DeviceIdentity::DeviceUniqueIdentifier();
+    EXPECT_EQ(replaced.size(), 32u);
+    EXPECT_NE(replaced, id);
+
+    bool answered = false;
+    DeviceIdentity::RequestAdvertisingIdentifierAsync([&](const std::string& adId, bool tracking, const std::string&) {
+        answered = true;
+        EXPECT_TRUE(adId.empty());
+        EXPECT_FALSE(tracking);
+    });
+    EXPECT_FALSE(answered) << "asynchronous";
+    Run(0.1f);
+    EXPECT_TRUE(answered);
+}
+
+TEST_F(StandIns, NotificationsAreRecordedWithTheirIdsAndSurviveALaunch) {
+    LocalNotifications::RegisterChannel({"reminders", "Reminders", "Come back", 3});
+    EXPECT_FALSE(LocalNotifications::Schedule({1, "unknown", "t", "x", 0}));
+    ASSERT_TRUE(LocalNotifications::ScheduleIn(66601, "reminders", "Coins", "Your coins wait", 3600));
+    ASSERT_TRUE(LocalNotifications::ScheduleIn(66602, "reminders", "Chest", "Open it", 7200));
+    ASSERT_TRUE(LocalNotifications::ScheduleIn(66601, "reminders", "Coins", "Replaced", 60));
+    EXPECT_TRUE(LocalNotifications::Cancel(66602));
+    EXPECT_FALSE(LocalNotifications::Cancel(66603));
+    LocalNotifications::Reset(); // a new launch reads the file
+    const NotificationRecord& record = LocalNotifications::Record();
+    ASSERT_EQ(record.scheduled.size(), 1u);
+    EXPECT_EQ(record.scheduled[0].id, 66601);
+    EXPECT_EQ(record.scheduled[0].text, "Replaced");
+    EXPECT_EQ(record.channels.size(), 1u);
+}
+
+TEST_F(StandIns, TheDataFolderOverrideForcesOutcomesAndEventsAreJsonLines) {
+    ASSERT_TRUE(engine::Files::PersistentData().WriteText(
+        SdkSettings::OVERRIDE_FILE, R"({"adMediation": {"outcome": "showFail"}, "analytics": {"enabled": false}})"));
+    SdkSettings::Reload();
+    EXPECT_EQ(SdkSettings::Get().adMediation.outcome, "showFail");
+    EXPECT_FALSE(SdkSettings::Get().analytics.enabled);
+    EXPECT_EQ(SdkSettings::Get().adMediation.videoSeconds, 5.0f) << "keys the override lacks keep their values";
+
+    ASSERT_TRUE(EventLog::Append("events.jsonl", "analytics", "custom", "RateUs",
+                                 {{"fb_description", std::int64_t(5)}, {"name", std::string("Zo\xC3\xAB \"q\"")}}));
+    auto text = engine::Files::PersistentData().ReadText("events.jsonl");
+    ASSERT_TRUE(text);
+    const auto line = nlohmann::json::parse(*text);
+    EXPECT_EQ(line["name"], "RateUs");
+    EXPECT_EQ(line["parameters"]["name"], "Zo\xC3\xAB \"q\"");
+    EXPECT_FALSE(EventLog::Append("../outside.jsonl", "analytics", "custom", "x")) << "confined to the data folder";
+}
+
+} // namespace
+} // namespace sdk
