@@ -5,6 +5,8 @@
 
 #include "app/CommandLine.h"
 #include "core/GameEntry.h"
+#include "sdk/DeepLinks.h"
+#include "services/ServicesSetup.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -102,6 +104,11 @@ int main(int argc, char** argv) {
         presentation->Renderer().RequestScreenshot(options.screenshot, options.frames > 0 ? options.frames : -1);
     }
     engine::BuildDemoScene(scene);
+    if (!options.openUrl.empty()) {
+        sdk::DeepLinks::SetStartUrl(options.openUrl);
+    }
+    Vexa::ServicesSetup::Install();
+    Vexa::ServicesSetup::RegisterFrameSystem(application);
     Vexa::StartGame({options.developer, options.dataDir});
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
