@@ -28,8 +28,8 @@ float CanvasScaler::ComputeScaleFactor(int screenWidth, int screenHeight) const 
 }
 
 void CanvasScaler::Apply(int screenWidth, int screenHeight) {
-    if (Canvas* canvas = GetComponent<Canvas>(); canvas != nullptr && canvas->IsRootCanvas() &&
-                                                 canvas->GetRenderMode() != RenderMode::WorldSpace) {
+    if (Canvas* canvas = GetComponent<Canvas>();
+        canvas != nullptr && canvas->IsRootCanvas() && canvas->GetRenderMode() != RenderMode::WorldSpace) {
         canvas->SetScaleFactor(ComputeScaleFactor(screenWidth, screenHeight));
     }
 }

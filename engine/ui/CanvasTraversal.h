@@ -19,12 +19,12 @@ struct DrawEntry {
     enum class Kind { Graphic, MaskPush, MaskPop };
     Kind kind = Kind::Graphic;
     Graphic* graphic = nullptr;
-    float alpha = 1.0f;          ///< Canvas-group alpha.
-    bool blocksRaycasts = true;  ///< Canvas groups above let raycasts hit.
-    bool drawn = true;           ///< False for a mask graphic that is not shown.
-    int maskLevel = 0;           ///< Stencil masks open above (the mask itself counts for MaskPush/MaskPop).
-    bool clipped = false;        ///< A RectMask2D is above.
-    Rect clipRect;               ///< Intersection of those rects in the sorting canvas's space.
+    float alpha = 1.0f;         ///< Canvas-group alpha.
+    bool blocksRaycasts = true; ///< Canvas groups above let raycasts hit.
+    bool drawn = true;          ///< False for a mask graphic that is not shown.
+    int maskLevel = 0;          ///< Stencil masks open above (the mask itself counts for MaskPush/MaskPop).
+    bool clipped = false;       ///< A RectMask2D is above.
+    Rect clipRect;              ///< Intersection of those rects in the sorting canvas's space.
     std::vector<const RectTransform*> clippers; ///< Rects the point must be inside (masks and rect masks above).
 };
 

@@ -47,10 +47,10 @@ struct BaseEventData {
 struct PointerEventData : BaseEventData {
     int pointerId = -1;
     PointerButton button = PointerButton::Left;
-    Vector2 position;      ///< Now, pixels.
-    Vector2 delta;         ///< Since last frame, pixels.
-    Vector2 pressPosition; ///< Where it went down.
-    Vector2 scrollDelta;   ///< Wheel steps this frame.
+    Vector2 position;                     ///< Now, pixels.
+    Vector2 delta;                        ///< Since last frame, pixels.
+    Vector2 pressPosition;                ///< Where it went down.
+    Vector2 scrollDelta;                  ///< Wheel steps this frame.
     Ref<GameObject> pointerEnter;         ///< Object the pointer is over (the hit object).
     Ref<GameObject> pointerPress;         ///< Object that took the press.
     Ref<GameObject> rawPointerPress;      ///< Object hit at the press.

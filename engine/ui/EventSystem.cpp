@@ -192,8 +192,8 @@ void EventSystem::ProcessPress(PointerEventData& data) {
     if (ExecuteEvents::GetEventHandler<ISelectHandler>(hit) != selected.Get()) {
         SetSelectedGameObject(nullptr);
     }
-    GameObject* press =
-        ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
+    GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
+        hit, [&](IPointerDownHandler& h) { h.OnPointerDown(data); });
     if (press == nullptr) {
         press = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     }
@@ -229,7 +229,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
     if (data.dragging && data.IsPointerMoving()) {
         // A drag takes the press from a control that is not the dragged one: it will not click.
         if (data.pointerPress && data.pointerPress.Get() != data.pointerDrag.Get()) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
             data.eligibleForClick = false;
             data.pointerPress = nullptr;
             data.rawPointerPress = nullptr;
@@ -240,7 +241,8 @@ void EventSystem::ProcessDrag(PointerEventData& data) {
 
 void EventSystem::ProcessRelease(PointerEventData& data) {
     GameObject* hit = data.pointerCurrentRaycast.gameObject;
-    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                              [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress.Get(),
@@ -279,10 +281,12 @@ void EventSystem::ReleaseAll() {
     for (auto& [id, data] : pointers) {
         data.eligibleForClick = false;
         if (data.pressed) {
-            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(), [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+            ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(),
+                                                      [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
         }
         if (data.dragging) {
-            ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(), [&](IEndDragHandler& h) { h.OnEndDrag(data); });
+            ExecuteEvents::Execute<IEndDragHandler>(data.pointerDrag.Get(),
+                                                    [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         }
         HandleEnterExit(data, nullptr);
     }

@@ -29,13 +29,20 @@ float Scale(const stbtt_fontinfo& font, int pixelSize) {
 /// Spaces a font may lack, as fractions of its em: thin, hair, figure, en, em and no-break spaces.
 float FallbackSpace(uint32_t codepoint) {
     switch (codepoint) {
-    case 0x2009: return 1.0f / 6.0f;
-    case 0x200A: return 1.0f / 10.0f;
-    case 0x2002: return 0.5f;
-    case 0x2003: return 1.0f;
-    case 0x2007: return 0.55f;
-    case 0x00A0: return 0.25f;
-    default: return -1.0f;
+    case 0x2009:
+        return 1.0f / 6.0f;
+    case 0x200A:
+        return 1.0f / 10.0f;
+    case 0x2002:
+        return 0.5f;
+    case 0x2003:
+        return 1.0f;
+    case 0x2007:
+        return 0.55f;
+    case 0x00A0:
+        return 0.25f;
+    default:
+        return -1.0f;
     }
 }
 } // namespace

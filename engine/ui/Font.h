@@ -28,11 +28,11 @@ public:
 
     /// One rasterised glyph at one pixel size; metrics in pixels, y up from the baseline.
     struct Glyph {
-        float advance = 0.0f;  ///< Pen advance.
-        Vector2 offset;        ///< Bottom-left of the bitmap relative to the pen on the baseline.
-        Vector2 size;          ///< Bitmap size.
-        Rect uv;               ///< Bitmap in the atlas, texture coordinates.
-        bool present = false;  ///< The font has a glyph for the code point.
+        float advance = 0.0f; ///< Pen advance.
+        Vector2 offset;       ///< Bottom-left of the bitmap relative to the pen on the baseline.
+        Vector2 size;         ///< Bitmap size.
+        Rect uv;              ///< Bitmap in the atlas, texture coordinates.
+        bool present = false; ///< The font has a glyph for the code point.
     };
 
     Font();

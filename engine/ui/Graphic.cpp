@@ -89,9 +89,7 @@ void BaseMeshEffect::MarkGraphicDirty() {
 }
 
 FieldList<Graphic> Graphic::Fields() {
-    return FieldList<Graphic>("Graphic")
-        .Add("color", &Graphic::color)
-        .Add("raycastTarget", &Graphic::raycastTarget);
+    return FieldList<Graphic>("Graphic").Add("color", &Graphic::color).Add("raycastTarget", &Graphic::raycastTarget);
 }
 
 } // namespace engine

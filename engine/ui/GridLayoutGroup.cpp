@@ -40,8 +40,9 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
         minRows = constraintCount;
     } else {
         const float width = Rect().GetRect().width;
-        const int columns = std::max(
-            1, static_cast<int>(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) / (cellSize.x + spacing.x))));
+        const int columns =
+            std::max(1, static_cast<int>(std::floor((width - padding.Horizontal() + spacing.x + 0.001f) /
+                                                    (cellSize.x + spacing.x))));
         minRows = CeilDiv(n, columns);
     }
     const float value = static_cast<float>(padding.Vertical()) + (cellSize.y + spacing.y) * minRows - spacing.y;
@@ -67,14 +68,16 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         cellCountY = constraintCount;
         cellCountX = n > 0 ? CeilDiv(n, cellCountY) : 1;
     } else {
-        cellCountX = cellSize.x + spacing.x <= 0.0f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((own.width - padding.Horizontal() + spacing.x + 0.001f) /
-                                                                   (cellSize.x + spacing.x))));
-        cellCountY = cellSize.y + spacing.y <= 0.0f
-                         ? INT_MAX
-                         : std::max(1, static_cast<int>(std::floor((own.height - padding.Vertical() + spacing.y + 0.001f) /
-                                                                   (cellSize.y + spacing.y))));
+        cellCountX =
+            cellSize.x + spacing.x <= 0.0f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((own.width - padding.Horizontal() + spacing.x + 0.001f) /
+                                                          (cellSize.x + spacing.x))));
+        cellCountY =
+            cellSize.y + spacing.y <= 0.0f
+                ? INT_MAX
+                : std::max(1, static_cast<int>(std::floor((own.height - padding.Vertical() + spacing.y + 0.001f) /
+                                                          (cellSize.y + spacing.y))));
     }
     const int cornerX = static_cast<int>(startCorner) % 2;
     const int cornerY = static_cast<int>(startCorner) / 2;

@@ -267,8 +267,8 @@ void Image::PopulateFilled(VertexHelper& vh, const Rect& r, Vector4 uv) const {
     std::vector<float> angles{start};
     // Corner angles strictly inside the sweep, in sweep order.
     std::vector<float> corners;
-    const Vector2 cornerPoints[4] = {{r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()},
-                                     {r.XMax(), r.YMin()}};
+    const Vector2 cornerPoints[4] = {
+        {r.XMin(), r.YMin()}, {r.XMin(), r.YMax()}, {r.XMax(), r.YMax()}, {r.XMax(), r.YMin()}};
     for (const Vector2& p : cornerPoints) {
         const Vector2 d = p - center;
         if (d.SqrMagnitude() < 1e-8f) {

@@ -100,7 +100,7 @@ void InputField::SetPlaceholder(Graphic* value) {
 }
 
 bool InputField::Accepts(uint32_t cp, int at) const {
-    if (cp == '\r' || (cp == '\n' && lineType == LineType::SingleLine) || cp < 0x20 && cp != '\n') {
+    if (cp == '\r' || (cp == '\n' && lineType == LineType::SingleLine) || (cp < 0x20 && cp != '\n')) {
         return false;
     }
     if (characterLimit > 0 && CodepointCount(text) >= characterLimit) {
@@ -177,7 +177,8 @@ void InputField::ActivateInputField() {
     if (!IsActiveAndEnabled() || !IsInteractable() || readOnly) {
         return;
     }
-    if (EventSystem* es = EventSystem::Current(); es != nullptr && es->GetCurrentSelectedGameObject() != GetGameObject()) {
+    if (EventSystem* es = EventSystem::Current();
+        es != nullptr && es->GetCurrentSelectedGameObject() != GetGameObject()) {
         es->SetSelectedGameObject(GetGameObject());
     }
     if (!focused) {

@@ -47,26 +47,33 @@ float Property(const RectTransform& rect, const std::function<float(ILayoutEleme
 } // namespace
 
 float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? Property(rect, [](ILayoutElement& e) { return e.GetMinWidth(); }, 0.0f)
-                     : Property(rect, [](ILayoutElement& e) { return e.GetMinHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](ILayoutElement& e) { return e.GetMinWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](ILayoutElement& e) { return e.GetMinHeight(); }, 0.0f);
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    const float preferred = axis == 0 ? Property(rect, [](ILayoutElement& e) { return e.GetPreferredWidth(); }, 0.0f)
-                                      : Property(rect, [](ILayoutElement& e) { return e.GetPreferredHeight(); }, 0.0f);
+    const float preferred = axis == 0 ? Property(
+                                            rect, [](ILayoutElement& e) { return e.GetPreferredWidth(); }, 0.0f)
+                                      : Property(
+                                            rect, [](ILayoutElement& e) { return e.GetPreferredHeight(); }, 0.0f);
     return std::max(GetMinSize(rect, axis), preferred);
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return axis == 0 ? Property(rect, [](ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0.0f)
-                     : Property(rect, [](ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0.0f);
+    return axis == 0 ? Property(
+                           rect, [](ILayoutElement& e) { return e.GetFlexibleWidth(); }, 0.0f)
+                     : Property(
+                           rect, [](ILayoutElement& e) { return e.GetFlexibleHeight(); }, 0.0f);
 }
 
 bool LayoutUtility::IsIgnored(const RectTransform& rect) {
     const GameObject* object = rect.GetGameObject();
     for (int i = 0; i < object->ComponentCount(); ++i) {
         Component* c = object->GetComponentAt(i);
-        if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c); ignorer != nullptr && Live(c) && ignorer->IgnoreLayout()) {
+        if (auto* ignorer = dynamic_cast<ILayoutIgnorer*>(c);
+            ignorer != nullptr && Live(c) && ignorer->IgnoreLayout()) {
             return true;
         }
     }

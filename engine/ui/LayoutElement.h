@@ -49,10 +49,18 @@ namespace LayoutUtility {
 float GetMinSize(const RectTransform& rect, int axis);
 float GetPreferredSize(const RectTransform& rect, int axis);
 float GetFlexibleSize(const RectTransform& rect, int axis);
-inline float GetMinWidth(const RectTransform& rect) { return GetMinSize(rect, 0); }
-inline float GetPreferredWidth(const RectTransform& rect) { return GetPreferredSize(rect, 0); }
-inline float GetMinHeight(const RectTransform& rect) { return GetMinSize(rect, 1); }
-inline float GetPreferredHeight(const RectTransform& rect) { return GetPreferredSize(rect, 1); }
+inline float GetMinWidth(const RectTransform& rect) {
+    return GetMinSize(rect, 0);
+}
+inline float GetPreferredWidth(const RectTransform& rect) {
+    return GetPreferredSize(rect, 0);
+}
+inline float GetMinHeight(const RectTransform& rect) {
+    return GetMinSize(rect, 1);
+}
+inline float GetPreferredHeight(const RectTransform& rect) {
+    return GetPreferredSize(rect, 1);
+}
 /// True when a live ILayoutIgnorer on the object says so.
 bool IsIgnored(const RectTransform& rect);
 } // namespace LayoutUtility

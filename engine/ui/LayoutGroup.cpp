@@ -127,7 +127,8 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
     const float surplus = size - totalPreferred[axis];
     if (surplus > 0.0f) {
         if (totalFlexible[axis] == 0.0f) {
-            position = GetStartOffset(axis, totalPreferred[axis] - (axis == 0 ? padding.Horizontal() : padding.Vertical()));
+            position =
+                GetStartOffset(axis, totalPreferred[axis] - (axis == 0 ? padding.Horizontal() : padding.Vertical()));
         } else if (totalFlexible[axis] > 0.0f) {
             flexibleMultiplier = surplus / totalFlexible[axis];
         }

@@ -92,11 +92,11 @@ public:
     static bool RectangleContainsScreenPoint(const RectTransform& rect, Vector2 screenPoint, const Camera* cam);
     /// The screen point as a point of the rect's own space (relative to its pivot); false when the point's ray
     /// misses the rect's plane.
-    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                   const Camera* cam, Vector2& localPoint);
+    static bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* cam,
+                                                   Vector2& localPoint);
     /// The screen point on the rect's plane in world space; false when the ray misses the plane.
-    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint,
-                                                   const Camera* cam, Vector3& worldPoint);
+    static bool ScreenPointToWorldPointInRectangle(const RectTransform& rect, Vector2 screenPoint, const Camera* cam,
+                                                   Vector3& worldPoint);
     /// Screen point (pixels from the bottom-left) of a world point; cam null for overlay canvases.
     static Vector2 WorldToScreenPoint(const Camera* cam, Vector3 worldPoint);
 

@@ -12,13 +12,13 @@ namespace {
 enum class TagKind { Bold, Size, Color };
 
 struct Tag {
-    TagKind kind;
+    TagKind kind = TagKind::Bold;
     bool closing = false;
-    float size = 0.0f;     // absolute size for opening size tags
+    float size = 0.0f; // absolute size for opening size tags
     bool percent = false;
     float number = 0.0f;
     Color color;
-    size_t length = 0;     // characters of the tag
+    size_t length = 0; // characters of the tag
 };
 
 std::optional<float> ParseNumber(std::string_view s) {
@@ -56,7 +56,8 @@ std::optional<Tag> ReadTag(std::string_view text, size_t pos) {
         return std::nullopt;
     }
     std::string_view body = text.substr(pos + 1, close - pos - 1);
-    Tag tag{TagKind::Bold};
+    Tag tag;
+    tag.kind = TagKind::Bold;
     tag.length = close - pos + 1;
     if (!body.empty() && body[0] == '/') {
         tag.closing = true;
@@ -171,7 +172,8 @@ std::vector<TextRun> RichText::Parse(std::string_view text, float baseSize, Colo
                     continue;
                 }
                 // A closing tag ends the innermost open tag of its kind.
-                auto it = std::find_if(stack.rbegin(), stack.rend(), [&](const Style& s) { return s.kind == tag->kind; });
+                auto it =
+                    std::find_if(stack.rbegin(), stack.rend(), [&](const Style& s) { return s.kind == tag->kind; });
                 if (it != stack.rend()) {
                     flush();
                     stack.erase(std::next(it).base());

@@ -15,10 +15,10 @@ namespace engine {
 
 /// A piece of text with one style.
 struct TextRun {
-    std::string text;        ///< UTF-8.
-    float size = 0.0f;       ///< Font size, UI units.
-    Color color;             ///< Text colour.
-    bool bold = false;       ///< Drawn bold.
+    std::string text;  ///< UTF-8.
+    float size = 0.0f; ///< Font size, UI units.
+    Color color;       ///< Text colour.
+    bool bold = false; ///< Drawn bold.
     bool operator==(const TextRun&) const = default;
 };
 

@@ -212,6 +212,9 @@ void ScrollRect::LateUpdate() {
         return;
     }
     UpdateBounds();
+    if (viewBounds.Size().x <= 0.0f || viewBounds.Size().y <= 0.0f) {
+        return; // not laid out yet (a canvas placed later this frame): nothing to spring towards
+    }
     const float dt = Time::UnscaledDeltaTime();
     const Vector2 offset = CalculateOffset({});
     if (!dragging && dt > 0.0f && (offset.SqrMagnitude() > 0.0f || velocity.SqrMagnitude() > 0.0f)) {
@@ -318,8 +321,8 @@ void ScrollRect::SetNormalized(float value, int axis) {
         return;
     }
     UpdateBounds();
-    const float hidden = (axis == 0 ? contentBounds.Size().x - viewBounds.Size().x
-                                    : contentBounds.Size().y - viewBounds.Size().y);
+    const float hidden =
+        (axis == 0 ? contentBounds.Size().x - viewBounds.Size().x : contentBounds.Size().y - viewBounds.Size().y);
     const float minPosition = (axis == 0 ? viewBounds.min.x : viewBounds.min.y) - value * hidden;
     const float shift = minPosition - (axis == 0 ? contentBounds.min.x : contentBounds.min.y);
     Vector3 local = c->GetTransform()->GetLocalPosition();

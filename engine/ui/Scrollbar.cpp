@@ -75,7 +75,8 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
         return;
     }
     Vector2 local;
-    if (!RectTransform::ScreenPointToLocalPointInRectangle(*track, eventData.position, eventData.PressEventCamera(), local)) {
+    if (!RectTransform::ScreenPointToLocalPointInRectangle(*track, eventData.position, eventData.PressEventCamera(),
+                                                           local)) {
         return;
     }
     const Rect r = track->GetRect();
@@ -85,7 +86,8 @@ void Scrollbar::UpdateDrag(const PointerEventData& eventData) {
         return;
     }
     const float handleLength = (axis == 0 ? r.width : r.height) * size;
-    const float along = (axis == 0 ? local.x - r.x : local.y - r.y) - handleLength * 0.5f - (axis == 0 ? offset.x : offset.y);
+    const float along =
+        (axis == 0 ? local.x - r.x : local.y - r.y) - handleLength * 0.5f - (axis == 0 ? offset.x : offset.y);
     float t = Mathf::Clamp01(along / length);
     Set(Reversed() ? 1.0f - t : t, true);
 }
@@ -96,7 +98,8 @@ void Scrollbar::OnPointerDown(PointerEventData& eventData) {
     if (IsActiveAndEnabled() && IsInteractable() && handleRect) {
         // Grabbing the handle keeps the grab point under the pointer; a press on the track jumps there.
         Vector2 local;
-        if (RectTransform::RectangleContainsScreenPoint(*handleRect, eventData.position, eventData.PressEventCamera()) &&
+        if (RectTransform::RectangleContainsScreenPoint(*handleRect, eventData.position,
+                                                        eventData.PressEventCamera()) &&
             RectTransform::ScreenPointToLocalPointInRectangle(*handleRect, eventData.position,
                                                               eventData.PressEventCamera(), local)) {
             offset = local - handleRect->GetRect().Center();

@@ -10,7 +10,10 @@ namespace engine {
 class RectTransform;
 
 /// A scroll bar.
-class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandler, public IInitializePotentialDragHandler {
+class Scrollbar : public Selectable,
+                  public IBeginDragHandler,
+                  public IDragHandler,
+                  public IInitializePotentialDragHandler {
 public:
     enum class Direction { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, TopToBottom = 3 };
 

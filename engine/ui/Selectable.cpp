@@ -54,7 +54,8 @@ void Selectable::SetInteractable(bool value) {
     interactable = value;
     if (!value) {
         pointerDown = false;
-        if (EventSystem* es = EventSystem::Current(); es != nullptr && es->GetCurrentSelectedGameObject() == GetGameObject()) {
+        if (EventSystem* es = EventSystem::Current();
+            es != nullptr && es->GetCurrentSelectedGameObject() == GetGameObject()) {
             es->SetSelectedGameObject(nullptr);
         }
     }

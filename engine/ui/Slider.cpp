@@ -116,7 +116,8 @@ void Slider::UpdateDrag(const PointerEventData& eventData) {
         return;
     }
     Vector2 local;
-    if (!RectTransform::ScreenPointToLocalPointInRectangle(*area, eventData.position, eventData.PressEventCamera(), local)) {
+    if (!RectTransform::ScreenPointToLocalPointInRectangle(*area, eventData.position, eventData.PressEventCamera(),
+                                                           local)) {
         return;
     }
     const Rect r = area->GetRect();

@@ -11,8 +11,8 @@
 
 namespace engine {
 
-std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot,
-                                       float pixelsPerUnit, Vector4 border) {
+std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
+                                       Vector4 border) {
     auto sprite = std::make_shared<Sprite>();
     sprite->texture = std::move(texture);
     sprite->rect = rect;

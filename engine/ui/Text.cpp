@@ -46,11 +46,11 @@ uint32_t NextCodepoint(const std::string& text, size_t& i) {
 constexpr float BOLD_OFFSET = 0.04f;
 
 struct Item {
-    uint32_t cp;
-    float size;
+    uint32_t cp = 0;
+    float size = 0.0f;
     Color color;
-    bool bold;
-    int byteIndex;
+    bool bold = false;
+    int byteIndex = 0;
     float advance = 0.0f;
     Font::Glyph glyph;
     float unitsPerPixel = 1.0f;
@@ -125,15 +125,16 @@ bool Text::MeshOutOfDate() const {
     return (f && f->AtlasVersion() != builtAtlasVersion) || PixelScale100() != builtPixelScale;
 }
 
-Text::Layout Text::LayoutAtSize(const std::vector<TextRun>& runs, Vector2 size, bool wrap, bool truncate,
-                                float scale) {
+Text::Layout Text::LayoutAtSize(const std::vector<TextRun>& runs, Vector2 size, bool wrap, bool truncate, float scale) {
     Layout out;
     const std::shared_ptr<Font> f = font ? font : Font::Default();
     if (!f || !f->IsValid()) {
         return out;
     }
     const float pixelScale = static_cast<float>(PixelScale100()) / 100.0f;
-    auto pixelsOf = [&](float unitSize) { return std::clamp(static_cast<int>(std::lround(unitSize * pixelScale)), 1, 512); };
+    auto pixelsOf = [&](float unitSize) {
+        return std::clamp(static_cast<int>(std::lround(unitSize * pixelScale)), 1, 512);
+    };
 
     // Characters with their advances.
     std::vector<Item> items;
@@ -147,7 +148,12 @@ Text::Layout Text::LayoutAtSize(const std::vector<TextRun>& runs, Vector2 size, 
         while (i < run.text.size()) {
             const int at = byteIndex + static_cast<int>(i);
             const uint32_t cp = NextCodepoint(run.text, i);
-            Item item{cp, runSize, run.color, run.bold || fontStyle == FontStyle::Bold, at};
+            Item item;
+            item.cp = cp;
+            item.size = runSize;
+            item.color = run.color;
+            item.bold = run.bold || fontStyle == FontStyle::Bold;
+            item.byteIndex = at;
             item.unitsPerPixel = upp;
             if (cp != '\n' && cp != '\r') {
                 item.glyph = f->GetGlyph(cp, px);
@@ -269,9 +275,11 @@ Text::Layout Text::LayoutAtSize(const std::vector<TextRun>& runs, Vector2 size, 
             g.penX = pen;
             g.advance = it.advance;
             g.byteIndex = it.byteIndex;
-            const float kerning = it.advance - it.glyph.advance * it.unitsPerPixel - (it.bold ? it.size * BOLD_OFFSET : 0.0f);
-            g.quad = {pen + kerning + it.glyph.offset.x * it.unitsPerPixel, baseline + it.glyph.offset.y * it.unitsPerPixel,
-                      it.glyph.size.x * it.unitsPerPixel, it.glyph.size.y * it.unitsPerPixel};
+            const float kerning =
+                it.advance - it.glyph.advance * it.unitsPerPixel - (it.bold ? it.size * BOLD_OFFSET : 0.0f);
+            g.quad = {pen + kerning + it.glyph.offset.x * it.unitsPerPixel,
+                      baseline + it.glyph.offset.y * it.unitsPerPixel, it.glyph.size.x * it.unitsPerPixel,
+                      it.glyph.size.y * it.unitsPerPixel};
             g.uv = it.glyph.uv;
             out.glyphs.push_back(g);
             pen += it.advance;

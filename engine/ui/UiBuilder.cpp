@@ -1,5 +1,6 @@
 #include "engine/ui/UiBuilder.h"
 
+#include "engine/render/Display.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -30,20 +31,34 @@ struct AnchorSpec {
 
 AnchorSpec SpecOf(Anchor anchor) {
     switch (anchor) {
-    case Anchor::TopLeft: return {{0, 1}, {0, 1}, {0, 1}};
-    case Anchor::Top: return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
-    case Anchor::TopRight: return {{1, 1}, {1, 1}, {1, 1}};
-    case Anchor::Left: return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
-    case Anchor::Center: return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
-    case Anchor::Right: return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
-    case Anchor::BottomLeft: return {{0, 0}, {0, 0}, {0, 0}};
-    case Anchor::Bottom: return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
-    case Anchor::BottomRight: return {{1, 0}, {1, 0}, {1, 0}};
-    case Anchor::Stretch: return {{0, 0}, {1, 1}, {0.5f, 0.5f}};
-    case Anchor::StretchHorizontal: return {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}};
-    case Anchor::StretchVertical: return {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}};
-    case Anchor::StretchTop: return {{0, 1}, {1, 1}, {0.5f, 1}};
-    case Anchor::StretchBottom: return {{0, 0}, {1, 0}, {0.5f, 0}};
+    case Anchor::TopLeft:
+        return {{0, 1}, {0, 1}, {0, 1}};
+    case Anchor::Top:
+        return {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}};
+    case Anchor::TopRight:
+        return {{1, 1}, {1, 1}, {1, 1}};
+    case Anchor::Left:
+        return {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}};
+    case Anchor::Center:
+        return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
+    case Anchor::Right:
+        return {{1, 0.5f}, {1, 0.5f}, {1, 0.5f}};
+    case Anchor::BottomLeft:
+        return {{0, 0}, {0, 0}, {0, 0}};
+    case Anchor::Bottom:
+        return {{0.5f, 0}, {0.5f, 0}, {0.5f, 0}};
+    case Anchor::BottomRight:
+        return {{1, 0}, {1, 0}, {1, 0}};
+    case Anchor::Stretch:
+        return {{0, 0}, {1, 1}, {0.5f, 0.5f}};
+    case Anchor::StretchHorizontal:
+        return {{0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}};
+    case Anchor::StretchVertical:
+        return {{0.5f, 0}, {0.5f, 1}, {0.5f, 0.5f}};
+    case Anchor::StretchTop:
+        return {{0, 1}, {1, 1}, {0.5f, 1}};
+    case Anchor::StretchBottom:
+        return {{0, 0}, {1, 0}, {0.5f, 0}};
     }
     return {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}};
 }
@@ -113,6 +128,9 @@ GameObject* UiBuilder::CreateCanvas(const std::string& name, Vector2 referenceRe
     auto* scaler = o->AddComponent<CanvasScaler>();
     scaler->SetReferenceResolution(referenceResolution);
     scaler->SetMatchWidthOrHeight(matchWidthOrHeight);
+    // Sized for the screen at once, so what is built under it is laid out against the real size.
+    scaler->Apply(Display::Width(), Display::Height());
+    canvas->UpdateRootPlacement(Display::Width(), Display::Height());
     if (Scene* scene = Scene::Current(); scene != nullptr && scene->FindObjectOfType<EventSystem>() == nullptr) {
         scene->CreateGameObject("EventSystem")->AddComponent<EventSystem>();
     }
@@ -136,8 +154,8 @@ Image* UiBuilder::CreateImage(GameObject* parent, const std::string& name, Ancho
     return image;
 }
 
-Text* UiBuilder::CreateText(GameObject* parent, const std::string& name, Anchor anchor, Vector2 position,
-                            Vector2 size, const std::string& text, int fontSize, Color color, TextAnchor alignment) {
+Text* UiBuilder::CreateText(GameObject* parent, const std::string& name, Anchor anchor, Vector2 position, Vector2 size,
+                            const std::string& text, int fontSize, Color color, TextAnchor alignment) {
     GameObject* o = CreateRect(parent, name, anchor, position, size);
     auto* label = o->AddComponent<Text>();
     label->SetFont(Font::Default());

@@ -29,7 +29,15 @@ class Sprite;
 
 /// Where a UI object hangs in its parent.
 enum class Anchor {
-    TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight,
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
     Stretch,           ///< Fills the parent (position and size are insets).
     StretchHorizontal, ///< Full width, centred vertically.
     StretchVertical,   ///< Full height, centred horizontally.
@@ -40,10 +48,10 @@ enum class Anchor {
 /// Look of a built button.
 struct ButtonStyle {
     Color background{0.98f, 0.27f, 0.06f, 1.0f}; ///< Face colour.
-    Color label = Color::White();               ///< Label colour.
-    int fontSize = 40;                          ///< Label size, UI units.
-    std::shared_ptr<Sprite> sprite;             ///< Face sprite (rounded by default).
-    bool outline = true;                        ///< Dark outline around the label.
+    Color label = Color::White();                ///< Label colour.
+    int fontSize = 40;                           ///< Label size, UI units.
+    std::shared_ptr<Sprite> sprite;              ///< Face sprite (rounded by default).
+    bool outline = true;                         ///< Dark outline around the label.
 };
 
 /// Helpers that build UI objects.

@@ -35,11 +35,12 @@ void UiCameraView::LateUpdate() {
     const float scale = (canvas ? canvas->GetRootCanvas()->GetScaleFactor() : 1.0f) * resolutionScale;
     const Vector3 lossy = GetTransform()->GetLossyScale();
     const Rect r = rt->GetRect();
-    const float unitToPixel = canvas && canvas->GetRootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceOverlay
-                                  ? lossy.x
-                                  : scale;
-    const int w = std::clamp(static_cast<int>(std::lround(std::fabs(r.width) * unitToPixel * resolutionScale)), 1, 4096);
-    const int h = std::clamp(static_cast<int>(std::lround(std::fabs(r.height) * unitToPixel * resolutionScale)), 1, 4096);
+    const float unitToPixel =
+        canvas && canvas->GetRootCanvas()->GetRenderMode() == RenderMode::ScreenSpaceOverlay ? lossy.x : scale;
+    const int w =
+        std::clamp(static_cast<int>(std::lround(std::fabs(r.width) * unitToPixel * resolutionScale)), 1, 4096);
+    const int h =
+        std::clamp(static_cast<int>(std::lround(std::fabs(r.height) * unitToPixel * resolutionScale)), 1, 4096);
     if (!texture || texture->Width() != w || texture->Height() != h) {
         texture = std::make_shared<RenderTexture>(w, h, 24);
     }

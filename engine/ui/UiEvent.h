@@ -18,7 +18,7 @@ public:
     /// Adds a lambda; the token removes it.
     template <typename F>
     requires(!std::is_convertible_v<F, Delegate<Args...>> && std::is_invocable_v<F&, Args...>) EventToken
-    AddListener(F&& callable) {
+        AddListener(F&& callable) {
         return this->Add(std::forward<F>(callable));
     }
     template <typename T> bool RemoveListener(T* object, void (T::*method)(Args...)) {

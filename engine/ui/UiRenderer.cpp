@@ -129,7 +129,8 @@ struct UiRenderer::Impl {
         glEnableVertexAttribArray(2);
         glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, tangent)));
         glEnableVertexAttribArray(3);
-        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(GpuVertex, color)));
+        glVertexAttribPointer(3, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                              reinterpret_cast<void*>(offsetof(GpuVertex, color)));
         for (int k = 0; k < 4; ++k) {
             glEnableVertexAttribArray(4 + k);
             glVertexAttribPointer(4 + k, 4, GL_FLOAT, GL_FALSE, stride,
@@ -159,7 +160,8 @@ struct UiRenderer::Impl {
             const Vector3 p = model.MultiplyPoint3x4(v.position);
             g.position[0] = p.x, g.position[1] = p.y, g.position[2] = p.z;
             g.normal[0] = v.normal.x, g.normal[1] = v.normal.y, g.normal[2] = v.normal.z;
-            g.tangent[0] = v.tangent.x, g.tangent[1] = v.tangent.y, g.tangent[2] = v.tangent.z, g.tangent[3] = v.tangent.w;
+            g.tangent[0] = v.tangent.x, g.tangent[1] = v.tangent.y, g.tangent[2] = v.tangent.z,
+            g.tangent[3] = v.tangent.w;
             g.color[0] = v.color.r, g.color[1] = v.color.g, g.color[2] = v.color.b;
             g.color[3] = static_cast<uint8_t>(static_cast<float>(v.color.a) * alpha + 0.5f);
             const Vector4* uvs[4] = {&v.uv0, &v.uv1, &v.uv2, &v.uv3};
@@ -297,8 +299,8 @@ void UiRenderer::DrawAll(int screenWidth, int screenHeight) {
         ++stats.canvases;
 
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-        glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y),
-                   static_cast<GLsizei>(viewport.width), static_cast<GLsizei>(viewport.height));
+        glViewport(static_cast<GLint>(viewport.x), static_cast<GLint>(viewport.y), static_cast<GLsizei>(viewport.width),
+                   static_cast<GLsizei>(viewport.height));
         glDisable(GL_SCISSOR_TEST);
         glDisable(GL_DEPTH_TEST);
         glDepthMask(GL_FALSE);

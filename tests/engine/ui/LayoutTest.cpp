@@ -42,11 +42,14 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRowFromTheStartCorner) {
         Vector2 expected[5]; // top-left corners of the five cells
     };
     const Case cases[] = {
-        {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Horizontal,
+        {GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Horizontal,
          {{10, 5}, {70, 5}, {130, 5}, {10, 55}, {70, 55}}},
-        {GridLayoutGroup::Corner::UpperRight, GridLayoutGroup::Axis::Horizontal,
+        {GridLayoutGroup::Corner::UpperRight,
+         GridLayoutGroup::Axis::Horizontal,
          {{130, 5}, {70, 5}, {10, 5}, {130, 55}, {70, 55}}},
-        {GridLayoutGroup::Corner::UpperLeft, GridLayoutGroup::Axis::Vertical,
+        {GridLayoutGroup::Corner::UpperLeft,
+         GridLayoutGroup::Axis::Vertical,
          {{10, 5}, {10, 55}, {70, 5}, {70, 55}, {130, 5}}},
     };
     GameObject* canvas = MakeCanvas();
@@ -57,7 +60,7 @@ TEST_F(LayoutTest, GridPlacesCellsRowByRowFromTheStartCorner) {
         grid->SetCellSize({50, 40});
         grid->SetSpacing({10, 10});
         grid->SetConstraint(c.axis == GridLayoutGroup::Axis::Horizontal ? GridLayoutGroup::Constraint::FixedColumnCount
-                                                                         : GridLayoutGroup::Constraint::FixedRowCount);
+                                                                        : GridLayoutGroup::Constraint::FixedRowCount);
         grid->SetConstraintCount(c.axis == GridLayoutGroup::Axis::Horizontal ? 3 : 2);
         grid->SetStartCorner(c.corner);
         grid->SetStartAxis(c.axis);
@@ -178,8 +181,8 @@ TEST_F(LayoutTest, ContentSizeFitterSizesToTextAndToAGroupOfTexts) {
     auto* columnFitter = column->AddComponent<ContentSizeFitter>();
     columnFitter->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
     Text* shortText = UiBuilder::CreateText(column, "Short", Anchor::Center, {0, 0}, {1, 1}, "One", 20);
-    Text* longText = UiBuilder::CreateText(column, "Long", Anchor::Center, {0, 0}, {1, 1},
-                                           "Several words that wrap over lines", 20);
+    Text* longText =
+        UiBuilder::CreateText(column, "Long", Anchor::Center, {0, 0}, {1, 1}, "Several words that wrap over lines", 20);
     LayoutRebuilder::ForceRebuildLayoutImmediate(*column->GetComponent<RectTransform>());
     const float shortHeight = shortText->GetRectTransform()->GetRect().height;
     const float longHeight = longText->GetRectTransform()->GetRect().height;

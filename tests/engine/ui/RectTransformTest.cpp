@@ -90,7 +90,7 @@ TEST_F(RectTransformTest, ScalerMatchesWidthHeightOrBetween) {
         float match, expected;
     };
     const Case cases[] = {
-        {1080, 1920, 0.0f, 1.0f}, {540, 960, 0.5f, 0.5f}, {1080, 960, 0.0f, 1.0f},
+        {1080, 1920, 0.0f, 1.0f}, {540, 960, 0.5f, 0.5f},  {1080, 960, 0.0f, 1.0f},
         {1080, 960, 1.0f, 0.5f},  {2160, 960, 0.5f, 1.0f},
     };
     GameObject* o = world->CreateObject("Scaled");

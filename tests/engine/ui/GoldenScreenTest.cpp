@@ -1,0 +1,206 @@
+// The test screen drawn with software GL and compared with golden images at two window sizes: sliced and radial
+// filled images, rich text with an outline, a grid, a scroll view, a canvas group at half alpha and corner badges.
+// Pixel checks say what the screen must show, so a wrong golden cannot hide a fault. Set VEXA_UPDATE_GOLDENS=1 to
+// rewrite the goldens; on a mismatch the actual image goes to <build>/tests/engine/ui/golden-actual/.
+
+#include "engine/input/Input.h"
+#include "engine/platform/OffscreenContext.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Shadow.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+#include "engine/ui/UiRenderer.h"
+#include "engine/ui/UiSystem.h"
+#include "tests/support/HeadlessWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+using namespace engine;
+
+namespace vexatest {
+namespace {
+
+testing::AssertionResult MatchesGolden(const Texture2D& actual, const std::string& name) {
+    const std::filesystem::path golden = std::filesystem::path(VEXA_UI_GOLDEN_DIR) / (name + ".png");
+    const std::filesystem::path actualDir = std::filesystem::path(VEXA_UI_ACTUAL_DIR) / "golden-actual";
+    std::filesystem::create_directories(actualDir);
+    actual.SavePNG((actualDir / (name + ".png")).string());
+    if (std::getenv("VEXA_UPDATE_GOLDENS") != nullptr) {
+        return actual.SavePNG(golden.string()) ? testing::AssertionSuccess()
+                                               : testing::AssertionFailure() << "cannot write " << golden;
+    }
+    auto expected = Texture2D::LoadFromFile(golden.string());
+    if (!expected) {
+        return testing::AssertionFailure() << "no golden " << golden << "; set VEXA_UPDATE_GOLDENS=1 to create it";
+    }
+    if (expected->Width() != actual.Width() || expected->Height() != actual.Height()) {
+        return testing::AssertionFailure() << "golden " << golden << " has another size";
+    }
+    size_t bad = 0;
+    int worst = 0;
+    const auto& a = actual.GetPixels32();
+    const auto& e = expected->GetPixels32();
+    for (size_t i = 0; i < a.size(); ++i) {
+        const int d = std::max({std::abs(a[i].r - e[i].r), std::abs(a[i].g - e[i].g), std::abs(a[i].b - e[i].b)});
+        worst = std::max(worst, d);
+        bad += d > 8 ? 1 : 0;
+    }
+    if (static_cast<double>(bad) / static_cast<double>(a.size()) > 0.002) {
+        return testing::AssertionFailure()
+               << name << ": " << bad << " pixels differ (worst " << worst << "); actual in " << actualDir;
+    }
+    return testing::AssertionSuccess();
+}
+
+int Brightness(Color32 c) {
+    return c.r + c.g + c.b;
+}
+
+/// Builds the test screen on a 720 x 1280 reference canvas.
+struct TestScreen {
+    Image* badges[4] = {};
+    Image* radial = nullptr;
+    Image* sliced = nullptr;
+    Image* faded = nullptr;
+
+    explicit TestScreen(const std::string& name) {
+        GameObject* canvas = UiBuilder::CreateCanvas(name, {720, 1280}, 0.5f);
+        // Background.
+        UiBuilder::CreateImage(canvas, "Background", Anchor::Stretch, {0, 0}, {0, 0}, Color(0.16f, 0.56f, 0.95f, 1));
+        // Corner badges, 20 units in from each corner.
+        const Anchor corners[4] = {Anchor::TopLeft, Anchor::TopRight, Anchor::BottomLeft, Anchor::BottomRight};
+        const Vector2 offsets[4] = {{20, -20}, {-20, -20}, {20, 20}, {-20, 20}};
+        const Color colors[4] = {Color(1, 0.85f, 0.1f, 1), Color(0.2f, 0.9f, 0.3f, 1), Color(1, 0.3f, 0.5f, 1),
+                                 Color(0.6f, 0.3f, 1, 1)};
+        for (int i = 0; i < 4; ++i) {
+            badges[i] = UiBuilder::CreateImage(canvas, "Badge", corners[i], offsets[i], {90, 90}, colors[i],
+                                               UiBuilder::CircleSprite(), Image::Type::Simple);
+        }
+        // A sliced window with a title in rich text and an outline.
+        sliced = UiBuilder::CreateImage(canvas, "Window", Anchor::Top, {0, -140}, {600, 380}, Color::White(),
+                                        UiBuilder::RoundedSprite(40));
+        Text* title = UiBuilder::CreateText(sliced->GetGameObject(), "Title", Anchor::StretchTop, {20, -20}, {20, 110},
+                                            "<b>Level</b> <color=#FA4610>12</color> <size=60%>of 40</size>", 64,
+                                            Color(0.15f, 0.2f, 0.35f, 1));
+        auto* outline = title->GetGameObject()->AddComponent<Outline>();
+        outline->SetEffectColor(Color(1, 0.85f, 0.1f, 1));
+        outline->SetEffectDistance({3, -3});
+        // Radial progress ring and a horizontal bar inside the window.
+        radial = UiBuilder::CreateImage(sliced->GetGameObject(), "Ring", Anchor::BottomLeft, {40, 40}, {160, 160},
+                                        Color(0.98f, 0.27f, 0.06f, 1), UiBuilder::CircleSprite(), Image::Type::Filled);
+        radial->SetFillMethod(Image::FillMethod::Radial360);
+        radial->SetFillOrigin(static_cast<int>(Image::Origin360::Top));
+        radial->SetFillAmount(0.625f);
+        Image* bar = UiBuilder::CreateImage(sliced->GetGameObject(), "Bar", Anchor::BottomRight, {-40, 90}, {320, 50},
+                                            Color(0, 0.78f, 0.1f, 1), nullptr, Image::Type::Filled);
+        bar->SetFillMethod(Image::FillMethod::Horizontal);
+        bar->SetFillAmount(0.7f);
+        // A grid of tiles in a scroll view.
+        // Stretched between the window and the bottom panel: taller screens show more rows.
+        ScrollRect* scroll = UiBuilder::CreateScrollView(canvas, "Scroll", Anchor::Stretch, {60, 300}, {60, 540});
+        GameObject* content = scroll->GetContent()->GetGameObject();
+        Object::DestroyImmediate(content->GetComponent<LayoutGroup>());
+        auto* grid = content->AddComponent<GridLayoutGroup>();
+        grid->SetCellSize({130, 130});
+        grid->SetSpacing({16, 16});
+        grid->SetPadding({14, 14, 14, 14});
+        grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+        grid->SetConstraintCount(4);
+        for (int i = 0; i < 12; ++i) {
+            Image* tile = UiBuilder::CreateImage(content, "Tile", Anchor::Center, {0, 0}, {1, 1},
+                                                 Color::HSVToRGB(i / 12.0f, 0.55f, 1.0f), UiBuilder::RoundedSprite(20));
+            UiBuilder::CreateText(tile->GetGameObject(), "Number", Anchor::Stretch, {0, 0}, {0, 0},
+                                  std::to_string(i + 1), 48, Color::White());
+        }
+        // A panel at half alpha through a canvas group.
+        faded = UiBuilder::CreateImage(canvas, "Faded", Anchor::Bottom, {0, 130}, {600, 140}, Color::White(),
+                                       UiBuilder::RoundedSprite(30));
+        faded->GetGameObject()->AddComponent<CanvasGroup>()->SetAlpha(0.5f);
+        UiBuilder::CreateText(faded->GetGameObject(), "Label", Anchor::Stretch, {0, 0}, {0, 0}, "Half alpha", 56,
+                              Color(0.1f, 0.1f, 0.1f, 1));
+    }
+};
+
+class GoldenScreenTest : public testing::TestWithParam<std::pair<int, int>> {};
+
+TEST_P(GoldenScreenTest, TestScreenMatchesGoldenAndKeepsItsCorners) {
+    const auto [width, height] = GetParam();
+    auto context = OffscreenContext::Create(width, height);
+    ASSERT_NE(context, nullptr) << "an EGL surfaceless OpenGL 3.3 context is required";
+    RenderSystem renderer(context.get());
+    ASSERT_FALSE(renderer.IsNull());
+    Display::SetSize(width, height);
+    Input::State().SetScreen({width, height, width, height, 0.0f});
+    {
+        HeadlessWorld world;
+        UiSystem ui(&renderer);
+        world.AddSystem(&ui);
+        world.AddSystem(&renderer);
+        GameObject* camera = world.CreateObject("Camera");
+        auto* cam = camera->AddComponent<Camera>();
+        cam->SetClearFlags(CameraClearFlags::SolidColor);
+        cam->SetBackgroundColor(Color::Black());
+        TestScreen screen("Screen");
+        world.Step(2);
+        auto image = renderer.CaptureScreen();
+        ASSERT_NE(image, nullptr);
+        EXPECT_GT(ui.Stats().drawCalls, 0);
+        EXPECT_TRUE(MatchesGolden(*image, "test_screen_" + std::to_string(width) + "x" + std::to_string(height)));
+
+        // The badges hug the corners at this size: their centres are 20 + 45 units in, in screen pixels.
+        const float scale = std::exp2(0.5f * std::log2(width / 720.0f) + 0.5f * std::log2(height / 1280.0f));
+        const float in = 65.0f * scale;
+        const Vector2 centers[4] = {{in, height - in}, {width - in, height - in}, {in, in}, {width - in, in}};
+        for (int i = 0; i < 4; ++i) {
+            const Color32 expected(screen.badges[i]->GetColor());
+            const Color32 got = image->GetPixel32(static_cast<int>(centers[i].x), static_cast<int>(centers[i].y));
+            EXPECT_LE(std::abs(got.r - expected.r) + std::abs(got.g - expected.g) + std::abs(got.b - expected.b), 12)
+                << "badge " << i;
+        }
+        // The radial fill covers 62.5% clockwise from the top (to 7:30): the right half and the bottom are filled, the
+        // upper left is not.
+        const Vector3 ring = screen.radial->GetRectTransform()->GetWorldCenter();
+        const float r = 50.0f * scale;
+        const Color32 right = image->GetPixel32(static_cast<int>(ring.x + r), static_cast<int>(ring.y));
+        const Color32 upperLeft =
+            image->GetPixel32(static_cast<int>(ring.x - r * 0.7f), static_cast<int>(ring.y + r * 0.7f));
+        const Color32 lowerLeft =
+            image->GetPixel32(static_cast<int>(ring.x - r * 0.4f), static_cast<int>(ring.y - r * 0.85f));
+        EXPECT_GT(right.r, 200);
+        EXPECT_LT(right.g, 120);
+        EXPECT_GT(Brightness(upperLeft), 600); // the white window shows through
+        EXPECT_GT(lowerLeft.r, 200);
+        EXPECT_LT(lowerLeft.g, 120);
+        // The half-alpha panel mixes white with the blue background.
+        const Vector3 fadedCenter = screen.faded->GetRectTransform()->GetWorldCenter();
+        const Color32 mixed =
+            image->GetPixel32(static_cast<int>(fadedCenter.x - 250 * scale), static_cast<int>(fadedCenter.y));
+        EXPECT_NEAR(mixed.r, (255 + 41) / 2, 12);
+        EXPECT_NEAR(mixed.b, (255 + 242) / 2, 12);
+        world.RemoveSystem(&renderer);
+        world.RemoveSystem(&ui);
+        world.DestroyScene();
+    }
+    Input::State().Reset();
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, GoldenScreenTest,
+                         testing::Values(std::make_pair(360, 640), std::make_pair(480, 640)), [](const auto& info) {
+                             return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
+                         });
+
+} // namespace
+} // namespace vexatest
