@@ -1,0 +1,169 @@
+// The player ball's force model: the shape of the push by speed, the moving-platform frame, the air states, the
+// auto-brake and the speed cap.
+
+#include "tests/ball/BallFixture.h"
+
+#include "ball/PhysicalSphere.h"
+#include "ball/VexaTarget.h"
+#include "core/GameConfig.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using engine::Vector3;
+using Vexa::VexaTarget;
+
+TEST(ForceModel, ConstrainedGroundForceBySpeedAndInput) {
+    balltest::BallFixture f;
+    Vexa::PhysicalSphere* ball = f.Ball({0, 5, 0});
+    const float p = Vexa::GameConfig::FORCE_POWER_GROUND();
+    struct Case {
+        const char* what;
+        Vector3 relativeVelocity;
+        Vector3 input;
+        Vector3 expected;
+    };
+    const Case cases[] = {
+        {"forward push at top speed adds nothing", {0, 0, 11}, {0, 0, 10}, {0, 0, 0}},
+        {"sideways push at top speed acts in full", {0, 0, 11}, {10, 0, 0}, {10 * p, 0, 0}},
+        {"braking push at top speed acts in full", {0, 0, 11}, {0, 0, -10}, {0, 0, -10 * p}},
+        {"above top speed counts as top speed", {0, 0, 20}, {0, 0, 10}, {0, 0, 0}},
+        {"weak input at rest is damped to 0.02", {0, 0, 0}, {0, 0, 3}, {0, 0, 3 * p * 0.02f}},
+        {"input of length 4 at rest is not damped", {0, 0, 0}, {0, 0, 4}, {0, 0, 4 * p}},
+    };
+    for (const Case& c : cases) {
+        ball->relativeVelocity = c.relativeVelocity;
+        ball->relativeVelocityMagnitude = c.relativeVelocity.Magnitude();
+        const Vector3 force = ball->GetConstrainedForceGround(c.input);
+        EXPECT_NEAR(force.x, c.expected.x, 1e-3f) << c.what;
+        EXPECT_NEAR(force.y, c.expected.y, 1e-3f) << c.what;
+        EXPECT_NEAR(force.z, c.expected.z, 1e-3f) << c.what;
+    }
+    EXPECT_FLOAT_EQ(ball->GetForceAttenuator(0.0f), 1.0f);
+    EXPECT_NEAR(ball->GetForceAttenuator(ball->topSpeed), 0.0f, 1e-4f);
+}
+
+/// Moves its kinematic body along +x at a constant speed, in the physics step.
+class Mover : public engine::Behaviour {
+public:
+    float speed = 4.0f; ///< m/s.
+    void FixedUpdate() override {
+        auto* body = GetComponent<engine::Rigidbody>();
+        body->MovePosition(body->GetPosition() + Vector3(speed / 60.0f, 0, 0));
+    }
+};
+
+TEST(ForceModel, MovingPlatformGivesRelativeSpeedZero) {
+    balltest::BallFixture f;
+    engine::GameObject* platform = f.Floor({0, -0.5f, 0}, {60, 1, 8}, Vexa::Layers::TerrainDynamic());
+    auto* body = platform->AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    platform->AddComponent<Mover>();
+    Vexa::PhysicalSphere* ball = f.Ball({0, 0.5f, 0});
+    f.Step(2);
+    // Carried, not rolling: the ball moves with the platform and does not spin.
+    ball->rigidBody->SetVelocity({4, 0, 0});
+    ball->rigidBody->SetAngularVelocity(Vector3::Zero());
+    f.Step(120);
+    VexaTarget* target = ball->vexaTarget.Get();
+    ASSERT_TRUE(ball->relativeMovingBody)
+        << "contacts: " << ball->activeCollisions().GetCollisionsCount() << " platform v " << body->GetVelocity().x;
+    EXPECT_TRUE(target->isOnMovingObject);
+    // Speed is measured against the carrier: the ball moves at about the platform's 4 m/s but its relative speed,
+    // and with it handling and attenuation, stays near rest (drag lets it lag a little and roll).
+    EXPECT_GT(target->velocityMagnitude, 2.5f);
+    EXPECT_NEAR(target->relativeVelocityMagnitude, (target->velocity - body->GetVelocity()).Magnitude(), 1e-4f);
+    EXPECT_LT(target->relativeVelocityMagnitude, 1.0f);
+    const float expectedHandling =
+        Vexa::GameConfig::HANDLING_MIN +
+        target->relativeVelocityMagnitude / ball->maxTopSpeed * (ball->handling - Vexa::GameConfig::HANDLING_MIN);
+    EXPECT_NEAR(ball->GetHandlingValue(), expectedHandling, 1e-5f);
+    EXPECT_GT(ball->GetForceAttenuator(ball->relativeVelocityMagnitude), 0.99f)
+        << "a push along the platform's travel is hardly attenuated, however fast the platform moves";
+}
+
+TEST(ForceModel, AirStateFromTheSixthStepWithoutGround) {
+    struct Case {
+        const char* what;
+        float upwardSpeed;
+        VexaTarget::StatesAir atSixth;
+    };
+    for (const Case& c : {Case{"dropping at rest", 0.0f, VexaTarget::StatesAir::AIR_DESCENDING},
+                          Case{"thrown up", 8.0f, VexaTarget::StatesAir::AIR_ASCENDING}}) {
+        balltest::BallFixture f;
+        Vexa::PhysicalSphere* ball = f.Ball({0, 50, 0});
+        ball->Reset();
+        ball->rigidBody->SetVelocity({0, c.upwardSpeed, 0});
+        for (int step = 1; step <= 5; ++step) {
+            f.Step(1);
+            EXPECT_EQ(ball->vexaTarget->stateAir, VexaTarget::StatesAir::GROUND) << c.what << " step " << step;
+            EXPECT_FALSE(ball->isInAir);
+        }
+        f.Step(1);
+        EXPECT_EQ(ball->vexaTarget->stateAir, c.atSixth) << c.what;
+        EXPECT_TRUE(ball->isInAir);
+        f.Step(60);
+        EXPECT_EQ(ball->vexaTarget->stateAir, VexaTarget::StatesAir::AIR_DESCENDING) << c.what;
+    }
+}
+
+TEST(ForceModel, AutoBrakeEndsBySpeedOrBySnapPosition) {
+    for (bool snap : {false, true}) {
+        balltest::BallFixture f;
+        f.Floor({0, -0.5f, 0}, {100, 1, 100});
+        Vexa::PhysicalSphere* ball = f.Ball({0, 0.5f, 0});
+        f.Step(30);
+        ball->rigidBody->SetVelocity({6, 0, 0});
+        f.Step(1);
+        const Vexa::OrientedPoint pose({3, 0.5f, 0}, engine::Quaternion::Identity());
+        ball->AutoBrake(snap, pose);
+        EXPECT_EQ(ball->vexaTarget->snapLocation.position, pose.position);
+        f.Step(90);
+        EXPECT_LT(ball->velocityMagnitude, 0.1f);
+        if (!snap) {
+            EXPECT_FALSE(ball->autoBraking) << "without snap it ends once the speed is below 0.1";
+            continue;
+        }
+        EXPECT_TRUE(ball->autoBraking) << "with snap it ends only near the snap position, whatever the speed";
+        EXPECT_EQ(ball->heading, pose.forward());
+        f.Step(400);
+        EXPECT_FALSE(ball->autoBraking);
+        EXPECT_LT((ball->rigidBody->GetPosition() - pose.position).Magnitude(), 0.02f);
+    }
+}
+
+TEST(ForceModel, SpeedCapInTheSameStep) {
+    balltest::BallFixture f;
+    Vexa::PhysicalSphere* ball = f.Ball({0, 100, 0});
+    ball->rigidBody->SetVelocity({31, 0, 0});
+    f.Step(1);
+    const Vector3 v = ball->rigidBody->GetVelocity();
+    EXPECT_LE(v.x, 30.0f);
+    EXPECT_GT(v.x, 29.8f) << "capped to 30 (then only the step's drag acts)";
+}
+
+TEST(ForceModel, InputOnlyWhileInteractableAndFirstTouchOnce) {
+    balltest::BallFixture f;
+    f.Floor({0, -0.5f, 0}, {100, 1, 100});
+    Vexa::PhysicalSphere* ball = f.Ball({0, 0.5f, 0});
+    f.Step(10);
+    int touches = 0;
+    ball->OnSphereFirstTouch.Add([&touches]() { ++touches; });
+    ball->isOnGround = true;
+    ball->ApplyGroundForce({0, 0, 10});
+    EXPECT_EQ(ball->forcesCounterGround, 1);
+    EXPECT_EQ(ball->torqueCounterGround, 1) << "grip 0.9 leaves a tenth of the push as spin";
+    ball->CheckSphereFirstTouch();
+    ball->CheckSphereFirstTouch();
+    EXPECT_EQ(touches, 1);
+    ball->Reset();
+    ball->CheckSphereFirstTouch();
+    EXPECT_EQ(touches, 2) << "a reset makes the next input a first touch again";
+    EXPECT_NEAR(ball->forceLimitAir, 600.0f * 0.4f / 3.5f, 1e-3f);
+}
+
+} // namespace
