@@ -1,0 +1,47 @@
+#pragma once
+// Small pieces the level runtime and the game modes put together: particle effects that can be scaled as a
+// whole, and two props that turn objects.
+#include "engine/math/Vector3.h"
+#include "engine/scene/Behaviour.h"
+
+#include <vector>
+
+namespace Vexa {
+
+/// Start size and lifetime multipliers of one particle system of an effect.
+struct ParticleSystemScale {
+    float startSizeMultiplier = 1.0f;
+    float startLifetimeMultiplier = 1.0f;
+};
+
+/// An effect made of particle systems, scaled as a whole.
+class ParticleEffect : public engine::Behaviour {
+public:
+    std::vector<ParticleSystemScale> particleSystems{ParticleSystemScale{}};
+    /// Multiplies every system's start size and lifetime; calls accumulate.
+    void SetScale(float value);
+};
+
+class ParticleHit : public ParticleEffect {};
+class ParticlePuff : public ParticleEffect {};
+class ParticlePickup : public ParticleEffect {};
+class ParticleExplosion : public ParticleEffect {};
+class ParticleConfetti : public ParticleEffect {};
+
+/// Turns its object about its own axes.
+class GameObjectRotator : public engine::Behaviour {
+public:
+    /// Degrees per second about the object's own x, y and z axes.
+    engine::Vector3 speed;
+    /// Keeps turning while the game is paused through the time scale.
+    bool useUnscaledTime = false;
+    void Update() override;
+};
+
+/// Points its object's forward axis straight up once (while playing), its up along the parent's flattened up.
+class AlignForwardToWorldUp : public engine::Behaviour {
+public:
+    void Update() override;
+};
+
+} // namespace Vexa

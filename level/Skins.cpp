@@ -1,0 +1,480 @@
+#include "level/Skins.h"
+
+#include "core/GameConfig.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "level/Movers.h"
+#include "level/ResourceHandler.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vexa {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+const char* SkinName(SkinsBox s) {
+    static const char* const N[] = {"PlaceHolder", "Case", "Cardbox", "Safebox"};
+    return N[std::clamp(static_cast<int>(s), 0, 3)];
+}
+const char* SkinName(SkinsCrate s) {
+    static const char* const N[] = {"PlaceHolder", "Sofa", "Bookcase", "Tire"};
+    return N[std::clamp(static_cast<int>(s), 0, 3)];
+}
+const char* SkinName(SkinsWall s) {
+    static const char* const N[] = {"PlaceHolder", "Brickwall", "WoodFence", "MetalFence", "Roadblock"};
+    return N[std::clamp(static_cast<int>(s), 0, 4)];
+}
+const char* SkinName(SkinsBarrier s) {
+    static const char* const N[] = {"PlaceHolder", "Spike", "BaseballBat"};
+    return N[std::clamp(static_cast<int>(s), 0, 2)];
+}
+const char* SkinName(SkinsHammer s) {
+    static const char* const N[] = {"PlaceHolder", "Mace", "Nordic", "Toy"};
+    return N[std::clamp(static_cast<int>(s), 0, 3)];
+}
+const char* SkinName(SkinsPropeller s) {
+    static const char* const N[] = {"PlaceHolder", "Sweeper", "Sausage", "TreeLog"};
+    return N[std::clamp(static_cast<int>(s), 0, 3)];
+}
+const char* SkinName(SkinsSlider s) {
+    static const char* const N[] = {"PlaceHolder", "Sawblade", "SunDisk", "NinjaStar"};
+    return N[std::clamp(static_cast<int>(s), 0, 3)];
+}
+const char* SkinName(SkinsSpike s) {
+    static const char* const N[] = {"PlaceHolder", "Pillar", "Roadcone"};
+    return N[std::clamp(static_cast<int>(s), 0, 2)];
+}
+
+namespace {
+void SetLayerRecursive(engine::GameObject* object, int layer) {
+    object->SetLayer(layer);
+    for (engine::GameObject* child : object->Children()) {
+        SetLayerRecursive(child, layer);
+    }
+}
+
+template <class T> T* SkinScript(SkinHandler* handler) {
+    return handler && handler->loadedSkin ? handler->loadedSkin->GetComponent<T>() : nullptr;
+}
+} // namespace
+
+// --- SkinHandler --------------------------------------------------------------------------------------------------
+
+void SkinHandler::UpdateSkin() {
+    const int obstacle = std::max(0, Layers::Obstacle());
+    if (loadedSkin && loadedSkin->GetName() == skinName) {
+        SetLayerRecursive(loadedSkin, obstacle);
+        return;
+    }
+    if (loadedSkin) {
+        if (LevelPart::isPlaying) {
+            engine::Object::Destroy(loadedSkin);
+        } else {
+            engine::Object::DestroyImmediate(loadedSkin);
+        }
+        loadedSkin = nullptr;
+    }
+    engine::GameObject* skin = ResourceHandler::LoadSkinableItemSkin(skinName);
+    if (!skin) {
+        return;
+    }
+    loadedSkin = skin;
+    skin->GetTransform()->SetParent(GetTransform(), false);
+    SetLayerRecursive(skin, obstacle);
+}
+
+void SkinHandler::DestroySkin(bool immediate) {
+    if (!loadedSkin) {
+        engine::Log::Info("[SkinHandler] SkinHandler->DestroySkin: no skin found for ", GetGameObject()->GetName());
+        return;
+    }
+    if (immediate) {
+        engine::Object::DestroyImmediate(loadedSkin);
+    } else {
+        engine::Object::Destroy(loadedSkin);
+    }
+    loadedSkin = nullptr;
+}
+
+int NextSkinValue(int current, int count, bool random) {
+    if (count <= 1) {
+        return 0;
+    }
+    if (random) {
+        return engine::Random::Range(1, count);
+    }
+    return (current % (count - 1)) + 1;
+}
+
+SkinHandler* Skinable::skinable(engine::Component& owner) {
+    if (!_skinable) {
+        _skinable = owner.GetGameObject()->GetOrAddComponent<SkinHandler>();
+    }
+    return _skinable;
+}
+
+// --- The skinable obstacles ---------------------------------------------------------------------------------------
+
+#define VEXA_SKIN_NEXT(Class, Enum)                                                                                    \
+    Enum Class::GetNextSkin(bool random) const {                                                                       \
+        return static_cast<Enum>(NextSkinValue(static_cast<int>(skin), SkinValueCount<Enum>(), random));               \
+    }
+
+VEXA_SKIN_NEXT(SkinableBox, SkinsBox)
+VEXA_SKIN_NEXT(SkinableCrate, SkinsCrate)
+VEXA_SKIN_NEXT(SkinableWall, SkinsWall)
+VEXA_SKIN_NEXT(SkinableBarrier, SkinsBarrier)
+VEXA_SKIN_NEXT(SkinableHammer, SkinsHammer)
+VEXA_SKIN_NEXT(SkinablePropeller, SkinsPropeller)
+VEXA_SKIN_NEXT(SkinableSlider, SkinsSlider)
+VEXA_SKIN_NEXT(SkinableSpike, SkinsSpike)
+#undef VEXA_SKIN_NEXT
+
+namespace {
+template <class Owner> SkinHandler* LoadSkin(Owner& owner, const char* prefix, const char* name) {
+    SkinHandler* handler = owner.skinable(owner);
+    handler->skinName = std::string(prefix) + name;
+    handler->UpdateSkin();
+    return handler;
+}
+} // namespace
+
+void SkinableBox::UpdateSkin() {
+    if (auto* s = SkinScript<SkinBox>(LoadSkin(*this, skinNamePrefix, SkinName(skin)))) {
+        s->SetSize(size);
+    }
+}
+void SkinableBox::OnLevelInit() {
+    if (skinLocked) {
+        UpdateSkin();
+    }
+}
+
+void SkinableCrate::UpdateSkin() {
+    if (auto* s = SkinScript<SkinCrate>(LoadSkin(*this, skinNamePrefix, SkinName(skin)))) {
+        s->SetSize(size);
+    }
+}
+void SkinableCrate::OnLevelInit() {
+    if (skinLocked) {
+        UpdateSkin();
+    }
+}
+
+void SkinableWall::UpdateSkin() {
+    if (auto* s = SkinScript<SkinWall>(LoadSkin(*this, skinNamePrefix, SkinName(skin)))) {
+        s->SetSize(size);
+    }
+}
+void SkinableWall::OnLevelInit() {
+    if (skinLocked) {
+        UpdateSkin();
+    }
+}
+
+void SkinableRotating::Initialize() {
+    if (initialized) {
+        return;
+    }
+    colliders = GetComponents<engine::Collider>();
+    initialRotation = GetTransform()->GetRotation();
+    initialized = true;
+}
+
+void SkinableRotating::OnLevelReset() {
+    Initialize();
+    MovingObject::OnLevelReset();
+}
+
+void SkinableRotating::OnLevelEnablePhysics(bool state) {
+    Initialize();
+    for (engine::Collider* c : colliders) {
+        c->SetEnabled(state);
+    }
+}
+
+float SkinableRotating::AngleFor(float v, int32_t direction) const {
+    return rotationAngle * static_cast<float>(direction) * (1.0f - 2.0f * v);
+}
+
+void SkinableRotating::UpdateObject(float t, int32_t direction) {
+    const float angle = AngleFor(EasedProgress(t, direction), direction);
+    const Quaternion rotation = initialRotation * Quaternion::AngleAxis(angle, Vector3::Up());
+    if (rigidbody) {
+        rigidbody->MoveRotation(rotation);
+    } else {
+        GetTransform()->SetRotation(rotation);
+    }
+}
+
+float SkinableBarrier::AngleFor(float v, int32_t direction) const {
+    return direction > 0 ? rotationAngle * v : rotationAngle * (1.0f - v);
+}
+
+void SkinableBarrier::UpdateSkin() {
+    if (auto* s = SkinScript<SkinBarrier>(LoadSkin(*this, skinNamePrefix, SkinName(skin)))) {
+        s->SetSize(scale, length);
+    }
+}
+void SkinableBarrier::OnLevelInit() {
+    if (skinLocked) {
+        UpdateSkin();
+    }
+}
+
+void SkinableHammer::UpdateSkin() {
+    if (auto* s = SkinScript<SkinHammer>(LoadSkin(*this, skinNamePrefix, SkinName(skin)))) {
+        s->SetSize(lenght, headSize);
+    }
+}
+void SkinableHammer::OnLevelInit() {
+    if (skinLocked) {
+        UpdateSkin();
+    }
+}
+
+void SkinablePropeller::UpdateSkin() {
+    if (auto* s = SkinScript<SkinPropeller>(LoadSkin(*this, skinNamePrefix, SkinName(skin)))) {
+        s->SetSize(bladesCount, length, hubSize);
+    }
+}
+void SkinablePropeller::OnLevelInit() {
+    if (skinLocked) {
+        UpdateSkin();
+    }
+}
+
+void SkinablePathMover::OnLevelInit() {
+    engine::Transform* parent = GetTransform()->GetParent();
+    levelLocation =
+        parent ? OrientedPoint(parent->GetLocalPosition(), parent->GetLocalRotation()) : OrientedPoint::zero();
+}
+
+void SkinablePathMover::UpdateObject(float t, int32_t direction) {
+    float v = EasedProgress(t, direction);
+    if (direction <= 0) {
+        v = 1.0f - v;
+    }
+    const OrientedPoint target = levelLocation.TransformOrientedPoint(PathPose(path, v));
+    if (rigidbody) {
+        rigidbody->MovePosition(target.position);
+        rigidbody->MoveRotation(target.rotation);
+    } else {
+        GetTransform()->SetPositionAndRotation(target.position, target.rotation);
+    }
+}
+
+void SkinableSlider::UpdateSkin() {
+    if (auto* s = SkinScript<SkinSlider>(LoadSkin(*this, skinNamePrefix, SkinName(skin)))) {
+        s->SetSize(size);
+    }
+}
+void SkinableSlider::OnLevelInit() {
+    SkinablePathMover::OnLevelInit();
+    if (skinLocked) {
+        UpdateSkin();
+    }
+}
+
+engine::Vector4 SkinableSpike::GetClipPlane() const {
+    if (path.empty()) {
+        return engine::Vector4();
+    }
+    const OrientedPoint p = levelLocation.TransformOrientedPoint(path.front());
+    const Vector3 n = p.forward();
+    return engine::Vector4(n.x, n.y, n.z, -Vector3::Dot(n, p.position));
+}
+
+void SkinableSpike::UpdateSkin() {
+    SkinHandler* handler = LoadSkin(*this, skinNamePrefix, SkinName(skin));
+    if (auto* s = SkinScript<SkinSpike>(handler)) {
+        s->SetSize(size);
+        if (isPlaying) {
+            s->SetClipPlane(clipPlane);
+        }
+    }
+}
+
+void SkinableSpike::OnLevelInit() {
+    SkinablePathMover::OnLevelInit();
+    if (isPlaying) {
+        clipPlane = GetClipPlane();
+        if (auto* s = SkinScript<SkinSpike>(_skinable)) {
+            s->SetClipPlane(clipPlane);
+        }
+    }
+    if (skinLocked) {
+        UpdateSkin();
+    }
+}
+
+// --- Sizing scripts -----------------------------------------------------------------------------------------------
+
+void ResetSkinTransform(engine::Component& skin, bool resetScale) {
+    engine::Transform* t = skin.GetTransform();
+    t->SetLocalPositionAndRotation(Vector3::Zero(), Quaternion::Identity());
+    if (resetScale) {
+        t->SetLocalScale(Vector3::One());
+    }
+}
+
+void SkinBox::SetSize(float size) {
+    ResetSkinTransform(*this);
+    GetTransform()->SetLocalScale(Vector3(size, size, size));
+}
+
+void SkinSlider::SetSize(float size) {
+    ResetSkinTransform(*this);
+    GetTransform()->SetLocalScale(Vector3(size, size, size));
+}
+
+void SkinSliderSawblade::Update() {
+    if (blade) {
+        blade->Rotate(Vector3::Right(), speed * engine::Time::DeltaTime(), engine::Space::Self);
+    }
+}
+
+void SkinSpike::SetSize(float size) {
+    ResetSkinTransform(*this);
+    GetTransform()->SetLocalScale(Vector3(size, size, size));
+}
+
+void SkinSpike::SetClipPlane(engine::Vector4 plane) {
+    clipPlane = plane;
+    if (!LevelPart::isPlaying || !clippingRenderer) {
+        return;
+    }
+    if (!material) {
+        material = clippingRenderer->GetMaterial();
+    }
+    if (material) {
+        material->SetVector("_ClipPlane", plane);
+        material->SetInt("_Clip", 1);
+    }
+}
+
+void SkinCrate::SetSize(engine::Vector2 size) {
+    ResetSkinTransform(*this);
+    float s = 1.0f;
+    if (size.y != 0.0f && initialSize.y != 0.0f) {
+        s = size.x / size.y > initialSize.x / initialSize.y ? size.y / initialSize.y : size.x / initialSize.x;
+    }
+    GetTransform()->SetLocalScale(Vector3(s, s, s));
+}
+
+void SkinWall::SetSize(float size) {
+    ResetSkinTransform(*this, false);
+    if (initialSize.x != 0.0f) {
+        GetTransform()->SetLocalScale(Vector3(size / initialSize.x, 1.0f, 1.0f));
+    }
+}
+
+void SkinBarrier::SetSize(float scale, float lenght) {
+    ResetSkinTransform(*this);
+    if (barrier) {
+        barrier->GetTransform()->SetLocalScale(Vector3(scale, scale, lenght));
+    }
+}
+
+void SkinBarrierSpike::SetSize(float scale, float lenght) {
+    if (scale < 0.0001f) {
+        return;
+    }
+    ResetSkinTransform(*this);
+    if (barrier) {
+        barrier->GetTransform()->SetLocalScale(Vector3::One());
+    }
+    const float b = (spike0Pos + 0.5f * spikeLength) * scale;
+    const int n = std::max(0, engine::Mathf::RoundHalfToEvenToInt((std::max(lenght, b) - b) / (spikeLength * scale)));
+    while (static_cast<int>(spikes.size()) > n) {
+        engine::GameObject* first = spikes.front();
+        first->SetActive(false);
+        if (LevelPart::isPlaying) {
+            engine::Object::Destroy(first);
+        } else {
+            engine::Object::DestroyImmediate(first);
+        }
+        spikes.erase(spikes.begin());
+    }
+    while (static_cast<int>(spikes.size()) < n && spike0) {
+        engine::GameObject* copy =
+            engine::GameObject::Create("spike", barrier ? barrier->GetTransform() : GetTransform());
+        spikes.push_back(copy);
+    }
+    if (spike0) {
+        spike0->GetTransform()->SetLocalPosition(Vector3(0.0f, 0.0f, spike0Pos * scale));
+        spike0->GetTransform()->SetLocalEulerAngles(Vector3(0.0f, 90.0f, 0.0f));
+        spike0->GetTransform()->SetLocalScale(Vector3::One() * (2.0f * scale));
+    }
+    if (hub) {
+        hub->GetTransform()->SetLocalScale(Vector3::One() * (2.0f * scale));
+    }
+    for (int i = 0; i < static_cast<int>(spikes.size()); ++i) {
+        engine::Transform* t = spikes[i]->GetTransform();
+        spikes[i]->SetName("spike " + std::to_string(i + 1));
+        if (barrier) {
+            t->SetParent(barrier->GetTransform(), false);
+        }
+        t->SetLocalPosition(Vector3(0.0f, 0.0f, (spike0Pos + spikeLength * static_cast<float>(i + 1)) * scale));
+        t->SetLocalEulerAngles(Vector3(i % 2 == 0 ? 90.0f : 0.0f, 90.0f, 0.0f));
+        t->SetLocalScale(Vector3::One() * (2.0f * scale));
+    }
+    if (theCollider) {
+        theCollider->SetHeight((2.0f * spikeLength * static_cast<float>(n) + 2.0f) * scale);
+        theCollider->SetRadius(0.5f * scale);
+        theCollider->SetCenter(Vector3(0.0f, 0.0f, (0.5f * spikeLength * static_cast<float>(n) + 0.5f) * scale));
+    }
+}
+
+void SkinHammer::SetSize(float lenght, float headSize) {
+    ResetSkinTransform(*this);
+    if (handle) {
+        handle->GetTransform()->SetLocalScale(Vector3(1.0f, 1.0f, lenght - 0.5f * headSize));
+    }
+    if (head) {
+        head->GetTransform()->SetLocalScale(Vector3(headSize, headSize, headSize));
+        head->GetTransform()->SetLocalPosition(Vector3(0.0f, 0.0f, 0.5f * headSize - lenght));
+    }
+}
+
+void SkinPropeller::SetSize(int bladesCount, float length, float hubSize) {
+    ResetSkinTransform(*this);
+    const int count = std::clamp(bladesCount, 1, 10);
+    while (static_cast<int>(blades.size()) > count) {
+        if (LevelPart::isPlaying) {
+            engine::Object::Destroy(blades.front());
+        } else {
+            engine::Object::DestroyImmediate(blades.front());
+        }
+        blades.erase(blades.begin());
+    }
+    while (!blades.empty() && static_cast<int>(blades.size()) < count) {
+        engine::GameObject* first = blades.front();
+        engine::GameObject* copy = engine::GameObject::Create(first->GetName(), first->GetTransform()->GetParent());
+        copy->GetTransform()->SetLocalScale(first->GetTransform()->GetLocalScale());
+        copy->GetTransform()->SetLocalPosition(first->GetTransform()->GetLocalPosition());
+        blades.push_back(copy);
+    }
+    if (hub) {
+        hub->GetTransform()->SetLocalScale(Vector3(hubSize, hubSize, hubSize));
+        hub->GetTransform()->SetLocalPosition(Vector3(0.0f, hubSize / 2.0f, 0.0f));
+    }
+    for (int i = 0; i < static_cast<int>(blades.size()); ++i) {
+        engine::Transform* t = blades[i]->GetTransform();
+        t->SetLocalScale(Vector3(hubSize, hubSize, length));
+        t->SetLocalPosition(Vector3(0.0f, hubSize / 2.0f, 0.0f));
+        t->SetLocalEulerAngles(Vector3(0.0f, static_cast<float>(360 * i / count), 0.0f));
+    }
+}
+
+} // namespace Vexa

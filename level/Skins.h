@@ -1,0 +1,247 @@
+#pragma once
+// Exchangeable looks of eight obstacle kinds. A skin is a template ("Prefabs/_Level/Skinable/<Prefix><Skin>", for
+// example "WallBrickwall") hung under the obstacle, which fits itself to the obstacle's size; the obstacle keeps
+// its own colliders and movement. Box, crate and wall are static; barrier, hammer and propeller turn on the timed
+// clock; slider and spike travel a path.
+#include "core/OrientedPoint.h"
+#include "core/SkinTypes.h"
+#include "engine/math/Vector2.h"
+#include "engine/math/Vector4.h"
+#include "level/MaterialSets.h"
+#include "level/MovingObject.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class CapsuleCollider;
+class Collider;
+class Renderer;
+class Rigidbody;
+} // namespace engine
+
+namespace Vexa {
+
+/// Name of a skin value ("Brickwall"), "PlaceHolder" for 0.
+const char* SkinName(SkinsBox skin);
+const char* SkinName(SkinsCrate skin);
+const char* SkinName(SkinsWall skin);
+const char* SkinName(SkinsBarrier skin);
+const char* SkinName(SkinsHammer skin);
+const char* SkinName(SkinsPropeller skin);
+const char* SkinName(SkinsSlider skin);
+const char* SkinName(SkinsSpike skin);
+
+/// Loads, replaces and destroys the skin instance of one obstacle.
+class SkinHandler : public engine::Behaviour {
+public:
+    std::string skinName;
+    engine::GameObject* loadedSkin = nullptr;
+
+    /// Keeps an instance of the same name (re-layered), else replaces it by a new copy of skinName.
+    void UpdateSkin();
+    void DestroySkin(bool immediate);
+};
+
+/// The next skin after the current one cycling over 1 .. count - 1, or a random one of them; never PlaceHolder.
+int NextSkinValue(int current, int count, bool random);
+
+/// Common members of the skinable obstacles.
+class Skinable {
+public:
+    virtual ~Skinable() = default;
+    bool skinLocked = false;
+    SkinHandler* skinable(engine::Component& owner);
+
+protected:
+    SkinHandler* _skinable = nullptr;
+};
+
+class SkinableBox : public LevelPart, public Skinable {
+public:
+    static constexpr const char* skinNamePrefix = "Box";
+    SkinsBox skin = SkinsBox::PlaceHolder;
+    float size = 1.0f;
+    void UpdateSkin();
+    void SetSkin(SkinsBox value) { skin = value, UpdateSkin(); }
+    SkinsBox GetNextSkin(bool random) const;
+    void DestroySkin(bool immediate) { skinable(*this)->DestroySkin(immediate); }
+    void OnLevelInit() override;
+};
+
+class SkinableCrate : public LevelPart, public Skinable {
+public:
+    static constexpr const char* skinNamePrefix = "Crate";
+    SkinsCrate skin = SkinsCrate::PlaceHolder;
+    engine::Vector2 size{1.0f, 1.0f};
+    void UpdateSkin();
+    void SetSkin(SkinsCrate value) { skin = value, UpdateSkin(); }
+    SkinsCrate GetNextSkin(bool random) const;
+    void OnLevelInit() override;
+};
+
+class SkinableWall : public LevelPart, public Skinable {
+public:
+    static constexpr const char* skinNamePrefix = "Wall";
+    SkinsWall skin = SkinsWall::PlaceHolder;
+    float size = 1.0f;
+    void UpdateSkin();
+    void SetSkin(SkinsWall value) { skin = value, UpdateSkin(); }
+    SkinsWall GetNextSkin(bool random) const;
+    void OnLevelInit() override;
+};
+
+/// Base of the three turning skinables: the hammer's clock mapped to a rotation about the up axis.
+class SkinableRotating : public MovingObject, public Skinable {
+public:
+    bool initialized = false;
+    engine::Rigidbody* rigidbody = nullptr;
+    engine::Quaternion initialRotation;
+    /// Degrees.
+    float rotationAngle = 90.0f;
+    std::vector<engine::Collider*> colliders;
+
+    void Initialize();
+    void OnLevelReset() override;
+    void OnLevelEnablePhysics(bool state) override;
+    void UpdateObject(float t, int32_t direction) override;
+    /// The angle for eased progress v and a direction, degrees.
+    virtual float AngleFor(float v, int32_t direction) const;
+};
+
+class SkinableBarrier : public SkinableRotating {
+public:
+    static constexpr const char* skinNamePrefix = "Barrier";
+    SkinsBarrier skin = SkinsBarrier::PlaceHolder;
+    float length = 2.0f;
+    float scale = 1.0f;
+    void UpdateSkin();
+    SkinsBarrier GetNextSkin(bool random) const;
+    void OnLevelInit() override;
+    float AngleFor(float v, int32_t direction) const override;
+};
+
+class SkinableHammer : public SkinableRotating {
+public:
+    static constexpr const char* skinNamePrefix = "Hammer";
+    SkinsHammer skin = SkinsHammer::PlaceHolder;
+    float lenght = 2.0f;
+    float headSize = 1.0f;
+    void UpdateSkin();
+    SkinsHammer GetNextSkin(bool random) const;
+    void OnLevelInit() override;
+};
+
+class SkinablePropeller : public SkinableRotating {
+public:
+    static constexpr const char* skinNamePrefix = "Propeller";
+    SkinsPropeller skin = SkinsPropeller::PlaceHolder;
+    int32_t bladesCount = 1;
+    float length = 2.0f;
+    float hubSize = 1.0f;
+    void UpdateSkin();
+    SkinsPropeller GetNextSkin(bool random) const;
+    void OnLevelInit() override;
+};
+
+/// Base of the two path skinables: the moving platform's path mapping.
+class SkinablePathMover : public MovingObject, public Skinable {
+public:
+    engine::Rigidbody* rigidbody = nullptr;
+    std::vector<OrientedPoint> path;
+    OrientedPoint levelLocation;
+    void OnLevelInit() override;
+    void UpdateObject(float t, int32_t direction) override;
+};
+
+class SkinableSlider : public SkinablePathMover {
+public:
+    static constexpr const char* skinNamePrefix = "Slider";
+    SkinsSlider skin = SkinsSlider::PlaceHolder;
+    float size = 1.0f;
+    void UpdateSkin();
+    SkinsSlider GetNextSkin(bool random) const;
+    void OnLevelInit() override;
+};
+
+class SkinableSpike : public SkinablePathMover {
+public:
+    static constexpr const char* skinNamePrefix = "Spike";
+    SkinsSpike skin = SkinsSpike::PlaceHolder;
+    float size = 1.0f;
+    engine::Vector4 clipPlane;
+    void UpdateSkin();
+    SkinsSpike GetNextSkin(bool random) const;
+    /// The plane of the first path pose (its forward axis as normal); zero for an empty path.
+    engine::Vector4 GetClipPlane() const;
+    void OnLevelInit() override;
+};
+
+// --- Sizing scripts of the skin templates ---
+
+/// Resets its own local pose (and scale) before sizing.
+void ResetSkinTransform(engine::Component& skin, bool resetScale = true);
+
+class SkinBox : public engine::Behaviour {
+public:
+    void SetSize(float size);
+};
+class SkinSlider : public engine::Behaviour {
+public:
+    void SetSize(float size);
+};
+class SkinSliderSawblade : public SkinSlider {
+public:
+    engine::Transform* blade = nullptr;
+    /// Degrees per second.
+    float speed = 360.0f;
+    void Update() override;
+};
+class SkinSpike : public engine::Behaviour {
+public:
+    engine::Vector4 clipPlane;
+    engine::Renderer* clippingRenderer = nullptr;
+    MaterialRef material;
+    void SetSize(float size);
+    void SetClipPlane(engine::Vector4 plane);
+};
+class SkinCrate : public engine::Behaviour {
+public:
+    engine::Vector2 initialSize{1.0f, 1.0f};
+    /// The largest uniform scale that fits inside size.
+    void SetSize(engine::Vector2 size);
+};
+class SkinWall : public engine::Behaviour {
+public:
+    engine::Vector2 initialSize{1.0f, 1.0f};
+    virtual void SetSize(float size);
+};
+class SkinBarrier : public engine::Behaviour {
+public:
+    engine::GameObject* barrier = nullptr;
+    virtual void SetSize(float scale, float lenght);
+};
+class SkinBarrierSpike : public SkinBarrier {
+public:
+    engine::CapsuleCollider* theCollider = nullptr;
+    engine::GameObject* hub = nullptr;
+    engine::GameObject* spike0 = nullptr;
+    std::vector<engine::GameObject*> spikes;
+    float spike0Pos = 0.75f;
+    float spikeLength = 0.5f;
+    void SetSize(float scale, float lenght) override;
+};
+class SkinHammer : public engine::Behaviour {
+public:
+    engine::GameObject* handle = nullptr;
+    engine::GameObject* head = nullptr;
+    virtual void SetSize(float lenght, float headSize);
+};
+class SkinPropeller : public engine::Behaviour {
+public:
+    std::vector<engine::GameObject*> blades;
+    engine::GameObject* hub = nullptr;
+    virtual void SetSize(int bladesCount, float length, float hubSize);
+};
+
+} // namespace Vexa
