@@ -307,6 +307,23 @@ Vector2 RectTransform::WorldToScreenPoint(const Camera* cam, Vector3 worldPoint)
 
 void RectTransform::AfterRead() {
     ++geometryVersion;
+    anchoredPending = true;
+    if (GetGameObject() != nullptr && IsLive()) {
+        Awake();
+    }
+}
+
+void RectTransform::BeforeWrite() {
+    if (GetGameObject() != nullptr) {
+        storedAnchoredPosition = GetAnchoredPosition();
+    }
+}
+
+void RectTransform::Awake() {
+    if (anchoredPending) {
+        anchoredPending = false;
+        SetAnchoredPosition(storedAnchoredPosition);
+    }
 }
 
 FieldList<RectTransform> RectTransform::Fields() {
@@ -315,6 +332,8 @@ FieldList<RectTransform> RectTransform::Fields() {
         .Add("anchorMax", &RectTransform::anchorMax)
         .Add("pivot", &RectTransform::pivot)
         .Add("sizeDelta", &RectTransform::sizeDelta)
+        .Add("anchoredPosition", &RectTransform::storedAnchoredPosition)
+        .BeforeWrite(&RectTransform::BeforeWrite)
         .AfterRead(&RectTransform::AfterRead);
 }
 

@@ -103,6 +103,9 @@ public:
     /// Grows with every geometry change of this rect (layout and meshes compare it).
     uint64_t GeometryVersion() const { return geometryVersion; }
 
+    /// Applies an anchored position read from a template (its parent's rect is known by now).
+    void Awake() override;
+
     static FieldList<RectTransform> Fields();
 
 private:
@@ -113,11 +116,16 @@ private:
     /// Re-places this rect after the parent's rect changed from oldParentRect.
     void ParentRectChanged(const Rect& oldParentRect);
     void AfterRead();
+    void BeforeWrite();
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 sizeDelta{100.0f, 100.0f};
+    // Stored form of the anchored position: templates keep it rather than the Transform's position, so a copy
+    // sits right against a parent of another size (a canvas sized for another screen).
+    Vector2 storedAnchoredPosition;
+    bool anchoredPending = false;
     uint64_t geometryVersion = 1;
 };
 

@@ -261,6 +261,12 @@ void ScrollRect::LateUpdate() {
     hasPrevious = true;
 }
 
+void ScrollRect::OnEnable() {
+    // Scrollbars set by a template are listened to from here on (once: SetXScrollbar removes before it adds).
+    SetHorizontalScrollbar(horizontalScrollbar.Get());
+    SetVerticalScrollbar(verticalScrollbar.Get());
+}
+
 void ScrollRect::OnDisable() {
     dragging = false;
     velocity = {};

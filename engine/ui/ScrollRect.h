@@ -77,6 +77,7 @@ public:
     void OnEndDrag(PointerEventData& eventData) override;
     void OnScroll(PointerEventData& eventData) override;
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
 
     static FieldList<ScrollRect> Fields();
