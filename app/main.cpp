@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "core/GameEntry.h"
+#include "level/LevelServices.h"
 #include "sdk/DeepLinks.h"
 #include "services/ServicesSetup.h"
 
@@ -108,6 +109,7 @@ int main(int argc, char** argv) {
         sdk::DeepLinks::SetStartUrl(options.openUrl);
     }
     Vexa::ServicesSetup::Install();
+    Vexa::InstallLevelServices();
     Vexa::ServicesSetup::RegisterFrameSystem(application);
     Vexa::StartGame({options.developer, options.dataDir});
     std::signal(SIGINT, OnInterrupt);
