@@ -1,0 +1,2 @@
+# Career run, game-mode base, finish mediators and their screens.
+target_sources(vexa_game PRIVATE)

@@ -1,0 +1,1 @@
+# Tests of the career run: list(APPEND VEXA_FLOW_TESTS ...) with paths relative to this folder.
