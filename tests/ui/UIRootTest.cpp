@@ -1,0 +1,217 @@
+// The UI root made from its template: OnLoaded on the frame after Init, the transition screen's fades and their
+// two-frame completions, the RV-ticket spend at time scale 0, the RV-ticket display's switch, the map drag
+// switching UI input, and the installed factory of the loading step.
+
+#include "core/Services.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "tests/ui/UIFixture.h"
+#include "ui/BlackScreen.h"
+#include "ui/CoinsDisplay.h"
+#include "ui/Overlay.h"
+#include "ui/Screens.h"
+#include "ui/ScrollCamera.h"
+#include "ui/UI.h"
+#include "ui/StarsDisplay.h"
+#include "ui/UIButton.h"
+#include "ui/UIButtonStart.h"
+#include "ui/UIPublicEvents.h"
+
+using namespace engine;
+using namespace Vexa;
+
+namespace vexatest {
+namespace {
+
+class UIRootTest : public UIFixture {
+protected:
+    void SetUp() override {
+        UIFixture::SetUp();
+        UI::isRVTicketsEnabled = [this] { return rvTicketsOn; };
+        root = UI::FindOrCreate();
+        ASSERT_NE(root, nullptr);
+    }
+    void TearDown() override {
+        UI::isRVTicketsEnabled = nullptr;
+        Time::SetTimeScale(1.0f);
+        UIFixture::TearDown();
+    }
+    UI* root = nullptr;
+    bool rvTicketsOn = true;
+};
+
+TEST_F(UIRootTest, TemplateGivesEveryReferenceTheStatesUse) {
+    EXPECT_EQ(root->GetGameObject()->GetName(), "UI");
+    EXPECT_EQ(UI::FindOrCreate(), root); // found by name the second time
+    EXPECT_NE(root->eventSystem, nullptr);
+    EXPECT_NE(root->blackScreen, nullptr);
+    EXPECT_NE(root->overlay, nullptr);
+    EXPECT_NE(root->displayCoins, nullptr);
+    EXPECT_NE(root->displayRVTickets, nullptr);
+    EXPECT_TRUE(root->displayRVTickets->isTicket);
+    EXPECT_NE(root->displayKeys, nullptr);
+    EXPECT_NE(root->buttonGamePause, nullptr);
+    EXPECT_EQ(root->inGameSphereSlots.size(), 5u);
+    EXPECT_NE(root->coinParticlesBig, nullptr);
+    EXPECT_NE(root->screenNoInternetLock, nullptr);
+    EXPECT_NE(root->screenFinishNormal, nullptr);
+    EXPECT_NE(root->screenGifts->rewardSphere, nullptr);
+    EXPECT_FALSE(root->screenPause->isVisible);
+    // A screen placeholder is a working registered window.
+    root->screenPause->Show(false);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(root->screenPause->GetGameObject()->ActiveSelf());
+    root->screenPause->Hide(false);
+    StepSeconds(0.3f);
+    EXPECT_FALSE(root->screenPause->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(UIRootTest, OnLoadedComesOnTheFrameAfterInitAndTheBlackScreenClears) {
+    int loaded = 0;
+    root->OnLoaded.Add([&loaded] { ++loaded; });
+    root->blackScreen->SetFaded();
+    root->Init();
+    EXPECT_EQ(loaded, 0);
+    EXPECT_FALSE(root->blackScreen->GetImage()->IsEnabled()); // cleared at once
+    world->Step(1);
+    EXPECT_EQ(loaded, 1);
+    world->Step(3);
+    EXPECT_EQ(loaded, 1);
+    EXPECT_TRUE(root->interactable());
+}
+
+TEST_F(UIRootTest, TransitionScreenBlocksInputAndCompletesTwoFramesAfterItsFade) {
+    root->Init();
+    world->Step(3);
+    int black = 0;
+    root->ShowTransitionScreen(
+        0.3f, [&black] { ++black; }, false);
+    EXPECT_FALSE(root->interactable());
+    EXPECT_FALSE(root->eventSystem->IsEnabled());
+    EXPECT_TRUE(root->blackScreen->GetImage()->GetRaycastTarget());
+    StepSeconds(0.3f);
+    world->Step(1); // the fade's last step
+    const float alpha = root->blackScreen->GetImage()->GetColor().a;
+    EXPECT_FLOAT_EQ(alpha, 1.0f);
+    EXPECT_EQ(black, 0);
+    world->Step(2);
+    EXPECT_EQ(black, 1);
+
+    int clear = 0;
+    root->HideTransitionScreen(0.0f, [&clear] { ++clear; });
+    EXPECT_FALSE(root->blackScreen->GetImage()->IsEnabled());
+    EXPECT_FALSE(root->interactable()); // input comes back with the completion
+    world->Step(1);
+    EXPECT_EQ(clear, 0);
+    world->Step(1);
+    EXPECT_EQ(clear, 1);
+    EXPECT_TRUE(root->interactable());
+}
+
+TEST_F(UIRootTest, AReplacedFadeStillCallsItsContinuation) {
+    root->Init();
+    world->Step(3);
+    std::vector<std::string> calls;
+    root->ShowTransitionScreen(
+        0.3f, [&calls] { calls.push_back("in"); }, false);
+    StepSeconds(0.1f);
+    const float reached = root->blackScreen->GetImage()->GetColor().a;
+    EXPECT_GT(reached, 0.1f);
+    root->HideTransitionScreen(0.5f, [&calls] { calls.push_back("out"); });
+    world->Step(1);
+    EXPECT_LT(root->blackScreen->GetImage()->GetColor().a, reached); // from the alpha reached
+    StepSeconds(0.6f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"in", "out"}));
+    EXPECT_FALSE(root->blackScreen->GetImage()->IsEnabled());
+    EXPECT_TRUE(root->interactable());
+}
+
+TEST_F(UIRootTest, RVTicketSpendBlocksInputForRealTimeAtTimeScaleZero) {
+    root->Init();
+    root->SetActiveDisplayRVTickets(true, 3, true);
+    world->Step(3);
+    UI::rewardedAdTicketAvailable = true;
+    Time::SetTimeScale(0.0f);
+    int completed = 0;
+    root->ConsumeRVTicket(0, [&completed] { ++completed; });
+    EXPECT_TRUE(root->overlay->IsShown());
+    EXPECT_FLOAT_EQ(root->overlay->GetColor().a, 0.0f);
+    EXPECT_TRUE(root->IsSpendingRVTicket());
+
+    // A button under the blocker gets no click.
+    int clicks = 0;
+    UIPublicEvents::OnUIButtonClicked.Add([&clicks] { ++clicks; });
+    root->buttonStart->GetGameObject()->SetActive(true);
+    Tap({540, 380});
+    EXPECT_EQ(clicks, 0);
+
+    StepSeconds(0.7f);
+    EXPECT_EQ(completed, 0);
+    EXPECT_TRUE(root->overlay->IsShown());
+    StepSeconds(0.2f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_FALSE(root->overlay->IsShown());
+    EXPECT_FALSE(UI::rewardedAdTicketAvailable);
+
+    // Without a continuation the spend still ends and updates the flag.
+    root->ConsumeRVTicket(2, nullptr);
+    StepSeconds(0.9f);
+    EXPECT_FALSE(root->overlay->IsShown());
+    EXPECT_TRUE(UI::rewardedAdTicketAvailable);
+}
+
+TEST_F(UIRootTest, RVTicketSpendCountsTheDisplayDown) {
+    root->Init();
+    root->SetActiveDisplayRVTickets(true, 3, true);
+    world->Step(2);
+    root->ConsumeRVTicket(2, nullptr);
+    StepSeconds(0.3f);
+    EXPECT_EQ(root->displayRVTickets->currentValue, 2);
+}
+
+TEST_F(UIRootTest, RVTicketDisplayFollowsTheRemoteSwitch) {
+    CoinsDisplay* tickets = root->displayRVTickets;
+    tickets->SetValue(9);
+    rvTicketsOn = false;
+    root->SetActiveDisplayRVTickets(true, 5, false);
+    EXPECT_FALSE(tickets->isVisible);
+    EXPECT_EQ(tickets->currentValue, 9);
+    rvTicketsOn = true;
+    root->SetActiveDisplayRVTickets(true, 5, false);
+    EXPECT_TRUE(tickets->isVisible);
+    EXPECT_EQ(tickets->currentValue, 5);
+    root->SetActiveDisplayRVTickets(true, -1, false);
+    EXPECT_EQ(tickets->currentValue, 5);
+    root->SetActiveDisplayRVTickets(false, 7, true);
+    EXPECT_FALSE(tickets->isVisible);
+    EXPECT_EQ(tickets->currentValue, 5);
+}
+
+TEST_F(UIRootTest, MapDragSwitchesUIInputAndScaleIgnoresNonPositiveValues) {
+    root->Init();
+    ScrollCamera::OnDragStarted.Invoke();
+    EXPECT_FALSE(root->interactable());
+    ScrollCamera::OnDragFinished.Invoke();
+    EXPECT_TRUE(root->interactable());
+
+    root->SetScale(0.8f);
+    EXPECT_EQ(root->displayCoins->GetTransform()->GetLocalScale(), Vector3(0.8f, 0.8f, 0.8f));
+    root->SetScale(0.0f);
+    root->SetScale(-1.0f);
+    EXPECT_EQ(root->displayKeys->GetTransform()->GetLocalScale(), Vector3(0.8f, 0.8f, 0.8f));
+}
+
+TEST_F(UIRootTest, InstalledFactoryHandsTheSceneRootToTheLoadingStep) {
+    UI::InstallUIRoot();
+    std::shared_ptr<IUIRoot> service = GameServices::Get().createUI();
+    EXPECT_EQ(UI::From(service), root);
+    root->ShowNoInternetLock(true);
+    EXPECT_TRUE(root->screenNoInternetLock->isVisible);
+    GameServices::ResetToStandIns();
+}
+
+} // namespace
+} // namespace vexatest

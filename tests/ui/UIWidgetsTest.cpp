@@ -1,0 +1,2 @@
+// HUD widgets and effects.
+#include "tests/ui/UIFixture.h"

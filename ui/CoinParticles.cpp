@@ -1,0 +1,162 @@
+#include "ui/CoinParticles.h"
+
+#include "engine/core/Time.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Vexa {
+
+using engine::Vector3;
+
+void CoinParticles::Awake() {
+    Init();
+}
+
+void CoinParticles::Init() {
+    if (initialized) {
+        return;
+    }
+    particleSystem = GetComponent<engine::ParticleSystem>();
+    if (particleSystem == nullptr) {
+        return;
+    }
+    initialized = true;
+    const size_t count = static_cast<size_t>(std::max(0, particleSystem->maxParticles));
+    particles.reserve(count);
+    particlesStoredValue1.assign(count, Vector3::Zero());
+    particlesStoredValue2.assign(count, 0.0f);
+}
+
+Vector3 CoinParticles::GetWorldPos(const engine::RectTransform& rect) {
+    return rect.GetWorldCenter();
+}
+
+void CoinParticles::PlaceEmitter() {
+    engine::Transform* t = GetTransform();
+    t->SetPosition(GetWorldPos(*source));
+    const Vector3 to = GetWorldPos(*target);
+    if ((to - t->GetPosition()).SqrMagnitude() > 1e-12f) {
+        t->LookAt(to, Vector3::Up());
+    }
+}
+
+void CoinParticles::Show(float duration, bool) {
+    if (source == nullptr || target == nullptr) {
+        return;
+    }
+    GetGameObject()->SetActive(true);
+    Init();
+    if (particleSystem == nullptr) {
+        return;
+    }
+    PlaceEmitter();
+    particleSystem->Emit(1);
+    particleSystem->Play();
+    particleSystemActive = true;
+    particlesStartTime = engine::Time::RealtimeSinceStartup();
+    particlesDuration = duration;
+    if (routine) {
+        StopRoutine(routine);
+    }
+    routine = StartRoutine(UpdateParticles(true));
+}
+
+void CoinParticles::Show(int number, bool) {
+    if (source == nullptr || target == nullptr) {
+        return;
+    }
+    GetGameObject()->SetActive(true);
+    Init();
+    if (particleSystem == nullptr) {
+        return;
+    }
+    PlaceEmitter();
+    particlesLeftToShow = number - 2;
+    particleDelay = 0.0f;
+    particleSystem->Emit(1);
+    particleSystemActive = true;
+    if (routine) {
+        StopRoutine(routine);
+    }
+    routine = StartRoutine(UpdateParticles(false));
+}
+
+void CoinParticles::Hide(bool instant) {
+    if (particleSystem != nullptr) {
+        particleSystem->Stop(instant);
+    }
+    particleSystemActive = false;
+    if (instant) {
+        GetGameObject()->SetActive(false);
+    }
+}
+
+void CoinParticles::SteerParticles() {
+    const int count = particleSystem->GetParticles(particles);
+    const Vector3 targetPos = GetWorldPos(*target);
+    for (int i = 0; i < count && i < static_cast<int>(particlesStoredValue2.size()); ++i) {
+        engine::Particle& p = particles[static_cast<size_t>(i)];
+        float& startLife = particlesStoredValue2[static_cast<size_t>(i)];
+        Vector3& startPos = particlesStoredValue1[static_cast<size_t>(i)];
+        if (p.remainingLifetime >= p.startLifetime / 2.0f) {
+            startPos = Vector3::Zero();
+            startLife = 0.0f;
+            continue;
+        }
+        if (startLife == 0.0f) {
+            startPos = p.position;
+            startLife = p.remainingLifetime;
+        }
+        float t = startLife > 0.0f ? (startLife - p.remainingLifetime) / startLife : 1.0f;
+        if (t >= 0.95f) {
+            t = 1.0f;
+        }
+        t = engine::Mathf::Clamp01(t);
+        p.position = startPos + (targetPos - startPos) * t;
+        p.velocity = Vector3::Zero();
+    }
+    particleSystem->SetParticles(particles, count);
+}
+
+engine::Routine CoinParticles::UpdateParticles(bool timed) {
+    bool first = true;
+    while (true) {
+        if (first) {
+            first = false;
+            if (source != nullptr && target != nullptr) {
+                PlaceEmitter();
+            }
+        }
+        if (target == nullptr || (particleSystem->ParticleCount() == 0 && !particleSystem->IsPlaying())) {
+            particleSystemActive = false;
+            routine = {};
+            GetGameObject()->SetActive(false);
+            co_return;
+        }
+        if (!timed && particleSystemActive) {
+            if (particlesLeftToShow > 0 && particleDelay > 0.02f) {
+                particleSystem->Emit(1);
+                --particlesLeftToShow;
+                particleDelay = 0.0f;
+            }
+            particleDelay += engine::Time::UnscaledDeltaTime();
+        }
+        SteerParticles();
+        if (timed && particlesDuration <= engine::Time::RealtimeSinceStartup() - particlesStartTime &&
+            particleSystem->IsPlaying()) {
+            particleSystem->Stop(false);
+            particleSystemActive = false;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::FieldList<CoinParticles> CoinParticles::Fields() {
+    return engine::FieldList<CoinParticles>("CoinParticles")
+        .Add("source", &CoinParticles::source)
+        .Add("target", &CoinParticles::target);
+}
+
+} // namespace Vexa

@@ -1,0 +1,20 @@
+#include "ui/UIButtonStart.h"
+
+namespace Vexa {
+
+void UIButtonStart::Init() {
+    UIButton::Init();
+    AddListener(this, &UIButtonStart::OnClick);
+}
+
+void UIButtonStart::OnClick() {
+    if (action) {
+        action();
+    }
+}
+
+engine::FieldList<UIButtonStart> UIButtonStart::Fields() {
+    return engine::FieldList<UIButtonStart>("UIButtonStart").Base<UIButton>();
+}
+
+} // namespace Vexa

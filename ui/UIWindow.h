@@ -1,0 +1,78 @@
+#pragma once
+// UIWindow: an element that opens over the rest of the interface (a dialog, an info panel, a bubble, a full
+// screen). Registered windows take part in the window stack of UIWindowManager: while one is open a dimming
+// underlay lies directly behind the topmost, catches touches outside it and may close it. An animated show
+// registers the window when its transition actually begins (after the show delay) and raises OnUIWindowOpen; an
+// instant show registers at once and raises nothing; a hide deregisters at the call. UIWindowScreen is a window
+// that spans its canvas.
+
+#include "engine/core/Event.h"
+#include "ui/UIItem.h"
+#include "ui/UIPublicEvents.h"
+
+namespace engine {
+class Canvas;
+class RectTransform;
+} // namespace engine
+
+namespace Vexa {
+
+class UIButton;
+
+/// A window of the interface.
+class UIWindow : public UIItem {
+public:
+    /// Raised when the window is closed by its close button or by a click outside it.
+    engine::Event<> OnWindowClose;
+    /// Raised when the window has finished showing.
+    engine::Event<> OnWindowShown;
+
+    WindowType type = WindowType::Unknown;
+    /// Takes part in the window stack.
+    bool registeredWindow = false;
+    /// A touch on the underlay closes it.
+    bool closeWithClickOutside = false;
+    /// The close button, or null.
+    UIButton* closeButton = nullptr;
+
+    void Init() override;
+    using UIItem::Show;
+    void Show(bool instant) override;
+    void Hide(bool instant) override;
+    /// Hides the window with its transition, then raises OnWindowClose.
+    void CloseWindow();
+
+    void OnDestroy() override;
+
+    static engine::FieldList<UIWindow> Fields();
+
+private:
+    void Transition_OnShowStarted();
+    void Transition_OnHideStarted();
+    void Transition_OnShowFinished();
+};
+
+/// A full-screen window, 4 units wider than the canvas it spans; its transitions take 0.15 s.
+class UIWindowScreen : public UIWindow {
+public:
+    static constexpr float titleLineLength = 140.0f;
+    static constexpr float titleHeight = 64.0f;
+    static constexpr int titleFontSize = 40;
+    engine::RectTransform* content = nullptr;
+    bool autosizeTitleBackground = true;
+    engine::RectTransform* titleParent = nullptr;
+
+    void Init() override;
+    /// Layout refresh, then the close button becomes the last child at (-80, 0) (editing tools).
+    void Refresh() override;
+    /// Makes the window span the canvas width (plus 4 units).
+    void RefreshLayout();
+
+    static engine::FieldList<UIWindowScreen> Fields();
+
+private:
+    engine::Canvas* parentCanvas = nullptr;
+    engine::RectTransform* parentCanvasRect = nullptr;
+};
+
+} // namespace Vexa
