@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::string screenshot;       ///< PNG written from the last frame; empty writes none.
     bool editor = false;          ///< Start the level editor instead of the game.
     std::string editorLevel;      ///< Level the editor opens; empty opens none.
+    std::string scene;            ///< A developer scene to open instead of the game ("ball-test"); empty for the game.
     std::string openUrl;          ///< A link the game was opened with (deep link); empty when none.
     int width = 1280;             ///< Window width, pixels.
     int height = 720;             ///< Window height, pixels.

@@ -4,6 +4,8 @@
 // a plain `vexa` opens a window and plays in real time. `--screenshot FILE` writes the last frame as PNG.
 
 #include "app/CommandLine.h"
+#include "ball/BallTestScene.h"
+#include "ball/GameplayRig.h"
 #include "core/GameEntry.h"
 #include "level/LevelServices.h"
 #include "sdk/DeepLinks.h"
@@ -94,7 +96,7 @@ int main(int argc, char** argv) {
     engine::NetSystem netSystem;
     application.AddSystem(&netSystem);
     engine::AudioSystem audioSystem(mode == engine::PresentationMode::Headless ? engine::AudioSystem::Output::Buffer
-                                                                                : engine::AudioSystem::Output::Device);
+                                                                               : engine::AudioSystem::Output::Device);
     application.AddSystem(&audioSystem);
     engine::PhysicsWorld physicsWorld;
     application.AddSystem(&physicsWorld);
@@ -104,14 +106,22 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         presentation->Renderer().RequestScreenshot(options.screenshot, options.frames > 0 ? options.frames : -1);
     }
-    engine::BuildDemoScene(scene);
+    const bool ballTest = options.scene == "ball-test";
+    if (ballTest) {
+        Vexa::BuildBallTestScene(scene, !realTime);
+    } else {
+        engine::BuildDemoScene(scene);
+        Vexa::GameplayRig::InstallServices();
+    }
     if (!options.openUrl.empty()) {
         sdk::DeepLinks::SetStartUrl(options.openUrl);
     }
     Vexa::ServicesSetup::Install();
     Vexa::InstallLevelServices();
     Vexa::ServicesSetup::RegisterFrameSystem(application);
-    Vexa::StartGame({options.developer, options.dataDir});
+    if (!ballTest) {
+        Vexa::StartGame({options.developer, options.dataDir});
+    }
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     if (realTime) {

@@ -125,7 +125,7 @@ public:
             begun = true;
             Begin();
         }
-        if (autoplay && begun && engine::Time::FrameCount() % 90 == 5) {
+        if (autoplay && begun && engine::Time::FrameCount() % 40 == 5) {
             PlayDemoDrag();
         }
     }
@@ -187,10 +187,10 @@ private:
         const float sway = std::sin(static_cast<float>(engine::Time::FrameCount()) * 0.013f) * 0.08f * w;
         engine::InputScript script;
         script.At(0).MouseMove({0.5f * w, 0.3f * h}).MouseDown(0);
-        for (int i = 1; i <= 8; ++i) {
-            script.At(i).MouseMove({0.5f * w + sway * i / 8.0f, 0.3f * h + 0.03f * h * i});
+        for (int i = 1; i <= 12; ++i) {
+            script.At(i).MouseMove({0.5f * w + sway * i / 12.0f, 0.2f * h + 0.05f * h * i});
         }
-        script.At(9).MouseUp(0);
+        script.At(13).MouseUp(0);
         engine::Input::State().PlayScript(script);
     }
 
