@@ -287,22 +287,22 @@ void BuildUITemplate(GameObject& root) {
             slider->SetInteractable(false);
             slider->SetTransition(engine::Selectable::Transition::None);
             display->slider = slider;
-            display->text = b.LabelChild(go, "Caption", caption, 50, Color::White(), {0, 70}, {600, 70});
+            display->text = b.LabelChild(go, "Caption", caption, 46, Color::White(), {0, 60}, {600, 64});
         };
-        GameObject* p1 = b.Rect(hud, "LevelProgressDisplay", {0.5f, 1}, {0, -70}, {460, 44}, {0.5f, 1});
+        GameObject* p1 = b.Rect(hud, "LevelProgressDisplay", {0.5f, 1}, {0, -110}, {360, 40}, {0.5f, 1});
         ui->levelProgressDisplay = p1->AddComponent<LevelProgressDisplay>();
         makeBar(ui->levelProgressDisplay, "LEVEL 1");
-        GameObject* p2 = b.Rect(hud, "LevelProgressDisplayPortals", {0.5f, 1}, {0, -70}, {460, 44}, {0.5f, 1});
+        GameObject* p2 = b.Rect(hud, "LevelProgressDisplayPortals", {0.5f, 1}, {0, -110}, {360, 40}, {0.5f, 1});
         ui->levelProgressDisplayPortals = p2->AddComponent<LevelProgressDisplayPortals>();
         makeBar(ui->levelProgressDisplayPortals, "PORTAL RUN");
         p2->SetActive(false);
-        GameObject* p3 = b.Rect(hud, "LevelProgressDisplayRaces", {0.5f, 1}, {0, -70}, {460, 44}, {0.5f, 1});
+        GameObject* p3 = b.Rect(hud, "LevelProgressDisplayRaces", {0.5f, 1}, {0, -110}, {360, 40}, {0.5f, 1});
         auto* races = p3->AddComponent<LevelProgressDisplayRaces>();
         makeBar(races, "");
-        GameObject* strip = b.Rect(p3, "Opponents", {0.5f, 0.5f}, {0, 0}, {460, 44});
+        GameObject* strip = b.Rect(p3, "Opponents", {0.5f, 0.5f}, {0, 0}, {360, 40});
         races->opponentsParent = RectTransform::Of(strip);
         for (int i = 0; i < 8; ++i) {
-            GameObject* marker = b.Rect(strip, "Opponent" + std::to_string(i), {0.5f, 0.5f}, {-230, -50}, {44, 44});
+            GameObject* marker = b.Rect(strip, "Opponent" + std::to_string(i), {0.5f, 0.5f}, {-180, -50}, {44, 44});
             b.Image(b.Rect(marker, "Ring", {0.5f, 0.5f}, {0, 0}, {44, 44}), UIStyle::SPRITE_RING, Color::White());
             b.Image(b.Rect(marker, "Ball", {0.5f, 0.5f}, {0, 0}, {36, 36}), UIStyle::ICON_BALL, Color::White());
             races->opponents.push_back(RectTransform::Of(marker));
