@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/serial/FieldList.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -141,6 +142,8 @@ float FloatExtensions::Round_(float number, int decimals) {
 
 namespace {
 
+// One directory at the depth: its line, its subdirectories one level deeper, then its files. Entries are
+// listed by name so two listings of the same tree read the same.
 void ListDir(const std::filesystem::path& dir, int depth, std::string& out) {
     namespace fs = std::filesystem;
     try {
@@ -155,9 +158,13 @@ void ListDir(const std::filesystem::path& dir, int depth, std::string& out) {
                 total += entry.file_size();
             }
         }
+        std::sort(dirs.begin(), dirs.end());
+        std::sort(files.begin(), files.end());
+        // "logs/" names the folder "logs", not an empty last part.
+        const fs::path named = dir.filename().empty() ? dir.parent_path() : dir;
         char size[64];
         std::snprintf(size, sizeof size, "%.4f", static_cast<double>(total) / 1000000.0);
-        out += std::string(depth, '\t') + dir.filename().string() + " : files size = " + size + " MB\n";
+        out += std::string(depth, '\t') + named.filename().string() + " : files size = " + size + " MB\n";
         for (const auto& sub : dirs) {
             ListDir(sub, depth + 1, out);
         }
@@ -167,16 +174,19 @@ void ListDir(const std::filesystem::path& dir, int depth, std::string& out) {
         }
     } catch (const std::filesystem::filesystem_error& error) {
         out += error.what();
+        out += "\n";
     } catch (...) {
     }
 }
 
 } // namespace
 
+std::string DebugUtils::outputListDir;
+
 std::string DebugUtils::ListDirectory(const std::string& path) {
-    std::string out;
-    ListDir(path, 1, out);
-    return out;
+    outputListDir.clear();
+    ListDir(path, 1, outputListDir);
+    return outputListDir;
 }
 
 void Utils::SetTagWithChildren(engine::Transform* transform, const std::string& tag) {

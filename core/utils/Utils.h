@@ -106,8 +106,12 @@ public:
 /// Directory listing for diagnostics.
 class DebugUtils {
 public:
-    /// The listing of path with sizes in megabytes (see the source for the line format).
+    /// The listing of path: a line per directory ("<tabs>name : files size = 0.0012 MB", tabs = depth from 1),
+    /// its subdirectories one level deeper, then a line per file ("<tabs>name : size = 0.0001 MB"); megabytes
+    /// are bytes / 1 000 000. A folder that cannot be read adds the error text and ends its part.
     static std::string ListDirectory(const std::string& path);
+    /// The text of the last listing.
+    static std::string outputListDir;
 };
 
 /// Text alignment used by labels.

@@ -2,16 +2,43 @@
 #include "core/utils/Utils.h"
 
 #include "engine/core/Log.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <fstream>
 
 namespace {
 
 using DromelX::FloatExtensions;
 using DromelX::TimeUtils;
 using DromelX::Utils;
+
+void WriteBytes(const std::filesystem::path& path, size_t count) {
+    std::ofstream(path, std::ios::binary) << std::string(count, 'x');
+}
+
+TEST(DebugUtilsTest, ListingShowsDepthSizesAndSubfoldersBeforeFiles) {
+    vexatest::TempDir temp;
+    const auto root = temp / "saves";
+    std::filesystem::create_directories(root / "old");
+    WriteBytes(root / "b.json", 1500000);
+    WriteBytes(root / "a.json", 250);
+    WriteBytes(root / "old" / "v1.json", 12345);
+    const std::string expected = "\tsaves : files size = 1.5003 MB\n"
+                                 "\t\told : files size = 0.0123 MB\n"
+                                 "\t\t\tv1.json : size = 0.0123 MB\n"
+                                 "\t\ta.json : size = 0.0003 MB\n"
+                                 "\t\tb.json : size = 1.5000 MB\n";
+    EXPECT_EQ(DromelX::DebugUtils::ListDirectory(root.string()), expected);
+    EXPECT_EQ(DromelX::DebugUtils::ListDirectory(root.string() + "/"), expected) << "a trailing slash names the folder";
+    EXPECT_EQ(DromelX::DebugUtils::outputListDir, expected);
+    // A missing folder gives the error text alone, and replaces the previous listing.
+    const std::string missing = DromelX::DebugUtils::ListDirectory((temp / "none").string());
+    EXPECT_NE(missing.find("No such file or directory"), std::string::npos) << missing;
+    EXPECT_EQ(missing.find("files size"), std::string::npos);
+}
 
 TEST(UtilsTest, LuckPattern) {
     struct Case {
