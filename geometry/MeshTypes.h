@@ -2,6 +2,8 @@
 // Enumerations of the mesh kit that authored items store: how a strip's texture coordinates run and how its
 // cells are cut into triangles. Values are stored in level data and never renumbered.
 
+#include "engine/serial/FieldList.h"
+
 #include <cstdint>
 
 namespace Vexa {
@@ -31,6 +33,12 @@ struct MeshStats {
     int triangles = 0; ///< Index entries over all sub-meshes (three per triangle).
 
     bool operator==(const MeshStats&) const = default;
+
+    static engine::FieldList<MeshStats> Fields() {
+        return engine::FieldList<MeshStats>("MeshStats")
+            .Add("vertices", &MeshStats::vertices)
+            .Add("triangles", &MeshStats::triangles);
+    }
 };
 
 } // namespace Vexa

@@ -1,0 +1,241 @@
+// Level items in a headless authoring scene: anchoring and its locks, the controller's repair, cycle check and
+// numbering, and the bake into run-time parts.
+
+#include "geometry/LevelController.h"
+#include "geometry/LevelMarkerItems.h"
+#include "geometry/LevelStripItems.h"
+#include "geometry/RuntimeParts.h"
+
+#include "level/Level.h"
+#include "level/LevelPrefabs.h"
+#include "level/PrefabLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/scene/GameObject.h"
+#include "tests/support/PhysicsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using namespace Vexa;
+using engine::Quaternion;
+using engine::Vector3;
+
+bool Near(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
+    return (a - b).Magnitude() < tolerance;
+}
+
+bool SameRotation(Quaternion a, Quaternion b) {
+    return std::fabs(Quaternion::Dot(a, b)) > 0.9999f;
+}
+
+/// An authoring scene with physics: items run their wake-up and refresh work.
+class AuthoringScene : public ::testing::Test {
+protected:
+    AuthoringScene() {
+        AuthoringHost::editing = true;
+        RuntimeParts::SetPartsPlaying(false);
+        LevelController::ResetShared();
+        PrefabLibrary::EnsureBuiltins();
+        RegisterLevelPhysicsMaterials();
+    }
+    ~AuthoringScene() override {
+        AuthoringHost::editing = false;
+        RuntimeParts::SetPartsPlaying(true);
+        LevelController::ResetShared();
+    }
+
+    template <class T> T* Add(const std::string& name) {
+        engine::GameObject* object = physics.World().CreateObject(name);
+        return object->AddComponent<T>();
+    }
+    /// A child anchored by its start to the parent's end, zero offsets.
+    template <class T> T* Chain(LevelItem* parent, int parentSurface = 1) {
+        T* child = Add<T>("item");
+        child->SetParentAchoringPoint(parent, parentSurface, {0.5f, 0.5f}, false, false);
+        child->Refresh();
+        return child;
+    }
+
+    vexatest::PhysicsFixture physics;
+};
+
+TEST_F(AuthoringScene, ChildFollowsItsParentsSurfaceUnderEachLock) {
+    struct Case {
+        const char* name;
+        bool lockPosition;
+        bool lockRotation;
+    };
+    for (const Case& c :
+         {Case{"no lock", false, false}, Case{"position lock", true, false}, Case{"rotation lock", false, true}}) {
+        SCOPED_TRACE(c.name);
+        LevelController::ResetShared();
+        auto* parent = Add<LevelTerrain>("parent");
+        auto* child = Chain<LevelTerrain>(parent);
+        // Zero offsets: the child's start lies on the parent's end and continues straight on.
+        EXPECT_TRUE(Near(child->transform()->GetPosition(), {0, 0, 4}));
+        EXPECT_TRUE(SameRotation(child->transform()->GetRotation(), Quaternion::Identity()));
+
+        parent->lockChildrenPosition = c.lockPosition;
+        parent->lockChildrenRotation = c.lockRotation;
+        parent->SetPosition({10, 0, 0}, EditSpace::Parent);
+        parent->SetRotation(Quaternion::AngleAxis(90.0f, Vector3::Up()), EditSpace::Parent);
+        parent->RefreshWithChildren();
+
+        // The parent's end now lies 4 m along +x from (10, 0, 0).
+        const Vector3 expectedPosition = c.lockPosition ? Vector3(0, 0, 4) : Vector3(14, 0, 0);
+        const Quaternion expectedRotation =
+            c.lockRotation ? Quaternion::Identity() : Quaternion::AngleAxis(90.0f, Vector3::Up());
+        EXPECT_TRUE(Near(child->transform()->GetPosition(), expectedPosition))
+            << child->transform()->GetPosition().x << ", " << child->transform()->GetPosition().z;
+        EXPECT_TRUE(SameRotation(child->transform()->GetRotation(), expectedRotation));
+        // A locked position is kept by recomputing the offset in the parent frame.
+        EXPECT_EQ(c.lockPosition, !Near(child->offsetPosition, Vector3::Zero()));
+    }
+}
+
+TEST_F(AuthoringScene, PivotOffsetShiftsTheGeometryAlongTheInwardNormal) {
+    auto* parent = Add<LevelTerrain>("parent");
+    auto* child = Chain<LevelTerrain>(parent);
+    const Vector3 before = child->levelObject()->GetTransform()->GetPosition();
+    child->pivotSurfacePointOffset = {0, 0, 1};
+    child->Refresh();
+    // Surface 0's inward normal is the child's +z: the geometry moves one unit back against it.
+    EXPECT_TRUE(Near(child->levelObject()->GetTransform()->GetPosition(), before + Vector3(0, 0, 1)));
+    EXPECT_TRUE(Near(child->transform()->GetPosition(), {0, 0, 4}));
+}
+
+TEST_F(AuthoringScene, SetPivotWithLockWorldKeepsTheGeometryInPlace) {
+    auto* parent = Add<LevelTerrain>("parent");
+    auto* child = Chain<LevelTerrain>(parent);
+    const Vector3 geometryBefore = child->levelObject()->GetTransform()->GetPosition();
+    child->SetPivot(1, {0.5f, 0.5f}, true, false);
+    child->Refresh();
+    EXPECT_TRUE(Near(child->levelObject()->GetTransform()->GetPosition(), geometryBefore));
+    // Without locks the item snaps its new pivot (its end) onto the anchor.
+    child->SetPivot(0, {0.5f, 0.5f}, false, false);
+    child->Refresh();
+    EXPECT_TRUE(Near(child->levelObject()->GetTransform()->GetPosition(), {0, 0, 4}));
+}
+
+TEST_F(AuthoringScene, ConnectedStripsContinueTheirParentsTexture) {
+    auto* parent = Add<LevelTerrain>("parent");
+    auto* straight = Chain<LevelTerrain>(parent);
+    EXPECT_FALSE(straight->terrainInversConnect);
+    // Shifted up by more than 0.1 m the surfaces no longer meet: no cumulated displacement either.
+    auto* lifted = Add<LevelTerrain>("lifted");
+    lifted->SetParentAchoringPoint(parent, 1, {0.5f, 0.5f}, false, false);
+    lifted->SetPosition({0.5f, 0.3f, 0}, EditSpace::Parent);
+    lifted->Refresh();
+    EXPECT_EQ(lifted->GetCumulatedConnectDisplacement(), Vector3::Zero());
+    auto* shifted = Add<LevelTerrain>("shifted");
+    shifted->SetParentAchoringPoint(parent, 1, {0.5f, 0.5f}, false, false);
+    shifted->SetPosition({0.5f, 0, 0}, EditSpace::Parent);
+    shifted->Refresh();
+    EXPECT_NEAR(shifted->GetCumulatedConnectDisplacement().x, 0.5f, 1e-4f);
+}
+
+TEST_F(AuthoringScene, RefreshRepairsListsRefusesCyclesAndNumbersSpawnpoints) {
+    auto* rootA = Add<LevelTerrain>("A");
+    auto* rootB = Add<LevelTerrain>("B");
+    std::vector<LevelSpawnpoint*> points;
+    for (LevelItem* root : {static_cast<LevelItem*>(rootA), static_cast<LevelItem*>(rootB)}) {
+        for (int i = 0; i < 2; ++i) {
+            auto* point = Add<LevelSpawnpoint>("sp");
+            point->SetParentAchoringPoint(root, 2, {0.5f, 0.25f + 0.5f * i}, false, false);
+            points.push_back(point);
+        }
+    }
+    // A parent that forgot its child and lists another one twice.
+    rootA->RemoveAnchoredChild(points[0]);
+    rootA->AddAnchoredChild(points[1]);
+    engine::LogCapture log;
+    ASSERT_TRUE(LevelController::parentLevel()->Refresh());
+    EXPECT_TRUE(log.Contains("does not know child"));
+    EXPECT_TRUE(log.Contains("is referenced twice"));
+    std::vector<std::string> names;
+    for (LevelSpawnpoint* point : points) {
+        names.push_back(point->GetGameObject()->GetName());
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{"SP 2", "SP 1", "SP 3", "SP 4"}));
+
+    // A cycle stops the refresh before anything is refreshed or numbered.
+    rootA->anchorParent = points[0];
+    points[0]->AddAnchoredChild(rootA);
+    points[2]->spawnpointNumber = 99;
+    EXPECT_FALSE(LevelController::parentLevel()->Refresh());
+    EXPECT_TRUE(log.Contains("Children inception detected"));
+    EXPECT_EQ(points[2]->spawnpointNumber, 99);
+}
+
+TEST_F(AuthoringScene, BakeTurnsItemsIntoRuntimePartsAndReportsEveryProblem) {
+    auto* ground = Add<LevelTerrain>("ground");
+    auto* slippery = Chain<LevelTerrainSlippery>(ground);
+    auto* fading = Chain<LevelTerrainTemporaryLink>(slippery);
+    fading->fadeTime = 3.5f;
+    auto* point = Add<LevelSpawnpoint>("sp");
+    point->SetParentAchoringPoint(ground, 2, {0.5f, 0.5f}, false, false);
+    for (int difficulty : {0, 2, 2}) {
+        auto* key = Add<LevelCollectableKey>("key");
+        key->difficulty = difficulty;
+        key->SetParentAchoringPoint(ground, 2, {0.5f, 0.5f}, false, false);
+    }
+    auto* inactive = Add<LevelCollectable>("hidden coin");
+    LevelController* controller = LevelController::parentLevel();
+    ASSERT_TRUE(controller->Refresh());
+    inactive->GetGameObject()->SetActive(false);
+
+    const std::string errors = controller->PrepareForGame();
+    EXPECT_NE(errors.find("Missing keys: 1"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("Duplicate keys: 2"), std::string::npos) << errors;
+    EXPECT_NE(errors.find("inactive item left in the level: hidden coin"), std::string::npos) << errors;
+
+    Level* level = LevelController::level();
+    engine::GameObject* root = LevelController::parentLevelObject();
+    std::vector<std::string> baked;
+    for (engine::GameObject* child : root->Children()) {
+        baked.push_back(child->GetName());
+    }
+    for (const char* name : {"Terrain Normal", "TerrainSlippery", "TerrainTemporaryLink", "Spawnpoint"}) {
+        EXPECT_NE(std::find(baked.begin(), baked.end(), name), baked.end()) << name;
+    }
+    // Only the inactive item is left; every active one became its parts.
+    EXPECT_EQ(root->GetComponentsInChildren<LevelItem>(true).size(), 1u);
+    EXPECT_EQ(level->spawnpoints.size(), 1u);
+    EXPECT_EQ(level->collectableKeys.size(), 3u);
+    EXPECT_EQ(level->staticColliders.size(), 3u);
+    engine::GameObject* slipperyObject = root->GetTransform()->Find("TerrainSlippery")->GetGameObject();
+    EXPECT_TRUE(slipperyObject->CompareTag("Slippery"));
+    engine::GameObject* fadingObject = root->GetTransform()->Find("TerrainTemporaryLink")->GetGameObject();
+    const BakedPartsInfo fadingParts = RuntimeParts::Inspect(*fadingObject);
+    EXPECT_TRUE(fadingParts.terrain && fadingParts.temporary);
+    EXPECT_FLOAT_EQ(fadingParts.fadeTime, 3.5f);
+    EXPECT_EQ(fadingParts.level, level);
+    const BakedPartsInfo groundParts =
+        RuntimeParts::Inspect(*root->GetTransform()->Find("Terrain Normal")->GetGameObject());
+    EXPECT_TRUE(groundParts.terrain && groundParts.hasRenderer && !groundParts.ramp && !groundParts.temporary);
+    EXPECT_FALSE(root->GetTransform()
+                     ->Find("Terrain Normal")
+                     ->GetGameObject()
+                     ->GetComponent<engine::MeshCollider>()
+                     ->GetIndices()
+                     .empty());
+}
+
+TEST_F(AuthoringScene, RampAppearanceScrollsOnlyOnTheTerrainPiece) {
+    auto* ramp = Add<LevelTerrain>("ramp");
+    ramp->appearance = TerrainAppearance::Style2;
+    auto* link = Chain<LevelTerrainSlipperyLink>(ramp);
+    link->appearance = TerrainAppearance::Ramp;
+    LevelController::parentLevel()->Refresh();
+    LevelController::parentLevel()->PrepareForGame();
+    engine::Transform* root = LevelController::parentLevelObject()->GetTransform();
+    EXPECT_TRUE(RuntimeParts::Inspect(*root->Find("Terrain Style2")->GetGameObject()).ramp);
+    EXPECT_FALSE(RuntimeParts::Inspect(*root->Find("TerrainSlipperyLink")->GetGameObject()).ramp);
+}
+
+} // namespace
