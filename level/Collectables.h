@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
+#include "engine/serial/FieldList.h"
 
 #include <vector>
 
@@ -24,6 +25,8 @@ namespace Vexa {
 /// A pickup.
 class Collectable : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Collectable> Fields();
     CollectableTypes type = CollectableTypes::unknown;
     /// The trigger, tagged "Collectable".
     engine::Collider* trigger = nullptr;
@@ -70,6 +73,8 @@ protected:
 /// A coin; its flat face takes the placeholder's or the theme's material.
 class CollectableCoin : public Collectable {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CollectableCoin> Fields();
     engine::Renderer* coinRendered = nullptr;
     void SetMaterials(const std::vector<MaterialRef>& materials) override;
 };
@@ -77,6 +82,8 @@ public:
 /// A banana: spins by the clock, all in step, and pops back after respawnInterval seconds.
 class CollectableBanana : public Collectable {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CollectableBanana> Fields();
     /// Seconds after a collect before the banana returns.
     float respawnInterval = 1000.0f;
     float collectTime = 0.0f;
@@ -92,16 +99,24 @@ public:
 /// A placeholder-looking pickup coloured by its group.
 class CollectableDummy : public Collectable {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CollectableDummy> Fields();
     engine::Renderer* renderer = nullptr;
     void SetAppearanceForGroup(CollectableGroups group) override;
 };
 
 /// An energy pickup; behaves as the base.
-class CollectableEnergy : public Collectable {};
+class CollectableEnergy : public Collectable {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CollectableEnergy> Fields();
+};
 
 /// A pickup placeholder.
 class CollectableContainer : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CollectableContainer> Fields();
     Level* level = nullptr;
     CollectableGroups collectableGroup = CollectableGroups::Group0;
     Collectable* collectable = nullptr;
@@ -116,6 +131,8 @@ public:
 /// A key of a level.
 class CollectableKey : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CollectableKey> Fields();
     int difficulty = 0;
     int levelID = 0;
     /// The trigger, tagged "LevelKey".

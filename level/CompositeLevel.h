@@ -5,6 +5,7 @@
 // gate at the ends and a spawnpoint at the start of every later part, forwards the life-cycle calls to its parts,
 // merges their collectables, and reports itself loaded when every part has finished its own initialisation.
 #include "level/Level.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 
@@ -14,6 +15,8 @@ class FinishGate;
 /// A level made of parts.
 class CompositeLevel : public Level {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CompositeLevel> Fields();
     bool initPortals = false;
     bool initGates = false;
     bool initSpawnpoints = false;

@@ -3,6 +3,7 @@
 // whole, and two props that turn objects.
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/serial/FieldList.h"
 
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace Vexa {
 
 /// Start size and lifetime multipliers of one particle system of an effect.
 struct ParticleSystemScale {
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<ParticleSystemScale> Fields();
     float startSizeMultiplier = 1.0f;
     float startLifetimeMultiplier = 1.0f;
 };
@@ -17,20 +20,44 @@ struct ParticleSystemScale {
 /// An effect made of particle systems, scaled as a whole.
 class ParticleEffect : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<ParticleEffect> Fields();
     std::vector<ParticleSystemScale> particleSystems{ParticleSystemScale{}};
     /// Multiplies every system's start size and lifetime; calls accumulate.
     void SetScale(float value);
 };
 
-class ParticleHit : public ParticleEffect {};
-class ParticlePuff : public ParticleEffect {};
-class ParticlePickup : public ParticleEffect {};
-class ParticleExplosion : public ParticleEffect {};
-class ParticleConfetti : public ParticleEffect {};
+class ParticleHit : public ParticleEffect {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<ParticleHit> Fields();
+};
+class ParticlePuff : public ParticleEffect {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<ParticlePuff> Fields();
+};
+class ParticlePickup : public ParticleEffect {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<ParticlePickup> Fields();
+};
+class ParticleExplosion : public ParticleEffect {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<ParticleExplosion> Fields();
+};
+class ParticleConfetti : public ParticleEffect {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<ParticleConfetti> Fields();
+};
 
 /// Turns its object about its own axes.
 class GameObjectRotator : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<GameObjectRotator> Fields();
     /// Degrees per second about the object's own x, y and z axes.
     engine::Vector3 speed;
     /// Keeps turning while the game is paused through the time scale.
@@ -41,6 +68,8 @@ public:
 /// Points its object's forward axis straight up once (while playing), its up along the parent's flattened up.
 class AlignForwardToWorldUp : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<AlignForwardToWorldUp> Fields();
     void Update() override;
 };
 

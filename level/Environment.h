@@ -54,6 +54,8 @@ public:
 /// Applies worlds to the scene; one per scene.
 class EnvironmentSetter : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<EnvironmentSetter> Fields();
     /// Raised with the new id whenever the applied id changes.
     static inline engine::Event<int> OnEnvironmentChanged;
 
@@ -101,6 +103,8 @@ private:
 /// The snow effect around the ball in the winter world.
 class FXSnowing : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<FXSnowing> Fields();
     /// The followed ball's transform (the ball's state record once the ball rig exposes one).
     engine::Ref<engine::Transform> vexaTarget;
     engine::Ref<engine::Camera> theCamera;

@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
+#include "engine/serial/FieldList.h"
 
 #include <vector>
 
@@ -30,6 +31,8 @@ class TriggerRelay;
 /// The chest some gates carry.
 class CoinChest : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CoinChest> Fields();
     bool isOpen = false;
     engine::GameObject* shineParticles = nullptr;
     engine::GameObject* coinParticles = nullptr;
@@ -44,6 +47,8 @@ public:
 /// One string of Christmas lights cycling its materials.
 class GateChristmassLightShow : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<GateChristmassLightShow> Fields();
     MaterialRef defaultMaterial;
     std::vector<MaterialRef> materials;
     /// Seconds between changes.
@@ -61,6 +66,8 @@ public:
 /// A pooled finish gate.
 class FinishGate : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<FinishGate> Fields();
     static inline engine::Event<FinishGate*> OnGateEnter;
     static inline engine::Event<FinishGate*> OnGateExit;
     static inline engine::Event<FinishGate*> OnGateCross;
@@ -128,6 +135,8 @@ protected:
 /// The gate with two leaves.
 class FinishGateHalloween : public FinishGate {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<FinishGateHalloween> Fields();
     engine::GameObject* gate1 = nullptr;
     engine::GameObject* gate2 = nullptr;
     void SetOpenBarrier(float value) override;
@@ -136,6 +145,8 @@ public:
 /// A lock object standing on a gate.
 class FinishGateLock : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<FinishGateLock> Fields();
     engine::Ref<FinishGate> finishGate;
     void SetFinishGate(FinishGate* gate);
     int GetLevelID() const;
@@ -146,6 +157,8 @@ public:
 /// The finish platform of a level template.
 class FinishPlatform : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<FinishPlatform> Fields();
     engine::Collider* triggerCollider = nullptr;
     engine::GameObject* bobyMiddle = nullptr;
     engine::GameObject* bobyEndLeft = nullptr;
@@ -195,6 +208,8 @@ private:
 /// The race finish platform.
 class FinishPlatformRaces : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<FinishPlatformRaces> Fields();
     engine::Collider* triggerCollider = nullptr;
     engine::GameObject* finishParticles = nullptr;
     bool isActivated = false;
@@ -209,6 +224,8 @@ public:
 /// Holds an animated material; no run-time behaviour.
 class StartPlatform : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<StartPlatform> Fields();
     engine::Renderer* platformRenderer = nullptr;
     float animationSpeed = 1.0f;
     MaterialRef animatedMaterial;

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
+#include "engine/serial/FieldList.h"
 #include "level/PointsPath.h"
 
 #include <map>
@@ -57,6 +58,8 @@ class TutorialTarget;
 /// A level in the scene.
 class Level : public engine::Behaviour, public ILoadable {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Level> Fields();
     Level();
     ~Level() override;
 

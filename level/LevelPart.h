@@ -5,6 +5,7 @@
 // subscriptions always removes the old receivers before adding the new ones.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 
@@ -37,6 +38,8 @@ public:
 /// A component that belongs to a level and reacts to its events.
 class LevelPart : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<LevelPart> Fields();
     /// False while levels are being authored: then SetLevel only stores the level and nothing subscribes.
     static inline bool isPlaying = true;
 

@@ -7,6 +7,7 @@
 #include "engine/math/Vector2.h"
 #include "level/MaterialSets.h"
 #include "level/MovingObject.h"
+#include "engine/serial/FieldList.h"
 
 #include <vector>
 
@@ -27,6 +28,8 @@ OrientedPoint PathPose(const std::vector<OrientedPoint>& path, float v);
 /// A kinematic platform along a path.
 class MovingPlatform : public MovingObject {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<MovingPlatform> Fields();
     engine::Rigidbody* rigidbody = nullptr;
     engine::Renderer* theRenderer = nullptr;
     /// Poses along the path (at least two), in the space of the platform's parent.
@@ -42,6 +45,8 @@ public:
 /// A kinematic hammer swinging about its local up axis.
 class Hammer : public MovingObject {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Hammer> Fields();
     engine::Rigidbody* rigidbody = nullptr;
     engine::Quaternion initialRotation;
     /// Swing amplitude, degrees.
@@ -66,6 +71,8 @@ private:
 /// A platform that tilts on the timetable or hangs on a motor-levelled hinge.
 class BalancePlatform : public MovingObject {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<BalancePlatform> Fields();
     engine::Renderer* rendererPlatfrom = nullptr;
     engine::Renderer* rendererNutMoving1 = nullptr;
     engine::Renderer* rendererNutMoving2 = nullptr;
@@ -101,6 +108,8 @@ public:
 /// A free-swinging platform on a hinge joint, rebuilt at every reset.
 class HingePlatform : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<HingePlatform> Fields();
     engine::GameObject* platformParent = nullptr;
     engine::GameObject* mount = nullptr;
     engine::GameObject* mountCollider = nullptr;
@@ -124,6 +133,8 @@ public:
 /// A belt that carries what rests on it along its forward axis.
 class Conveyor : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Conveyor> Fields();
     /// Belt speed, metres per second (0..20).
     float speed = 5.0f;
     engine::Rigidbody* rigidBody = nullptr;

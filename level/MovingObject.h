@@ -7,6 +7,7 @@
 // pose. A duration of zero or less makes a movement end at once, at its end pose (never a NaN pose).
 #include "core/Curve.h"
 #include "level/LevelPart.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 
@@ -18,6 +19,8 @@ enum class ActionType : int32_t { none = 0, delay = 1, move = 2, pause = 3 };
 /// A level part moving on a timetable.
 class MovingObject : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<MovingObject> Fields();
     /// Shortest physics step that moves anything, seconds.
     static constexpr float MIN_STEP = 0.001f;
 

@@ -3,6 +3,7 @@
 // these when a level is baked; the chase camera, the opponents' steering and the races look up the nearest point
 // and the local direction of travel. A plain value; no behaviour over time.
 #include "engine/math/Vector3.h"
+#include "engine/serial/FieldList.h"
 
 #include <vector>
 
@@ -11,10 +12,12 @@ namespace Vexa {
 /// Sampled positions in travel order with their ground flags.
 class PointsPath {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<PointsPath> Fields();
     /// Positions in the builder's space, metres.
     std::vector<engine::Vector3> points;
     /// Per point: ground was found under it when the path was built (same length as points).
-    std::vector<bool> isOnGround;
+    std::vector<uint8_t> isOnGround;
     /// Length of the path, metres.
     float length = 0.0f;
     /// Spacing of the points, metres.

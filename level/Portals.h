@@ -9,6 +9,7 @@
 #include "engine/scene/Behaviour.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
+#include "engine/serial/FieldList.h"
 
 #include <functional>
 #include <memory>
@@ -40,6 +41,8 @@ std::shared_ptr<engine::RenderTexture> MakeScreenTexture();
 /// A pooled portal between two worlds.
 class EnvironmentPortal : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<EnvironmentPortal> Fields();
     static inline engine::Event<EnvironmentPortal*> OnEnvironmentChanged;
     static inline engine::Event<EnvironmentPortal*> OnEnvironmentChangedBack;
 
@@ -86,6 +89,8 @@ private:
 /// Stencil window of a bonus portal; each controller takes its own stencil reference.
 class BonusLevelPortalController : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<BonusLevelPortalController> Fields();
     /// Largest stencil reference: the stencil buffer holds 8 bits and 0 means "no window".
     static constexpr int MAX_STENCIL_ID = 255;
 
@@ -122,6 +127,8 @@ enum class PortalType : int32_t { Portal = 0, PortalGate = 1, HardcorePortal = 2
 /// A level part leading into a bonus level.
 class BonusLevelPortal : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<BonusLevelPortal> Fields();
     PortalType portalType = PortalType::Portal;
     /// The entry trigger, tagged "BonusLevel".
     engine::Collider* theCollider = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "engine/serial/FieldList.h"
 
 #include <vector>
 
@@ -23,6 +24,8 @@ class Checkpoint;
 /// Base of the timed power-ups on the ball.
 class PowerupBehaviour : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<PowerupBehaviour> Fields();
     /// Seconds.
     float duration = 0.0f;
     float remainingTime = 0.0f;
@@ -40,6 +43,8 @@ public:
 /// A bouncier ball while it lasts.
 class BouncePowerup : public PowerupBehaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<BouncePowerup> Fields();
     float oldBounceValue = 0.0f;
     float bounciness = 1.0f;
     engine::PhysicsMaterial* physicsMaterial = nullptr;
@@ -50,6 +55,8 @@ public:
 /// Pulls the ball onto the ground it touches or touched last, without slowing or speeding it along its path.
 class MagnetPowerup : public PowerupBehaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<MagnetPowerup> Fields();
     engine::Rigidbody* rigidBody = nullptr;
     std::vector<engine::Vector3> previousHitPoints;
     /// Newtons.
@@ -70,6 +77,8 @@ public:
 /// The arena prototypes' bomb.
 class PowerBomb : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<PowerBomb> Fields();
     enum class State : int32_t { Collectable = 0, Collected = 1, Kill = 2 };
     engine::GameObject* bomb = nullptr;
     engine::Collider* collider = nullptr;
@@ -86,6 +95,8 @@ public:
 /// The arena goal trigger.
 class GoalCollider : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<GoalCollider> Fields();
     static inline engine::Event<engine::Vector3> OnGoal;
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
@@ -94,6 +105,8 @@ public:
 /// A pin that reports being knocked over (moved over 1 unit or tilted over 20 degrees).
 class BowlingPin : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<BowlingPin> Fields();
     static inline engine::Event<Checkpoint*> OnActivated;
     Checkpoint* checkpoint = nullptr;
     bool isActivated = false;

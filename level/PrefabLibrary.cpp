@@ -4,6 +4,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/scene/GameObject.h"
+#include "level/LevelFields.h"
 #include "level/LevelPrefabs.h"
 
 #include <map>
@@ -59,6 +60,7 @@ void PrefabLibrary::EnsureBuiltins() {
     static bool registered = false;
     if (!registered) {
         registered = true;
+        RegisterLevelComponents();
         RegisterLevelPrefabs();
     }
 }

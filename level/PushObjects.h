@@ -9,6 +9,7 @@
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
+#include "engine/serial/FieldList.h"
 
 #include <vector>
 
@@ -25,6 +26,8 @@ class SoundEmitter;
 /// A loose rigid body the ball shoves around.
 class PushObject : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<PushObject> Fields();
     /// Raised with the position and radius (metres) after an explosion.
     static inline engine::Event<engine::Vector3, float> OnExplosion;
     /// Metres below the start height after which the object is removed.
@@ -64,14 +67,20 @@ public:
 
 class PushBall : public PushObject {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<PushBall> Fields();
     engine::Renderer* theRenderer = nullptr;
 };
 class PushBox : public PushObject {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<PushBox> Fields();
     engine::Renderer* theRenderer = nullptr;
 };
 class PushSmallBox : public PushObject {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<PushSmallBox> Fields();
     engine::Renderer* theRenderer = nullptr;
 };
 
@@ -80,6 +89,8 @@ class Trampoline;
 /// The trampoline's trigger: hands balls and obstacles to the trampoline.
 class TrampolineTrigger : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<TrampolineTrigger> Fields();
     Trampoline* target = nullptr;
     void OnTriggerEnter(engine::Collider& other) override;
 };
@@ -87,6 +98,8 @@ public:
 /// A pad launching what enters it at a fixed speed along its axis.
 class Trampoline : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Trampoline> Fields();
     engine::Collider* triggerCollider = nullptr;
     engine::GameObject* trampoline = nullptr;
     SoundEmitter* soundEmitter = nullptr;
@@ -107,6 +120,8 @@ public:
 /// The finish roulette wheel.
 class Roullete : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Roullete> Fields();
     engine::Transform* wheel = nullptr;
     engine::Renderer* wheelRenderer = nullptr;
     std::vector<MaterialRef> sharedMaterials;
@@ -126,6 +141,8 @@ private:
 /// One sector of the roulette.
 class RoulleteCollider : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<RoulleteCollider> Fields();
     int32_t value = 1;
     engine::Transform* snapPoint = nullptr;
     Roullete* roullete = nullptr;

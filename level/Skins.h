@@ -9,6 +9,7 @@
 #include "engine/math/Vector4.h"
 #include "level/MaterialSets.h"
 #include "level/MovingObject.h"
+#include "engine/serial/FieldList.h"
 
 #include <string>
 #include <vector>
@@ -35,6 +36,8 @@ const char* SkinName(SkinsSpike skin);
 /// Loads, replaces and destroys the skin instance of one obstacle.
 class SkinHandler : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinHandler> Fields();
     std::string skinName;
     engine::GameObject* loadedSkin = nullptr;
 
@@ -59,6 +62,8 @@ protected:
 
 class SkinableBox : public LevelPart, public Skinable {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinableBox> Fields();
     static constexpr const char* skinNamePrefix = "Box";
     SkinsBox skin = SkinsBox::PlaceHolder;
     float size = 1.0f;
@@ -71,6 +76,8 @@ public:
 
 class SkinableCrate : public LevelPart, public Skinable {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinableCrate> Fields();
     static constexpr const char* skinNamePrefix = "Crate";
     SkinsCrate skin = SkinsCrate::PlaceHolder;
     engine::Vector2 size{1.0f, 1.0f};
@@ -82,6 +89,8 @@ public:
 
 class SkinableWall : public LevelPart, public Skinable {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinableWall> Fields();
     static constexpr const char* skinNamePrefix = "Wall";
     SkinsWall skin = SkinsWall::PlaceHolder;
     float size = 1.0f;
@@ -94,6 +103,8 @@ public:
 /// Base of the three turning skinables: the hammer's clock mapped to a rotation about the up axis.
 class SkinableRotating : public MovingObject, public Skinable {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinableRotating> Fields();
     bool initialized = false;
     engine::Rigidbody* rigidbody = nullptr;
     engine::Quaternion initialRotation;
@@ -111,6 +122,8 @@ public:
 
 class SkinableBarrier : public SkinableRotating {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinableBarrier> Fields();
     static constexpr const char* skinNamePrefix = "Barrier";
     SkinsBarrier skin = SkinsBarrier::PlaceHolder;
     float length = 2.0f;
@@ -123,6 +136,8 @@ public:
 
 class SkinableHammer : public SkinableRotating {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinableHammer> Fields();
     static constexpr const char* skinNamePrefix = "Hammer";
     SkinsHammer skin = SkinsHammer::PlaceHolder;
     float lenght = 2.0f;
@@ -134,6 +149,8 @@ public:
 
 class SkinablePropeller : public SkinableRotating {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinablePropeller> Fields();
     static constexpr const char* skinNamePrefix = "Propeller";
     SkinsPropeller skin = SkinsPropeller::PlaceHolder;
     int32_t bladesCount = 1;
@@ -147,6 +164,8 @@ public:
 /// Base of the two path skinables: the moving platform's path mapping.
 class SkinablePathMover : public MovingObject, public Skinable {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinablePathMover> Fields();
     engine::Rigidbody* rigidbody = nullptr;
     std::vector<OrientedPoint> path;
     OrientedPoint levelLocation;
@@ -156,6 +175,8 @@ public:
 
 class SkinableSlider : public SkinablePathMover {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinableSlider> Fields();
     static constexpr const char* skinNamePrefix = "Slider";
     SkinsSlider skin = SkinsSlider::PlaceHolder;
     float size = 1.0f;
@@ -166,6 +187,8 @@ public:
 
 class SkinableSpike : public SkinablePathMover {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinableSpike> Fields();
     static constexpr const char* skinNamePrefix = "Spike";
     SkinsSpike skin = SkinsSpike::PlaceHolder;
     float size = 1.0f;
@@ -184,14 +207,20 @@ void ResetSkinTransform(engine::Component& skin, bool resetScale = true);
 
 class SkinBox : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinBox> Fields();
     void SetSize(float size);
 };
 class SkinSlider : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinSlider> Fields();
     void SetSize(float size);
 };
 class SkinSliderSawblade : public SkinSlider {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinSliderSawblade> Fields();
     engine::Transform* blade = nullptr;
     /// Degrees per second.
     float speed = 360.0f;
@@ -199,6 +228,8 @@ public:
 };
 class SkinSpike : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinSpike> Fields();
     engine::Vector4 clipPlane;
     engine::Renderer* clippingRenderer = nullptr;
     MaterialRef material;
@@ -207,22 +238,30 @@ public:
 };
 class SkinCrate : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinCrate> Fields();
     engine::Vector2 initialSize{1.0f, 1.0f};
     /// The largest uniform scale that fits inside size.
     void SetSize(engine::Vector2 size);
 };
 class SkinWall : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinWall> Fields();
     engine::Vector2 initialSize{1.0f, 1.0f};
     virtual void SetSize(float size);
 };
 class SkinBarrier : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinBarrier> Fields();
     engine::GameObject* barrier = nullptr;
     virtual void SetSize(float scale, float lenght);
 };
 class SkinBarrierSpike : public SkinBarrier {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinBarrierSpike> Fields();
     engine::CapsuleCollider* theCollider = nullptr;
     engine::GameObject* hub = nullptr;
     engine::GameObject* spike0 = nullptr;
@@ -233,12 +272,16 @@ public:
 };
 class SkinHammer : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinHammer> Fields();
     engine::GameObject* handle = nullptr;
     engine::GameObject* head = nullptr;
     virtual void SetSize(float lenght, float headSize);
 };
 class SkinPropeller : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinPropeller> Fields();
     std::vector<engine::GameObject*> blades;
     engine::GameObject* hub = nullptr;
     virtual void SetSize(int bladesCount, float length, float hubSize);

@@ -7,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "level/LevelPart.h"
+#include "engine/serial/FieldList.h"
 
 #include <memory>
 
@@ -50,6 +51,8 @@ struct SoundEmitterSoundsHolder {
 /// A level object's collision sounds.
 class SoundEmitter : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SoundEmitter> Fields();
     static inline engine::Event<SoundEmitter*> SoundEmitterCreated;
 
     bool emitterEnabled = false;

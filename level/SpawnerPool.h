@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/serial/FieldList.h"
 
 #include <functional>
 #include <string>
@@ -61,6 +62,8 @@ private:
 /// A pool of scene objects copied from one template object.
 class GameObjectsPool : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<GameObjectsPool> Fields();
     std::vector<engine::Ref<engine::GameObject>> pool;
     std::vector<bool> used;
     /// Makes a new copy of the pooled object (the pool's "template").

@@ -11,6 +11,7 @@
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
 #include "level/SpawnerPool.h"
+#include "engine/serial/FieldList.h"
 
 #include <memory>
 #include <vector>
@@ -27,6 +28,8 @@ class SoundEmitter;
 
 /// The shared timetable of the two spawners.
 struct SpawnerTimetable {
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SpawnerTimetable> Fields();
     /// Seconds after the level start before the first object.
     float delay = 0.0f;
     /// Nominal seconds between objects.
@@ -52,6 +55,8 @@ engine::Vector4 PortalPlane(const engine::Transform& marker);
 /// Base of the spawned falling objects.
 class SpawnerObject : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SpawnerObject> Fields();
     /// Metres below the spawn point after which the object dies.
     static constexpr float fallDistance = 200.0f;
     engine::Quaternion spawnRotation;
@@ -81,6 +86,8 @@ public:
 /// A spawned object that emerges from the portal under a tween.
 class SpawnerFallingObject : public SpawnerObject {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SpawnerFallingObject> Fields();
     /// Seconds to cross the portal.
     float spawnDuration = 0.3f;
     engine::Vector3 initialScale{1.0f, 1.0f, 1.0f};
@@ -96,6 +103,8 @@ public:
 /// A spawned ball.
 class SpawnerBall : public SpawnerFallingObject {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SpawnerBall> Fields();
     /// Kilograms per cubic metre of the ball's volume.
     static constexpr float density = 8.0f;
     float size = 1.0f;
@@ -108,6 +117,8 @@ public:
 /// A spawned box.
 class SpawnerBox : public SpawnerFallingObject {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SpawnerBox> Fields();
     static constexpr float density = 3.0f;
     engine::Vector3 size{1.0f, 1.0f, 1.0f};
     std::vector<MaterialRef> materials;
@@ -118,6 +129,8 @@ public:
 /// Drops balls or boxes out of a portal.
 class ObjectSpawner : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<ObjectSpawner> Fields();
     enum class ObjectType : int32_t { ball = 0, box = 1 };
     /// Thickness of the portal model, metres.
     static constexpr float portalThickness = 0.04f;
@@ -150,6 +163,8 @@ public:
 /// A projectile flying between two portals.
 class SpawnerProjectile : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SpawnerProjectile> Fields();
     engine::Rigidbody* rigidbody = nullptr;
     engine::Renderer* renderer = nullptr;
     SoundEmitter* soundEmitter = nullptr;
@@ -180,6 +195,8 @@ public:
 /// Shoots projectiles from a start portal to an end portal.
 class ProjectileSpawner : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<ProjectileSpawner> Fields();
     static constexpr float portalThickness = 0.04f;
     engine::GameObject* portalStart = nullptr;
     engine::GameObject* portalEnd = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
+#include "engine/serial/FieldList.h"
 
 #include <vector>
 
@@ -29,6 +30,8 @@ inline constexpr uint32_t SPAWNPOINT_LED_OFF = 0x666666;
 /// A respawn point.
 class Spawnpoint : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Spawnpoint> Fields();
     int spawnpointNumber = 0;
     /// Where the ball is put back, level space.
     OrientedPoint spawnPoint;
@@ -61,6 +64,8 @@ public:
 /// A no-internet marker that follows its spawnpoint after all per-frame work.
 class SpawnpointNoNet : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SpawnpointNoNet> Fields();
     engine::Ref<Spawnpoint> spawnpoint;
     engine::Ref<engine::Camera> theCamera;
     engine::Vector3 spawnpointPositionOffset{0.0f, 0.0f, 1.0f};
@@ -71,6 +76,8 @@ public:
 /// The first checkpoint design: a trigger whose body carries a bowling pin.
 class Checkpoint : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Checkpoint> Fields();
     int checkpointNumber = 0;
     bool isActivated = false;
     engine::Collider* triggerCollider = nullptr;
@@ -98,6 +105,8 @@ public:
 /// A checkpoint line, optionally a respawn point.
 class CheckpointV2 : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CheckpointV2> Fields();
     int checkpointNumber = 0;
     bool isSpawnpoint = false;
     OrientedPoint spawnpoint;

@@ -8,6 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
+#include "engine/serial/FieldList.h"
 
 #include <vector>
 
@@ -30,6 +31,8 @@ struct RespawnEvents {
 
 class Terrain : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Terrain> Fields();
     TerrainAppearance appearance = TerrainAppearance::Normal;
     engine::Renderer* theRenderer = nullptr;
     void OnLevelThemeChanged(LevelTheme* theme) override;
@@ -38,6 +41,8 @@ public:
 /// Scrolls the top material's "_OverlayTex" of a ramp piece.
 class RampTerrain : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<RampTerrain> Fields();
     static constexpr const char* propertyName = "_OverlayTex";
     engine::Renderer* renderer = nullptr;
     MaterialRef topMaterial;
@@ -51,6 +56,8 @@ public:
 /// A piece that fades once touched and disappears until the next reset or respawn.
 class TemporaryTerrain : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<TemporaryTerrain> Fields();
     /// Raised with the vanished collider, inside the physics step that ends the fade.
     static inline engine::Event<engine::Collider*> OnTemporaryTerrainDisappeared;
     /// Seconds of the fade.
@@ -87,6 +94,8 @@ private:
 
 class Pipe : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<Pipe> Fields();
     engine::Renderer* theRenderer = nullptr;
     MaterialRef initMaterial;
     /// The winter pipe material ("Materials/Pipe_christmass"), made once.
@@ -104,6 +113,8 @@ private:
 
 class SpeedBump : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SpeedBump> Fields();
     engine::Renderer* theRenderer = nullptr;
 };
 

@@ -3,6 +3,7 @@
 // the layer test (gate lines, cinematic camera triggers, trampoline pads).
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/serial/FieldList.h"
 
 #include <functional>
 
@@ -11,6 +12,8 @@ namespace Vexa {
 /// Forwards trigger contacts of its object.
 class TriggerRelay : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<TriggerRelay> Fields();
     std::function<void(engine::Collider&)> TriggerEnter;
     std::function<void(engine::Collider&)> TriggerExit;
 

@@ -8,6 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
+#include "engine/serial/FieldList.h"
 
 #include <functional>
 #include <vector>
@@ -25,6 +26,8 @@ class TriggerRelay;
 /// A numbered, grouped trigger of a tutorial.
 class TutorialTarget : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<TutorialTarget> Fields();
     int index = 0;
     int group = 0;
     engine::Renderer* theRenderer = nullptr;
@@ -43,6 +46,8 @@ public:
 /// Announces the ball entering and leaving a hint zone.
 class TutorialHintTrigger : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<TutorialHintTrigger> Fields();
     static inline engine::Event<> OnTutorialHintTriggerEnter;
     static inline engine::Event<> OnTutorialHintTriggerExit;
 
@@ -53,6 +58,8 @@ public:
 /// A fixed camera pose with a trigger: a ball entering it makes this camera take over and glide into the pose.
 class CinematicCamera : public engine::Behaviour {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CinematicCamera> Fields();
     /// Seconds of the position glide.
     float moveDuration = 1.0f;
     engine::Ease moveEase = engine::Ease::InOutSine;
@@ -75,6 +82,8 @@ public:
 /// An authored curve sampled into a PointsPath of its level.
 class CameraPath : public LevelPart {
 public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<CameraPath> Fields();
     bool showPoints = true;
     int curveResolution = 100;
     int lengthResolution = 100;
