@@ -11,6 +11,8 @@
 #include "core/UserPrefs.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/storage/Preferences.h"
@@ -281,16 +283,38 @@ TEST(SplashScreenTest, BarFollowsProgressAndTheSplashLeavesAfterLoading) {
     vexatest::HeadlessWorld world;
     SplashScreen* splash = world.CreateObject("Splash")->AddComponent<SplashScreen>();
     engine::Ref<SplashScreen> ref(splash);
-    splash->SetLoading(0.0f);
-    EXPECT_FLOAT_EQ(splash->loadingBarX, -0.26041666f);
-    EXPECT_FLOAT_EQ(splash->loadingBarScaleX, 0.0f);
-    splash->SetLoading(1.0f);
-    EXPECT_NEAR(splash->loadingBarX, 0.0f, 1e-7f);
-    EXPECT_FLOAT_EQ(splash->loadingBarScaleX, 200.0f);
+    ASSERT_TRUE(splash->splashSprite) << "the picture comes from the resources";
+    EXPECT_EQ(splash->splash->GetSprite(), splash->splashSprite);
+    EXPECT_EQ(splash->splashGreyLeft->GetColor().a, 1.0f);
+    engine::Transform* bar = splash->loading->GetTransform();
+    const float barY = bar->GetPosition().y;
+    struct Case {
+        float progress, x, scaleX;
+    } cases[] = {
+        {0.0f, -0.26041666f, 0.0f}, {0.5f, -0.13020833f, 100.0f}, {1.0f, 0.0f, 200.0f}, {-0.5f, -0.26041666f, -100.0f}};
+    for (const Case& c : cases) {
+        StateLoading::OnLoadProgressUpdate.Invoke(c.progress);
+        EXPECT_NEAR(bar->GetPosition().x, c.x, 1e-6f) << c.progress;
+        EXPECT_FLOAT_EQ(bar->GetLocalScale().x, c.scaleX) << c.progress;
+        EXPECT_FLOAT_EQ(bar->GetPosition().y, barY) << "the other coordinates stay";
+    }
+    std::weak_ptr<engine::Sprite> picture = splash->splashSprite;
     StateLoading::OnLoadProgressUpdate.Invoke(2.0f);
-    StateLoading::OnLoadProgressUpdate.Invoke(2.0f); // a second end starts no second fade
-    world.Step(60);
+    StateLoading::OnLoadProgressUpdate.Invoke(2.0f);  // a second end starts no second fade
+    // Ten frames of waiting with the bar up, then the bar goes and the picture fades at 3 per second.
+    world.Step(9);
+    EXPECT_TRUE(splash->loading->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(splash->GetAlpha(), 1.0f);
+    world.Step(2);
+    EXPECT_FALSE(splash->loading->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(splash->loadingBG->GetGameObject()->ActiveSelf());
+    world.Step(5);
+    EXPECT_GT(splash->splash->GetColor().a, 0.0f);
+    EXPECT_LT(splash->splash->GetColor().a, 1.0f);
+    EXPECT_EQ(splash->splash->GetColor().a, splash->splashGreyRight->GetColor().a);
+    world.Step(40);
     EXPECT_FALSE(ref);
+    EXPECT_TRUE(picture.expired()) << "the picture is unloaded after use";
     // No listener of the splash is left: raising progress reaches nothing destroyed.
     StateLoading::OnLoadProgressUpdate.Invoke(0.5f);
 }
