@@ -12,6 +12,7 @@
 #include "ui/UITweenLink.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace Vexa {
 
@@ -75,7 +76,12 @@ void ButtonTimedChest::UpdateTimer() {
             timer->SetActive(true);
         }
         if (labelTimer != nullptr) {
-            labelTimer->SetText(DromelX::TimeUtils::GetTimeString(std::ceil(currentTime), false, false, true));
+            // Minutes past the full hour and seconds, two digits each; hours are not shown.
+            int hours = 0, minutes = 0, seconds = 0, hundreds = 0;
+            DromelX::TimeUtils::GetIndividualValuesForTime(std::ceil(currentTime), hours, minutes, seconds, hundreds);
+            char text[16];
+            std::snprintf(text, sizeof(text), "%02d:%02d", minutes, seconds);
+            labelTimer->SetText(text);
         }
     } else {
         if (timer != nullptr) {

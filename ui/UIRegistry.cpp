@@ -6,6 +6,13 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Sprite.h"
 #include "ui/BlackScreen.h"
+#include "ui/CirclesAnimation.h"
+#include "ui/OpponentIcon.h"
+#include "ui/HelpArrow.h"
+#include "ui/LoadingDots.h"
+#include "ui/SmallUIComponents.h"
+#include "ui/SphereSprites.h"
+#include "ui/TabbedWindow.h"
 #include "ui/CoinParticles.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/GameStartCountdown.h"
@@ -127,6 +134,27 @@ void UI::RegisterTypes() {
     ComponentRegistry::Register<ScreenSBL>();
     ComponentRegistry::Register<ScreenPVPStart>();
     ComponentRegistry::Register<ScreenFinishPVP>();
+    ComponentRegistry::Register<SphereSprites>();
+    ComponentRegistry::Register<EnvironmentSprites>();
+    ComponentRegistry::Register<TabbedWindow>();
+    ComponentRegistry::Register<TabButton>();
+    ComponentRegistry::Register<LoadingDots>();
+    ComponentRegistry::Register<LoadingDotsText>();
+    ComponentRegistry::Register<CenteredTopAnchoredContentFitter>();
+    ComponentRegistry::Register<TransformAspectScaler>();
+    ComponentRegistry::Register<BlinkImage>();
+    ComponentRegistry::Register<SpritesheetAnimation>();
+    ComponentRegistry::Register<OffsetMovingImage>();
+    ComponentRegistry::Register<SyncImageOutlineAlpha>();
+    ComponentRegistry::Register<WaitOneFrameAndDeactivate>();
+    ComponentRegistry::Register<PixelPerUnitSetter>();
+    ComponentRegistry::Register<HelpArrow>();
+    ComponentRegistry::Register<RectConnectLine>();
+    ComponentRegistry::Register<SideButtonProgress>();
+    ComponentRegistry::Register<OpponentIcon>();
+    ComponentRegistry::Register<PlayerProgress>();
+    ComponentRegistry::Register<CirclesAnimation>();
+    ComponentRegistry::Register<PlusParticle>();
     engine::Resources::RegisterTemplate(TEMPLATE_PATH, &BuildUITemplate);
 }
 
