@@ -13,6 +13,7 @@
 namespace Dromel {
 
 std::string InternetConnection::pingAddress = "one.one.one.one";
+int InternetConnection::pingPort = engine::Ping::DEFAULT_PORT;
 
 namespace {
 engine::Ref<InternetConnection>& Checker() {
@@ -30,6 +31,9 @@ void LoadPingAddress() {
         auto json = nlohmann::json::parse(*text, nullptr, false);
         if (json.is_object() && json.contains("pingAddress") && json["pingAddress"].is_string()) {
             InternetConnection::pingAddress = json["pingAddress"].get<std::string>();
+        }
+        if (json.is_object() && json.contains("pingPort") && json["pingPort"].is_number_integer()) {
+            InternetConnection::pingPort = json["pingPort"].get<int>();
         }
     }
 }
@@ -91,7 +95,7 @@ void InternetConnection::StartCheck() {
         return;
     }
     internetReachable = true;
-    ping = std::make_unique<engine::Ping>(pingAddress, engine::Ping::DEFAULT_PORT, waitingTime);
+    ping = std::make_unique<engine::Ping>(pingAddress, pingPort, waitingTime);
     pingStartTime = currentTime();
 }
 

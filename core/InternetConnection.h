@@ -24,6 +24,8 @@ public:
 
     /// Host probed by the ping (the "InternetSettings" resource may replace it).
     static std::string pingAddress;
+    /// TCP port the ping connects to (the "InternetSettings" resource may replace it; 443 by default).
+    static int pingPort;
 
     ~InternetConnection() override;
 
