@@ -87,6 +87,19 @@ TEST_F(LegacyLayoutTest, ChainFromLayout1ToLayout4KeepsNameAndLevels) {
     ASSERT_EQ(converted.serializedLevelData.size(), 1u);
     EXPECT_EQ(converted.serializedLevelData[0].bestTime, 40000);
 
+    // Layout 3 (with race ids) to 4: the race id is dropped, the rest carried over.
+    UserPrefs::SetString("UserInventory", R"({"playerName": "Racer", "lastUsedSphereIndex": 1, "spheresCount": 2,
+        "serializedLevelData": [{"levelID": 7, "levelVersion": 1, "stars": 2, "bestTime": 51000, "raceID": 99}]})");
+    UserDataHandler::ConvertUserInventory(UserDataHandler::InventoryVersion::v3);
+    VexaV4::v4_UserInventory fromV3;
+    fromV3.Load();
+    EXPECT_EQ(fromV3.playerName, "Racer");
+    EXPECT_EQ(fromV3.lastUsedSphereIndex, 1);
+    ASSERT_EQ(fromV3.serializedLevelData.size(), 1u);
+    EXPECT_EQ(fromV3.serializedLevelData[0].levelID, 7);
+    EXPECT_EQ(fromV3.serializedLevelData[0].stars, 2);
+    EXPECT_EQ(fromV3.serializedLevelData[0].bestTime, 51000);
+
     VexaV1::v1_UserLevelData level;
     level.bestTime = {0, 12.5f, 0.0005f, 11.2f, 0};
     EXPECT_FLOAT_EQ(level.GetBestTime(), 11.2f);
