@@ -30,6 +30,8 @@
 #include "ui/Screens.h"
 #include "ui/ScrollCamera.h"
 #include "ui/StarsDisplay.h"
+#include "ui/UIAngledImage.h"
+#include "ui/UIButtonAngled.h"
 #include "ui/UIButtonShine.h"
 #include "ui/UIButtonStart.h"
 #include "ui/UIHighlightAnimation.h"
@@ -155,6 +157,13 @@ void UI::RegisterTypes() {
     ComponentRegistry::Register<PlayerProgress>();
     ComponentRegistry::Register<CirclesAnimation>();
     ComponentRegistry::Register<PlusParticle>();
+    ComponentRegistry::Register<UIAngledImage>();
+    ComponentRegistry::Register<UIAngledProgress>();
+    ComponentRegistry::Register<UIAngledWindow>();
+    ComponentRegistry::Register<WidthAndHeightAsUV1>();
+    ComponentRegistry::Register<UIButtonAngled>();
+    ComponentRegistry::Register<UIButtonDecoration>();
+    ComponentRegistry::Register<UIButtonAnimation>();
     engine::Resources::RegisterTemplate(TEMPLATE_PATH, &BuildUITemplate);
 }
 
