@@ -1,2 +1,14 @@
 # Menu and meta states, their mediators and screens.
-target_sources(vexa_game PRIVATE)
+target_sources(vexa_game PRIVATE
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenUtil.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenCollections.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenHome.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenMenuWindows.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenTimedChest.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenWOF.cpp)
+target_sources(vexa_game PRIVATE
+    MenuRewarded.cpp
+    MediatorOEConsent.cpp
+    MediatorOEReward.cpp
+    MediatorTimedChest.cpp
+    OfflineEarningsController.cpp)

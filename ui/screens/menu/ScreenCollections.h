@@ -1,0 +1,173 @@
+#pragma once
+// The overlays of the two browsing states: ScreenWorlds (the worlds carousel), ScreenBallsCollection (tabs of
+// ball tiles with a selection frame) and ScreenGarage (an older carousel for balls, driven by an unregistered
+// state). Their owners decide which buttons show; the screens only forward clicks. BallsCollectionItem is a
+// tile, BallsCollectionGrid the grid's spacing rule, BallsCollectionSelection the frame.
+
+#include "core/VexaSphere.h"
+#include "engine/core/Event.h"
+#include "engine/tween/Tween.h"
+#include "ui/UIItem.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class GridLayoutGroup;
+class Image;
+class Sprite;
+class Text;
+} // namespace engine
+
+namespace Vexa {
+
+class TabbedWindow;
+class UIButton;
+
+/// A ball tile of the collection.
+class BallsCollectionItem : public engine::Behaviour {
+public:
+    /// One event shared by every tile: the tapped tile's ball.
+    static inline engine::Event<VexaSphereModels> OnSelect;
+    UIButton* button = nullptr;
+    engine::Image* imageBackground = nullptr;
+    engine::Image* imageBall = nullptr;
+    engine::Image* imageNotification = nullptr;
+    engine::Image* imageLocked = nullptr;
+    VexaSphereModels sphereModel = VexaSphereModels::none;
+
+    void Awake() override;
+    void SetDetails(VexaSphereModels model, std::shared_ptr<engine::Sprite> sprite, bool isUnlocked,
+                    bool showNotification);
+    void OnButton();
+    static engine::FieldList<BallsCollectionItem> Fields();
+
+private:
+    bool bound = false;
+};
+
+/// Spreads the grid's columns: horizontal spacing = (width - cell width x columns) / 7.
+class BallsCollectionGrid : public engine::Behaviour {
+public:
+    engine::GridLayoutGroup* grid = nullptr;
+    int columns = 4;
+    void Update() override;
+    static engine::FieldList<BallsCollectionGrid> Fields();
+};
+
+/// The frame that glides onto the selected tile.
+class BallsCollectionSelection : public UIItem {
+public:
+    static inline BallsCollectionSelection* instance = nullptr;
+    void Awake() override;
+    void OnDestroy() override;
+    /// Glides onto the tile in 0.15 s (OutSine).
+    void GoTo(BallsCollectionItem* item);
+    void StopMove() { tweenMove.Kill(); }
+    static engine::FieldList<BallsCollectionSelection> Fields();
+
+private:
+    engine::Tween tweenMove;
+};
+
+/// The worlds carousel.
+class ScreenWorlds : public UIItem {
+public:
+    std::function<void()> OnPrev, OnNext, OnExit, OnSelect, OnUnlock, OnTry;
+    UIButton* buttonPrev = nullptr;
+    UIButton* buttonNext = nullptr;
+    UIButton* buttonExit = nullptr;
+    UIButton* buttonSelect = nullptr;
+    UIButton* buttonUnlock = nullptr;
+    UIButton* buttonTry = nullptr;
+    engine::Text* buttonExitLabel = nullptr;
+    engine::Text* buttonSelectLabel = nullptr;
+    engine::Text* buttonUnlockLabel = nullptr;
+    engine::Text* buttonUnlockPrice = nullptr;
+    engine::Text* buttonTryLabel = nullptr;
+    /// The name of the shown world.
+    engine::Text* labelWorld = nullptr;
+
+    void Init() override;
+    using UIItem::Show;
+    void Show(bool instant) override;
+    void SetActions(std::function<void()> onPrev, std::function<void()> onNext, std::function<void()> onExit,
+                    std::function<void()> onSelect, std::function<void()> onUnlock, std::function<void()> onTry);
+    void HideButtons();
+    void ShowSelect();
+    void ShowUnlock(int price, bool haveCoins);
+    static engine::FieldList<ScreenWorlds> Fields();
+};
+
+/// The balls collection (tabs, tiles, frame, badge).
+class ScreenBallsCollection : public UIItem {
+public:
+    std::function<void()> OnPrev, OnNext, OnExit, OnSelect, OnUnlock, OnUnlockOffer;
+    UIButton* buttonPrev = nullptr;
+    UIButton* buttonNext = nullptr;
+    UIButton* buttonExit = nullptr;
+    UIButton* buttonSelect = nullptr;
+    UIButton* buttonUnlock = nullptr;
+    UIButton* buttonUnlockOffer = nullptr;
+    engine::Text* buttonExitLabel = nullptr;
+    engine::Text* buttonSelectLabel = nullptr;
+    engine::Text* buttonUnlockLabel = nullptr;
+    engine::Text* buttonUnlockPrice = nullptr;
+    engine::Text* buttonUnlockOfferLabel = nullptr;
+    engine::Text* buttonUnlockOfferPrice = nullptr;
+    engine::Text* buttonUnlockOfferOfferLabel = nullptr;
+    TabbedWindow* ballsCollectionWindow = nullptr;
+    BallsCollectionGrid* ballsCollectionGrid = nullptr;
+    std::vector<BallsCollectionItem*> ballsCollectionItems;
+    BallsCollectionSelection* ballsCollectionSelection = nullptr;
+    engine::Image* badgeMillion = nullptr;
+
+    void Init() override;
+    using UIItem::Show;
+    void Show(bool instant) override;
+    void SetActions(std::function<void()> onPrev, std::function<void()> onNext, std::function<void()> onExit,
+                    std::function<void()> onSelect, std::function<void()> onUnlock,
+                    std::function<void()> onUnlockOffer);
+    void HideButtons();
+    void ShowSelect();
+    void ShowUnlock(int price, bool haveCoins);
+    /// Shows the rewarded unlock with the new price (all the player's coins); the old price is not shown.
+    void ShowUnlockOffer(int priceOld, int priceNew);
+    static engine::FieldList<ScreenBallsCollection> Fields();
+};
+
+/// The older ball carousel.
+class ScreenGarage : public UIItem {
+public:
+    std::function<void()> OnPrev, OnNext, OnExit, OnSelect, OnUnlock, OnUnlockOffer;
+    UIButton* buttonPrev = nullptr;
+    UIButton* buttonNext = nullptr;
+    UIButton* buttonExit = nullptr;
+    UIButton* buttonSelect = nullptr;
+    UIButton* buttonUnlock = nullptr;
+    UIButton* buttonUnlockOffer = nullptr;
+    engine::Text* buttonExitLabel = nullptr;
+    engine::Text* buttonSelectLabel = nullptr;
+    engine::Text* buttonUnlockLabel = nullptr;
+    engine::Text* buttonUnlockPrice = nullptr;
+    engine::Text* buttonUnlockOfferLabel = nullptr;
+    engine::Text* buttonUnlockOfferPrice = nullptr;
+    engine::Text* buttonUnlockOfferOfferLabel = nullptr;
+
+    void Init() override;
+    using UIItem::Show;
+    void Show(bool instant) override;
+    void SetActions(std::function<void()> onPrev, std::function<void()> onNext, std::function<void()> onExit,
+                    std::function<void()> onSelect, std::function<void()> onUnlock,
+                    std::function<void()> onUnlockOffer);
+    void HideButtons();
+    void ShowSelect();
+    void ShowUnlock(int price, bool haveCoins);
+    /// Both prices on two lines, old then new.
+    void ShowUnlockOffer(int priceOld, int priceNew);
+    static engine::FieldList<ScreenGarage> Fields();
+};
+
+} // namespace Vexa
