@@ -106,9 +106,9 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         presentation->Renderer().RequestScreenshot(options.screenshot, options.frames > 0 ? options.frames : -1);
     }
-    const bool ballTest = options.scene == "ball-test";
+    const bool ballTest = Vexa::IsBallDeveloperScene(options.scene);
     if (ballTest) {
-        Vexa::BuildBallTestScene(scene, !realTime);
+        Vexa::BuildBallDeveloperScene(scene, options.scene, !realTime);
     } else {
         engine::BuildDemoScene(scene);
         Vexa::GameplayRig::InstallServices();

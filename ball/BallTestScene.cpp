@@ -1,5 +1,6 @@
 #include "ball/BallTestScene.h"
 
+#include "ball/BallModelsScene.h"
 #include "ball/CameraOperator.h"
 #include "ball/Gameplay.h"
 #include "ball/GameplayRig.h"
@@ -28,6 +29,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "level/SoundEmitter.h"
 
 #include <cmath>
 #include <memory>
@@ -41,6 +43,20 @@ using engine::Vector3;
 namespace {
 
 const Vector3 START(0.0f, 0.6f, 0.0f);
+
+/// Where the ball first spawns: the start, or just before one of the course's pieces.
+Vector3 StartPosition(const std::string& startAt) {
+    if (startAt == "slope") {
+        return Vector3(0.0f, 1.6f, 36.0f);
+    }
+    if (startAt == "pipe") {
+        return Vector3(0.0f, 4.7f, 70.0f);
+    }
+    if (startAt == "platform") {
+        return Vector3(0.0f, 4.7f, 104.0f);
+    }
+    return START;
+}
 
 std::shared_ptr<engine::Material> TileMaterial(Color a, Color b) {
     auto texture = std::make_shared<engine::Texture2D>(64, 64);
@@ -110,6 +126,7 @@ public:
     std::unique_ptr<ScriptedOpponentSteering> steering = std::make_unique<ScriptedOpponentSteering>();
     bool autoplay = false;
     bool begun = false;
+    Vector3 firstSpawn = START;
 
     void Start() override {
         Gameplay* g = gameplay.Get();
@@ -150,16 +167,19 @@ private:
         g->SetVisualSphereGameController(SphereManager::PrepareForGame(view));
         g->EnableCamera(true, nullptr);
         g->ActivateCamera(true);
-        g->spawnPoint = OrientedPoint(START, engine::Quaternion::Identity());
+        g->spawnPoint = OrientedPoint(firstSpawn, engine::Quaternion::Identity());
         g->Activate();
         g->SetInteractable(true);
         g->Respawn(5.0f);
+        // Later deaths respawn at the course's start.
+        g->spawnPoint = OrientedPoint(START, engine::Quaternion::Identity());
         g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
         g->PushSphereForward(250.0f);
 
         PhysicalOpponent* bot = PhysicalOpponent::Create("Bot");
         bot->inputProcessor = steering.get();
-        bot->vexaTarget->spawnPoint = OrientedPoint(START + Vector3(2.5f, 0.0f, 0.0f), engine::Quaternion::Identity());
+        bot->vexaTarget->spawnPoint =
+            OrientedPoint(firstSpawn + Vector3(2.5f, 0.0f, 0.0f), engine::Quaternion::Identity());
         VisualSphereView* botView = SphereManager::CreateVisualSphere(VexaSphereModels::Ball8, false, "Bot");
         botView->SetActive(true);
         VisualSphereGameController* botController = SphereManager::PrepareForGame(botView);
@@ -178,6 +198,11 @@ private:
             s->ChangeEnvironment(0);
             s->SetBackgroundMusicState(BackgroundMusicState::Gameplay);
             s->EnterLevel();
+            // The course's level objects get their sounds as a level's emitters would.
+            for (SoundEmitter* emitter : engine::Scene::Current()->FindObjectsOfType<SoundEmitter>()) {
+                s->OnSoundEmitterCreated(emitter);
+                emitter->OnLevelStart();
+            }
         }
     }
 
@@ -245,6 +270,7 @@ void BuildCourse() {
         Piece("MovingPlatform", {0, 3.6f, 116}, {6, 1, 12}, {0, 0, 0}, moving, Layers::TerrainDynamic());
     shuttle->AddComponent<engine::Rigidbody>()->SetKinematic(true);
     shuttle->AddComponent<ShuttlePlatform>();
+    shuttle->AddComponent<SoundEmitter>()->type = SoundEmitterType::MovingPlatform;
     Piece("LastStrip", {0, 3.6f, 134}, {10, 1, 16}, {0, 0, 0}, slope, terrain);
 }
 
@@ -270,7 +296,7 @@ void BuildEnvironment() {
 
 } // namespace
 
-void BuildBallTestScene(engine::Scene& scene, bool autoplay) {
+void BuildBallTestScene(engine::Scene& scene, bool autoplay, const std::string& startAt) {
     engine::Scene::SetCurrent(&scene);
     BuildEnvironment();
     BuildCourse();
@@ -285,6 +311,25 @@ void BuildBallTestScene(engine::Scene& scene, bool autoplay) {
     director->gameplay = gameplay;
     director->sound = sound;
     director->autoplay = autoplay;
+    director->firstSpawn = StartPosition(startAt);
+}
+
+bool IsBallDeveloperScene(const std::string& name) {
+    return name == "ball-test" || name == "ball-test-slope" || name == "ball-test-pipe" ||
+           name == "ball-test-platform" || name == "ball-models";
+}
+
+bool BuildBallDeveloperScene(engine::Scene& scene, const std::string& name, bool autoplay) {
+    if (!IsBallDeveloperScene(name)) {
+        return false;
+    }
+    if (name == "ball-models") {
+        BuildBallModelsScene(scene);
+        return true;
+    }
+    const std::string prefix = "ball-test-";
+    BuildBallTestScene(scene, autoplay, name.size() > prefix.size() ? name.substr(prefix.size()) : std::string());
+    return true;
 }
 
 } // namespace Vexa

@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Singleton.h"
+#include "engine/ui/EventSystem.h"
 
 namespace Vexa {
 
@@ -212,11 +213,13 @@ Vector3 GameInputProcessor::GetDirectionForTouchOffset(Vector3 touchOffset) {
 }
 
 bool GameInputProcessor::IsMouseOverUI() const {
-    return pointerOverUI && pointerOverUI(-1);
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    return events != nullptr && events->IsPointerOverGameObject(-1);
 }
 
 bool GameInputProcessor::IsTouchOverUI(int pointerId) const {
-    return pointerOverUI && pointerOverUI(pointerId);
+    const engine::EventSystem* events = engine::EventSystem::Current();
+    return events != nullptr && events->IsPointerOverGameObject(pointerId);
 }
 
 void GameInputProcessor::StartDrag(Vector2 position) {

@@ -68,8 +68,6 @@ public:
     static inline float dragTimeLimit = FLT_MAX; ///< Seconds a drag may steer.
     static inline int cameraShift = 0;           ///< Frames of camera delay for the conversion.
     static inline bool useCopyCamera = false;    ///< Convert through the camera as it was at the drag's start.
-    /// Tells whether a pointer (finger id, or -1 for the mouse) is over a UI element; unset means never.
-    static inline std::function<bool(int pointerId)> pointerOverUI;
 
     /// Idle pointer, no tap, the game camera found and its copy made.
     void Init();
@@ -102,7 +100,9 @@ public:
     void OnTouchTap(const DromelX::TouchInfo& info);
     void OnKeyStay(engine::KeyCode key);
     void OnDPad(engine::Vector2 value);
+    /// The UI event system reports the mouse over a UI element (false without an enabled event system).
     bool IsMouseOverUI() const;
+    /// The UI event system reports the finger over a UI element (false without an enabled event system).
     bool IsTouchOverUI(int pointerId) const;
     /// Adds the standardised movement since the last processed position.
     void Process(const UnifiedInputInfo& info);

@@ -20,6 +20,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Singleton.h"
+#include "level/PushObjects.h"
+#include "services/IdleLoggerManager.h"
 
 namespace Vexa {
 
@@ -102,11 +104,20 @@ void Gameplay::Start() {
     if (VexaTarget* target = mainVexaTarget.Get()) {
         target->physicalSphere = physicalSphere;
     }
+    // The idle logger asks how fast the main ball rolls; a destroyed target counts as still.
+    engine::Ref<VexaTarget> speedTarget = mainVexaTarget;
+    IdleLoggerManager::SetBallSpeedSource([speedTarget]() {
+        const VexaTarget* target = speedTarget.Get();
+        return target ? target->velocityMagnitude : 0.0f;
+    });
     started = true;
 }
 
 void Gameplay::OnDestroy() {
     AddOrRemoveListeners(false);
+    if (started) {
+        IdleLoggerManager::SetBallSpeedSource({});
+    }
 }
 
 void Gameplay::Update() {
@@ -222,7 +233,7 @@ void Gameplay::AddOrRemoveListeners(bool add) {
         bind(body->OnTutorialTriggerEnter, this, &Gameplay::RelayTutorial);
         bind(body->OnBonusLevelTriggerEnter, this, &Gameplay::RelayBonusLevel);
     }
-    bind(BallLevelEvents::OnPushObjectExplosion, this, &Gameplay::RelayExplosion);
+    bind(PushObject::OnExplosion, this, &Gameplay::RelayExplosion);
 }
 
 void Gameplay::Activate() {

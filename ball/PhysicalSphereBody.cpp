@@ -1,6 +1,5 @@
 #include "ball/PhysicalSphereBody.h"
 
-#include "ball/BallLevelHooks.h"
 #include "core/GameConfig.h"
 #include "engine/math/Mathf.h"
 #include "engine/math/Quaternion.h"
@@ -8,6 +7,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
+#include "level/TerrainPieces.h"
 
 #include <cmath>
 
@@ -35,7 +35,7 @@ void PhysicalSphereBody::Init() {
     UpdatePhysicalProperties();
     UpdateGroundNormal();
     if (!subscribedToTerrain) {
-        BallLevelEvents::OnTemporaryTerrainDisappeared.Add(this, &PhysicalSphereBody::OnTemporaryTerrainDisappeared);
+        TemporaryTerrain::OnTemporaryTerrainDisappeared.Add(this, &PhysicalSphereBody::OnTemporaryTerrainDisappeared);
         subscribedToTerrain = true;
     }
 }
@@ -43,7 +43,8 @@ void PhysicalSphereBody::Init() {
 void PhysicalSphereBody::OnDestroy() {
     // The event is class-wide and outlives every ball: a destroyed body must not stay subscribed.
     if (subscribedToTerrain) {
-        BallLevelEvents::OnTemporaryTerrainDisappeared.Remove(this, &PhysicalSphereBody::OnTemporaryTerrainDisappeared);
+        TemporaryTerrain::OnTemporaryTerrainDisappeared.Remove(this,
+                                                               &PhysicalSphereBody::OnTemporaryTerrainDisappeared);
         subscribedToTerrain = false;
     }
 }

@@ -4,9 +4,11 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/core/Log.h"
+#include "level/SoundEmitter.h"
 
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace Vexa {
 
@@ -123,6 +125,37 @@ std::shared_ptr<SphereSoundsHolder> SoundAssets::LoadSphereSounds(const std::str
     holder->RollingVolume = 0.6f;
     holder->RollingPipeVolume = 0.6f;
     holder->MaxCollisionVolume = 0.7f;
+    return holder;
+}
+
+std::shared_ptr<SoundEmitterSoundsHolder> SoundAssets::LoadEmitterSounds(const std::string& path) {
+    static std::map<std::string, std::shared_ptr<SoundEmitterSoundsHolder>> cache;
+    if (auto it = cache.find(path); it != cache.end()) {
+        return it->second;
+    }
+    const std::string prefix = "Prefabs/_Sound/SoundEmitterSoundsHolder_";
+    std::optional<SoundEmitterType> type;
+    for (int i = 0; i <= static_cast<int>(SoundEmitterType::PushSmallBox); ++i) {
+        const auto candidate = static_cast<SoundEmitterType>(i);
+        if (path == prefix + SoundEmitterTypeName(candidate)) {
+            type = candidate;
+        }
+    }
+    if (!type) {
+        engine::Log::Warning("[SoundController] Sound emitter sounds not found: ", path);
+        return nullptr;
+    }
+    auto holder = std::make_shared<SoundEmitterSoundsHolder>();
+    const bool small = *type == SoundEmitterType::PushSmallBox || *type == SoundEmitterType::SpawnerProjectile;
+    holder->CollisionClip = Clip(*type == SoundEmitterType::Trampoline ? "TrampolineBoing" : "EmitterHit");
+    holder->CollisionVolume = small ? 0.35f : 0.6f;
+    holder->AngularCollisionClip = Clip("EmitterHit");
+    holder->AngularCollisionVolume = 0.4f;
+    holder->RollingLoopClip = Clip("EmitterRollLoop");
+    holder->RollingVolume = 0.5f;
+    holder->PlatformLoopClip = Clip("PlatformHoverLoop");
+    holder->PlatformLoopVolume = 0.45f;
+    cache[path] = holder;
     return holder;
 }
 

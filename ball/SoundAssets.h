@@ -1,7 +1,8 @@
 #pragma once
 // The sound sets the sound manager loads by path: the game's configuration ("Prefabs/_Sound/
 // SoundConfigurationHolder_1": mixer groups, clips and volumes), the environments' music sets
-// ("Prefabs/_Sound/EnvironmentsSounds_<n>") and the ball's set ("Prefabs/_Sound/SphereSounds_Marven2"). Their
+// ("Prefabs/_Sound/EnvironmentsSounds_<n>"), the ball's set ("Prefabs/_Sound/SphereSounds_Marven2") and the level
+// objects' sets ("Prefabs/_Sound/SoundEmitterSoundsHolder_<type>"). Their
 // clips are the WAV files under assets/Sounds/, synthesised by content/sounds/generate_sounds.py.
 
 #include "engine/math/AnimationCurve.h"
@@ -17,6 +18,8 @@ class AudioMixerGroup;
 } // namespace engine
 
 namespace Vexa {
+
+struct SoundEmitterSoundsHolder;
 
 using ClipRef = std::shared_ptr<engine::AudioClip>;
 
@@ -84,6 +87,9 @@ public:
     static std::shared_ptr<EnvironmentSoundsHolder> LoadEnvironment(const std::string& path);
     /// The ball's sound set; null with a log line for an unknown path.
     static std::shared_ptr<SphereSoundsHolder> LoadSphereSounds(const std::string& path);
+    /// The sound set of a level object's emitter ("Prefabs/_Sound/SoundEmitterSoundsHolder_<type name>"), shared by
+    /// every emitter of the type; null with a log line for an unknown path.
+    static std::shared_ptr<SoundEmitterSoundsHolder> LoadEmitterSounds(const std::string& path);
     /// A clip of assets/Sounds/ by file name without extension (cached); null with a log line when missing.
     static ClipRef Clip(const std::string& name);
     /// The main mixer's groups of the game, made once, with "MusicVolume" and "SoundFXVolume" exposed.

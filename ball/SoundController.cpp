@@ -11,6 +11,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Serial.h"
 #include "engine/tween/Tween.h"
+#include "level/SoundEmitter.h"
+#include "ui/UIPublicEvents.h"
 
 namespace Vexa {
 
@@ -104,9 +106,92 @@ void SoundController::Configure() {
     keyWindowOpenSource = MakeSource(object, c.pickupsGroup, false, c.PickupKeyVolume, c.Key);
     finishSource = MakeSource(object, c.pickupsGroup, false, c.FinishVolume, c.Finish);
     pickupsWindowCloseSource = MakeSource(object, c.pickupsGroup, false, c.PickupCoinVolume, nullptr);
+    SetUIEventListeners(true);
+}
+
+void SoundController::SetUIEventListeners(bool listen) {
+    if (listen == uiListening) {
+        return;
+    }
+    uiListening = listen;
+    auto bind = [this, listen](auto& event, auto method) {
+        if (listen) {
+            event.Add(this, method);
+        } else {
+            event.Remove(this, method);
+        }
+    };
+    bind(UIPublicEvents::OnUIButtonClicked, &SoundController::PlayUIButtonClickedSound);
+    bind(UIPublicEvents::OnUIStarAppeared, &SoundController::PlayUIStarAppearedSound);
+    bind(UIPublicEvents::OnUIUpgradeSphere, &SoundController::PlayUIUpgradeSphereSound);
+    bind(UIPublicEvents::OnUICoinsAdded, &SoundController::PlayUICoinsAddedSound);
+    bind(UIPublicEvents::OnUITicketsAdded, &SoundController::PlayUITicketsAddedSound);
+    bind(UIPublicEvents::OnUIWOFSpinClick, &SoundController::PlayUIWOFSpinClickSound);
+    bind(UIPublicEvents::OnUISphereUnlocked, &SoundController::PlayUISphereUnlocked);
+    bind(UIPublicEvents::OnUIWindowOpen, &SoundController::OnUIWindowOpen);
+    bind(UIPublicEvents::OnUIWindowClose, &SoundController::OnUIWindowClose);
+    bind(UIPublicEvents::OnUIButtonHighlight, &SoundController::PlayUIButtonHighlight);
+    bind(UIPublicEvents::OnUIStarCountNo, &SoundController::PlayUIStarCountNo);
+    bind(UIPublicEvents::OnUIStarCountGo, &SoundController::PlayUIStarCountGo);
+    bind(UIPublicEvents::OnUIGiftOpenNormal, &SoundController::UIPublicEvents_OnUIGiftOpenNormal);
+    bind(UIPublicEvents::OnUIGiftOpenSpecial, &SoundController::UIPublicEvents_OnUIGiftOpenSpecial);
+    bind(UIPublicEvents::OnUICardsShuffle, &SoundController::UIPublicEvents_OnUICardsShuffle);
+    bind(UIPublicEvents::OnUICardDeal, &SoundController::UIPublicEvents_OnUICardDeal);
+}
+
+void SoundController::OnUIWindowOpen(WindowType windowType) {
+    PlayUIWindowOpenSound(static_cast<int>(windowType));
+}
+
+void SoundController::OnUIWindowClose(WindowType windowType) {
+    PlayUIWindowCloseSound(static_cast<int>(windowType));
+}
+
+void SoundController::OnSoundEmitterCreated(SoundEmitter* emitter) {
+    if (emitter == nullptr) {
+        return;
+    }
+    const SoundEmitterType type = emitter->type;
+    const std::string path = std::string("Prefabs/_Sound/SoundEmitterSoundsHolder_") + SoundEmitterTypeName(type);
+    std::shared_ptr<SoundEmitterSoundsHolder> holder = SoundAssets::LoadEmitterSounds(path);
+    if (!holder) {
+        return;
+    }
+    switch (type) {
+    case SoundEmitterType::PushBox:
+    case SoundEmitterType::SpawnerBox:
+        emitter->EnableCollisionSound(holder);
+        emitter->EnableAngularCollisionSound(holder);
+        emitter->EnableRollSound(holder);
+        break;
+    case SoundEmitterType::PushBall:
+    case SoundEmitterType::SpawnerBall:
+        emitter->EnableCollisionSound(holder);
+        emitter->EnableRollSound(holder);
+        break;
+    case SoundEmitterType::MovingPlatform:
+        emitter->EnableHoverSound(holder);
+        break;
+    case SoundEmitterType::Trampoline:
+        emitter->EnableOnTriggerCollisionSound(holder);
+        break;
+    case SoundEmitterType::SpawnerProjectile:
+    case SoundEmitterType::PushSmallBox:
+        emitter->EnableCollisionSound(holder);
+        break;
+    default:
+        return; // a type outside the table stays silent
+    }
+    engine::AudioMixerGroup* actors = soundConfigurationHolder ? soundConfigurationHolder->actorsGroup : nullptr;
+    for (engine::AudioSource* source : {emitter->sourceCollision, emitter->sourceRoll}) {
+        if (source) {
+            source->outputAudioMixerGroup = actors;
+        }
+    }
 }
 
 void SoundController::OnDestroy() {
+    SetUIEventListeners(false);
     if (adAudioEvent) {
         adAudioEvent->Remove(this, &SoundController::OnAdAudioEvent);
         adAudioEvent = nullptr;

@@ -22,8 +22,10 @@ class Collision;
 
 namespace Vexa {
 
+class SoundEmitter;
 class SphereSoundController;
 class VexaTarget;
+enum class WindowType;
 
 /// A record that stores itself in the preferences.
 class IStorable {
@@ -113,6 +115,12 @@ public:
     void OnEnvironmentPortal();
     void OnFinishReached();
     void OnSphereCollision(const engine::Collision& collision, float intensity);
+    /// Loads the emitter type's sound set and enables its sounds on the actors' mixer group; other types stay
+    /// silent. The level manager and the game states forward every emitter a level creates.
+    void OnSoundEmitterCreated(SoundEmitter* emitter);
+    /// Subscribes (or removes) the sixteen interface-sound handlers on the UI event hub; the manager subscribes
+    /// when configured and removes them when destroyed.
+    void SetUIEventListeners(bool listen);
 
     void PlayUIButtonClickedSound();
     void PlayUIStarAppearedSound();
@@ -143,7 +151,11 @@ private:
     void FadeTo(engine::AudioSource* source, float volume, std::function<void()> onComplete = {});
     void OneShot(engine::AudioSource* source, const ClipRef& clip, float scale);
 
+    void OnUIWindowOpen(WindowType windowType);
+    void OnUIWindowClose(WindowType windowType);
+
     engine::Event<bool>* adAudioEvent = nullptr;
+    bool uiListening = false;
 };
 
 /// The sound manager as the loading sequence sees it.

@@ -10,6 +10,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "level/SoundEmitter.h"
 
 #include <cmath>
 
@@ -138,7 +139,7 @@ void SphereSoundController::HandleSphereCollision(const engine::Collision& colli
     const bool pipe = other != nullptr && other->CompareTag("Pipe");
     groundCollisionSource->clip =
         pipe ? currentSphereSoundsHolder->PipeCollision : currentSphereSoundsHolder->GroundCollision;
-    const bool emitter = other != nullptr && hasSoundEmitter != nullptr && hasSoundEmitter(other);
+    const bool emitter = other != nullptr && other->GetComponent<SoundEmitter>() != nullptr;
     if (!emitter) {
         intensity *= 1.2f;
     }

@@ -87,9 +87,6 @@ public:
     void AccelerationHandleLand() { landingAccelerationVolumeBoost = 1.0f; }
     void singlePointUpdateAccelerationVolume();
 
-    /// Tells whether a collided object carries a level sound emitter (the level runtime sets it).
-    static inline bool (*hasSoundEmitter)(const engine::GameObject* object) = nullptr;
-
     void LateUpdate() override;
 
 private:

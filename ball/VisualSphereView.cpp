@@ -1,5 +1,6 @@
 #include "ball/VisualSphereView.h"
 
+#include "engine/render/ParticleSystem.h"
 #include "ball/SphereLabels.h"
 #include "ball/SpherePartLibrary.h"
 #include "ball/VisualSphereControllers.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 
@@ -272,8 +274,8 @@ void VisualSphereViewWithParticles::SetActive(bool state) {
 }
 
 void VisualSphereViewWithParticles::SetFXActive(bool state) {
-    if (GameObject* effect = particles.Get()) {
-        effect->SetActive(state);
+    if (engine::ParticleSystem* effect = particles.Get()) {
+        effect->GetGameObject()->SetActive(state);
     }
     if (state) {
         engine::Ref<VisualSphereViewWithParticles> self(this);
@@ -286,26 +288,33 @@ void VisualSphereViewWithParticles::SetFXActive(bool state) {
 }
 
 void VisualSphereViewWithParticles::StartParticles() {
-    // Restarting an effect: switch it off and on so it begins from its first frame.
-    if (GameObject* effect = particles.Get()) {
-        effect->SetActive(false);
-        effect->SetActive(true);
+    if (engine::ParticleSystem* effect = particles.Get()) {
+        effect->Stop(true);
+        effect->Play();
     }
 }
 
-GameObject* VisualSphereViewBomb::FindParticles() const {
+namespace {
+
+engine::ParticleSystem* ParticlesOfChild(GameObject* part, int index) {
+    return part ? part->GetChild(index)->GetComponent<engine::ParticleSystem>() : nullptr;
+}
+
+} // namespace
+
+engine::ParticleSystem* VisualSphereViewBomb::FindParticles() const {
     GameObject* tire = tirePart.Get();
-    return tire && tire->ChildCount() == 2 ? tire->GetChild(1) : nullptr;
+    return tire && tire->ChildCount() == 2 ? ParticlesOfChild(tire, 1) : nullptr;
 }
 
-GameObject* VisualSphereViewPumpkin::FindParticles() const {
+engine::ParticleSystem* VisualSphereViewPumpkin::FindParticles() const {
     GameObject* body = bodyPart.Get();
-    return body && body->ChildCount() >= 1 ? body->GetChild(0) : nullptr;
+    return body && body->ChildCount() >= 1 ? ParticlesOfChild(body, 0) : nullptr;
 }
 
-GameObject* VisualSphereViewSkull::FindParticles() const {
+engine::ParticleSystem* VisualSphereViewSkull::FindParticles() const {
     GameObject* body = bodyPart.Get();
-    return body && body->ChildCount() >= 1 ? body->GetChild(0) : nullptr;
+    return body && body->ChildCount() >= 1 ? ParticlesOfChild(body, 0) : nullptr;
 }
 
 void VisualSphereViewWreckingBall::SetLayer(int layer) {

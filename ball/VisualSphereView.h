@@ -15,6 +15,7 @@
 namespace engine {
 class GameObject;
 class Material;
+class ParticleSystem;
 class Transform;
 } // namespace engine
 
@@ -150,14 +151,15 @@ public:
 /// A model whose part carries a particle effect (fuse sparks, flames, mist), started with the effects.
 class VisualSphereViewWithParticles : public VisualSphereView {
 public:
-    engine::Ref<engine::GameObject> particles; ///< The effect's object.
+    engine::Ref<engine::ParticleSystem> particles; ///< The effect, found when the view is first shown.
     void SetActive(bool state) override;
     void SetFXActive(bool state) override;
+    /// Restarts the effect from its first frame: stop, clear, play.
     void StartParticles();
 
 protected:
     /// The effect object of this model's parts, or null.
-    virtual engine::GameObject* FindParticles() const = 0;
+    virtual engine::ParticleSystem* FindParticles() const = 0;
 };
 
 class VisualSphereViewBomb : public VisualSphereViewWithParticles {
@@ -168,7 +170,7 @@ public:
     }
 
 protected:
-    engine::GameObject* FindParticles() const override;
+    engine::ParticleSystem* FindParticles() const override;
 };
 
 class VisualSphereViewPumpkin : public VisualSphereViewWithParticles {
@@ -179,7 +181,7 @@ public:
     }
 
 protected:
-    engine::GameObject* FindParticles() const override;
+    engine::ParticleSystem* FindParticles() const override;
 };
 
 class VisualSphereViewSkull : public VisualSphereViewWithParticles {
@@ -190,7 +192,7 @@ public:
     }
 
 protected:
-    engine::GameObject* FindParticles() const override;
+    engine::ParticleSystem* FindParticles() const override;
 };
 
 /// The wrecking ball: its weight is hidden on the UI layers and kept off the game's physics layer.

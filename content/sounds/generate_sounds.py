@@ -160,6 +160,12 @@ def main():
     write("MusicLoop1", music(8.0, 220.0, False, seed=8))
     write("MenuLoop", music(8.0, 293.66, False, seed=9))
     write("MapLoop", noise_loop(4.0, 250, 0.5, 0.3, seed=10))
+    # Level objects' sound sets: a knock, a rumble, a platform hum and a spring.
+    write("EmitterHit", impact(0.25, 1400, 180, seed=11))
+    write("EmitterRollLoop", noise_loop(2.0, 300, 2.0, 0.5, seed=12))
+    write("PlatformHoverLoop", noise_loop(2.0, 160, 1.0, 0.4, seed=13))
+    write("TrampolineBoing", [math.sin(2 * math.pi * (180 + 260 * math.exp(-6 * i / RATE)) * i / RATE) * 0.6
+                              * math.exp(-5 * i / RATE) for i in range(int(0.45 * RATE))])
 
 
 if __name__ == "__main__":

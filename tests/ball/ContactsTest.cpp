@@ -4,7 +4,6 @@
 #include "tests/ball/BallFixture.h"
 
 #include "ball/ActiveCollisions.h"
-#include "ball/BallLevelHooks.h"
 #include "ball/PhysicalOpponent.h"
 #include "ball/PhysicalSphere.h"
 #include "ball/VexaTarget.h"
@@ -13,6 +12,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
+#include "level/TerrainPieces.h"
 
 #include <gtest/gtest.h>
 
@@ -108,22 +108,22 @@ TEST(GroundNormal, MostUpwardContactWinsAndPipesReportUp) {
     Touching temporary = Contact(f, "Temporary", Vexa::Layers::TerrainDynamic(), "Untagged", Vector3::Up());
     ball->OnCollisionEnter(temporary.collision);
     EXPECT_EQ(ball->activeCollisions().GetCollisionsCount(), 2);
-    Vexa::BallLevelEvents::OnTemporaryTerrainDisappeared.Invoke(temporary.collision.collider);
+    Vexa::TemporaryTerrain::OnTemporaryTerrainDisappeared.Invoke(temporary.collision.collider);
     EXPECT_EQ(ball->activeCollisions().GetCollisionsCount(), 1);
 }
 
 TEST(StaticHandlers, DestroyedBodiesLeaveNoSubscription) {
     balltest::BallFixture f;
-    const int before = Vexa::BallLevelEvents::OnTemporaryTerrainDisappeared.Count();
+    const int before = Vexa::TemporaryTerrain::OnTemporaryTerrainDisappeared.Count();
     Vexa::PhysicalSphere* ball = f.Ball({0, 5, 0});
     Vexa::PhysicalOpponent* opponent = Vexa::PhysicalOpponent::Create("Rival");
     opponent->Init(); // a second Init must not subscribe twice
-    EXPECT_EQ(Vexa::BallLevelEvents::OnTemporaryTerrainDisappeared.Count(), before + 2);
+    EXPECT_EQ(Vexa::TemporaryTerrain::OnTemporaryTerrainDisappeared.Count(), before + 2);
 
     engine::Object::DestroyImmediate(ball->GetGameObject());
     engine::Object::DestroyImmediate(opponent->GetGameObject());
-    EXPECT_EQ(Vexa::BallLevelEvents::OnTemporaryTerrainDisappeared.Count(), before);
-    Vexa::BallLevelEvents::OnTemporaryTerrainDisappeared.Invoke(nullptr); // nothing dangling is called
+    EXPECT_EQ(Vexa::TemporaryTerrain::OnTemporaryTerrainDisappeared.Count(), before);
+    Vexa::TemporaryTerrain::OnTemporaryTerrainDisappeared.Invoke(nullptr); // nothing dangling is called
 }
 
 TEST(VexaTarget, CompareStartToFinishProgress) {

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
+#include "level/SoundEmitter.h"
 
 #include <gtest/gtest.h>
 
@@ -139,10 +140,11 @@ TEST(BallSounds, ImpactIntensity) {
     hit.gameObject = wall;
     sound->OnSphereCollision(hit, 0.9f);
     EXPECT_NEAR(ball->groundCollisionSource->volume, max, 1e-5f) << "no emitter: 0.9 x 1.2, clamped to 1";
-    Vexa::SphereSoundController::hasSoundEmitter = [](const engine::GameObject*) { return true; };
+    engine::GameObject* box = f.Floor({0, -9, 0}, {1, 1, 1});
+    box->AddComponent<Vexa::SoundEmitter>();
+    hit.gameObject = box;
     sound->OnSphereCollision(hit, 0.9f);
-    EXPECT_NEAR(ball->groundCollisionSource->volume, 0.9f * max, 1e-5f);
-    Vexa::SphereSoundController::hasSoundEmitter = nullptr;
+    EXPECT_NEAR(ball->groundCollisionSource->volume, 0.9f * max, 1e-5f) << "objects with their own sounds: as given";
     ball->groundCollisionSource->volume = 0.123f;
     sound->OnSphereCollision(hit, 0.005f);
     EXPECT_EQ(ball->groundCollisionSource->volume, 0.123f) << "below 0.01 nothing plays";

@@ -10,6 +10,10 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +123,18 @@ TEST(SwipePointers, UIFingersAndSecondFingersNeverSteer) {
     {
         balltest::BallFixture f;
         SwipeRig rig(f);
-        Vexa::GameInputProcessor::pointerOverUI = [](int pointer) { return pointer == 0; };
+        // A button of the interface under (100, 100).
+        f.physics.World().CreateObject("EventSystem")->AddComponent<engine::EventSystem>();
+        engine::GameObject* canvas = f.physics.World().CreateObject("Canvas");
+        canvas->AddComponent<engine::RectTransform>();
+        canvas->AddComponent<engine::Canvas>();
+        engine::GameObject* button = engine::GameObject::Create("Button", canvas->GetTransform());
+        auto* rect = button->AddComponent<engine::RectTransform>();
+        rect->SetAnchors({0, 0}, {0, 0});
+        rect->SetSizeDelta({120, 120});
+        rect->SetAnchoredPosition({100, 100});
+        button->AddComponent<engine::Image>();
+        engine::Canvas::ForceUpdateCanvases();
         engine::InputScript script;
         // The finger lands on a button and slides onto the playfield.
         script.At(0).TouchDown(0, {100, 100});
@@ -127,7 +142,6 @@ TEST(SwipePointers, UIFingersAndSecondFingersNeverSteer) {
         script.At(4).TouchMove(0, {600, 500});
         engine::Input::State().PlayScript(script);
         f.Step(6);
-        Vexa::GameInputProcessor::pointerOverUI = nullptr;
         EXPECT_EQ(rig.processor->GetCurrentInput(), Vector2()) << "a drag that began over UI never steers";
     }
     balltest::BallFixture f;
