@@ -1,5 +1,6 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
@@ -142,6 +143,7 @@ void EnsureBuiltins() {
         }
         return Template::FromJson(*text, file.path);
     });
+    RegisterEngineTypes();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/assets/Template.h"
 
+#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -274,6 +275,7 @@ void WriteNode(JsonWriter& writer, const GameObject& object, CaptureContext& con
 }
 
 std::string WriteTree(const GameObject& root, JsonStyle style) {
+    RegisterEngineTypes();
     CaptureContext context;
     context.Number(root);
     JsonWriter writer(style);
@@ -311,6 +313,8 @@ public:
 
     std::map<std::int64_t, Object*> objects;
     std::string error;
+    /// Why the last stored asset could not be read, or empty.
+    std::string assetError;
 
     Object* ResolveRef(std::int64_t id) override {
         auto it = objects.find(id);
@@ -331,7 +335,10 @@ public:
         inner.depth = depth + 1;
         std::string reason;
         if (!serialio::ReadRecord((*assets)[index]["fields"], *type.record(), asset.get(), &inner, reason)) {
-            return nullptr; // reported by the reader of the field that holds it
+            // The reader of the field that holds it fails the copy; its log line adds this reason.
+            assetError = "assets[" + std::to_string(index) + "] (" + type.record()->name + ") " + reason +
+                         (inner.assetError.empty() ? "" : "; " + inner.assetError);
+            return nullptr;
         }
         doc.decoded[index] = {asset, type.sharedType};
         return asset;
@@ -470,6 +477,7 @@ Template::Template(std::unique_ptr<Doc> doc) : doc(std::move(doc)) {}
 Template::~Template() = default;
 
 std::shared_ptr<Template> Template::FromJson(std::string_view text, std::string_view sourceName) {
+    RegisterEngineTypes();
     auto doc = std::make_unique<Doc>();
     doc->source = std::string(sourceName);
     std::string error;
@@ -522,7 +530,7 @@ GameObject* Instantiate(const Template& original, Transform* parent) {
         if (!serialio::ReadRecord(*item.fields, *item.type->fields, item.type->record(item.component), &context,
                                   reason)) {
             Log::Warning("[Instantiate] Cannot copy the template '", doc.name, "': ", item.where, " (", item.type->name,
-                         ") ", reason);
+                         ") ", reason, context.assetError.empty() ? "" : " (" + context.assetError + ")");
             Object::DestroyImmediate(root);
             return nullptr;
         }
@@ -540,6 +548,7 @@ GameObject* Instantiate(const std::shared_ptr<Template>& original, Transform* pa
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    RegisterEngineTypes();
     GameObject* root = GameObject::Create(original.GetName() + "(Clone)", parent);
     root->SetActive(false);
     const Transform& source = *original.GetTransform();

@@ -2,6 +2,10 @@
 // Decoded sound: interleaved float samples in [-1, 1], one or two channels, at the clip's own sample rate.
 // A clip never changes after it is made, so the audio callback reads its samples without locking; sources and
 // the mixer share it through std::shared_ptr and the mixer keeps it alive while a voice plays it.
+//
+// Stored form: a clip loaded through Resources ("Sounds/Click" from Sounds/Click.wav or .ogg) is stored by its path;
+// a clip made in code is stored inline as {"name","channels","frequency","samples"} with the samples packed as
+// Base64 little-endian floats (engine/render/PackedArrays.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -11,6 +15,8 @@
 #include <vector>
 
 namespace engine {
+
+template <class T> class FieldList;
 
 /// An immutable decoded sound (WAV or Ogg Vorbis file, or procedural samples).
 class AudioClip {
@@ -38,8 +44,20 @@ public:
 
     /// Made only through the factories above.
     AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
+    /// An empty clip, which a stored form is read into before it is shared.
+    AudioClip() = default;
+
+    /// The stored fields (see the top of this file).
+    static FieldList<AudioClip> Fields();
 
 private:
+    void PackStored();
+    void UnpackStored();
+    std::string CheckStored();
+
+    std::string storedSamples;
+    std::string storedError;
+
     std::string name;
     std::vector<float> samples;
     int channels = 1;

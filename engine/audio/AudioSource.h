@@ -19,6 +19,7 @@ namespace engine {
 
 class AudioClip;
 class AudioMixerGroup;
+template <class T> class FieldList;
 
 /// How a 3D source gets quieter with distance.
 enum class AudioRolloffMode { Logarithmic, Linear };
@@ -97,6 +98,10 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+
+    /// The stored fields: the clip (by resource path when loaded from assets/) and the settings; the mixer group
+    /// is not stored (groups belong to the mixer, not to templates).
+    static FieldList<AudioSource> Fields();
 
 private:
     struct OneShot {

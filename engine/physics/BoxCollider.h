@@ -12,7 +12,11 @@ public:
     Vector3 GetSize() const { return size; }
     void SetSize(Vector3 metres);
 
+    static FieldList<BoxCollider> Fields();
+
 private:
+    std::string CheckSize();
+
     Vector3 size{1.0f, 1.0f, 1.0f};
 };
 

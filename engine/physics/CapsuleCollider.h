@@ -21,7 +21,11 @@ public:
     int GetDirection() const { return direction; }
     void SetDirection(int axis);
 
+    static FieldList<CapsuleCollider> Fields();
+
 private:
+    std::string CheckSize();
+
     float radius = 0.5f;
     float height = 2.0f;
     int direction = Y_AXIS;

@@ -5,10 +5,12 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/PhysicsWorldImpl.h"
+#include "engine/render/Mesh.h"
 #include "engine/physics/SphereCollider.h"
 
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 namespace engine {
 
@@ -46,6 +48,28 @@ void Collider::MarkShapeChanged() {
         }
     }
     data->shapeDirty = true;
+}
+
+void Collider::AfterFieldsRead() {
+    if (!sharedMaterial) {
+        sharedMaterial = PhysicsMaterial::Default();
+    } else if (auto twin = sharedMaterial->RegisteredTwin()) {
+        sharedMaterial = std::move(twin);
+    }
+    ownMaterial = false;
+    if (data->registered) {
+        if (auto* w = detail::PhysicsWorldImpl::CurrentImpl()) {
+            // Trigger flag, shape and material may all have changed: leave and join again.
+            w->RemoveCollider(*this);
+            w->AddCollider(*this);
+            return;
+        }
+    }
+    data->shapeDirty = true;
+}
+
+std::string Collider::CheckFields() {
+    return center.IsFinite() ? std::string() : "the centre must be finite";
 }
 
 void Collider::SetCenter(Vector3 local) {
@@ -190,6 +214,50 @@ void MeshCollider::SetMesh(std::vector<Vector3> newVertices, std::vector<uint32_
     vertices = std::move(newVertices);
     indices = std::move(newIndices);
     MarkShapeChanged();
+}
+
+void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
+    if (!mesh) {
+        sharedMesh = nullptr;
+        vertices.clear();
+        indices.clear();
+        MarkShapeChanged();
+        return;
+    }
+    SetMesh(mesh->GetVertices(), mesh->GetAllTriangles());
+    sharedMesh = std::move(mesh);
+}
+
+void MeshCollider::WrapArrays() {
+    // A shape set from arrays is stored as a mesh of its own, made once.
+    if (!sharedMesh && !vertices.empty()) {
+        auto mesh = std::make_shared<Mesh>("MeshCollider");
+        mesh->SetVertices(vertices);
+        mesh->SetTriangles(indices, 0, true);
+        sharedMesh = std::move(mesh);
+    }
+}
+
+void MeshCollider::TakeSharedMesh() {
+    meshError.clear();
+    if (!sharedMesh) {
+        vertices.clear();
+        indices.clear();
+        return;
+    }
+    for (const Vector3& v : sharedMesh->GetVertices()) {
+        if (!v.IsFinite()) {
+            meshError = "the mesh has vertices that are not finite";
+            return;
+        }
+    }
+    // Meshes keep their indices below the vertex count, so the shape is sound.
+    vertices = sharedMesh->GetVertices();
+    indices = sharedMesh->GetAllTriangles();
+}
+
+std::string MeshCollider::CheckMesh() {
+    return std::exchange(meshError, std::string());
 }
 
 void MeshCollider::SetConvex(bool value) {

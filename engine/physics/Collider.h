@@ -14,6 +14,7 @@ namespace engine {
 
 class PhysicsMaterial;
 class Rigidbody;
+template <class T> class FieldList;
 
 namespace detail {
 struct ColliderData;
@@ -53,12 +54,19 @@ public:
     /// The Bullet side of this component: opaque outside engine/physics.
     std::unique_ptr<detail::ColliderData> data;
 
+    /// The stored fields: centre, trigger flag and shared material. A stored material equal to a registered one
+    /// of the same name (or to the default) is read as that one, so copies share the registry's materials.
+    static FieldList<Collider> Fields();
+
 protected:
     explicit Collider(ColliderKind kind);
     void OnEnable() override;
     void OnDisable() override;
     /// Subclasses call it when a size parameter changed, so the shape is rebuilt before the next step or query.
     void MarkShapeChanged();
+    /// After fields were read or copied in: takes them into the physics world.
+    void AfterFieldsRead();
+    std::string CheckFields();
 
 private:
     friend class detail::PhysicsWorldImpl;

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+template <class T> class FieldList;
+
 class Rigidbody;
 
 namespace detail {
@@ -22,6 +24,8 @@ struct JointLimits {
     float min = 0.0f;
     /// Upper limit, degrees (<= 180, >= min).
     float max = 0.0f;
+
+    static FieldList<JointLimits> Fields();
 };
 
 /// Motor of a hinge.
@@ -32,6 +36,8 @@ struct JointMotor {
     float force = 0.0f;
     /// When set the motor only speeds the hinge up toward the target and never brakes it.
     bool freeSpin = false;
+
+    static FieldList<JointMotor> Fields();
 };
 
 /// A hinge joint.
@@ -71,6 +77,9 @@ public:
     /// The Bullet side of this component: opaque outside engine/physics.
     std::unique_ptr<detail::HingeData> data;
 
+    /// The stored settings; the connected body is a reference into the same template (or none).
+    static FieldList<HingeJoint> Fields();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -78,6 +87,7 @@ protected:
 private:
     friend class detail::PhysicsWorldImpl;
     void MarkChanged();
+    std::string CheckFields();
     Vector3 anchor;
     Vector3 axis{1.0f, 0.0f, 0.0f};
     Rigidbody* connectedBody = nullptr;

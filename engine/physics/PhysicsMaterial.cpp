@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsMaterial.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 
 #include <algorithm>
@@ -54,11 +55,29 @@ void PhysicsMaterial::Register(std::shared_ptr<PhysicsMaterial> material) {
 std::shared_ptr<PhysicsMaterial> PhysicsMaterial::Find(std::string_view name) {
     auto& registry = Registry();
     const auto it = registry.find(name);
-    if (it == registry.end()) {
-        Log::Warning("[PhysicsMaterial] no material named ", name);
-        return nullptr;
+    if (it != registry.end()) {
+        return it->second;
     }
-    return it->second;
+    if (Resources::Exists(name)) {
+        return Resources::Load<PhysicsMaterial>(name); // logs when the file is not a material
+    }
+    Log::Warning("[PhysicsMaterial] no material named ", name);
+    return nullptr;
+}
+
+bool PhysicsMaterial::SameAs(const PhysicsMaterial& other) const {
+    return name == other.name && dynamicFriction == other.dynamicFriction && staticFriction == other.staticFriction &&
+           bounciness == other.bounciness && frictionCombine == other.frictionCombine &&
+           bounceCombine == other.bounceCombine;
+}
+
+std::shared_ptr<PhysicsMaterial> PhysicsMaterial::RegisteredTwin() const {
+    if (SameAs(*Default())) {
+        return Default();
+    }
+    const auto& registry = Registry();
+    const auto it = registry.find(name);
+    return it != registry.end() && SameAs(*it->second) ? it->second : nullptr;
 }
 
 void PhysicsMaterial::ClearRegistry() {

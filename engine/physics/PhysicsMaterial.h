@@ -1,13 +1,18 @@
 #pragma once
 // Surface properties of colliders: friction, bounciness and how two touching surfaces combine them.
 // Materials are shared by pointer; the registry lets resources and code look them up by name
-// ("PhysicsMaterials/Terrain").
+// ("PhysicsMaterials/Terrain"). Materials may also be files under assets/ loaded through Resources
+// ("PhysicsMaterials/Terrain.json": {"name":"PhysicsMaterials/Terrain","dynamicFriction":0.6,"staticFriction":0.6,
+// "bounciness":0,"frictionCombine":0,"bounceCombine":0}, combine modes as the numbers of PhysicsMaterialCombine);
+// Find looks in the registry first and then there.
 
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace engine {
+
+template <class T> class FieldList;
 
 /// How the values of two touching materials are combined. When the two materials ask for different modes the
 /// one later in this list wins (Average < Minimum < Multiply < Maximum).
@@ -33,7 +38,8 @@ public:
 
     /// Registers the material under its name, replacing an earlier one of that name.
     static void Register(std::shared_ptr<PhysicsMaterial> material);
-    /// The material registered under name, or null (logged) when there is none.
+    /// The material registered under name, else the one loaded through Resources from that path, or null (logged)
+    /// when there is neither.
     static std::shared_ptr<PhysicsMaterial> Find(std::string_view name);
     /// Forgets every registered material (tests and scene unloads).
     static void ClearRegistry();
@@ -57,7 +63,17 @@ public:
     PhysicsMaterialCombine GetBounceCombine() const { return bounceCombine; }
     void SetBounceCombine(PhysicsMaterialCombine mode) { bounceCombine = mode; }
 
+    /// True when both have the same name and values.
+    bool SameAs(const PhysicsMaterial& other) const;
+    /// The registered material of this name when it has these same values, else null; never logs.
+    std::shared_ptr<PhysicsMaterial> RegisteredTwin() const;
+
+    /// The stored fields; a read fails on negative or non-finite coefficients.
+    static FieldList<PhysicsMaterial> Fields();
+
 private:
+    std::string CheckFields();
+
     std::string name;
     float dynamicFriction = DEFAULT_FRICTION;
     float staticFriction = DEFAULT_FRICTION;

@@ -14,6 +14,8 @@
 
 namespace engine {
 
+template <class T> class FieldList;
+
 namespace detail {
 struct RigidbodyData;
 class PhysicsWorldImpl;
@@ -150,12 +152,19 @@ public:
     /// The Bullet side of this component: opaque outside engine/physics.
     std::unique_ptr<detail::RigidbodyData> data;
 
+    /// The stored settings (not velocities or forces); a read fails on a mass that is not positive or a negative
+    /// drag.
+    static FieldList<Rigidbody> Fields();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     friend class detail::PhysicsWorldImpl;
+    void AfterFieldsRead();
+    std::string CheckFields();
+
     float mass = 1.0f;
     float drag = 0.0f;
     float angularDrag = 0.05f;

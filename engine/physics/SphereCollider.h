@@ -12,7 +12,11 @@ public:
     float GetRadius() const { return radius; }
     void SetRadius(float metres);
 
+    static FieldList<SphereCollider> Fields();
+
 private:
+    std::string CheckSize();
+
     float radius = 0.5f;
 };
 

@@ -16,6 +16,7 @@
 namespace engine {
 
 class Transform;
+template <class T> class FieldList;
 
 /// What a track drives.
 enum class AnimatedProperty {
@@ -41,11 +42,22 @@ struct AnimationTrack {
     AnimationCurve curve; ///< Value over clip time, seconds.
 };
 
+/// The stored form of a track: {"path","property","keys":[{time,value,inTangent,outTangent}, ...]}.
+struct StoredAnimationTrack {
+    std::string path;
+    AnimatedProperty property = AnimatedProperty::LocalPositionX;
+    std::vector<Keyframe> keys;
+
+    static FieldList<StoredAnimationTrack> Fields();
+};
+
 /// A named call at a time of a clip.
 struct AnimationEvent {
     float time = 0.0f;           ///< Seconds into the clip.
     std::string functionName;    ///< Name of the callback ("StartShuffle").
     std::string stringParameter; ///< Optional argument.
+
+    static FieldList<AnimationEvent> Fields();
 };
 
 /// A clip: tracks and events over a length.
@@ -57,6 +69,13 @@ struct AnimationClip {
     std::vector<AnimationEvent> events;
     /// Applies every track at a time (seconds) to the objects below root.
     void Sample(Transform& root, float time) const;
+
+    /// Stored inline in templates (shared by the copies of one template) with its tracks and events.
+    static FieldList<AnimationClip> Fields();
+    /// Mirror of the tracks while the clip is written or read.
+    std::vector<StoredAnimationTrack> storedTracks;
+    void PackTracks();
+    void UnpackTracks();
 };
 
 /// Kind of an animator parameter.
@@ -67,6 +86,8 @@ struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Bool;
     float defaultValue = 0.0f;
+
+    static FieldList<AnimatorParameter> Fields();
 };
 
 /// One test a transition needs.
@@ -75,6 +96,8 @@ struct AnimatorCondition {
     std::string parameter;
     Mode mode = Mode::If;
     float threshold = 0.0f;
+
+    static FieldList<AnimatorCondition> Fields();
 };
 
 /// A move from one state (or any state, from = "") to another.
@@ -84,6 +107,8 @@ struct AnimatorTransition {
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
     float exitTime = 1.0f; ///< Normalised time of the source state it waits for.
+
+    static FieldList<AnimatorTransition> Fields();
 };
 
 /// A state playing one clip.
@@ -91,6 +116,8 @@ struct AnimatorState {
     std::string name;
     std::shared_ptr<AnimationClip> clip;
     float speed = 1.0f;
+
+    static FieldList<AnimatorState> Fields();
 };
 
 /// States, transitions and parameters shared by animators.
@@ -99,6 +126,9 @@ struct AnimatorController {
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> transitions;
     std::string defaultState; ///< Empty: the first state.
+
+    /// Stored inline in templates (shared by the copies of one template) or as a record file.
+    static FieldList<AnimatorController> Fields();
 };
 
 /// Receives clip events on the animator's object.
@@ -141,7 +171,12 @@ public:
 
     void Update() override;
 
+    /// The stored fields: the controller and the speed; play state starts afresh in each copy.
+    static FieldList<Animator> Fields();
+
 private:
+    void AfterFieldsRead() { SetController(controller); }
+
     const AnimatorState* FindState(const std::string& name) const;
     float* FindParameter(const std::string& name, AnimatorParameterType type, const char* caller);
     const float* FindParameter(const std::string& name) const;

@@ -14,12 +14,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
 
 class RenderTexture;
 class Material;
+template <class T> class FieldList;
 
 /// What a camera does to its target before drawing.
 enum class CameraClearFlags {
@@ -107,7 +109,12 @@ public:
     Vector3 ScreenToViewportPoint(Vector3 screen) const;
     Vector3 ViewportToScreenPoint(Vector3 viewport) const;
 
+    /// The stored settings (the target texture is not stored: render textures are made at run time).
+    static FieldList<Camera> Fields();
+
 private:
+    std::string CheckFields();
+
     float fieldOfView = 60.0f;
     float nearClip = 0.3f;
     float farClip = 1000.0f;
@@ -127,6 +134,9 @@ class Skybox : public Behaviour {
 public:
     const std::shared_ptr<Material>& GetMaterial() const { return material; }
     void SetMaterial(std::shared_ptr<Material> value) { material = std::move(value); }
+
+    /// The stored fields: the sky material.
+    static FieldList<Skybox> Fields();
 
 private:
     std::shared_ptr<Material> material;

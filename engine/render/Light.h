@@ -10,6 +10,8 @@
 
 namespace engine {
 
+template <class T> class FieldList;
+
 /// Kind of light; only directional lights are drawn.
 enum class LightType { Directional };
 /// Shadow quality; Soft is drawn as Hard.
@@ -42,6 +44,9 @@ public:
     /// Bit i set: objects on layer i are lit (and cast shadows).
     uint32_t GetCullingMask() const { return cullingMask; }
     void SetCullingMask(uint32_t mask) { cullingMask = mask; }
+
+    /// The stored settings.
+    static FieldList<Light> Fields();
 
 private:
     LightType type = LightType::Directional;

@@ -10,6 +10,7 @@
 namespace engine {
 
 class Mesh;
+template <class T> class FieldList;
 
 /// Renderer of a line through points.
 class LineRenderer : public Renderer {
@@ -43,6 +44,9 @@ public:
 
     Bounds GetBounds() const override;
     void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) override;
+
+    /// The stored fields: those of Renderer, the points, widths, colours and loop flag.
+    static FieldList<LineRenderer> Fields();
 
 private:
     std::vector<Vector3> WorldPoints() const;

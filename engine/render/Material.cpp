@@ -1,10 +1,17 @@
 #include "engine/render/Material.h"
 
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Texture2D.h"
+#include "engine/serial/FieldList.h"
 
 #include <stdexcept>
 
 namespace engine {
+
+Material::Material() : Material(Shader::Find("Standard")) {}
 
 Material::Material(std::shared_ptr<Shader> shader) : shader(std::move(shader)) {
     if (this->shader == nullptr) {
@@ -121,6 +128,140 @@ void Material::SetTextureScale(std::string_view property, Vector2 scale) {
 Vector2 Material::GetTextureScale(std::string_view property) const {
     const Value* value = FindValue(property);
     return value != nullptr ? value->scale : Vector2(1.0f, 1.0f);
+}
+
+// --- Stored form ------------------------------------------------------------------------------------------------
+
+FieldList<StoredMaterialTexture> StoredMaterialTexture::Fields() {
+    return FieldList<StoredMaterialTexture>("MaterialTexture")
+        .Add("path", &StoredMaterialTexture::path)
+        .Add("png", &StoredMaterialTexture::png)
+        .Add("offset", &StoredMaterialTexture::offset)
+        .Add("scale", &StoredMaterialTexture::scale);
+}
+
+FieldList<Material> Material::Fields() {
+    return FieldList<Material>("Material")
+        .Add("name", &Material::name)
+        .Add("shader", &Material::storedShader)
+        .Add("renderQueue", &Material::renderQueue)
+        .Add("colors", &Material::storedColors)
+        .Add("floats", &Material::storedFloats)
+        .Add("ints", &Material::storedInts)
+        .Add("vectors", &Material::storedVectors)
+        .Add("textures", &Material::storedTextures)
+        .BeforeWrite(&Material::PackStored)
+        .AfterRead(&Material::UnpackStored)
+        .Check(&Material::CheckStored);
+}
+
+void Material::PackStored() {
+    storedShader = shader->GetName();
+    storedColors.clear();
+    storedFloats.clear();
+    storedInts.clear();
+    storedVectors.clear();
+    storedTextures.clear();
+    for (const auto& [property, value] : values) {
+        const Vector4& v = value.vector;
+        switch (value.type) {
+        case ShaderPropertyType::Color:
+            storedColors[property] = Color(v.x, v.y, v.z, v.w);
+            break;
+        case ShaderPropertyType::Float:
+            storedFloats[property] = v.x;
+            break;
+        case ShaderPropertyType::Int:
+            storedInts[property] = static_cast<int>(v.x);
+            break;
+        case ShaderPropertyType::Vector:
+            storedVectors[property] = v;
+            break;
+        case ShaderPropertyType::Texture: {
+            StoredMaterialTexture stored;
+            stored.offset = value.offset;
+            stored.scale = value.scale;
+            if (value.texture) {
+                stored.path = Resources::PathOf(value.texture.get());
+                if (stored.path.empty()) {
+                    if (const auto* image = dynamic_cast<const Texture2D*>(value.texture.get())) {
+                        stored.png = Base64Encode(image->EncodeToPNG());
+                    } else {
+                        Log::Warning("[Material] ", name, ": the texture of ", property,
+                                     " lives on the GPU only and is stored as none");
+                    }
+                }
+            }
+            storedTextures[property] = std::move(stored);
+            break;
+        }
+        }
+    }
+}
+
+void Material::UnpackStored() {
+    storedError.clear();
+    // Looked up without Shader::Find's log line: the read reports the unknown name itself.
+    std::shared_ptr<Shader> found;
+    for (const std::string& known : Shader::AllNames()) {
+        if (known == storedShader) {
+            found = Shader::Find(known);
+        }
+    }
+    if (!found) {
+        storedError = "the shader \"" + storedShader + "\" does not exist";
+        return;
+    }
+    std::vector<std::pair<std::string, std::shared_ptr<Texture>>> textures;
+    for (const auto& [property, stored] : storedTextures) {
+        std::shared_ptr<Texture> texture;
+        if (!stored.path.empty()) {
+            texture = Resources::Load<Texture2D>(stored.path);
+            if (!texture) {
+                storedError = "the texture '" + stored.path + "' of " + property + " cannot be loaded";
+                return;
+            }
+        } else if (!stored.png.empty()) {
+            auto bytes = Base64Decode(stored.png);
+            texture = bytes ? Texture2D::LoadFromMemory(*bytes) : nullptr;
+            if (!texture) {
+                storedError = "the stored image of " + property + " is not a PNG";
+                return;
+            }
+        }
+        textures.emplace_back(property, std::move(texture));
+    }
+    shader = std::move(found);
+    values.clear();
+    for (const auto& [property, value] : storedColors) {
+        SetColor(property, value);
+    }
+    for (const auto& [property, value] : storedFloats) {
+        SetFloat(property, value);
+    }
+    for (const auto& [property, value] : storedInts) {
+        SetInt(property, value);
+    }
+    for (const auto& [property, value] : storedVectors) {
+        SetVector(property, value);
+    }
+    for (auto& [property, texture] : textures) {
+        const StoredMaterialTexture& stored = storedTextures.at(property);
+        SetTexture(property, std::move(texture));
+        SetTextureOffset(property, stored.offset);
+        SetTextureScale(property, stored.scale);
+    }
+    storedColors.clear();
+    storedFloats.clear();
+    storedInts.clear();
+    storedVectors.clear();
+    storedTextures.clear();
+}
+
+std::string Material::CheckStored() {
+    std::string error = std::move(storedError);
+    storedError.clear();
+    return error;
 }
 
 } // namespace engine

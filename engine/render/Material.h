@@ -3,12 +3,22 @@
 // scale ("_Color", "_MainTex", "_OverlayTex", "_Saturation", "_Alpha", "_ClipPlane", "_Clip", "_Overlay",
 // "_StencilRef", "_Tint" ...). Materials are shared by renderers through shared_ptr; a renderer's per-object copy is
 // an ordinary copy made with the copy constructor.
+//
+// Stored form (inline in templates, or a file "Materials/X.json" loaded through Resources):
+//     {"name":"Terrain","shader":"Standard","renderQueue":-1,
+//      "colors":{"_Color":{"r":1,"g":1,"b":1,"a":1}},"floats":{"_Glossiness":0.2},"ints":{"_StencilRef":1},
+//      "vectors":{"_ClipPlane":{"x":0,"y":1,"z":0,"w":0}},
+//      "textures":{"_MainTex":{"path":"Textures/Grass","png":"","offset":{"x":0,"y":0},"scale":{"x":1,"y":1}}}}
+// Properties are keyed by name in sorted order, so the same material always gives the same text. A texture is
+// stored by its resource path when it was loaded through Resources, else (a texture made in code) as the Base64 of
+// its PNG; render textures are not stored. A read fails when the shader or a texture path is unknown.
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Shader.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,10 +28,25 @@
 namespace engine {
 
 class Texture;
+template <class T> class FieldList;
+
+/// A texture slot in a material's stored form.
+struct StoredMaterialTexture {
+    /// Resource path of the texture ("Textures/Grass"), or empty.
+    std::string path;
+    /// Base64 PNG of a texture made in code (only when there is no path).
+    std::string png;
+    Vector2 offset{0.0f, 0.0f};
+    Vector2 scale{1.0f, 1.0f};
+
+    static FieldList<StoredMaterialTexture> Fields();
+};
 
 /// Shader property values.
 class Material {
 public:
+    /// A material of the built-in "Standard" shader (what a stored material starts from before it is read).
+    Material();
     /// A material of the shader with the shader's defaults; a null shader throws std::logic_error.
     explicit Material(std::shared_ptr<Shader> shader);
     /// A copy with the same shader, values and queue, named after the source.
@@ -86,7 +111,14 @@ public:
     /// The stored value of a property, or nullptr when none was set.
     const Value* FindValue(std::string_view property) const;
 
+    /// The stored fields (see the top of this file).
+    static FieldList<Material> Fields();
+
 private:
+    void PackStored();
+    void UnpackStored();
+    std::string CheckStored();
+
     Value& Slot(std::string_view property, ShaderPropertyType type);
     Vector4 Read(std::string_view property) const;
 
@@ -94,6 +126,15 @@ private:
     std::string name;
     std::vector<std::pair<std::string, Value>> values;
     int renderQueue = -1;
+
+    // Mirrors of the shader and values, filled while the material is written or read.
+    std::string storedShader;
+    std::map<std::string, Color> storedColors;
+    std::map<std::string, float> storedFloats;
+    std::map<std::string, int> storedInts;
+    std::map<std::string, Vector4> storedVectors;
+    std::map<std::string, StoredMaterialTexture> storedTextures;
+    std::string storedError;
 };
 
 } // namespace engine

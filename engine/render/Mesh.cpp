@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
 #include "engine/render/GpuRelease.h"
+#include "engine/render/PackedArrays.h"
+#include "engine/serial/FieldList.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -246,6 +248,156 @@ void Mesh::CombineMeshes(const std::vector<CombineInstance>& instances, bool mer
     }
     result.RecalculateBounds();
     *this = result;
+}
+
+// --- Stored form ------------------------------------------------------------------------------------------------
+
+namespace {
+
+template <class V, int N> std::string PackVectors(const std::vector<V>& values) {
+    static_assert(sizeof(V) == N * sizeof(float), "vectors are packed as plain floats");
+    return PackFloats(std::span<const float>(reinterpret_cast<const float*>(values.data()), values.size() * N));
+}
+
+/// Unpacks a channel of N floats per value; false with the reason when the text is not whole values.
+template <class V, int N>
+bool UnpackVectors(const std::string& text, const char* channel, std::vector<V>& out, std::string& error) {
+    auto floats = UnpackFloats(text);
+    if (!floats || floats->size() % N != 0) {
+        error = std::string("the ") + channel + " channel is not packed whole values";
+        return false;
+    }
+    out.resize(floats->size() / N);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        for (int c = 0; c < N; ++c) {
+            reinterpret_cast<float*>(&out[i])[c] = (*floats)[i * N + c];
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+FieldList<Mesh> Mesh::Fields() {
+    return FieldList<Mesh>("Mesh")
+        .Add("name", &Mesh::name)
+        .Add("vertices", &Mesh::storedVertices)
+        .Add("normals", &Mesh::storedNormals)
+        .Add("uv0", &Mesh::storedUv0)
+        .Add("uv1", &Mesh::storedUv1)
+        .Add("colors", &Mesh::storedColors)
+        .Add("tangents", &Mesh::storedTangents)
+        .Add("subMeshes", &Mesh::storedSubMeshes)
+        .Add("indexFormat", &Mesh::indexFormat)
+        .Add("bounds", &Mesh::bounds)
+        .BeforeWrite(&Mesh::PackStored)
+        .AfterRead(&Mesh::UnpackStored)
+        .Check(&Mesh::CheckStored);
+}
+
+void Mesh::PackStored() {
+    storedVertices = PackVectors<Vector3, 3>(vertices);
+    storedNormals = PackVectors<Vector3, 3>(normals);
+    storedUv0 = PackVectors<Vector2, 2>(uv0);
+    storedUv1 = PackVectors<Vector2, 2>(uv1);
+    storedTangents = PackVectors<Vector4, 4>(tangents);
+    static_assert(sizeof(Color32) == 4, "colours are packed as four bytes");
+    storedColors = PackBytes(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(colors.data()), colors.size() * 4));
+    storedSubMeshes.clear();
+    for (const auto& indices : subMeshes) {
+        storedSubMeshes.push_back(PackUInt32s(indices));
+    }
+}
+
+void Mesh::UnpackStored() {
+    storedError.clear();
+    std::vector<Vector3> newVertices, newNormals;
+    std::vector<Vector2> newUv0, newUv1;
+    std::vector<Vector4> newTangents;
+    std::vector<Color32> newColors;
+    std::vector<std::vector<uint32_t>> newSubMeshes;
+    std::string& error = storedError;
+    const bool unpacked = UnpackVectors<Vector3, 3>(storedVertices, "vertices", newVertices, error) &&
+                          UnpackVectors<Vector3, 3>(storedNormals, "normals", newNormals, error) &&
+                          UnpackVectors<Vector2, 2>(storedUv0, "uv0", newUv0, error) &&
+                          UnpackVectors<Vector2, 2>(storedUv1, "uv1", newUv1, error) &&
+                          UnpackVectors<Vector4, 4>(storedTangents, "tangents", newTangents, error);
+    if (unpacked) {
+        auto bytes = UnpackBytes(storedColors);
+        if (!bytes || bytes->size() % 4 != 0) {
+            error = "the colors channel is not packed whole values";
+        } else {
+            newColors.resize(bytes->size() / 4);
+            for (std::size_t i = 0; i < newColors.size(); ++i) {
+                newColors[i] = Color32((*bytes)[4 * i], (*bytes)[4 * i + 1], (*bytes)[4 * i + 2], (*bytes)[4 * i + 3]);
+            }
+        }
+    }
+    for (std::size_t s = 0; error.empty() && s < storedSubMeshes.size(); ++s) {
+        auto indices = UnpackUInt32s(storedSubMeshes[s]);
+        if (!indices) {
+            error = "sub-mesh " + std::to_string(s) + " is not packed whole indices";
+        } else {
+            newSubMeshes.push_back(std::move(*indices));
+        }
+    }
+    const std::size_t count = newVertices.size();
+    const auto channelFits = [&](std::size_t size, const char* channel) {
+        if (error.empty() && size != 0 && size != count) {
+            error = std::string("the ") + channel + " channel has " + std::to_string(size) + " values for " +
+                    std::to_string(count) + " vertices";
+        }
+    };
+    channelFits(newNormals.size(), "normals");
+    channelFits(newUv0.size(), "uv0");
+    channelFits(newUv1.size(), "uv1");
+    channelFits(newColors.size(), "colors");
+    channelFits(newTangents.size(), "tangents");
+    for (std::size_t i = 0; error.empty() && i < count; ++i) {
+        if (!newVertices[i].IsFinite()) {
+            error = "vertex " + std::to_string(i) + " is not finite";
+        }
+    }
+    for (std::size_t s = 0; error.empty() && s < newSubMeshes.size(); ++s) {
+        if (newSubMeshes[s].size() % 3 != 0) {
+            error = "sub-mesh " + std::to_string(s) + " has an index count that is not a multiple of 3";
+        }
+        for (uint32_t index : newSubMeshes[s]) {
+            if (error.empty() && index >= count) {
+                error = "sub-mesh " + std::to_string(s) + " has the index " + std::to_string(index) +
+                        ", not below the vertex count " + std::to_string(count);
+            }
+        }
+    }
+    if (!error.empty()) {
+        ReleaseStored();
+        return; // the check hook fails the read; the mesh keeps its arrays
+    }
+    vertices = std::move(newVertices);
+    normals = std::move(newNormals);
+    uv0 = std::move(newUv0);
+    uv1 = std::move(newUv1);
+    colors = std::move(newColors);
+    tangents = std::move(newTangents);
+    subMeshes = std::move(newSubMeshes);
+    Touch();
+}
+
+std::string Mesh::CheckStored() {
+    std::string error = std::move(storedError);
+    storedError.clear();
+    return error;
+}
+
+void Mesh::ReleaseStored() {
+    storedVertices = {};
+    storedNormals = {};
+    storedUv0 = {};
+    storedUv1 = {};
+    storedColors = {};
+    storedTangents = {};
+    storedSubMeshes = {};
 }
 
 } // namespace engine

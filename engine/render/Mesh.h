@@ -2,6 +2,15 @@
 // Triangle mesh data on the CPU: positions, normals, two UV channels, 8-bit colours, optional tangents and any
 // number of sub-meshes with 32-bit indices (one material slot each). The GPU copy is made on demand when a renderer
 // draws the mesh and refreshed after any edit. Triangles wind clockwise when seen from their front.
+//
+// Stored form (templates carry generated meshes inline; "Meshes/X" loads a .json file of the same form):
+//     {"name":"Terrain","vertices":B,"normals":B,"uv0":B,"uv1":B,"colors":B,"tangents":B,"subMeshes":[B, ...],
+//      "indexFormat":1,"bounds":{"center":{...},"extents":{...}}}
+// where each B is the Base64 of a little-endian array (engine/render/PackedArrays.h): float x,y,z per vertex and
+// normal, u,v per UV, x,y,z,w per tangent, r,g,b,a bytes per colour, and uint32 indices per sub-mesh; an empty
+// text is an empty channel. A read fails (and names the fault) when a channel is not whole values, a channel's
+// length differs from the vertex count, a vertex is not finite, an index count is not a multiple of three or an
+// index is not below the vertex count. Writing the same mesh twice gives the same text.
 
 #include "engine/math/Bounds.h"
 #include "engine/math/Color.h"
@@ -19,6 +28,7 @@
 namespace engine {
 
 class Mesh;
+template <class T> class FieldList;
 
 /// Width of the indices a mesh declares; the data is always stored and uploaded as 32-bit.
 enum class IndexFormat { UInt16, UInt32 };
@@ -101,8 +111,18 @@ public:
     /// GPU names of this mesh (used by the render system only).
     GpuHandle& Gpu() const { return gpu; }
 
+    /// The stored fields (see the top of this file).
+    static FieldList<Mesh> Fields();
+
 private:
-    void Touch() { version = ++versionCounter; }
+    void Touch() {
+        version = ++versionCounter;
+        ReleaseStored();
+    }
+    void PackStored();
+    void UnpackStored();
+    std::string CheckStored();
+    void ReleaseStored();
 
     std::string name;
     std::vector<Vector3> vertices;
@@ -117,6 +137,16 @@ private:
     uint64_t version = ++versionCounter;
     mutable GpuHandle gpu;
     static inline uint64_t versionCounter = 0;
+
+    // Packed mirrors of the arrays, filled only while the mesh is written or read (see the top of this file).
+    std::string storedVertices;
+    std::string storedNormals;
+    std::string storedUv0;
+    std::string storedUv1;
+    std::string storedColors;
+    std::string storedTangents;
+    std::vector<std::string> storedSubMeshes;
+    std::string storedError;
 };
 
 } // namespace engine

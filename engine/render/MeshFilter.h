@@ -8,6 +8,7 @@
 namespace engine {
 
 class Mesh;
+template <class T> class FieldList;
 
 /// The shared mesh of an object, with a per-object copy on request.
 class MeshFilter : public Component {
@@ -19,7 +20,12 @@ public:
     /// Sets a mesh this filter owns.
     void SetMesh(std::shared_ptr<Mesh> value) { mesh = std::move(value), ownsMesh = true; }
 
+    /// The stored fields: the mesh, shared by every copy.
+    static FieldList<MeshFilter> Fields();
+
 private:
+    void AfterFieldsRead() { ownsMesh = false; }
+
     std::shared_ptr<Mesh> mesh;
     bool ownsMesh = false;
 };

@@ -11,6 +11,9 @@ class MeshRenderer : public Renderer {
 public:
     Bounds GetBounds() const override;
     void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) override;
+
+    /// The stored fields: those of Renderer.
+    static FieldList<MeshRenderer> Fields();
 };
 
 /// World-space box around a local box under a matrix.

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Mesh;
+template <class T> class FieldList;
 
 /// Coordinates particles live in.
 enum class ParticleSystemSimulationSpace { Local, World };
@@ -89,6 +90,9 @@ public:
     void Update() override;
     Bounds GetBounds() const override;
     void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) override;
+
+    /// The stored settings (not the live particles).
+    static FieldList<ParticleSystem> Fields();
 
 private:
     void EmitOne();

@@ -15,6 +15,7 @@ namespace engine {
 
 class Material;
 class Camera;
+template <class T> class FieldList;
 
 /// Whether a renderer casts shadows.
 enum class ShadowCastingMode { Off, On };
@@ -57,10 +58,15 @@ public:
     /// Appends this renderer's draw calls for a camera (render system only).
     virtual void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) = 0;
 
+    /// The stored fields: shared materials and shadow switches (engine/render/RenderRegistry.cpp).
+    static FieldList<Renderer> Fields();
+
 protected:
     DrawItem BaseItem() const;
 
 private:
+    void AfterFieldsRead();
+
     std::vector<std::shared_ptr<Material>> materials;
     std::vector<bool> ownsSlot;
     ShadowCastingMode shadowCasting = ShadowCastingMode::On;

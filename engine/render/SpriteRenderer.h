@@ -11,6 +11,7 @@ namespace engine {
 
 class Mesh;
 class Sprite;
+template <class T> class FieldList;
 
 /// Renderer of one sprite.
 class SpriteRenderer : public Renderer {
@@ -30,8 +31,12 @@ public:
     Bounds GetBounds() const override;
     void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) override;
 
+    /// The stored fields: those of Renderer, the sprite (by resource path when loaded from assets/), colour, flips.
+    static FieldList<SpriteRenderer> Fields();
+
 private:
     void Rebuild();
+    void AfterFieldsRead() { dirty = true; }
     std::shared_ptr<Sprite> sprite;
     std::shared_ptr<Mesh> mesh;
     std::shared_ptr<Material> ownMaterial;

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Mesh;
+template <class T> class FieldList;
 
 /// Renderer of a trail behind its object.
 class TrailRenderer : public Renderer {
@@ -45,6 +46,9 @@ public:
     void LateUpdate() override;
     void CollectDraws(const Camera& camera, std::vector<DrawItem>& out) override;
     Bounds GetBounds() const override;
+
+    /// The stored settings (not the live points).
+    static FieldList<TrailRenderer> Fields();
 
 private:
     struct Point {

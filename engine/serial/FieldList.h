@@ -21,7 +21,8 @@
 //
 // A derived type lists its base first with `.Base<Base>()` (base fields come first in the JSON, and the base's
 // hooks run before its own). `.BeforeWrite(&T::OnBeforeSerialize)` and `.AfterRead(&T::OnAfterDeserialize)`
-// name the hooks; `.ReadOnly()` marks the field added last as shown but not editable in the inspector.
+// name the hooks; `.Check(&T::Validate)` names a check that may reject what a read gave; `.ReadOnly()` marks the field
+// added last as shown but not editable in the inspector.
 //
 // Types this header cannot see into (math types of other modules, library types) get a list by specialising
 // `engine::ExternalFields<T>` with the same static `Fields()`.
@@ -167,6 +168,9 @@ struct RecordDesc {
     std::vector<std::function<void(void*)>> beforeWrite;
     /// Run in order after the record's fields were read or copied into it (base hooks first).
     std::vector<std::function<void(void*)>> afterRead;
+    /// Run after the after-read hooks of a read (not of a copy): an empty text accepts what was read, any other
+    /// text is the reason the read fails.
+    std::vector<std::function<std::string(void*)>> checks;
 
     /// The field with this key, or null.
     const FieldDesc* Find(std::string_view key) const;
@@ -276,6 +280,9 @@ public:
         for (const auto& hook : base.afterRead) {
             desc.afterRead.push_back([hook](void* owner) { hook(static_cast<B*>(static_cast<T*>(owner))); });
         }
+        for (const auto& check : base.checks) {
+            desc.checks.push_back([check](void* owner) { return check(static_cast<B*>(static_cast<T*>(owner))); });
+        }
         return std::move(*this);
     }
 
@@ -288,6 +295,12 @@ public:
     /// Names the hook run after the record was read (or copied into), to rebuild what is not stored.
     FieldList&& AfterRead(void (T::*hook)()) && {
         desc.afterRead.push_back([hook](void* owner) { (static_cast<T*>(owner)->*hook)(); });
+        return std::move(*this);
+    }
+    /// Names a check run after the after-read hooks of a read: it returns an empty text when what was read is
+    /// sound, else the reason, and the read then fails with that reason (out-of-range indices, unknown names).
+    FieldList&& Check(std::string (T::*check)()) && {
+        desc.checks.push_back([check](void* owner) { return (static_cast<T*>(owner)->*check)(); });
         return std::move(*this);
     }
     /// Marks the field added last as shown but not editable in the inspector.

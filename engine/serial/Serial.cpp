@@ -241,6 +241,11 @@ struct Reader {
         for (const auto& hook : record.afterRead) {
             hook(value);
         }
+        for (const auto& check : record.checks) {
+            if (std::string reason = check(value); !reason.empty()) {
+                return Fail(reason);
+            }
+        }
         return true;
     }
 

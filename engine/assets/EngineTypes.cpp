@@ -1,0 +1,20 @@
+#include "engine/assets/EngineTypes.h"
+
+#include "engine/audio/AudioRegistry.h"
+#include "engine/physics/PhysicsRegistry.h"
+#include "engine/render/RenderRegistry.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    RegisterRenderTypes();
+    RegisterPhysicsTypes();
+    RegisterAudioTypes();
+}
+
+} // namespace engine
