@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
@@ -251,16 +252,16 @@ void BuildUITemplate(GameObject& root) {
     }
 
     // --- run HUD ---
-    ui->buttonGamePause = b.Button<UIButton>(hud, "ButtonGamePause", {0, 1}, {110, -300}, {130, 130}, UIStyle::BLUE,
+    ui->buttonGamePause = b.Button<UIButton>(hud, "ButtonGamePause", {0, 1}, {110, -340}, {130, 130}, UIStyle::BLUE,
                                              UIStyle::SPRITE_ROUND);
     b.Image(b.Rect(ui->buttonGamePause->moveTarget->GetGameObject(), "Icon", {0.5f, 0.5f}, {0, 0}, {70, 70}),
             UIStyle::ICON_PAUSE, Color::White());
-    ui->buttonGameExit = b.Button<UIButton>(hud, "ButtonGameExit", {0, 1}, {110, -450}, {200, 90}, UIStyle::ORANGE);
+    ui->buttonGameExit = b.Button<UIButton>(hud, "ButtonGameExit", {0, 1}, {110, -490}, {200, 90}, UIStyle::ORANGE);
     ui->buttonGameExitLabel = b.LabelChild(ui->buttonGameExit->moveTarget->GetGameObject(), "Label", "EXIT", 44,
                                            Color::White(), {0, 0}, {200, 80});
     ui->buttonGameExit->GetGameObject()->SetActive(false);
     {
-        auto* spheres = b.Button<InGameSpheres>(hud, "ButtonGameSpheres", {1, 1}, {-40, -300}, {330, 100}, "00000066",
+        auto* spheres = b.Button<InGameSpheres>(hud, "ButtonGameSpheres", {1, 1}, {-40, -340}, {330, 100}, "00000066",
                                                 UIStyle::SPRITE_PILL);
         spheres->GetGameObject()->GetComponent<RectTransform>()->SetPivot({1, 0.5f});
         spheres->moveVertical = false;
@@ -336,6 +337,7 @@ void BuildUITemplate(GameObject& root) {
         GameObject* shine = b.Rect(skip->GetGameObject(), "Shine", {0.5f, 0.5f}, {-154, 0}, {60, 180});
         b.Image(shine, UIStyle::SPRITE_SHINE, Hex("FFFFFF66"));
         skip->shine = RectTransform::Of(shine);
+        skip->GetGameObject()->AddComponent<engine::Mask>(); // the stripe shows only on the button
         skip->autoMove = true;
         ui->buttonSkip = skip;
     }
@@ -407,13 +409,22 @@ void BuildUITemplate(GameObject& root) {
             level->bgCoin = b.Image(b.Stretch(container, "Coin"), UIStyle::ICON_COIN, Color::White());
             level->iconCheck = b.Image(b.Rect(container, "Check", {0.5f, 0.5f}, {0, 0}, {70, 70}), UIStyle::ICON_CHECK,
                                        Color::White());
-            level->labelNumber = b.LabelChild(container, "Number", "1", 52, Color::White(), {0, 0}, {120, 80});
+            level->labelNumber =
+                b.LabelChild(container, "Number", std::to_string(i + 1), 52, Color::White(), {0, 0}, {120, 80});
+            // Placed as the first group with level 1 current, until the menu sets the level.
+            for (engine::Image* bg : {level->bgDone, level->bgNext, level->bgCoin, level->iconCheck}) {
+                bg->GetGameObject()->SetActive(false);
+            }
+            if (i > 0) {
+                level->bgCurrent->GetGameObject()->SetActive(false);
+                (i == 3 ? level->bgCoin : level->bgNext)->GetGameObject()->SetActive(true);
+            }
             display->levels[static_cast<size_t>(i)] = level;
         }
         ui->levelsGroupDisplay = display;
 
         auto* rewarded =
-            b.Button<UIButton>(menu, "ButtonRewardedCoins", {1, 0.5f}, {-120, 200}, {200, 200}, UIStyle::ORANGE);
+            b.Button<UIButton>(menu, "ButtonRewardedCoins", {1, 0.5f}, {-120, -60}, {200, 200}, UIStyle::ORANGE);
         GameObject* rc = rewarded->moveTarget->GetGameObject();
         b.Image(b.Rect(rc, "Icon", {0.5f, 0.5f}, {0, 25}, {100, 100}), UIStyle::ICON_COIN, Color::White());
         ui->buttonRewardedCoins = rewarded;

@@ -26,6 +26,7 @@
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIPublicEvents.h"
+#include "ui/UITestScene.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +137,61 @@ INSTANTIATE_TEST_SUITE_P(PhoneAndDesktop, UIGoldenTest,
                          testing::Values(std::make_pair(540, 960), std::make_pair(1280, 720)), [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+
+} // namespace
+} // namespace vexatest
+
+namespace vexatest {
+namespace {
+
+// The test scene with a dialog over the darkened interface and a bubble over it, at both sizes; the images go to
+// <build>/tests/ui/golden-actual/ for the closing note. The underlay dims what lies behind the top window only.
+TEST_P(UIGoldenTest, TestSceneStacksWindowsOverTheUnderlay) {
+    const auto [width, height] = GetParam();
+    auto context = OffscreenContext::Create(width, height);
+    ASSERT_NE(context, nullptr);
+    RenderSystem renderer(context.get());
+    Display::SetSize(width, height);
+    Input::State().SetScreen({width, height, width, height, 0.0f});
+    UIPublicEvents::ClearAll();
+    {
+        HeadlessWorld world;
+        UiSystem ui(&renderer);
+        world.AddSystem(&ui);
+        world.AddSystem(&renderer);
+        BuildUITestScene(world.GetScene());
+        UI* root = UI::FindOrCreate();
+        auto* driver = root->GetComponent<UITestScene>();
+        ASSERT_NE(driver, nullptr);
+        world.Step(2);
+        driver->OpenDialog();
+        world.Step(30);
+        driver->OpenBubble();
+        world.Step(30);
+        Tweens::KillAll();
+        world.Step(1);
+        auto image = renderer.CaptureScreen();
+        ASSERT_NE(image, nullptr);
+        const std::filesystem::path dir = std::filesystem::path(VEXA_UI_ACTUAL_DIR) / "golden-actual";
+        std::filesystem::create_directories(dir);
+        image->SavePNG((dir / ("ui_test_" + std::to_string(width) + "x" + std::to_string(height) + ".png")).string());
+        // Under a click-outside bubble the underlay is invisible: the dialog behind keeps its light panel.
+        const Color32 dialogEdge = PixelAt(*image,
+                                           root->GetGameObject()
+                                               ->GetTransform()
+                                               ->Find("Screens")
+                                               ->Find("DIALOG")
+                                               ->GetGameObject()
+                                               ->GetComponent<RectTransform>(),
+                                           {0.08f, 0.15f});
+        EXPECT_GT(dialogEdge.r + dialogEdge.g + dialogEdge.b, 600);
+        world.RemoveSystem(&renderer);
+        world.RemoveSystem(&ui);
+        world.DestroyScene();
+    }
+    UIPublicEvents::ClearAll();
+    Input::State().Reset();
+}
 
 } // namespace
 } // namespace vexatest
