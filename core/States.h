@@ -3,6 +3,7 @@
 // subsystems; until then each is the minimal state here: it logs its enter and exit and does nothing else.
 
 #include "core/BaseState.h"
+#include "flow/StateGame.h"
 
 #include <string>
 
@@ -30,7 +31,6 @@ private:
 VEXA_PLACEHOLDER_STATE(StateMenu)
 VEXA_PLACEHOLDER_STATE(StateWorlds)
 VEXA_PLACEHOLDER_STATE(StateBallsProgression)
-VEXA_PLACEHOLDER_STATE(StateGame)
 VEXA_PLACEHOLDER_STATE(StateGameSBL)
 VEXA_PLACEHOLDER_STATE(StateGameCL)
 VEXA_PLACEHOLDER_STATE(StateGameSL)

@@ -6,7 +6,13 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UIItem.h"
 #include "ui/UIWindow.h"
-#include "ui/screens/menu/MenuScreens.h"
+#include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenGateOffers.h"
+#include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenGifts.h"
+#include "ui/screens/career/ScreenNoSpheres.h"
+#include "ui/screens/career/ScreenPause.h"
+#include "ui/screens/career/ScreenRevive.h"
 
 namespace engine {
 class RectTransform;
@@ -21,36 +27,37 @@ namespace Vexa {
     }
 
 // Plain elements.
+VEXA_UI_SCREEN(ScreenHome, UIItem);
+VEXA_UI_SCREEN(ScreenWorlds, UIItem);
+VEXA_UI_SCREEN(ScreenGarage, UIItem);
+VEXA_UI_SCREEN(ScreenBallsCollection, UIItem);
 VEXA_UI_SCREEN(ScreenPVPIngame, UIItem);
 
 // Windows.
+VEXA_UI_SCREEN(ScreenShop, UIWindow);
+VEXA_UI_SCREEN(ScreenSettings, UIWindow);
+VEXA_UI_SCREEN(ScreenWOF, UIWindow);
+VEXA_UI_SCREEN(ScreenStartRaces, UIWindow);
+VEXA_UI_SCREEN(ScreenNoTickets, UIWindow);
+VEXA_UI_SCREEN(ScreenRVTicketOffer, UIWindow);
+VEXA_UI_SCREEN(ScreenRaceLevelOffer, UIWindow);
+VEXA_UI_SCREEN(ScreenRateUs, UIWindow);
+VEXA_UI_SCREEN(ScreenEnvironmentTry, UIWindow);
+VEXA_UI_SCREEN(ScreenGarageHelp, UIWindow);
+VEXA_UI_SCREEN(ScreenTimedChest, UIWindow);
 VEXA_UI_SCREEN(ScreenPickGame, UIWindow);
-VEXA_UI_SCREEN(ScreenFinish, UIWindow);
+VEXA_UI_SCREEN(ScreenOEConsent, UIWindow);
+VEXA_UI_SCREEN(ScreenOEReward, UIWindow);
+VEXA_UI_SCREEN(ScreenNoInternet, UIWindow);
+VEXA_UI_SCREEN(ScreenNoInternetLock, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishRace, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishPortals, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishBanana, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishRaces, UIWindow);
-VEXA_UI_SCREEN(ScreenGiftProgress, UIWindow);
-VEXA_UI_SCREEN(ScreenPause, UIWindow);
-VEXA_UI_SCREEN(ScreenNoSpheres, UIWindow);
-VEXA_UI_SCREEN(ScreenRevive, UIWindow);
-VEXA_UI_SCREEN(ScreenChallengeLevel, UIWindow);
-VEXA_UI_SCREEN(ScreenRaceLevel, UIWindow);
-VEXA_UI_SCREEN(ScreenSBL, UIWindow);
 VEXA_UI_SCREEN(ScreenPVPStart, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishPVP, UIWindow);
 
 #undef VEXA_UI_SCREEN
 
-/// The chests screen; rewardSphere is the best-reward ball image the root takes a screen point of.
-class ScreenGifts : public UIWindow {
-public:
-    engine::RectTransform* rewardSphere = nullptr;
-    static engine::FieldList<ScreenGifts> Fields() {
-        return engine::FieldList<ScreenGifts>("ScreenGifts")
-            .Base<UIWindow>()
-            .Add("rewardSphere", &ScreenGifts::rewardSphere);
-    }
-};
 
 } // namespace Vexa

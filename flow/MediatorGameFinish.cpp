@@ -1,0 +1,704 @@
+#include "flow/MediatorGameFinish.h"
+
+#include "ball/Gameplay.h"
+#include "ball/SoundController.h"
+#include "ball/SphereManager.h"
+#include "ball/SphereSoundController.h"
+#include "ball/VisualSphereControllers.h"
+#include "ball/VisualSphereView.h"
+#include "core/Economy.h"
+#include "core/EconomySettings.h"
+#include "core/Localization.h"
+#include "core/SharedData.h"
+#include "core/utils/Utils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/math/Mathf.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "flow/StateGameBase.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
+#include "services/AdController.h"
+#include "services/AnalyticsController.h"
+#include "services/GameAnalyticsController.h"
+#include "services/HadrelController.h"
+#include "services/SessionManager.h"
+#include "ui/CoinParticles.h"
+#include "ui/CoinsDisplay.h"
+#include "ui/Overlay.h"
+#include "ui/Screens.h"
+#include "ui/StarsDisplay.h"
+#include "ui/UI.h"
+#include "ui/screens/career/UIRewardMultiplier.h"
+
+#include <algorithm>
+
+namespace Vexa {
+
+using Dromel::AdPlacement;
+
+namespace {
+int Pick(const std::vector<int>& table) {
+    return table.empty() ? 0 : table[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(table.size())))];
+}
+} // namespace
+
+int MediatorGameFinish::RewardCoinsFor(int coins) {
+    const int reward = coins * 10;
+    return reward == 0 ? 10 : reward;
+}
+
+int MediatorGameFinish::KeysCountFor(int storedKeys, int runKeys) {
+    return std::clamp(storedKeys + runKeys, 0, 3);
+}
+
+int MediatorGameFinish::GiftRewardCoinsFor(int value) {
+    // Two single-precision products, as the balance table was tuned with (12.5 rounds to the even 12).
+    float v = static_cast<float>(value);
+    v = v * 0.1f;
+    v = v * 0.1f;
+    const int coins = engine::Mathf::RoundHalfToEvenToInt(v) * 15;
+    return coins <= 100 ? 100 : coins;
+}
+
+int MediatorGameFinish::BestRewardOpeningFor(int draw, int lastUnlockedLevel) {
+    return lastUnlockedLevel <= 6 ? 3 : draw;
+}
+
+int MediatorGameFinish::GiftPercentShown(int stored, int earned) {
+    return std::clamp(stored + earned, 0, 100);
+}
+
+std::shared_ptr<MediatorGameFinish> MediatorGameFinish::Create(SharedData& shared, int coins, int keys,
+                                                               std::function<void()> onContinue) {
+    auto mediator = std::make_shared<MediatorGameFinish>();
+    mediator->Init(shared, coins, keys, std::move(onContinue));
+    return mediator;
+}
+
+void MediatorGameFinish::Init(SharedData& s, int coins, int keys, std::function<void()> onContinue) {
+    if (s.mediatorManager) {
+        BaseMediator::Init(s.mediatorManager.get());
+    }
+    Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelFinish);
+    s.ResetResumeGameData();
+    shared = &s;
+    OnContinue = std::move(onContinue);
+    runCollectedCoins = coins;
+    runCollectedKeys = keys;
+    LevelManager* manager = StateGameBase::FindLevelManager(s);
+    Level* level = manager != nullptr ? manager->currentLevel() : nullptr;
+    levelID = level != nullptr ? level->id : (manager != nullptr ? manager->currentLevelID : 0);
+    inventoryValue = s.economy ? s.economy->GetAllInventorySpheresValue() : 0;
+    if (UI* ui = StateGameBase::FindUI(s); ui != nullptr && ui->overlay != nullptr) {
+        ui->overlay->SetColor({0, 0, 0, 0});
+        ui->overlay->Show(nullptr);
+    }
+    std::weak_ptr<bool> guard = alive;
+    if (s.economy) {
+        s.economy->PauseRun(true, [this, guard](bool paused) {
+            if (!guard.expired()) {
+                OnEconomyRunPaused(paused);
+            }
+        });
+    }
+    adToken = Dromel::AdController::Instance()->RewardedResultEvent.Add(
+        [this](const Dromel::AdViewInfo& info) { OnRewardedAdResult(info); });
+}
+
+void MediatorGameFinish::After(float seconds, std::function<void()> action) {
+    std::weak_ptr<bool> guard = alive;
+    pending.push_back(engine::Tweens::DelayedCall(
+        seconds,
+        [guard, action = std::move(action)] {
+            if (!guard.expired()) {
+                action();
+            }
+        },
+        true));
+}
+
+void MediatorGameFinish::OnEconomyRunPaused(bool) {
+    if (Gameplay* g = StateGameBase::FindGameplay()) {
+        g->SetInteractable(false);
+    }
+    SphereSoundController::pitchScale = 1.0f;
+    if (SoundController* sound = StateGameBase::FindSoundController()) {
+        sound->OnFinishReached();
+    }
+    After(FINISH_WAIT, [this] { ContinueFinish(); });
+}
+
+void MediatorGameFinish::ContinueFinish() {
+    std::weak_ptr<bool> guard = alive;
+    shared->economy->FinishRun([this, guard] {
+        if (!guard.expired()) {
+            OnEconomyRunFinished();
+        }
+    });
+}
+
+void MediatorGameFinish::ComputeRewards() {
+    Economy& e = *shared->economy;
+    isBonusLevel = levelID % 4 == 0;
+    rewardCoins = RewardCoinsFor(runCollectedCoins);
+    rewardMultiplier = 2;
+    keysCount = KeysCountFor(e.GetKeys(), runCollectedKeys);
+    chestsBestRewardSphere = shared->GetNextRewardSphere(VexaSphereModels::none);
+    chestsBestRewardCoins = Pick(EconomySettings::chestCoinsBest);
+    chestsOpenedCount = 0;
+    chestsOpenedCountSpecial = 0;
+    const int draw = engine::Random::Range(4, 9);
+    chestsOpenedCountBestReward = BestRewardOpeningFor(draw, e.GetLastUnlockedLevel());
+    earnedGiftPercent = LEVEL_GIFT_PERCENT;
+    giftRewardSphere = shared->GetNextRewardSphere(chestsBestRewardSphere);
+    giftRewardCoins = GiftRewardCoinsFor(inventoryValue);
+    giftRewardIsCoins = giftRewardSphere == VexaSphereModels::none || !DromelX::Utils::IsLucky(e.GetGiftOpenCount());
+    giftRewardPercentCurr = e.GetGiftProgressPercent();
+    giftRewardPercentClaim = GIFT_BOOST_PERCENT;
+    rewardLives = 5 - e.GetLives();
+}
+
+void MediatorGameFinish::OnEconomyRunFinished() {
+    auto self = shared_from_this(); // a build without finish windows commits and lets go inside this call
+    ComputeRewards();
+    rewardsReady = true;
+    if (keysCount == 3) {
+        consumedKeys = true;
+        ShowGiftsScreen();
+    } else {
+        ShowFinishScreen();
+    }
+    if (destroyed) {
+        return;
+    }
+    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->levelCoinsDisplay != nullptr) {
+        ui->levelCoinsDisplay->Hide(false);
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogLevelFinish(levelID, "Normal", shared->economy->GetGameTimeInSeconds());
+    }
+    if (shared->hadrelController) {
+        HadrelController::NotifyLevelCompleted(levelID, nullptr);
+    }
+}
+
+int MediatorGameFinish::CoinsTarget() const {
+    return shared->economy->GetCoins() + earnedCoins;
+}
+
+void MediatorGameFinish::ShowGiftsScreen() {
+    UI* ui = StateGameBase::FindUI(*shared);
+    ScreenGifts* screen = ui != nullptr ? ui->screenGifts : nullptr;
+    if (screen == nullptr) {
+        ShowFinishScreen(); // no chests window in this build: the keys are still used up at the commit
+        return;
+    }
+    Economy& e = *shared->economy;
+    if (ui->displayCoins != nullptr) {
+        ui->displayCoins->Show(false);
+    }
+    ui->SetActiveDisplayRVTickets(true, e.GetRVTickets(), false);
+    screen->Show(false);
+    screen->SetBestRewardCollected(false);
+    screen->HideBestReward();
+    screen->SetActions([this] { ScreenGifts_OnReward(); }, [this] { ScreenGifts_OnNoThanks(); },
+                       [this](int index) { ScreenGifts_OnGift(index); });
+    screen->ResetGifts();
+    screen->ShowKeys(true);
+    screen->ShowButtons(false);
+    screen->SetKeys(keysCount);
+    screen->SetRefillOfferDetails(rewardLives, e.GetSelectedSphere());
+    if (ui->overlay != nullptr) {
+        ui->overlay->Hide();
+    }
+    SphereManager* spheres = StateGameBase::FindSphereManager(*shared);
+    Gameplay* g = StateGameBase::FindGameplay();
+    if (chestsBestRewardSphere != VexaSphereModels::none && spheres != nullptr && g != nullptr) {
+        if (VisualSphereView* view = spheres->GetSphereView(chestsBestRewardSphere)) {
+            view->GetGameObject()->SetActive(true);
+            const engine::Vector3 p = ui->GetScreenPointForGiftsBestReward();
+            giftSphereController =
+                SphereManager::PrepareForUI(view, {p.x, p.y}, g->cameraVexasphereUIFinal.Get(), 0.3f);
+        }
+    } else if (chestsBestRewardSphere == VexaSphereModels::none) {
+        screen->SetBestRewardCoins(chestsBestRewardCoins);
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::ShowScreen);
+    }
+}
+
+void MediatorGameFinish::ScreenGifts_OnGift(int index) {
+    if (keysCount <= 0 || chestsOpenedCount >= CHESTS_COUNT) {
+        return; // a chest tap without a key (or after all nine) opens nothing
+    }
+    UI* ui = StateGameBase::FindUI(*shared);
+    ScreenGifts* screen = ui != nullptr ? ui->screenGifts : nullptr;
+    ++chestsOpenedCount;
+    --keysCount;
+    float stepDelay = 1.0f;
+    if (chestsOpenedCount == chestsOpenedCountBestReward) {
+        stepDelay = 2.0f;
+        if (chestsBestRewardSphere != VexaSphereModels::none) {
+            earnedSphere = chestsBestRewardSphere;
+            if (screen != nullptr) {
+                screen->OpenGiftSphere(index, earnedSphere);
+            }
+            if (auto* a = AnalyticsController::Instance()) {
+                a->LogSphereAquired(earnedSphere, shared->economy->GetLastUnlockedLevel(),
+                                    AnalyticsController::SphereAquiredSource::Gift);
+            }
+        } else {
+            earnedCoinsChest += chestsBestRewardCoins;
+            earnedCoins += chestsBestRewardCoins;
+            if (screen != nullptr) {
+                screen->OpenGiftCoins(index, chestsBestRewardCoins, true);
+            }
+            if (ui != nullptr && ui->displayCoins != nullptr) {
+                ui->displayCoins->SetValueAnimated(CoinsTarget(), 2.0f);
+            }
+        }
+        After(2.0f, [this] {
+            if (UI* u = StateGameBase::FindUI(*shared); u != nullptr && u->screenGifts != nullptr) {
+                u->screenGifts->SetBestRewardCollected(true);
+            }
+        });
+    } else {
+        const bool lucky = DromelX::Utils::IsLucky(0.3f);
+        const bool special = lucky && chestsOpenedCountSpecial <= 2;
+        int amount = 0;
+        if (special) {
+            ++chestsOpenedCountSpecial;
+            amount = Pick(EconomySettings::chestCoinsSpecial);
+            stepDelay = 2.0f;
+        } else {
+            amount = Pick(EconomySettings::chestCoinsNormal);
+        }
+        earnedCoinsChest += amount;
+        earnedCoins += amount;
+        if (screen != nullptr) {
+            screen->OpenGiftCoins(index, amount, special);
+        }
+        if (ui != nullptr && ui->displayCoins != nullptr) {
+            ui->displayCoins->SetValueAnimated(CoinsTarget(), stepDelay);
+        }
+    }
+    if (screen != nullptr) {
+        screen->SetKeys(keysCount);
+    }
+    if (chestsOpenedCount == CHESTS_COUNT) {
+        After(stepDelay + 0.5f, [this] { ScreenGifts_Continue(); });
+    } else if (keysCount == 0) {
+        After(stepDelay, [this] {
+            if (UI* u = StateGameBase::FindUI(*shared); u != nullptr && u->screenGifts != nullptr) {
+                u->screenGifts->ShowButtons(true);
+            }
+        });
+    }
+}
+
+void MediatorGameFinish::ScreenGifts_OnReward() {
+    RequestReward(AdPlacement::Get_Keys_RV, &waitingForRefillKeys, &MediatorGameFinish::OnRewardedSuccess_RefillKeys);
+}
+
+void MediatorGameFinish::GrantLivesRefill() {
+    if (earnedLives == 0 && rewardLives > 0) {
+        earnedLives = rewardLives;
+        rewardLives = 0;
+    }
+}
+
+void MediatorGameFinish::OnRewardedSuccess_RefillKeys() {
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        if (refillKeysCount == 0) {
+            ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::GetKeys1);
+        } else if (refillKeysCount == 1) {
+            ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::GetKeys2);
+        }
+    }
+    keysCount = 3;
+    ++refillKeysCount;
+    GrantLivesRefill();
+    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->screenGifts != nullptr) {
+        ui->screenGifts->ShowButtons(false);
+        ui->screenGifts->SetKeys(3);
+        ui->screenGifts->SetRefillOfferDetails(rewardLives, shared->economy->GetSelectedSphere());
+    }
+}
+
+void MediatorGameFinish::ScreenGifts_OnNoThanks() {
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        if (refillKeysCount == 0) {
+            ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::NoThanks1);
+        } else if (refillKeysCount == 1) {
+            ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::NoThanks2);
+        }
+    }
+    ScreenGifts_Continue();
+}
+
+void MediatorGameFinish::ScreenGifts_Continue() {
+    waitingForRefillKeys = false;
+    if (giftSphereController != nullptr) {
+        if (SphereManager* spheres = StateGameBase::FindSphereManager(*shared)) {
+            if (VisualSphereView* view = giftSphereController->view.Get()) {
+                spheres->ReleaseSphereView(view);
+            }
+        }
+        giftSphereController = nullptr;
+    }
+    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->screenGifts != nullptr) {
+        ui->screenGifts->Hide(false);
+    }
+    ShowFinishScreen();
+}
+
+void MediatorGameFinish::ShowFinishScreen() {
+    UI* ui = StateGameBase::FindUI(*shared);
+    Economy& e = *shared->economy;
+    screenFinish = ui != nullptr ? (isBonusLevel ? ui->screenFinishBonus : ui->screenFinishNormal) : nullptr;
+    if (screenFinish == nullptr) {
+        // No finish window: the reward is taken as it stands (x1), as the no-thanks choice would.
+        earnedCoinsCollect += rewardCoins;
+        earnedCoins += rewardCoins;
+        ShowGiftProgressScreen();
+        return;
+    }
+    if (ui->displayKeys != nullptr) {
+        ui->displayKeys->Show(false);
+        ui->displayKeys->SetNumberOfStars(consumedKeys ? 0 : std::min(3, e.GetKeys() + runCollectedKeys));
+    }
+    if (ui->displayCoins != nullptr) {
+        ui->displayCoins->Show(false);
+    }
+    ui->SetActiveDisplayRVTickets(true, e.GetRVTickets(), false);
+    if (Localization* l = Localization::instance(); l != nullptr && screenFinish->titleLabel != nullptr) {
+        screenFinish->titleLabel->SetText(isBonusLevel ? l->txtBonusLevelCompleted : l->txtLevelCompleted);
+    }
+    screenFinish->Show(false);
+    screenFinish->SetActions([this] { ScreenFinish_OnClaim(); }, [this] { ScreenFinish_OnContinue(); });
+    screenFinish->SetDetails(levelID, rewardCoins, rewardMultiplier);
+    screenFinish->SetRefillOfferDetails(rewardLives, e.GetSelectedSphere());
+    if (ui->overlay != nullptr) {
+        ui->overlay->Hide();
+    }
+}
+
+void MediatorGameFinish::ScreenFinish_OnClaim() {
+    RequestReward(AdPlacement::Level_Complete, &waitingForEarningsMultiplier,
+                  &MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier);
+}
+
+void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
+    if (screenFinish == nullptr) {
+        return;
+    }
+    screenFinish->HideButtons();
+    if (screenFinish->rewardMultiplier != nullptr) {
+        rewardMultiplier = screenFinish->rewardMultiplier->multiplier();
+    }
+    earnedCoinsRewarded += rewardCoins * rewardMultiplier;
+    earnedCoins += rewardCoins * rewardMultiplier;
+    GrantLivesRefill();
+    UI* ui = StateGameBase::FindUI(*shared);
+    if (ui != nullptr && ui->overlay != nullptr) {
+        ui->overlay->SetColor({0, 0, 0, 0});
+        ui->overlay->Show(nullptr);
+    }
+    finishScreenSequence.Kill();
+    finishScreenSequence = engine::Tweens::CreateSequence();
+    finishScreenSequence.AppendInterval(0.5f);
+    finishScreenSequence.AppendCallback([this] {
+        if (screenFinish != nullptr) {
+            screenFinish->ShowRewardIncrease(rewardCoins * rewardMultiplier, 1.0f);
+        }
+    });
+    finishScreenSequence.AppendInterval(1.3f);
+    finishScreenSequence.AppendCallback([this] {
+        if (UI* u = StateGameBase::FindUI(*shared)) {
+            if (u->coinParticlesBig != nullptr) {
+                u->coinParticlesBig->Show(1.0f, false);
+            }
+            if (u->displayCoins != nullptr) {
+                u->displayCoins->SetValueAnimated(CoinsTarget(), 1.0f);
+            }
+        }
+    });
+    finishScreenSequence.AppendInterval(1.2f);
+    finishScreenSequence.AppendCallback([this] { ScreenFinishOver(); });
+    finishScreenSequence.SetUpdate(engine::UpdateType::Unscaled);
+}
+
+void MediatorGameFinish::ScreenFinish_OnContinue() {
+    if (screenFinish == nullptr || finishScreenSequence.IsActive()) {
+        return; // a second press while the reward flies adds nothing
+    }
+    screenFinish->HideButtons();
+    if (screenFinish->rewardMultiplier != nullptr) {
+        screenFinish->rewardMultiplier->Hide(false);
+    }
+    waitingForEarningsMultiplier = false;
+    earnedCoinsCollect += rewardCoins;
+    earnedCoins += rewardCoins;
+    UI* ui = StateGameBase::FindUI(*shared);
+    if (ui != nullptr && ui->overlay != nullptr) {
+        ui->overlay->SetColor({0, 0, 0, 0});
+        ui->overlay->Show(nullptr);
+    }
+    finishScreenSequence = engine::Tweens::CreateSequence();
+    finishScreenSequence.AppendInterval(0.3f);
+    finishScreenSequence.AppendCallback([this] {
+        if (UI* u = StateGameBase::FindUI(*shared)) {
+            if (u->coinParticlesSmall != nullptr) {
+                u->coinParticlesSmall->Show(1.0f, false);
+            }
+            if (u->displayCoins != nullptr) {
+                u->displayCoins->SetValueAnimated(CoinsTarget(), 1.0f);
+            }
+        }
+    });
+    finishScreenSequence.AppendInterval(1.0f);
+    finishScreenSequence.AppendCallback([this] { ScreenFinishOver(); });
+    finishScreenSequence.SetUpdate(engine::UpdateType::Unscaled);
+}
+
+void MediatorGameFinish::ScreenFinishOver() {
+    if (UI* ui = StateGameBase::FindUI(*shared)) {
+        if (ui->overlay != nullptr) {
+            ui->overlay->Hide();
+        }
+    }
+    if (screenFinish != nullptr) {
+        screenFinish->Hide(false);
+    }
+    ShowGiftProgressScreen();
+}
+
+void MediatorGameFinish::ShowGiftProgressScreen() {
+    const int previous = giftRewardPercentCurr;
+    const int current = GiftPercentShown(shared->economy->GetGiftProgressPercent(), earnedGiftPercent);
+    giftRewardPercentCurr = current;
+    UI* ui = StateGameBase::FindUI(*shared);
+    ScreenGiftProgress* screen = ui != nullptr ? ui->screenGiftProgress : nullptr;
+    if (screen == nullptr) {
+        Continue();
+        return;
+    }
+    screen->Show(false);
+    screen->SetDetails(current, previous, giftRewardPercentClaim, true);
+    screen->SetActions([this] { ScreenGiftProgress_OnClaimProgress(); }, [this] { ScreenGiftProgress_OnClaimGift(); },
+                       [this] { ScreenGiftProgress_OnContinue(); });
+}
+
+void MediatorGameFinish::ScreenGiftProgress_OnClaimProgress() {
+    RequestReward(AdPlacement::boost_gift_RV, &waitingForClaimProgress,
+                  &MediatorGameFinish::OnRewardedSuccess_ClaimProgress);
+}
+
+void MediatorGameFinish::OnRewardedSuccess_ClaimProgress() {
+    earnedGiftPercent += giftRewardPercentClaim;
+    const int previous = giftRewardPercentCurr;
+    const int current = GiftPercentShown(shared->economy->GetGiftProgressPercent(), earnedGiftPercent);
+    giftRewardPercentCurr = current;
+    giftRewardPercentClaim = GIFT_BOOST_PERCENT;
+    UI* ui = StateGameBase::FindUI(*shared);
+    if (ui != nullptr && ui->screenGiftProgress != nullptr) {
+        ui->screenGiftProgress->SetDetails(current, previous, GIFT_BOOST_PERCENT, false);
+    }
+    if (current < 100) {
+        After(1.8f, [this] {
+            if (UI* u = StateGameBase::FindUI(*shared); u != nullptr && u->screenGiftProgress != nullptr) {
+                u->screenGiftProgress->Hide(false);
+            }
+            Continue();
+        });
+    }
+}
+
+void MediatorGameFinish::ScreenGiftProgress_OnClaimGift() {
+    RequestReward(AdPlacement::unlock_gift_RV, &waitingForClaimGift, &MediatorGameFinish::OnRewardedSuccess_ClaimGift);
+}
+
+void MediatorGameFinish::OnRewardedSuccess_ClaimGift() {
+    if (openedGift) {
+        return;
+    }
+    UI* ui = StateGameBase::FindUI(*shared);
+    ScreenGiftProgress* screen = ui != nullptr ? ui->screenGiftProgress : nullptr;
+    if (giftRewardIsCoins) {
+        earnedCoinsGift += giftRewardCoins;
+        earnedCoins += giftRewardCoins;
+        if (screen != nullptr) {
+            screen->SetRewardCoins(giftRewardCoins);
+        }
+    } else {
+        earnedSphereGift = giftRewardSphere;
+        if (screen != nullptr) {
+            screen->SetRewardSphere();
+        }
+    }
+    openedGift = true;
+    if (screen != nullptr) {
+        screen->StartOpen();
+    }
+    After(2.5f, [this] {
+        if (UI* u = StateGameBase::FindUI(*shared); u != nullptr && u->screenGiftProgress != nullptr) {
+            u->screenGiftProgress->Hide(false);
+        }
+        Continue();
+    });
+}
+
+void MediatorGameFinish::ScreenGiftProgress_OnContinue() {
+    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->screenGiftProgress != nullptr) {
+        ui->screenGiftProgress->Hide(false);
+    }
+    Continue();
+}
+
+void MediatorGameFinish::RequestReward(AdPlacement placement, bool* waitingFlag,
+                                       void (MediatorGameFinish::*success)()) {
+    Economy& e = *shared->economy;
+    UI* ui = StateGameBase::FindUI(*shared);
+    if (e.ConsumeRVTicket()) {
+        std::weak_ptr<bool> guard = alive;
+        if (ui != nullptr) {
+            ui->ConsumeRVTicket(e.GetRVTickets(), [this, guard, success] {
+                if (!guard.expired()) {
+                    (this->*success)();
+                }
+            });
+        } else {
+            (this->*success)();
+        }
+        return;
+    }
+    currentAdPlacement = placement;
+    auto* analytics = AnalyticsController::Instance();
+    if (analytics != nullptr) {
+        analytics->LogRewardedAdClick(placement);
+    }
+    Dromel::AdController* ads = Dromel::AdController::Instance();
+    if (!ads->CanShowRewarded(placement)) {
+        return;
+    }
+    if (analytics != nullptr) {
+        analytics->LogRewardedAd(placement, AnalyticsController::RewardedAdState::Start);
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogRewardedAd(placement, "Start", "");
+    }
+    *waitingFlag = true;
+    ads->ShowRewarded(placement);
+}
+
+void MediatorGameFinish::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
+    if (Dromel::AdController::RewardedAdResultClosed(info.result)) {
+        Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelFinish);
+    }
+    if (info.result != Dromel::AdResult::RewardedFinished_GiveReward) {
+        return;
+    }
+    bool* flag = nullptr;
+    void (MediatorGameFinish::*success)() = nullptr;
+    switch (currentAdPlacement) {
+    case AdPlacement::Get_Keys_RV:
+        flag = &waitingForRefillKeys;
+        success = &MediatorGameFinish::OnRewardedSuccess_RefillKeys;
+        break;
+    case AdPlacement::boost_gift_RV:
+        flag = &waitingForClaimProgress;
+        success = &MediatorGameFinish::OnRewardedSuccess_ClaimProgress;
+        break;
+    case AdPlacement::unlock_gift_RV:
+        flag = &waitingForClaimGift;
+        success = &MediatorGameFinish::OnRewardedSuccess_ClaimGift;
+        break;
+    case AdPlacement::Level_Complete:
+        flag = &waitingForEarningsMultiplier;
+        success = &MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier;
+        break;
+    default:
+        return;
+    }
+    if (!*flag) {
+        return;
+    }
+    *flag = false;
+    if (auto* a = AnalyticsController::Instance()) {
+        a->LogRewardedAd(currentAdPlacement, AnalyticsController::RewardedAdState::Success);
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogRewardedAd(currentAdPlacement, "Success", "");
+    }
+    (this->*success)();
+}
+
+void MediatorGameFinish::Continue() {
+    if (destroyed || !rewardsReady) {
+        return; // the commit runs once
+    }
+    rewardsReady = false;
+    Economy& e = *shared->economy;
+    e.AddGiftProgressPercent(earnedGiftPercent);
+    e.AddCoins(earnedCoins);
+    if (consumedKeys) {
+        e.ConsumeKeys();
+    } else if (runCollectedKeys > 0) {
+        e.AddKey();
+    }
+    if (earnedSphere != VexaSphereModels::none) {
+        e.AquireSphere(earnedSphere, 0);
+    }
+    if (earnedSphereGift != VexaSphereModels::none) {
+        e.AquireSphere(earnedSphereGift, 0);
+    }
+    if (openedGift) {
+        e.AddGiftOpenCount();
+    }
+    if (earnedLives > 0) {
+        e.AddLives(earnedLives);
+    }
+    e.UnlockNextLevel();
+    e.Save();
+    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->displayCoins != nullptr) {
+        ui->displayCoins->SetValueAnimated(e.GetCoins(), 0.0f);
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        using G = GameAnalyticsController;
+        const auto log = [ga](int amount, G::ResItemType type, G::ResItemId id) {
+            if (amount > 0) {
+                ga->LogResource(G::ResFlowType::Source, G::ResCurrency::Coin, amount, type, id);
+            }
+        };
+        log(earnedCoinsRewarded, G::ResItemType::rewardedAd, G::ResItemId::levelFinish);
+        log(earnedCoinsCollect, G::ResItemType::collect, G::ResItemId::levelFinish);
+        log(earnedCoinsChest, G::ResItemType::collect, G::ResItemId::chest);
+        log(earnedCoinsGift, G::ResItemType::collect, G::ResItemId::gift);
+    }
+    auto keep = shared_from_this(); // the continuation may start a new flow; stay alive until it returns
+    std::function<void()> next = OnContinue;
+    OnContinue = nullptr;
+    DestroyMediator();
+    if (next) {
+        next();
+    }
+}
+
+void MediatorGameFinish::OnDestroyMediator() {
+    destroyed = true;
+    if (auto* ads = Dromel::AdController::ExistingInstance()) {
+        ads->RewardedResultEvent.Remove(adToken);
+    }
+    finishScreenSequence.Kill();
+    for (engine::Tween& t : pending) {
+        t.Kill();
+    }
+    pending.clear();
+    *alive = false;
+    alive = std::make_shared<bool>(false);
+}
+
+} // namespace Vexa

@@ -1,0 +1,140 @@
+#pragma once
+// Turns a finished career run into rewards. The career run creates it at the finish gate or a roulette with the
+// coins and keys the run collected. It takes the ball out of the player's hands, pauses and finishes the
+// economy's run, computes every reward once and leads through the chests (only with three keys), the finish
+// window with the rewarded multiplier, and the gift progress. Rewards only accumulate here while the screens run
+// (an RV ticket spent on a reward is the one thing that leaves the economy at once); leaving the last screen
+// commits them in one fixed order, unlocks the next level, saves, and calls the career run's continuation once.
+// Every wait runs in real time, so a roulette that slowed the game to a standstill never freezes it.
+
+#include "core/BaseState.h"
+#include "core/MediatorManager.h"
+#include "core/VexaSphere.h"
+#include "engine/core/Event.h"
+#include "engine/tween/Tween.h"
+#include "services/AdPlacement.h"
+#include "services/AdViewInfo.h"
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace Vexa {
+
+class SharedData;
+class ScreenFinish;
+class VisualSphereUIController;
+
+/// The career finish flow.
+class MediatorGameFinish : public BaseMediator {
+public:
+    /// Real-time wait between the run's pause and its finish, seconds.
+    static constexpr float FINISH_WAIT = 1.8f;
+    /// Gift progress every finished career level adds, percent.
+    static constexpr int LEVEL_GIFT_PERCENT = 20;
+    /// Gift progress the rewarded boost adds, percent.
+    static constexpr int GIFT_BOOST_PERCENT = 50;
+    static constexpr int CHESTS_COUNT = 9;
+
+    std::function<void()> OnContinue;
+    SharedData* shared = nullptr;
+    int levelID = 0;
+    int earnedCoinsChest = 0;
+    int earnedCoinsGift = 0;
+    int earnedCoinsRewarded = 0;
+    int earnedCoinsCollect = 0;
+    int earnedCoins = 0;
+    VexaSphereModels earnedSphere = VexaSphereModels::none;
+    bool consumedKeys = false;
+    int earnedLives = 0;
+    VexaSphereModels earnedSphereGift = VexaSphereModels::none;
+    int earnedGiftPercent = 0;
+    bool openedGift = false;
+    bool isBonusLevel = false;
+    int runCollectedCoins = 0;
+    int runCollectedKeys = 0;
+    int rewardCoins = 0;
+    int rewardMultiplier = 2;
+    int rewardLives = 0;
+    int keysCount = 0;
+    VexaSphereModels chestsBestRewardSphere = VexaSphereModels::none;
+    int chestsBestRewardCoins = 0;
+    int chestsOpenedCount = 0;
+    int chestsOpenedCountSpecial = 0;
+    int chestsOpenedCountBestReward = 0;
+    VexaSphereModels giftRewardSphere = VexaSphereModels::none;
+    int giftRewardCoins = 0;
+    bool giftRewardIsCoins = true;
+    int giftRewardPercentCurr = 0;
+    int giftRewardPercentClaim = GIFT_BOOST_PERCENT;
+    VisualSphereUIController* giftSphereController = nullptr;
+    ScreenFinish* screenFinish = nullptr;
+    Dromel::AdPlacement currentAdPlacement = Dromel::AdPlacement::None;
+    bool waitingForEarningsMultiplier = false;
+    bool waitingForRefillKeys = false;
+    bool waitingForClaimProgress = false;
+    bool waitingForClaimGift = false;
+    int refillKeysCount = 0;
+    engine::Sequence finishScreenSequence;
+    int inventoryValue = 0;
+    /// True once the rewards are computed and the first screen is up.
+    bool rewardsReady = false;
+
+    /// Makes the mediator, registers it and starts closing the run.
+    static std::shared_ptr<MediatorGameFinish> Create(SharedData& shared, int runCollectedCoins, int runCollectedKeys,
+                                                      std::function<void()> OnContinue);
+
+    // Reward rules, pure.
+    /// 10 per coin pickup; 10 for a run without any.
+    static int RewardCoinsFor(int runCollectedCoins);
+    /// Stored plus collected keys, within 0..3.
+    static int KeysCountFor(int storedKeys, int runCollectedKeys);
+    /// Round-half-even of value x 0.1 x 0.1 (single precision) times 15; at least 100.
+    static int GiftRewardCoinsFor(int inventoryValue);
+    /// The opening that holds the best prize: the draw (4..8), or 3 while the last unlocked level is 6 or lower.
+    static int BestRewardOpeningFor(int draw, int lastUnlockedLevel);
+    /// Gift progress shown after adding, within 0..100.
+    static int GiftPercentShown(int storedPercent, int earnedPercent);
+
+    // Screen actions.
+    void ScreenGifts_OnReward();
+    void ScreenGifts_OnNoThanks();
+    void ScreenGifts_OnGift(int index);
+    void ScreenFinish_OnClaim();
+    void ScreenFinish_OnContinue();
+    void ScreenGiftProgress_OnClaimProgress();
+    void ScreenGiftProgress_OnClaimGift();
+    void ScreenGiftProgress_OnContinue();
+    void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
+
+    void OnDestroyMediator() override;
+    std::string GetName() const override { return "MediatorGameFinish"; }
+
+private:
+    void Init(SharedData& shared, int runCollectedCoins, int runCollectedKeys, std::function<void()> onContinue);
+    void OnEconomyRunPaused(bool paused);
+    void ContinueFinish();
+    void OnEconomyRunFinished();
+    void ComputeRewards();
+    void ShowGiftsScreen();
+    void ScreenGifts_Continue();
+    void ShowFinishScreen();
+    void ScreenFinishOver();
+    void ShowGiftProgressScreen();
+    void OnRewardedSuccess_RefillKeys();
+    void OnRewardedSuccess_EarningsMultiplier();
+    void OnRewardedSuccess_ClaimProgress();
+    void OnRewardedSuccess_ClaimGift();
+    void GrantLivesRefill();
+    /// Spends an RV ticket (then success), else asks for a rewarded video of the placement.
+    void RequestReward(Dromel::AdPlacement placement, bool* waitingFlag, void (MediatorGameFinish::*success)());
+    void After(float seconds, std::function<void()> action);
+    void Continue();
+    int CoinsTarget() const;
+
+    engine::EventToken adToken;
+    std::vector<engine::Tween> pending;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+} // namespace Vexa

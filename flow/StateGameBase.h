@@ -1,0 +1,89 @@
+#pragma once
+// Base of every state in which the ball is played (the career run, the side modes, races and arena). It keeps
+// the run's bookkeeping (where the run stands, why it was started, whether the ball has moved since the last
+// spawn, the rewarded placement waited on), finds the subsystems the modes drive, and handles what every mode
+// handles alike: the app going to the background (pause screen, save), coming back, and a deep link (quit).
+// Each mode binds all its handlers in SetActiveListeners(true) at the end of Enter and unbinds them first in
+// Exit; overrides run the base version first.
+
+#include "core/BaseState.h"
+#include "core/MissionTypes.h"
+#include "engine/core/Event.h"
+#include "services/AdPlacement.h"
+#include "services/DeepLinkingHandler.h"
+#include "services/SessionManager.h"
+
+namespace Vexa {
+
+class Economy;
+class Gameplay;
+class LevelManager;
+class SoundController;
+class SphereManager;
+class UI;
+
+/// Base of the game-mode states.
+class StateGameBase : public BaseState {
+public:
+    enum class GameType : int { play = 0 };
+    enum class GameState : int {
+        preparing = 0,
+        countdown = 1,
+        runNotStarted = 2,
+        runInProgress = 3,
+        runFinished = 4,
+        runSuspended = 5
+    };
+    enum class RunStartSource : int { Menu = 0, FinishContinue = 1, RestartPause = 2, RestartFinish = 3, RestartDeath = 4 };
+
+    StateGameBase(StateMachine& stateMachine, SharedData& shared) : BaseState(stateMachine, shared) {}
+
+    GameType gameType = GameType::play;
+    GameState gameState = GameState::preparing;
+    RunStartSource runStartSource = RunStartSource::Menu;
+    bool sphereStarted = false;
+    Dromel::AdPlacement currentAdPlacement = Dromel::AdPlacement::None;
+
+    /// Binds (true) or unbinds (false) every handler of the state.
+    virtual void SetActiveListeners(bool active);
+    /// Leaves the mode: time scale 1, pause screen, pause and skip buttons hidden.
+    virtual void Quit();
+    /// Pauses (true) or resumes play; through the economy's run timer while the run is in progress.
+    virtual void Pause(bool state);
+    /// The second half of a pause, once the run timer has stopped or started.
+    virtual void PauseContinue(bool state);
+    /// The app went to the background: pause screen during a run, and always a save.
+    virtual void SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus sessionStatus);
+    /// The app came back.
+    virtual void SessionManager_OnApplicationResumed(Dromel::GameSessionStatus sessionStatus);
+    void EnvironmentSetter_OnEnvironmentChanged(int environmentID);
+    /// A deep link during a mode ends the mode.
+    void DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param param);
+
+    // The subsystems, found when asked (null while a subsystem is absent).
+    Gameplay* gameplay() const;
+    Economy* economy() const;
+    LevelManager* levelManager() const;
+    UI* ui() const;
+    SphereManager* sphereManager() const;
+    SoundController* soundController() const;
+
+    /// The scene's gameplay facade, or null.
+    static Gameplay* FindGameplay();
+    /// The career window behind the shared context's level manager, or the scene's, or null.
+    static LevelManager* FindLevelManager(const SharedData& shared);
+    static UI* FindUI(const SharedData& shared);
+    static SphereManager* FindSphereManager(const SharedData& shared);
+    static SoundController* FindSoundController();
+
+protected:
+    bool listenersBound = false;
+
+private:
+    engine::EventToken environmentToken;
+    engine::EventToken backgroundToken;
+    engine::EventToken resumeToken;
+    engine::EventToken deepLinkToken;
+};
+
+} // namespace Vexa

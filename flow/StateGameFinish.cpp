@@ -1,0 +1,284 @@
+// The career run's end: the finish gate, the roulette, the bonus portal and the way back to the menu.
+#include "flow/StateGame.h"
+
+#include "ball/CameraOperator.h"
+#include "ball/Gameplay.h"
+#include "ball/VexaTarget.h"
+#include "core/Economy.h"
+#include "core/SharedData.h"
+#include "core/StateMachine.h"
+#include "core/States.h"
+#include "core/utils/TimeUtils.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "flow/GameModesManager.h"
+#include "flow/MediatorGameFinish.h"
+#include "level/Environment.h"
+#include "level/FinishGate.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
+#include "level/Portals.h"
+#include "level/PushObjects.h"
+#include "level/ResourceHandler.h"
+#include "level/Spawnpoints.h"
+#include "services/AdController.h"
+#include "services/IdleLoggerManager.h"
+#include "ui/CoinsDisplay.h"
+#include "ui/HudButtons.h"
+#include "ui/InGameSpheres.h"
+#include "ui/LevelProgressDisplay.h"
+#include "ui/ScreenGameplayHelp.h"
+#include "ui/UI.h"
+
+namespace Vexa {
+
+
+void StateGame::HideRunHud(bool includeProgressAndCoins) {
+    UI* u = ui();
+    if (u != nullptr) {
+        std::vector<UIItem*> items{u->buttonSkip, u->screenSkipForwardHelp, u->buttonGamePause, u->buttonGameSpheres,
+                                   u->ingameTickets};
+        if (includeProgressAndCoins) {
+            items.push_back(u->levelProgressDisplay);
+            items.push_back(u->levelCoinsDisplay);
+        }
+        for (UIItem* item : items) {
+            if (item != nullptr) {
+                item->Hide(false);
+            }
+        }
+    }
+    SetVisibleLives(false);
+}
+
+void StateGame::FinishGate_OnGateEnter(FinishGate* gate) {
+    LevelManager* m = levelManager();
+    Gameplay* g = gameplay();
+    const bool current = m != nullptr && gate != nullptr && gate == m->currentFinishGate();
+    if (current) {
+        gate->PlayFinishParticles();
+        OrientedPoint stop = OrientedPoint::none();
+        if (Level* next = m->nextLevel()) {
+            engine::Transform* t = next->GetTransform();
+            stop = OrientedPoint(t->GetLocalPosition(), t->GetLocalRotation())
+                       .TransformOrientedPoint(next->GetStartSpawnPoint(engine::Space::Self));
+        }
+        if (g != nullptr) {
+            g->StopSphere(!stop.isNone(), stop);
+            g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gateFinish));
+        }
+    } else if (g != nullptr) {
+        g->StopSphere(false, OrientedPoint::none());
+        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gate));
+    }
+    if (!current || gameState != GameState::runInProgress) {
+        return;
+    }
+    currentSpawnpointNumber = 100;
+    IdleLoggerManager::SetCheckpoint(100);
+    gameState = GameState::runFinished;
+    HideRunHud(true);
+    livesOnLevelFinish = economy() != nullptr ? economy()->GetLives() : 0;
+    finishMediator = MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+    IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
+}
+
+void StateGame::FinishGate_OnGateExit(FinishGate* gate) {
+    if (gameState != GameState::runInProgress) {
+        return;
+    }
+    if (Gameplay* g = gameplay()) {
+        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
+    }
+    if (gate != nullptr) {
+        gate->CloseBarrier();
+    }
+}
+
+void StateGame::OnRouletteEnter(RoulleteCollider* roulette) {
+    if (roulette == nullptr || gameState != GameState::runInProgress) {
+        return;
+    }
+    if (roulette->roullete != nullptr) {
+        roulette->roullete->isActive = false;
+    }
+    roulette->ShowHighlight();
+    Gameplay* g = gameplay();
+    if (roulette->snapPoint != nullptr && g != nullptr) {
+        OrientedPoint stop(roulette->snapPoint->GetPosition() + roulette->snapPoint->Up() * 0.5f,
+                           roulette->snapPoint->GetRotation());
+        g->StopSphere(true, stop);
+        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::roullete));
+    }
+    timeScaleTween.Kill();
+    timeScaleTween = engine::Tweens::Value(1.0f, 0.0f, 2.0f, [](float v) { DromelX::TimeUtils::SetTimeScale(v); })
+                         .SetEase(engine::Ease::OutSine)
+                         .SetUpdate(engine::UpdateType::Unscaled);
+    if (engine::GameObject* confetti = ResourceHandler::LoadParticleConfetti()) {
+        if (currentVexaTarget != nullptr) {
+            confetti->GetTransform()->SetPosition(currentVexaTarget->GetTransform()->GetPosition());
+        }
+    }
+    currentSpawnpointNumber = 100;
+    IdleLoggerManager::SetCheckpoint(100);
+    gameState = GameState::runFinished;
+    HideRunHud(false);
+    livesOnLevelFinish = economy() != nullptr ? economy()->GetLives() : 0;
+    runCollectedCoins = runCollectedCoins * roulette->value;
+    if (showingCoins) {
+        if (UI* u = ui(); u != nullptr && u->levelCoinsDisplay != nullptr) {
+            u->levelCoinsDisplay->SetValueAnimated(runCollectedCoins * 10, 0.5f);
+        }
+    }
+    finishMediator = MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+}
+
+void StateGame::OnFinishContinue() {
+    timeScaleTween.Kill();
+    DromelX::TimeUtils::SetTimeScale(1.0f);
+    if (economy() != nullptr) {
+        economy()->FinishSession();
+    }
+    if (LevelManager* m = levelManager()) {
+        m->AdvanceCurrentLevel();
+    }
+    gameState = GameState::preparing;
+    finishMediator.reset();
+    if (TryShowPickGame()) {
+        return;
+    }
+    if (LevelManager* m = levelManager()) {
+        m->LoadLevels([this] { FinishContinueLevelsLoaded(); });
+    } else {
+        FinishContinueLevelsLoaded();
+    }
+}
+
+bool StateGame::TryShowPickGame() {
+    if (economy() == nullptr || (economy()->GetLastUnlockedLevel() - 1) % 5 != 0) {
+        return false;
+    }
+    if (!showPickGame) {
+        return false; // pick-a-game is the menu's flow; without it the run returns to the menu
+    }
+    return showPickGame([this](GameMode mode) { PickGame_OnPlay(mode); }, [this] { PickGame_OnContinue(); });
+}
+
+void StateGame::PickGame_OnContinue() {
+    if (LevelManager* m = levelManager()) {
+        m->LoadLevels([this] { FinishContinueLevelsLoaded(); });
+    } else {
+        FinishContinueLevelsLoaded();
+    }
+}
+
+void StateGame::PickGame_OnPlay(GameMode gameMode) {
+    std::function<void()> change;
+    switch (gameMode) {
+    case GameMode::SuperBonus: change = [this] { stateMachine.ChangeState<StateGameSBL>(); }; break;
+    case GameMode::Challenge: change = [this] { stateMachine.ChangeState<StateGameCL>(); }; break;
+    case GameMode::Race: change = [this] { stateMachine.ChangeState<StateGameRL>(); }; break;
+    case GameMode::BananaFrenzy: change = [this] { stateMachine.ChangeState<StateGameBanana>(); }; break;
+    case GameMode::PortalRun: change = [this] { stateMachine.ChangeState<StateGamePortals>(); }; break;
+    case GameMode::Football: change = [this] { stateMachine.ChangeState<StateGamePVP>(); }; break;
+    default: return;
+    }
+    if (enterSideMode) {
+        change = [this, gameMode] { enterSideMode(gameMode); };
+    }
+    if (economy() == nullptr ||
+        economy()->StartSession(-1, std::make_shared<GameObjective>(MissionTypes::NoMission)) !=
+            StartSessionStatus::SUCCESS) {
+        return;
+    }
+    if (UI* u = ui()) {
+        u->ShowTransitionScreen(0.5f, change, false);
+    } else {
+        change();
+    }
+}
+
+void StateGame::FinishContinueLevelsLoaded() {
+    Level* level = currentLevel();
+    if (level != nullptr) {
+        level->SetDifficulty(SharedData::CalculateLevelDifficulty(level->id, livesOnLevelFinish));
+    } else {
+        engine::Log::Warning("[StateGame] No career level after the finish; back to the menu");
+    }
+    stateMachine.ChangeState<StateMenu>();
+}
+
+void StateGame::Gameplay_OnBonusLevelReached() {
+    engine::Log::Info("Gameplay_OnBonusLevelReached ", engine::Time::TimeSinceStart());
+    Level* level = currentLevel();
+    if (level == nullptr || gameState != GameState::runInProgress) {
+        return;
+    }
+    OrientedPoint stop = OrientedPoint::zero();
+    for (BonusLevelPortal* portal : {level->bonusLevelPortal, level->bonusLevelPortalGate}) {
+        if (portal == nullptr) {
+            continue;
+        }
+        stop = OrientedPoint(portal->GetTransform()->GetPosition(), engine::Quaternion::Identity());
+        if (portal->theCollider != nullptr) {
+            portal->theCollider->GetGameObject()->SetActive(false);
+        }
+    }
+    stop.position = stop.position + engine::Vector3::Up() * 0.5f;
+    if (Gameplay* g = gameplay()) {
+        g->StopSphere(true, stop);
+    }
+    if (!level->IsRVBonusLevelPortal()) {
+        OnRewardedSuccess_BonusPortalLevel();
+        return;
+    }
+    Economy* e = economy();
+    if (e != nullptr && e->ConsumeRVTicket()) {
+        if (UI* u = ui()) {
+            u->ConsumeRVTicket(e->GetRVTickets(), [this] { OnRewardedSuccess_BonusPortalLevel(); });
+        } else {
+            OnRewardedSuccess_BonusPortalLevel();
+        }
+        return;
+    }
+    RequestRewarded(Dromel::AdPlacement::Bonus_Portal_Level, &waitingForBonusPortalLevel);
+}
+
+void StateGame::OnRewardedSuccess_BonusPortalLevel() {
+    IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
+    gameState = GameState::preparing;
+    if (economy() != nullptr) {
+        economy()->FinishSession();
+    }
+    Level* level = currentLevel();
+    int best = 0;
+    if (level != nullptr && currentVexaTarget != nullptr) {
+        const engine::Vector3 ball = currentVexaTarget->GetTransform()->GetPosition();
+        float bestDistance = (ToWorld(level->GetStartSpawnPoint(engine::Space::Self)).position - ball).SqrMagnitude();
+        for (Spawnpoint* spawnpoint : level->spawnpoints) {
+            if (spawnpoint == nullptr) {
+                continue;
+            }
+            const float d = (ToWorld(spawnpoint->spawnPoint).position - ball).SqrMagnitude();
+            if (d < bestDistance) {
+                bestDistance = d;
+                best = spawnpoint->spawnpointNumber;
+            }
+        }
+    }
+    shared.resumeSpawnpointNumber = best;
+    EnvironmentSetter* setter = EnvironmentSetter::instance();
+    shared.resumeEnvironmentID = setter != nullptr ? setter->environmentID : 0;
+    shared.resumeLevelID = currentLevelID();
+    const auto change = [this] { stateMachine.ChangeState<StateGameBonusPortal>(); };
+    if (UI* u = ui()) {
+        u->ShowTransitionScreen(0.3f, change, false);
+    } else {
+        change();
+    }
+}
+
+} // namespace Vexa

@@ -1,0 +1,540 @@
+// The career run's deaths, lives, skips, pause and rewarded results.
+#include "flow/StateGame.h"
+
+#include "ball/CameraOperator.h"
+#include "ball/Gameplay.h"
+#include "ball/SoundController.h"
+#include "ball/SphereManager.h"
+#include "ball/VisualSphereControllers.h"
+#include "ball/VisualSphereView.h"
+#include "core/Economy.h"
+#include "core/SharedData.h"
+#include "core/UserPrefs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "level/Level.h"
+#include "services/AdController.h"
+#include "services/AnalyticsController.h"
+#include "services/GameAnalyticsController.h"
+#include "services/IdleLoggerManager.h"
+#include "ui/CoinsDisplay.h"
+#include "ui/HudButtons.h"
+#include "ui/InGameSpheres.h"
+#include "ui/ScreenGameplayHelp.h"
+#include "ui/Screens.h"
+#include "ui/UI.h"
+#include "ui/UIButton.h"
+#include "ui/UIPublicEvents.h"
+
+namespace Vexa {
+
+using Dromel::AdPlacement;
+
+namespace {
+engine::Vector2 Flat(engine::Vector3 v) {
+    return {v.x, v.y};
+}
+float Now() {
+    return Dromel::SessionManager::TotalPlayTime();
+}
+void LogNoSpheres(AnalyticsController::NoSpheresAction action, VexaSphereModels model, int lastUnlocked) {
+    if (auto* a = AnalyticsController::Instance()) {
+        a->LogNoSpheres(action, model, lastUnlocked);
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogNoSpheres(action, model, lastUnlocked);
+    }
+}
+} // namespace
+
+VisualSphereLifeController* StateGame::MakeLife(int slot, bool activateAfter) {
+    SphereManager* spheres = sphereManager();
+    Gameplay* g = gameplay();
+    UI* u = ui();
+    if (spheres == nullptr || g == nullptr) {
+        return nullptr;
+    }
+    const VexaSphereModels model = spheres->currentView ? spheres->currentView->sphereModel : currentSphere.model;
+    VisualSphereView* view = spheres->GetSphereView(model);
+    if (view == nullptr) {
+        return nullptr;
+    }
+    if (!activateAfter) {
+        view->GetGameObject()->SetActive(true);
+    }
+    const engine::Vector3 point = u != nullptr ? u->GetScreenPointForSlot(slot) : engine::Vector3::Zero();
+    VisualSphereLifeController* life = SphereManager::PrepareForLife(
+        view, Flat(point), g->cameraVexasphereUITransition.Get(), g->cameraVexasphereUIFinal.Get(), slot);
+    if (life != nullptr) {
+        life->SetCollected();
+    }
+    if (activateAfter) {
+        view->GetGameObject()->SetActive(true);
+    }
+    return life;
+}
+
+void StateGame::CheckLives() {
+    const int n = economy() != nullptr ? economy()->GetLives() : 0;
+    bool keep = static_cast<int>(lives.size()) == n;
+    for (VisualSphereLifeController* life : lives) {
+        keep = keep && life != nullptr && life->view && life->view->sphereModel == currentSphere.model;
+    }
+    if (!keep) {
+        ClearLives();
+        for (int i = 0; i < n; ++i) {
+            if (VisualSphereLifeController* life = MakeLife(i, false)) {
+                lives.push_back(life);
+            }
+        }
+    }
+    if (UI* u = ui(); u != nullptr && u->buttonGameSpheres != nullptr) {
+        u->buttonGameSpheres->SetOccupiedSlots(n, 0.0f);
+    }
+    SetVisibleLives(true);
+}
+
+void StateGame::ClearLives() {
+    SphereManager* spheres = sphereManager();
+    for (VisualSphereLifeController* life : lives) {
+        if (spheres != nullptr && life != nullptr && life->view) {
+            spheres->ReleaseSphereView(life->view.Get());
+        }
+    }
+    lives.clear();
+}
+
+void StateGame::SetVisibleLives(bool state) {
+    for (VisualSphereLifeController* life : lives) {
+        if (life != nullptr) {
+            life->SetVisible(state);
+        }
+    }
+}
+
+void StateGame::Gameplay_OnSphereDeath() {
+    Gameplay* g = gameplay();
+    if (gameState != GameState::runNotStarted && gameState != GameState::runInProgress) {
+        if (g != nullptr) {
+            g->Deactivate();
+        }
+        return;
+    }
+    if (auto* a = AnalyticsController::Instance()) {
+        a->LogRespawn(currentLevelID(), currentSpawnpointNumber);
+    }
+    if (SoundController* sound = soundController()) {
+        sound->OnSphereDeath();
+    }
+    Economy* e = economy();
+    if (e == nullptr) {
+        return;
+    }
+    e->IncreaseDeathCount();
+    ++currentSpawnpointDeaths;
+    lastRespawnTime = Now();
+    lastLoggedSpawnpoint = -1;
+    sphereStarted = false;
+    UI* u = ui();
+    if (e->ConsumeLife()) {
+        const int slot = std::max(0, static_cast<int>(lives.size()) - 1);
+        const engine::Vector3 from = u != nullptr ? u->GetScreenPointForSlot(slot) : engine::Vector3::Zero();
+        if (g != nullptr) {
+            g->Respawn(Flat(from), 5.0f);
+        }
+        if (!lives.empty()) {
+            VisualSphereLifeController* life = lives.back();
+            lives.pop_back();
+            if (SphereManager* spheres = sphereManager(); spheres != nullptr && life != nullptr && life->view) {
+                spheres->ReleaseSphereView(life->view.Get());
+            }
+        }
+        if (u != nullptr && u->buttonGameSpheres != nullptr) {
+            u->buttonGameSpheres->SetOccupiedSlots(static_cast<int>(lives.size()), 0.0f);
+        }
+        RefreshSkipForwardButton(false);
+        UpdateSpawnpointSpheresStates(true);
+        return;
+    }
+    gameState = GameState::runSuspended;
+    if (g != nullptr) {
+        g->RespawnHalf(0.0f);
+    }
+    Pause(true);
+    IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
+    if (u != nullptr && u->screenNoSpheres != nullptr) {
+        u->screenNoSpheres->Show(false);
+        u->screenNoSpheres->SetActions([this] { NoSpheres_OnRefill(); }, [this] { NoSpheres_OnRestart(); });
+    }
+    LogNoSpheres(AnalyticsController::NoSpheresAction::Open, currentSphere.model, e->GetLastUnlockedLevel());
+}
+
+void StateGame::GameUI_OnRespawn() {
+    if ((gameState == GameState::runNotStarted || gameState == GameState::runInProgress) && sphereStarted) {
+        Gameplay_OnSphereDeath();
+    }
+}
+
+void StateGame::NoSpheres_OnRestart() {
+    IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
+    waitingForRefillBalls = false;
+    Gameplay* g = gameplay();
+    if (g != nullptr && g->GetVisualSphereGameController() != nullptr &&
+        g->GetVisualSphereGameController()->view) {
+        g->GetVisualSphereGameController()->view->GetGameObject()->SetActive(true);
+    }
+    UI* u = ui();
+    if (u != nullptr && u->screenNoSpheres != nullptr) {
+        u->screenNoSpheres->Hide(false);
+    }
+    // The suspended run paused the world; the restart plays again from the level's start.
+    StateGameBase::PauseContinue(false);
+    if (Level* level = currentLevel()) {
+        level->Pause(false);
+    }
+    runStartSource = RunStartSource::RestartDeath;
+    RestartRun(false);
+    LogNoSpheres(AnalyticsController::NoSpheresAction::Restart, currentSphere.model,
+                 economy() != nullptr ? economy()->GetLastUnlockedLevel() : 0);
+}
+
+void StateGame::NoSpheres_OnRefill() {
+    Economy* e = economy();
+    if (e == nullptr) {
+        return;
+    }
+    if (e->ConsumeRVTicket()) {
+        if (UI* u = ui()) {
+            u->ConsumeRVTicket(e->GetRVTickets(), [this] { OnRewardedSuccess_RefillBalls(); });
+        } else {
+            OnRewardedSuccess_RefillBalls();
+        }
+        return;
+    }
+    LogNoSpheres(AnalyticsController::NoSpheresAction::Refill, currentSphere.model, e->GetLastUnlockedLevel());
+    RequestRewarded(AdPlacement::lvl_fail_RV, &waitingForRefillBalls);
+}
+
+void StateGame::RequestRewarded(AdPlacement placement, bool* waitingFlag) {
+    currentAdPlacement = placement;
+    auto* a = AnalyticsController::Instance();
+    if (a != nullptr) {
+        a->LogRewardedAdClick(placement);
+    }
+    Dromel::AdController* ads = Dromel::AdController::Instance();
+    if (!ads->CanShowRewarded(placement)) {
+        return;
+    }
+    if (a != nullptr) {
+        a->LogRewardedAd(placement, AnalyticsController::RewardedAdState::Start);
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogRewardedAd(placement, "Start", "");
+    }
+    *waitingFlag = true;
+    ads->ShowRewarded(placement);
+}
+
+void StateGame::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
+    if (Dromel::AdController::RewardedAdResultClosed(info.result)) {
+        Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
+    }
+    if (info.result != Dromel::AdResult::RewardedFinished_GiveReward) {
+        return;
+    }
+    bool* flag = nullptr;
+    void (StateGame::*reward)() = nullptr;
+    switch (currentAdPlacement) {
+    case AdPlacement::lvl_fail_RV:
+        flag = &waitingForRefillBalls;
+        reward = &StateGame::OnRewardedSuccess_RefillBalls;
+        break;
+    case AdPlacement::skip_RV:
+        flag = &waitingForLeapForward;
+        reward = &StateGame::OnRewardedSuccess_SkipForward;
+        break;
+    case AdPlacement::Bonus_Portal_Level:
+        flag = &waitingForBonusPortalLevel;
+        reward = &StateGame::OnRewardedSuccess_BonusPortalLevel;
+        break;
+    default: return;
+    }
+    if (!*flag) {
+        return;
+    }
+    *flag = false;
+    if (auto* a = AnalyticsController::Instance()) {
+        a->LogRewardedAd(currentAdPlacement, AnalyticsController::RewardedAdState::Success);
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogRewardedAd(currentAdPlacement, "Success", "");
+    }
+    (this->*reward)();
+}
+
+void StateGame::OnRewardedSuccess_RefillBalls() {
+    IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
+    UI* u = ui();
+    if (u != nullptr && u->screenNoSpheres != nullptr) {
+        u->screenNoSpheres->Hide(false);
+    }
+    Economy* e = economy();
+    if (e == nullptr) {
+        return;
+    }
+    if (e->RefillLives()) {
+        refillSequence.Kill();
+        engine::Sequence s = engine::Tweens::CreateSequence();
+        s.AppendCallback([this] { NoSpheres_BeforeLivesAdded(); });
+        s.AppendInterval(0.2f);
+        for (int i = 0; i < MAX_LIVES; ++i) {
+            s.AppendCallback([this] { NoSpheres_AddLife(); });
+            s.AppendInterval(0.2f);
+        }
+        s.AppendCallback([this] { NoSpheres_AfterLivesAdded(); });
+        // The world is still paused when the refill starts; the sequence runs in real time so it never stalls.
+        s.SetUpdate(engine::UpdateType::Unscaled);
+        refillSequence = s;
+    } else if (gameState == GameState::runSuspended) {
+        // Lives already full (a refill granted elsewhere): give the ball back instead of leaving the player stuck.
+        NoSpheres_BeforeLivesAdded();
+        NoSpheres_AfterLivesAdded();
+    }
+    LogNoSpheres(AnalyticsController::NoSpheresAction::RefillSuccess, currentSphere.model,
+                 e->GetLastUnlockedLevel());
+}
+
+void StateGame::NoSpheres_BeforeLivesAdded() {
+    StateGameBase::PauseContinue(false);
+    if (Level* level = currentLevel()) {
+        level->Pause(false);
+    }
+    if (Gameplay* g = gameplay()) {
+        g->SetInteractable(false);
+    }
+}
+
+void StateGame::NoSpheres_AddLife() {
+    if (static_cast<int>(lives.size()) >= MAX_LIVES) {
+        return;
+    }
+    if (VisualSphereLifeController* life = MakeLife(static_cast<int>(lives.size()), true)) {
+        lives.push_back(life);
+    }
+    if (UI* u = ui(); u != nullptr && u->buttonGameSpheres != nullptr) {
+        u->buttonGameSpheres->SetOccupiedSlots(static_cast<int>(lives.size()), 0.0f);
+    }
+    UIPublicEvents::FireUISphereUnlocked();
+}
+
+void StateGame::NoSpheres_AfterLivesAdded() {
+    Economy* e = economy();
+    if (e == nullptr || !e->ConsumeLife()) {
+        return;
+    }
+    lastRespawnTime = Now();
+    lastLoggedSpawnpoint = -1;
+    UI* u = ui();
+    Gameplay* g = gameplay();
+    const int slot = std::max(0, static_cast<int>(lives.size()) - 1);
+    if (g != nullptr) {
+        g->Respawn(Flat(u != nullptr ? u->GetScreenPointForSlot(slot) : engine::Vector3::Zero()), 0.0f);
+    }
+    if (!lives.empty()) {
+        VisualSphereLifeController* life = lives.back();
+        lives.pop_back();
+        if (SphereManager* spheres = sphereManager(); spheres != nullptr && life != nullptr && life->view) {
+            spheres->ReleaseSphereView(life->view.Get());
+        }
+    }
+    if (u != nullptr && u->buttonGameSpheres != nullptr) {
+        u->buttonGameSpheres->SetOccupiedSlots(static_cast<int>(lives.size()), 0.0f);
+    }
+    if (g != nullptr) {
+        g->SetInteractable(true);
+    }
+    RefreshSkipForwardButton(false);
+    UpdateSpawnpointSpheresStates(true);
+}
+
+// --- skip forward ---
+
+int StateGame::GetUserSkipsCount() {
+    return UserPrefs::GetInt(SKIPS_COUNT_KEY, 0);
+}
+
+void StateGame::IncreaseUserSkipsCount() {
+    UserPrefs::SetInt(SKIPS_COUNT_KEY, GetUserSkipsCount() + 1);
+}
+
+bool StateGame::RefreshSkipForwardButton(bool instant) {
+    Level* level = currentLevel();
+    bool wanted = false;
+    if (level != nullptr && currentSpawnpointDeaths > 0) {
+        wanted = level->IsSpawnpointAvailable(currentSpawnpointNumber + 1) ||
+                 level->IsSpawnpointAvailable(currentSpawnpointNumber + 2) ||
+                 currentSpawnpointNumber == level->GetLastAvailableSpawnPointNumber();
+    }
+    const bool free = GetUserSkipsCount() == 0;
+    UI* u = ui();
+    if (u != nullptr && u->buttonSkip != nullptr) {
+        u->buttonSkip->Show(wanted, instant);
+        u->buttonSkip->SetFree(free);
+    }
+    ScreenSkipForwardHelp* help = u != nullptr ? u->screenSkipForwardHelp : nullptr;
+    if (wanted && free && currentSpawnpointDeaths >= 3) {
+        if (help != nullptr) {
+            help->Show(false);
+            help->ShowScreen(0);
+        }
+        return true;
+    }
+    if (help != nullptr) {
+        help->Hide(false);
+    }
+    return false;
+}
+
+void StateGame::OnSkipForward() {
+    IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
+    const int k = GetUserSkipsCount();
+    if (auto* a = AnalyticsController::Instance()) {
+        a->LogSkipForward(currentLevelID(), currentSpawnpointNumber, k);
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogSkipForward(currentLevelID(), currentSpawnpointNumber, k);
+    }
+    UI* u = ui();
+    if (u != nullptr && u->screenSkipForwardHelp != nullptr) {
+        u->screenSkipForwardHelp->Hide(false);
+    }
+    if (k == 0) {
+        OnRewardedSuccess_SkipForward();
+        return;
+    }
+    Economy* e = economy();
+    if (e != nullptr && e->ConsumeRVTicket()) {
+        if (u != nullptr) {
+            u->ConsumeRVTicket(e->GetRVTickets(), [this] { OnRewardedSuccess_SkipForward(); });
+        } else {
+            OnRewardedSuccess_SkipForward();
+        }
+        return;
+    }
+    RequestRewarded(AdPlacement::skip_RV, &waitingForLeapForward);
+}
+
+void StateGame::OnRewardedSuccess_SkipForward() {
+    IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
+    OrientedPoint target = OrientedPoint::none();
+    Level* level = currentLevel();
+    if (level != nullptr) {
+        if (level->IsSpawnpointAvailable(currentSpawnpointNumber + 1)) {
+            target = ToWorld(level->GetSpawnpointByNumber(currentSpawnpointNumber + 1, engine::Space::Self));
+        } else if (level->IsSpawnpointAvailable(currentSpawnpointNumber + 2)) {
+            target = ToWorld(level->GetSpawnpointByNumber(currentSpawnpointNumber + 2, engine::Space::Self));
+        } else if (currentSpawnpointNumber == level->GetLastAvailableSpawnPointNumber() &&
+                   !level->pointFinish.isNone()) {
+            const OrientedPoint& finish = level->pointFinish;
+            OrientedPoint local(finish.TransformPoint({0.0f, 0.5f, -6.0f}), finish.rotation);
+            target = ToWorld(local);
+            target.setUp(engine::Vector3::Down());
+            currentSpawnpointNumber = 100;
+            currentSpawnpointDeaths = 0;
+            IdleLoggerManager::SetCheckpoint(100);
+        }
+    }
+    if (!target.isNone()) {
+        sphereStarted = false;
+        lastRespawnTime = Now();
+        lastLoggedSpawnpoint = -1;
+        if (Gameplay* g = gameplay()) {
+            if (VisualSphereGameController* view = g->GetVisualSphereGameController()) {
+                view->StopAnimations();
+                view->StartSkipAnimation(target);
+            }
+            g->spawnPoint = target;
+            g->Respawn(5.0f);
+        }
+    }
+    IncreaseUserSkipsCount();
+    RefreshSkipForwardButton(false);
+}
+
+// --- pause ---
+
+void StateGame::GameUI_OnPause() {
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogPauseScreen(GameAnalyticsController::PauseScreenSource::PauseButton, typeid(*this));
+    }
+    SoundController* sound = soundController();
+    if (sound != nullptr) {
+        sound->OnPause();
+    }
+    UI* u = ui();
+    if (u != nullptr) {
+        for (UIItem* item : std::initializer_list<UIItem*>{u->buttonGamePause, u->buttonGameSpheres, u->ingameTickets}) {
+            if (item != nullptr) {
+                item->Hide(false);
+            }
+        }
+    }
+    SetVisibleLives(false);
+    if (u != nullptr && u->screenPause != nullptr) {
+        u->screenPause->Show(false);
+        if (sound != nullptr) {
+            if (u->screenPause->buttonSound != nullptr) {
+                u->screenPause->buttonSound->SetToggle(sound->GetSoundVolume() > 0.5f);
+            }
+            if (u->screenPause->buttonMusic != nullptr) {
+                u->screenPause->buttonMusic->SetToggle(sound->GetMusicVolume() > 0.5f);
+            }
+        }
+    }
+    Pause(true);
+}
+
+void StateGame::ScreenPause_OnResume() {
+    UI* u = ui();
+    if (u != nullptr) {
+        if (u->buttonGamePause != nullptr) {
+            u->buttonGamePause->Show(false);
+        }
+        if (u->buttonGameSpheres != nullptr) {
+            u->buttonGameSpheres->Show(false);
+        }
+    }
+    SetVisibleLives(true);
+    UpdateSpawnpointSpheresStates(true);
+    if (u != nullptr && u->screenPause != nullptr) {
+        u->screenPause->Hide(false);
+    }
+    if (SoundController* sound = soundController()) {
+        sound->OnResume();
+    }
+    Pause(false);
+}
+
+void StateGame::ScreenPause_OnMusic() {
+    SoundController* sound = soundController();
+    if (sound == nullptr) {
+        return;
+    }
+    sound->SetMusicVolume(sound->GetMusicVolume() > 0.5f ? 0.0f : 1.0f);
+    if (UI* u = ui(); u != nullptr && u->screenPause != nullptr && u->screenPause->buttonMusic != nullptr) {
+        u->screenPause->buttonMusic->SetToggle(sound->GetMusicVolume() > 0.5f);
+    }
+}
+
+void StateGame::ScreenPause_OnSound() {
+    SoundController* sound = soundController();
+    if (sound == nullptr) {
+        return;
+    }
+    sound->SetSoundVolume(sound->GetSoundVolume() > 0.5f ? 0.0f : 1.0f);
+    if (UI* u = ui(); u != nullptr && u->screenPause != nullptr && u->screenPause->buttonSound != nullptr) {
+        u->screenPause->buttonSound->SetToggle(sound->GetSoundVolume() > 0.5f);
+    }
+}
+
+} // namespace Vexa

@@ -1,0 +1,36 @@
+#pragma once
+// Builds the default content of the career run's windows (labels, buttons, groups) under a window the UI
+// template made with only its panel and title. Each window calls it from its initialisation when its template
+// carries no content of its own, so a stored template with authored content is used as it stands.
+
+#include "engine/math/Color.h"
+#include "engine/math/Vector2.h"
+
+#include <string>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace Vexa {
+
+class UIButton;
+
+namespace CareerScreenKit {
+
+/// A rect child anchored and pivoted at the centre unless given.
+engine::GameObject* Rect(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor,
+                         engine::Vector2 position, engine::Vector2 size);
+/// A centred label child in the interface font.
+engine::Text* Label(engine::GameObject* parent, const std::string& name, const std::string& text, int size,
+                    engine::Color color, engine::Vector2 position, engine::Vector2 boxSize);
+/// An image on the object (sprite path may be null: a plain rectangle).
+engine::Image* Image(engine::GameObject* object, const char* sprite, engine::Color color);
+/// A button element with a face and a caption; the caption label is returned through label.
+UIButton* Button(engine::GameObject* parent, const std::string& name, engine::Vector2 position,
+                 engine::Vector2 size, const char* faceHex, const std::string& caption, engine::Text** label);
+
+} // namespace CareerScreenKit
+} // namespace Vexa

@@ -1,0 +1,96 @@
+#include "ui/screens/career/ScreenNoSpheres.h"
+
+#include "core/GameConfig.h"
+#include "core/Localization.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/ColorUtils.h"
+#include "ui/UIButton.h"
+#include "ui/UIStyle.h"
+#include "ui/screens/career/CareerScreenKit.h"
+
+namespace Vexa {
+
+namespace Kit = CareerScreenKit;
+
+void ScreenNoSpheres::Init() {
+    if (buttonRefill == nullptr) {
+        BuildContent();
+    }
+    UIWindow::Init();
+    if (buttonRefill != nullptr) {
+        buttonRefill->AddListener([this] {
+            if (OnRefill) {
+                OnRefill();
+            }
+        });
+    }
+    if (buttonRestart != nullptr) {
+        buttonRestart->AddListener([this] {
+            if (OnRestart) {
+                OnRestart();
+            }
+        });
+    }
+}
+
+void ScreenNoSpheres::BuildContent() {
+    engine::GameObject* root = GetGameObject();
+    const engine::Color ink = ColorUtils::FromHex(UIStyle::INK);
+    noBallsLabel = Kit::Label(root, "NoBalls", "YOU\nHAVE\nNO BALLS!", 64, ink, {0, 170}, {700, 240});
+    continueLabel = Kit::Label(root, "Continue", "CONTINUE?", 48, ink, {0, 10}, {700, 70});
+    buttonRefill = Kit::Button(root, "ButtonRefill", {0, -130}, {560, 150}, UIStyle::GREEN, "REFILL NOW!",
+                               &buttonRefillLabel);
+    buttonRestart = Kit::Button(root, "ButtonRestart", {0, -290}, {460, 110}, UIStyle::GREY, "RESTART LEVEL",
+                                &buttonRestartLabel);
+}
+
+void ScreenNoSpheres::SetActions(std::function<void()> onRefill, std::function<void()> onRestart) {
+    OnRefill = std::move(onRefill);
+    OnRestart = std::move(onRestart);
+}
+
+void ScreenNoSpheres::Show(bool instant) {
+    EnsureInit();
+    UIWindow::Show(instant);
+    if (Localization* l = Localization::instance()) {
+        noBallsLabel->SetText(l->txtYouHaveNoBalls);
+        continueLabel->SetText(l->txtContinueAsk);
+        buttonRefillLabel->SetText(l->txtRefillNow);
+        buttonRestartLabel->SetText(l->txtRestartLevel);
+    }
+    if (buttonRestart != nullptr) {
+        buttonRestart->Hide(true);
+    }
+    tweenShowRestart.Kill();
+    tweenShowRestart = engine::Tweens::DelayedCall(GameConfig::NOTHANKSDELAY, [this] { ShowButtonRestart(); }, true);
+}
+
+void ScreenNoSpheres::Hide(bool instant) {
+    tweenShowRestart.Kill();
+    UIWindow::Hide(instant);
+}
+
+void ScreenNoSpheres::ShowButtonRestart() {
+    if (buttonRestart != nullptr) {
+        buttonRestart->Show(false);
+    }
+}
+
+void ScreenNoSpheres::OnDestroy() {
+    tweenShowRestart.Kill();
+    UIWindow::OnDestroy();
+}
+
+engine::FieldList<ScreenNoSpheres> ScreenNoSpheres::Fields() {
+    return engine::FieldList<ScreenNoSpheres>("ScreenNoSpheres")
+        .Base<UIWindow>()
+        .Add("noBallsLabel", &ScreenNoSpheres::noBallsLabel)
+        .Add("continueLabel", &ScreenNoSpheres::continueLabel)
+        .Add("buttonRefill", &ScreenNoSpheres::buttonRefill)
+        .Add("buttonRefillLabel", &ScreenNoSpheres::buttonRefillLabel)
+        .Add("buttonRestart", &ScreenNoSpheres::buttonRestart)
+        .Add("buttonRestartLabel", &ScreenNoSpheres::buttonRestartLabel);
+}
+
+} // namespace Vexa
