@@ -47,13 +47,13 @@ const Vector3 START(0.0f, 0.6f, 0.0f);
 /// Where the ball first spawns: the start, or just before one of the course's pieces.
 Vector3 StartPosition(const std::string& startAt) {
     if (startAt == "slope") {
-        return Vector3(0.0f, 1.6f, 36.0f);
+        return Vector3(0.0f, 2.0f, 40.0f);
     }
     if (startAt == "pipe") {
         return Vector3(0.0f, 4.7f, 70.0f);
     }
     if (startAt == "platform") {
-        return Vector3(0.0f, 4.7f, 104.0f);
+        return Vector3(0.0f, 4.7f, 112.0f);
     }
     return START;
 }
