@@ -1,6 +1,7 @@
 #include "core/StateLoading.h"
 
 #include "core/Economy.h"
+#include "core/EconomySettings.h"
 #include "core/GameConfig.h"
 #include "core/MediatorLoadWithConsent.h"
 #include "core/MediatorManager.h"
@@ -11,6 +12,7 @@
 #include "core/UserPrefs.h"
 #include "core/utils/TimeUtils.h"
 #include "core/utils/Utils.h"
+#include "geometry/LevelSettingsData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -120,6 +122,8 @@ void StateLoading::ReleaseResource() {
 }
 
 void StateLoading::LoadGenerics() {
+    // The shipped level catalogue replaces the stand-in before anything checks levels against it.
+    EconomySettings::SetLevelCatalogue(LevelSettingsData::CreateInstance(LevelSettingsData::default_filename));
     UserPrefs::Init();
     UserDataHandler::CheckUserData();
     GameServices::Get().side->LoadSessionManager();

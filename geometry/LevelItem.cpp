@@ -57,9 +57,12 @@ GameObject* LevelItem::LevelObjectChild(const std::string& name) {
 }
 
 void LevelItem::Awake() {
-    if (!AuthoringHost::editing) {
-        return;
+    if (AuthoringHost::editing) {
+        WakeUp();
     }
+}
+
+void LevelItem::WakeUp() {
     const int currentId = GetInstanceID();
     if (instanceId == 0) {
         instanceId = currentId;

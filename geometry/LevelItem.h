@@ -73,8 +73,10 @@ public:
 
     /// The generated object (the base returns the cache; kinds find or make their "LevelObject" child).
     virtual engine::GameObject* levelObject();
-    /// Identity and duplicate handling, then Init (authoring only).
+    /// WakeUp while authoring.
     void Awake() override;
+    /// Identity and duplicate handling, parenting under the root, then Init; the bake runs it on items it loads.
+    void WakeUp();
     /// RefreshLocation (authoring only).
     void Update() override;
     /// Leaves the parent's children (authoring only, not while baking).

@@ -402,7 +402,8 @@ void LevelDummyFinish::PrepareForGame() {
 
 void LevelDummyStart::BuildLevelObject(GameObject& object) {
     LevelDummyEnd::BuildLevelObject(object);
-    EmptyChild(object, "Arrow", {0.0f, 0.7f, 1.0f});
+    // The ball starts 2 m onto the ground that begins where the 6 m platform ends.
+    EmptyChild(object, "Arrow", {0.0f, 0.7f, 8.0f});
 }
 
 void LevelDummyStart::Refresh() {
@@ -474,7 +475,9 @@ void LevelCollectable::RefreshCollectablePlaceholder() {
     const CollectableTypes t = GetCollectableType();
     if (t != collectablePlaceholderType || !container->collectable) {
         collectablePlaceholderType = t;
-        container->DestroyCollectable(true);
+        if (container->collectable) {
+            container->DestroyCollectable(true);
+        }
         container->LoadCollectable(t);
     }
     if (container->collectable) {

@@ -1,0 +1,163 @@
+#include "tools/bake/LevelDesigner.h"
+
+#include "geometry/LevelController.h"
+#include "geometry/LevelMarkerItems.h"
+#include "geometry/LevelStripItems.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+#include <cmath>
+
+namespace Vexa {
+
+using engine::Quaternion;
+using engine::Vector2;
+using engine::Vector3;
+
+template <class T> T* LevelDesigner::Add(const std::string& name) {
+    engine::GameObject* object = engine::GameObject::Create(name, root->GetTransform());
+    T* item = object->AddComponent<T>();
+    // Stored identities number the level's items from 1, so names and baked output do not depend on the session.
+    item->instanceId = nextId++;
+    return item;
+}
+
+LevelDesigner::LevelDesigner(float firstLength, float width) : width(width) {
+    LevelController::ResetShared();
+    root = LevelController::parentLevelObject();
+    auto* start = Add<LevelDummyStart>("Start");
+    start->SetPosition(Vector3(0.0f, 0.0f, -6.0f), EditSpace::World);
+    start->Refresh();
+    last = AddTerrain(Ground::Normal, firstLength, 0.0f, 0.0f, 0.0f);
+}
+
+void LevelDesigner::Attach(LevelItem* item) {
+    if (last) {
+        item->SetParentAchoringPoint(last, 1, Vector2(0.5f, 0.5f), false, false);
+        item->SetPosition(pendingOffset, EditSpace::Parent);
+    }
+    pendingOffset = Vector3::Zero();
+    item->Refresh();
+    last = item;
+    RecordCameraPoints(item);
+}
+
+LevelItem* LevelDesigner::AddTerrain(Ground ground, float length, float rise, float degrees, float radius) {
+    LevelTerrain* piece = ground == Ground::Slippery    ? Add<LevelTerrainSlippery>("piece")
+                          : ground == Ground::Temporary ? Add<LevelTerrainTemporary>("piece")
+                                                        : Add<LevelTerrain>("piece");
+    piece->appearance = appearance;
+    piece->EnsureBackbone();
+    Backbone& path = *piece->backbone;
+    path.setWidthInitial(width);
+    if (degrees == 0.0f) {
+        path.setZWave(WaveType::Linear);
+        path.setZScale(length);
+    } else {
+        // One circular arc: x and z run on the circle halves, scaled to twice the radius.
+        path.setArcDegrees(degrees);
+        path.setXWave(WaveType::CircleCos);
+        path.setXScale(2.0f * radius);
+        path.setZWave(WaveType::CircleSin);
+        path.setZScale(2.0f * radius);
+    }
+    if (rise != 0.0f) {
+        path.setYWave(WaveType::Linear);
+        path.setYScale(rise);
+    }
+    Attach(piece);
+    return piece;
+}
+
+LevelItem* LevelDesigner::Straight(float length, float rise, Ground ground) {
+    return AddTerrain(ground, length, rise, 0.0f, 0.0f);
+}
+
+LevelItem* LevelDesigner::Curve(float degrees, float radius, float rise, Ground ground) {
+    return AddTerrain(ground, 0.0f, rise, degrees, radius);
+}
+
+LevelItem* LevelDesigner::Narrow(float newWidth) {
+    auto* link = Add<LevelTerrainLink>("link");
+    link->appearance = appearance;
+    link->widthIn = width;
+    link->widthOut = newWidth;
+    link->cornerRadius = std::fabs(width - newWidth) / 4.0f;
+    width = newWidth;
+    Attach(link);
+    return link;
+}
+
+LevelItem* LevelDesigner::Pipe(float length, float rise) {
+    auto* pipe = Add<LevelPipe>("pipe");
+    pipe->EnsureBackbone();
+    pipe->backbone->setWidthInitial(width);
+    pipe->backbone->setZScale(length);
+    if (rise != 0.0f) {
+        pipe->backbone->setYWave(WaveType::Linear);
+        pipe->backbone->setYScale(rise);
+    }
+    // The path runs along the tube's floor, level with the ground it continues.
+    pipe->backboneVAlign = DromelX::VerticalAlign::Bottom;
+    Attach(pipe);
+    return pipe;
+}
+
+void LevelDesigner::Gap(float gap, float height) {
+    pendingOffset = Vector3(0.0f, height, gap);
+}
+
+void LevelDesigner::PlaceOnTop(LevelItem* marker, float along, float across, float lift) {
+    const Vector2 point(across, along);
+    marker->SetParentAchoringPoint(last, 2, point, false, false);
+    const OrientedPoint surface = last->GetSurfacePoint(2, point, engine::Space::World);
+    // The top surface's point faces down into the piece with its up along the path: stand the marker on it.
+    marker->SetRotation(Quaternion::LookRotation(surface.up(), -surface.forward()), EditSpace::World);
+    marker->SetPosition(surface.position + Vector3(0.0f, lift, 0.0f), EditSpace::World);
+    marker->Refresh();
+}
+
+void LevelDesigner::Spawnpoint(float along) {
+    PlaceOnTop(Add<LevelSpawnpoint>("spawnpoint"), along, 0.5f);
+}
+
+void LevelDesigner::Coins(int count, float fromAlong, float toAlong, float across) {
+    for (int i = 0; i < count; ++i) {
+        const float t = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
+        PlaceOnTop(Add<LevelCollectable>("coin"), fromAlong + (toAlong - fromAlong) * t, across);
+    }
+}
+
+void LevelDesigner::Key(int difficulty, float along, float across) {
+    auto* key = Add<LevelCollectableKey>("key");
+    key->difficulty = difficulty;
+    PlaceOnTop(key, along, across);
+}
+
+void LevelDesigner::BonusPortal(float along) {
+    PlaceOnTop(Add<LevelBonusLevelPortal>("bonus portal"), along, 0.5f);
+}
+
+void LevelDesigner::RecordCameraPoints(LevelItem* piece) {
+    for (float v : {0.25f, 0.5f, 0.75f, 1.0f}) {
+        cameraPoints.push_back(piece->GetSurfacePoint(2, Vector2(0.5f, v), engine::Space::World).position);
+    }
+}
+
+void LevelDesigner::Finish() {
+    LevelItem* finalPiece = last;
+    // The finish point stands 6 m before the end so that the gate has ground beneath it and behind it.
+    auto* finish = Add<LevelDummyFinish>("Finish");
+    const OrientedPoint end = finalPiece->GetSurfacePoint(1, Vector2(0.5f, 0.5f), engine::Space::World);
+    const Quaternion forward = end.rotation * HalfTurnUp();
+    finish->SetParentAchoringPoint(finalPiece, 1, Vector2(0.5f, 0.5f), false, false);
+    finish->SetPosition(end.position - forward * Vector3::Forward() * 6.0f, EditSpace::World);
+    finish->SetRotation(forward, EditSpace::World);
+    finish->Refresh();
+    auto* camera = Add<LevelCameraPath>("camera");
+    camera->controlPoints = cameraPoints;
+    camera->Refresh();
+}
+
+} // namespace Vexa

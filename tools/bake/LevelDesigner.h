@@ -1,0 +1,75 @@
+#pragma once
+// The authoring kit the career levels are written with: it lays a track piece after piece, each anchored by its
+// start to the end of the piece before (or, for a jump or a drop, offset from it), and places spawnpoints, coins,
+// keys, portals, the start and the finish on the pieces' top surfaces. The result is an ordinary authoring tree
+// under "LEVEL", written as a level source with LevelBaker::WriteSource; the sources are what the bake reads.
+
+#include "geometry/LevelItem.h"
+#include "geometry/TerrainAppearance.h"
+
+#include "engine/math/Vector3.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
+
+namespace Vexa {
+
+class LevelTerrain;
+
+/// Builds one level's authoring tree.
+class LevelDesigner {
+public:
+    /// Kinds of ground a piece can be.
+    enum class Ground { Normal, Slippery, Temporary };
+
+    /// Starts a level: the root, the dummy start and a first flat piece of the length and width, metres.
+    LevelDesigner(float firstLength, float width);
+
+    /// A straight piece of the length, rising by rise metres (negative drops), continuing the track.
+    LevelItem* Straight(float length, float rise = 0.0f, Ground ground = Ground::Normal);
+    /// A bend of the angle (positive turns right), radius of the centre line, metres.
+    LevelItem* Curve(float degrees, float radius, float rise = 0.0f, Ground ground = Ground::Normal);
+    /// A width change to the new width over 2 m.
+    LevelItem* Narrow(float newWidth);
+    /// A straight pipe of the length (its diameter is the track width).
+    LevelItem* Pipe(float length, float rise = 0.0f);
+    /// The next piece starts this far ahead (gap, metres) and this much higher (negative: a drop).
+    void Gap(float gap, float height);
+    /// A spawnpoint on the last piece at the fraction along it.
+    void Spawnpoint(float along = 0.5f);
+    /// A row of coins along the last piece from one fraction to another, at the fraction across.
+    void Coins(int count, float fromAlong, float toAlong, float across = 0.5f);
+    /// A key of the difficulty on the last piece.
+    void Key(int difficulty, float along = 0.5f, float across = 0.5f);
+    /// The place of the bonus-level portal on the last piece.
+    void BonusPortal(float along = 0.5f);
+    /// The finish on the last piece's end, with a last stretch through the gate; writes the camera path.
+    void Finish();
+
+    /// The root "LEVEL".
+    engine::GameObject& Root() { return *root; }
+    /// Track width of the next pieces, metres.
+    float width;
+    /// Look of the next terrain pieces.
+    TerrainAppearance appearance = TerrainAppearance::Normal;
+
+private:
+    template <class T> T* Add(const std::string& name);
+    void Attach(LevelItem* item);
+    /// Anchors a marker on the last piece's top and stands it upright along the path.
+    void PlaceOnTop(LevelItem* marker, float along, float across, float lift = 0.0f);
+    LevelItem* AddTerrain(Ground ground, float length, float rise, float degrees, float radius);
+    void RecordCameraPoints(LevelItem* piece);
+
+    engine::GameObject* root = nullptr;
+    LevelItem* last = nullptr;
+    engine::Vector3 pendingOffset;
+    int nextId = 1;
+    std::vector<engine::Vector3> cameraPoints;
+};
+
+} // namespace Vexa
