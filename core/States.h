@@ -3,6 +3,7 @@
 // subsystems; until then each is the minimal state here: it logs its enter and exit and does nothing else.
 
 #include "core/BaseState.h"
+#include "flow/StateMenu.h"
 #include "flow/StateGame.h"
 
 #include <string>
@@ -28,7 +29,6 @@ private:
         Type(StateMachine& stateMachine, SharedData& shared) : PlaceholderState(stateMachine, shared, #Type) {}        \
     };
 
-VEXA_PLACEHOLDER_STATE(StateMenu)
 VEXA_PLACEHOLDER_STATE(StateWorlds)
 VEXA_PLACEHOLDER_STATE(StateBallsProgression)
 VEXA_PLACEHOLDER_STATE(StateGameSBL)

@@ -11,4 +11,7 @@ target_sources(vexa_game PRIVATE
     MediatorOEConsent.cpp
     MediatorOEReward.cpp
     MediatorTimedChest.cpp
-    OfflineEarningsController.cpp)
+    OfflineEarningsController.cpp
+    StateMenu.cpp
+    StateMenuOffers.cpp
+    StateMenuStarts.cpp)

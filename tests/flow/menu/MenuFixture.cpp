@@ -43,6 +43,8 @@ void MenuFixture::SetUp() {
     SharedData::ResetHelpCaches();
     world = std::make_unique<vexatest::HeadlessWorld>();
     world->AddSystem(&sdkSystem);
+    uiSystem = std::make_unique<engine::UiSystem>();
+    world->AddSystem(uiSystem.get());
     Economy::SetRVTicketsSwitch([this] { return rvTicketsOn; });
     UI::isRVTicketsEnabled = [this] { return rvTicketsOn; };
     shared.economy = std::make_shared<Economy>();
@@ -62,7 +64,9 @@ void MenuFixture::TearDown() {
     shared.mediatorManager.reset();
     world->DestroyScene();
     world->RemoveSystem(&sdkSystem);
+    world->RemoveSystem(uiSystem.get());
     world.reset();
+    uiSystem.reset();
     ResetStandIns();
     Vexa::OfflineEarningsController::instance = nullptr;
     Economy::SetRVTicketsSwitch(nullptr);

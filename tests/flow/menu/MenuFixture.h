@@ -6,6 +6,7 @@
 
 #include "core/SharedData.h"
 #include "core/utils/TimeUtils.h"
+#include "engine/ui/UiSystem.h"
 #include "sdk/Dispatcher.h"
 #include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempDir.h"
@@ -38,6 +39,7 @@ protected:
     vexatest::TempDir dataFolder;
     std::unique_ptr<vexatest::HeadlessWorld> world;
     sdk::SdkSystem sdkSystem;
+    std::unique_ptr<engine::UiSystem> uiSystem;
     Vexa::SharedData shared;
     Vexa::UI* ui = nullptr;
     DromelX::DateTime now;

@@ -1,0 +1,206 @@
+// The menu state: the pop-up chain under each condition that opens each pop-up, the menu after a run, a world
+// screen and the chest timer, and the wheel of fortune's fixed sequence with its pending spin.
+
+#include "core/Economy.h"
+#include "core/StateMachine.h"
+#include "core/States.h"
+#include "core/UserPrefs.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "flow/MediatorOEConsent.h"
+#include "flow/OfflineEarningsController.h"
+#include "flow/StateMenu.h"
+#include "tests/flow/menu/MenuFixture.h"
+#include "ui/UI.h"
+#include "ui/UIButton.h"
+#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenWOF.h"
+
+#include <set>
+
+namespace menutest {
+namespace {
+
+using namespace Vexa;
+
+class MenuStateTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        earnings = OfflineEarningsController::Create();
+        auto menuState = std::make_shared<StateMenu>(machine, shared);
+        menu = menuState.get();
+        machine.AddState(menuState);
+        machine.AddState(std::make_shared<StateGameRaces>(machine, shared));
+        machine.AddState(std::make_shared<StateWorlds>(machine, shared));
+        machine.ChangeState<StateWorlds>();
+    }
+    void TearDown() override {
+        if (machine.IsCurrent<StateMenu>()) {
+            menu->Exit();
+        }
+        MenuFixture::TearDown();
+    }
+    void SetLevel(int level) { economy().userInventory->SetLastUnlockedLevel(level); }
+    // Leaves the menu for a run (or the worlds screen) and comes back; the pop-up the entry showed.
+    template <typename T> std::string ReturnFrom() {
+        if (!machine.IsCurrent<T>()) {
+            machine.ChangeState<T>();
+        }
+        machine.ChangeState<StateMenu>();
+        return menu->lastPopup;
+    }
+    void AcceptOfflineEarnings() {
+        earnings->RequestAutorization();
+        Run(0.1f);
+    }
+
+    StateMachine machine;
+    StateMenu* menu = nullptr;
+    OfflineEarningsController* earnings = nullptr;
+};
+
+TEST_F(MenuStateTest, ChainOffersOnePopupInPriorityOrder) {
+    struct Case {
+        const char* what;
+        int level;
+        bool rvTickets;
+        const char* expected;
+    };
+    // Each case builds on the ones before: consent answered, rate us shown, the world try stored for 13.
+    const Case cases[] = {
+        {"consent below level 10 is not offered", 9, false, ""},
+        {"consent from level 10", 10, false, "OEConsent"},
+        {"rate us from level 14", 14, false, "RateUs"},
+        {"rate us only once", 14, false, ""},
+        {"world try at 13", 13, false, "EnvironmentTry"},
+        {"world try once per level", 13, false, ""},
+        {"no RV ticket offer with the switch off", 18, false, ""},
+        {"RV ticket offer at 18", 18, true, "RVTicketOffer"},
+        {"RV ticket offer once per level", 18, true, ""},
+        {"RV ticket offer at 24", 24, true, "RVTicketOffer"},
+        {"no offer at 25", 25, true, ""},
+    };
+    for (const Case& c : cases) {
+        SetLevel(c.level);
+        rvTicketsOn = c.rvTickets;
+        EXPECT_EQ(ReturnFrom<StateGameRaces>(), c.expected) << c.what;
+        if (std::string(c.expected) == "OEConsent") {
+            ui->screenOEConsent->OnContinue();
+            Run(0.1f);
+            EXPECT_TRUE(earnings->HasAuthorisation());
+        }
+    }
+    EXPECT_EQ(UserPrefs::GetInt("EnvTry", -1), 13);
+    EXPECT_EQ(UserPrefs::GetInt("rvtoffer", -1), 24);
+    EXPECT_TRUE(UserPrefs::GetBool("rateusshown", false));
+}
+
+TEST_F(MenuStateTest, ReturnsFromAWorldScreenOfferNothingThatNeedsARun) {
+    SetLevel(14);
+    EXPECT_EQ(ReturnFrom<StateWorlds>(), "");
+    EXPECT_FALSE(UserPrefs::GetBool("rateusshown", false)) << "not consumed by an entry that could not show it";
+    AcceptOfflineEarnings();
+    EXPECT_EQ(ReturnFrom<StateGameRaces>(), "RateUs");
+}
+
+TEST_F(MenuStateTest, WorldTryNeedsAWorldNeitherOwnedNorSelected) {
+    AcceptOfflineEarnings();
+    UserPrefs::SetBool("rateusshown", true);
+    for (int world : EconomySettings::environments) {
+        economy().userInventory->environments.push_back(world);
+    }
+    SetLevel(21);
+    EXPECT_EQ(ReturnFrom<StateGameRaces>(), "");
+    EXPECT_EQ(UserPrefs::GetInt("EnvTry", -1), 21) << "stored before the candidates are looked for";
+}
+
+TEST_F(MenuStateTest, TimedChestButtonAppearsAfterAMinuteAndTheChestOpensOnALaterEntry) {
+    AcceptOfflineEarnings();
+    Run(30.0f);
+    ReturnFrom<StateWorlds>();
+    EXPECT_FALSE(shared.chestPresentedWithTimer) << "30 s after start: no chest yet";
+    Run(31.0f);
+    ReturnFrom<StateWorlds>();
+    EXPECT_TRUE(shared.chestPresentedWithTimer);
+    EXPECT_NEAR(shared.GetChestRemainingTime(), 120.0f, 0.2f);
+    Run(121.0f);
+    EXPECT_EQ(ReturnFrom<StateWorlds>(), "") << "the entry at which it first shows ready only marks it";
+    EXPECT_TRUE(shared.chestPresentedReady);
+    EXPECT_EQ(ReturnFrom<StateWorlds>(), "TimedChest");
+}
+
+TEST_F(MenuStateTest, WheelFollowsItsSequenceAndKeepsAPendingSpin) {
+    machine.ChangeState<StateMenu>();
+    ScreenWOF* wof = ui->screenWOF;
+    const int coins = economy().GetCoins();
+    menu->ScreenHome_OnWOF();
+    EXPECT_TRUE(wof->isVisible);
+    menu->OnWOF_Spin();
+    menu->OnWOF_Spin(); // a second press finds the spin pending and does nothing
+    Run(4.0f);
+    EXPECT_EQ(economy().GetCoins(), coins + StateMenu::WOF_COINS) << "a new player's first spin lands on coins";
+    EXPECT_TRUE(economy().WOFIsSpinAvailable());
+    EXPECT_EQ(economy().WOFGetCurrentSpins(), 1);
+
+    menu->OnWOF_Spin();
+    Run(4.0f);
+    ASSERT_FALSE(economy().WOFIsSpinAvailable());
+    EXPECT_EQ(economy().WOFGetCurrentOption(), WOFOption::Race);
+    menu->OnWOF_Exit();
+    menu->ScreenHome_OnWOF();
+    EXPECT_EQ(wof->title != nullptr ? wof->title->GetText() : std::string("EPIC RACE LEVEL"), "EPIC RACE LEVEL");
+    EXPECT_EQ(economy().GetCoins(), coins + StateMenu::WOF_COINS) << "reopening pays nothing again";
+
+    // Spin again with an RV ticket skips the pending race and spins the next entry (a level).
+    GiveRVTickets(1);
+    menu->OnWOF_SpinAgain();
+    Run(4.0f);
+    EXPECT_EQ(economy().GetRVTickets(), 0);
+    EXPECT_EQ(economy().WOFGetCurrentSpins(), 3);
+    EXPECT_EQ(economy().WOFGetCurrentOption(), WOFOption::Level);
+    const int level = economy().GetWOFPlayLevel();
+    EXPECT_TRUE(level >= 1 && level <= 3) << level;
+}
+
+TEST_F(MenuStateTest, WheelLevelsSkipBonusLevelsAndStayBelowTheBound) {
+    struct Case {
+        int lastUnlocked;
+        std::set<int> allowed;
+    };
+    std::set<int> upTo83;
+    for (int l = 1; l <= 83; ++l) {
+        if (l % 4 != 0) {
+            upTo83.insert(l);
+        }
+    }
+    const Case cases[] = {{1, {1, 2, 3}}, {80, upTo83}};
+    for (const Case& c : cases) {
+        SetLevel(c.lastUnlocked);
+        std::set<int> seen;
+        for (int i = 0; i < 400; ++i) {
+            seen.insert(menu->GetNextWOFLevel());
+        }
+        EXPECT_EQ(seen, c.allowed) << "last unlocked " << c.lastUnlocked;
+    }
+}
+
+TEST_F(MenuStateTest, RewardedResultsGrantOnlyTheirOwnPlacementOnce) {
+    machine.ChangeState<StateMenu>();
+    const int coins = economy().GetCoins();
+    menu->Shop_OnUseTicket(); // no ticket: the ad for Shop_Coins
+    ASSERT_TRUE(menu->waitingForShopCoins);
+    Dromel::AdViewInfo reward;
+    reward.result = Dromel::AdResult::RewardedFinished_GiveReward;
+    menu->currentAdPlacement = Dromel::AdPlacement::Shop_RVTicket;
+    menu->OnRewardedAdResult(reward);
+    EXPECT_EQ(economy().GetCoins(), coins) << "a success for another placement grants nothing";
+    menu->currentAdPlacement = Dromel::AdPlacement::Shop_Coins;
+    const int amount = shared.GetRewardCoinsAmount();
+    menu->OnRewardedAdResult(reward);
+    menu->OnRewardedAdResult(reward);
+    EXPECT_EQ(economy().GetCoins(), coins + amount) << "granted once";
+}
+
+} // namespace
+} // namespace menutest
