@@ -1,9 +1,10 @@
 // vexa-bake: writes the authored career levels as level sources (--design) and bakes every source under
-// content/levels/ into its run-time template under assets/LevelPrefabs/<name>/<name>.json. Exits 1 when a source
-// does not bake or a bake reports a problem.
+// content/levels/ into its run-time template under assets/LevelPrefabs/<name>/<name>.json; with --screenshots it
+// also renders each baked level offscreen. Exits 1 when a source does not bake or a bake reports a problem.
 
 #include "tools/bake/LevelDesigner.h"
 #include "tools/bake/LevelDesigns.h"
+#include "tools/bake/LevelScreenshots.h"
 
 #include "geometry/LevelBaker.h"
 #include "geometry/LevelItem.h"
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
     bool design = false;
     app.add_option("--source-dir", sourceDir, "Repository root (content/ and assets/ below it)");
     app.add_flag("--design", design, "Write the level sources from the authored designs first");
+    std::string screenshots;
+    app.add_option("--screenshots", screenshots, "Also render each baked level into DIR/level-<name>.png");
     CLI11_PARSE(app, argc, argv);
 
     engine::ManualClock clock;
@@ -104,5 +107,14 @@ int main(int argc, char** argv) {
     }
     scene.reset();
     application.RemoveSystem(&physics);
+    if (!screenshots.empty()) {
+        fs::create_directories(screenshots);
+        for (const fs::path& file : sources) {
+            const std::string name = file.stem().string();
+            if (!Vexa::RenderLevelScreenshot(name, (fs::path(screenshots) / ("level-" + name + ".png")).string())) {
+                ++failures;
+            }
+        }
+    }
     return failures == 0 ? 0 : 1;
 }
