@@ -139,8 +139,7 @@ std::string GameCommon::GetEnvironmentShortName(int environment) {
 }
 
 std::string GameCommon::GetEnvironmentFullName(int environment) {
-    static const char* const NAMES[] = {"Artificial Island", "New ISS", "Arctic Station", "Desert City",
-                                        "Mars Colony"};
+    static const char* const NAMES[] = {"Artificial Island", "New ISS", "Arctic Station", "Desert City", "Mars Colony"};
     if (environment < 1 || environment > 5) {
         return "unknown full name";
     }

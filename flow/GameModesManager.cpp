@@ -26,10 +26,10 @@ bool IsMode(int value) {
 } // namespace
 
 const GameModesManager::Options GameModesManager::firstOptions[FIRST_OPTIONS_COUNT] = {
-    {GameMode::Race, GameMode::Challenge},         {GameMode::Challenge, GameMode::SuperBonus},
-    {GameMode::Race, GameMode::BananaFrenzy},      {GameMode::BananaFrenzy, GameMode::PortalRun},
-    {GameMode::PortalRun, GameMode::Football},     {GameMode::Football, GameMode::SuperBonus},
-    {GameMode::BananaFrenzy, GameMode::Race},      {GameMode::Challenge, GameMode::PortalRun},
+    {GameMode::Race, GameMode::Challenge},     {GameMode::Challenge, GameMode::SuperBonus},
+    {GameMode::Race, GameMode::BananaFrenzy},  {GameMode::BananaFrenzy, GameMode::PortalRun},
+    {GameMode::PortalRun, GameMode::Football}, {GameMode::Football, GameMode::SuperBonus},
+    {GameMode::BananaFrenzy, GameMode::Race},  {GameMode::Challenge, GameMode::PortalRun},
     {GameMode::Football, GameMode::Challenge},
 };
 
@@ -200,7 +200,8 @@ GameModesManager::Options GameModesManager::GetNewOptions() {
                 }
             }
             if (!optionsPool.empty()) {
-                second = optionsPool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(optionsPool.size())))];
+                second =
+                    optionsPool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(optionsPool.size())))];
             }
         }
         offer = {first, second};
@@ -262,13 +263,20 @@ int GameModesManager::GetWeight(GameMode mode) const {
 
 const char* GameModesManager::Name(GameMode mode) {
     switch (mode) {
-    case GameMode::SuperBonus: return "SuperBonus";
-    case GameMode::Challenge: return "Challenge";
-    case GameMode::Race: return "Race";
-    case GameMode::BananaFrenzy: return "BananaFrenzy";
-    case GameMode::PortalRun: return "PortalRun";
-    case GameMode::Football: return "Football";
-    default: return "none";
+    case GameMode::SuperBonus:
+        return "SuperBonus";
+    case GameMode::Challenge:
+        return "Challenge";
+    case GameMode::Race:
+        return "Race";
+    case GameMode::BananaFrenzy:
+        return "BananaFrenzy";
+    case GameMode::PortalRun:
+        return "PortalRun";
+    case GameMode::Football:
+        return "Football";
+    default:
+        return "none";
     }
 }
 

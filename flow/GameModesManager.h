@@ -15,7 +15,15 @@
 namespace Vexa {
 
 /// The side modes of pick-a-game; stored as integers.
-enum class GameMode : int { none = 0, SuperBonus = 1, Challenge = 2, Race = 3, BananaFrenzy = 4, PortalRun = 5, Football = 6 };
+enum class GameMode : int {
+    none = 0,
+    SuperBonus = 1,
+    Challenge = 2,
+    Race = 3,
+    BananaFrenzy = 4,
+    PortalRun = 5,
+    Football = 6
+};
 
 /// Mode weights and the offers drawn from them.
 class GameModesManager : public engine::Behaviour {

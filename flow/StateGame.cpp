@@ -83,10 +83,10 @@ bool StateGame::StartFromMenu(SharedData& shared, StateMachine& stateMachine) {
         return false;
     }
     LevelManager* manager = FindLevelManager(shared);
-    const int levelID = manager != nullptr && manager->currentLevel() != nullptr ? manager->currentLevel()->id
-                                                                                  : shared.economy->GetLastUnlockedLevel();
-    const auto status =
-        shared.economy->StartSession(levelID, std::make_shared<GameObjective>(MissionTypes::NoMission));
+    const int levelID = manager != nullptr && manager->currentLevel() != nullptr
+                            ? manager->currentLevel()->id
+                            : shared.economy->GetLastUnlockedLevel();
+    const auto status = shared.economy->StartSession(levelID, std::make_shared<GameObjective>(MissionTypes::NoMission));
     if (status != StartSessionStatus::SUCCESS) {
         return false;
     }
@@ -190,7 +190,8 @@ void StateGame::Enter() {
     if (LevelManager* m = levelManager(); m != nullptr && m->previousGate() != nullptr) {
         m->previousGate()->SetOpenBarrier(0.0f);
     }
-    startSpawnPoint = level != nullptr ? ToWorld(level->GetStartSpawnPoint(engine::Space::Self)) : OrientedPoint::zero();
+    startSpawnPoint =
+        level != nullptr ? ToWorld(level->GetStartSpawnPoint(engine::Space::Self)) : OrientedPoint::zero();
     CheckLives();
     ResetSpawnpointSpheres();
     Start();
@@ -287,7 +288,8 @@ void StateGame::Start() {
             HadrelController::NotifyLevelStarted(currentLevelID(), nullptr);
         }
         break;
-    case RunStartSource::RestartDeath: break;
+    case RunStartSource::RestartDeath:
+        break;
     }
 }
 
@@ -378,8 +380,8 @@ void StateGame::Gameplay_OnSphereStart() {
 
 void StateGame::StartRun() {
     Level* level = currentLevel();
-    std::map<CollectableTypes, int> counts = level != nullptr ? level->GetCollectablesCount()
-                                                              : std::map<CollectableTypes, int>{};
+    std::map<CollectableTypes, int> counts =
+        level != nullptr ? level->GetCollectablesCount() : std::map<CollectableTypes, int>{};
     if (economy() == nullptr) {
         StartRunContinue();
         return;
@@ -560,7 +562,8 @@ void StateGame::Quit() {
     }
     UI* u = ui();
     if (u != nullptr) {
-        u->ShowTransitionScreen(0.3f, [this] { stateMachine.ChangeState<StateMenu>(); }, false);
+        u->ShowTransitionScreen(
+            0.3f, [this] { stateMachine.ChangeState<StateMenu>(); }, false);
     } else {
         stateMachine.ChangeState<StateMenu>();
     }
@@ -674,10 +677,9 @@ void StateGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
         if (e.AddLife()) {
             if (hasSphere && sphere->second != nullptr && sphere->second->view && g != nullptr) {
                 const engine::Vector3 target = u != nullptr ? u->GetScreenPointForSlot(slot) : engine::Vector3::Zero();
-                VisualSphereLifeController* life =
-                    SphereManager::PrepareForLife(sphere->second->view.Get(), Flat(target),
-                                                  g->cameraVexasphereUITransition.Get(),
-                                                  g->cameraVexasphereUIFinal.Get(), slot);
+                VisualSphereLifeController* life = SphereManager::PrepareForLife(
+                    sphere->second->view.Get(), Flat(target), g->cameraVexasphereUITransition.Get(),
+                    g->cameraVexasphereUIFinal.Get(), slot);
                 if (life != nullptr) {
                     lives.push_back(life);
                     life->StartCollectAnimation(nullptr);
@@ -787,7 +789,8 @@ void StateGame::Gameplay_OnSphereCollision(const engine::Collision& collision, e
     if (collision.ContactCount() == 0) {
         return;
     }
-    const float s = partScaleMin + (partScaleMax - partScaleMin) * engine::Mathf::Clamp01(i - collisionIntensityThreshold);
+    const float s =
+        partScaleMin + (partScaleMax - partScaleMin) * engine::Mathf::Clamp01(i - collisionIntensityThreshold);
     const engine::ContactPoint& contact = collision.GetContact(0);
     if (engine::GameObject* hit = ResourceHandler::LoadParticleHit()) {
         hit->GetTransform()->SetPosition(contact.point);

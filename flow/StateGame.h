@@ -73,7 +73,7 @@ public:
     bool showingCoins = false;
     OrientedPoint startSpawnPoint;
     float collisionIntensityThreshold = 0.02f;
-    float shkDurationMin = 0.0f, shkDurationMax = 0.1f;   ///< Camera shake duration range, seconds.
+    float shkDurationMin = 0.0f, shkDurationMax = 0.1f;    ///< Camera shake duration range, seconds.
     float shkMagnitudeMin = 0.0f, shkMagnitudeMax = 0.05f; ///< Camera shake magnitude range, metres.
     float partScaleMin = 0.0f, partScaleMax = 0.75f;
     /// Changes to a side mode chosen in pick-a-game (the menu and side-mode states are registered by their owners).

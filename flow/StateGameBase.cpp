@@ -75,8 +75,8 @@ void StateGameBase::SetActiveListeners(bool active) {
     }
     listenersBound = active;
     if (active) {
-        environmentToken = EnvironmentSetter::OnEnvironmentChanged.Add(
-            [this](int id) { EnvironmentSetter_OnEnvironmentChanged(id); });
+        environmentToken =
+            EnvironmentSetter::OnEnvironmentChanged.Add([this](int id) { EnvironmentSetter_OnEnvironmentChanged(id); });
         backgroundToken = SessionManager::OnApplicationEnteredBackground.Add(
             [this](Dromel::GameSessionStatus s) { SessionManager_OnApplicationEnteredBackground(s); });
         resumeToken = SessionManager::OnApplicationResumed.Add(
@@ -124,7 +124,8 @@ void StateGameBase::PauseContinue(bool state) {
 
 void StateGameBase::SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus) {
     const auto status = Dromel::SessionManager::CurrentSessionStatus();
-    const bool playing = status == Dromel::GameSessionStatus::LevelPlay || status == Dromel::GameSessionStatus::LevelFinish;
+    const bool playing =
+        status == Dromel::GameSessionStatus::LevelPlay || status == Dromel::GameSessionStatus::LevelFinish;
     const bool running = gameState == GameState::runNotStarted || gameState == GameState::runInProgress;
     if (playing && running) {
         UI* u = ui();

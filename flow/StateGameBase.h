@@ -34,7 +34,13 @@ public:
         runFinished = 4,
         runSuspended = 5
     };
-    enum class RunStartSource : int { Menu = 0, FinishContinue = 1, RestartPause = 2, RestartFinish = 3, RestartDeath = 4 };
+    enum class RunStartSource : int {
+        Menu = 0,
+        FinishContinue = 1,
+        RestartPause = 2,
+        RestartFinish = 3,
+        RestartDeath = 4
+    };
 
     StateGameBase(StateMachine& stateMachine, SharedData& shared) : BaseState(stateMachine, shared) {}
 

@@ -35,7 +35,6 @@
 
 namespace Vexa {
 
-
 void StateGame::HideRunHud(bool includeProgressAndCoins) {
     UI* u = ui();
     if (u != nullptr) {
@@ -82,7 +81,8 @@ void StateGame::FinishGate_OnGateEnter(FinishGate* gate) {
     gameState = GameState::runFinished;
     HideRunHud(true);
     livesOnLevelFinish = economy() != nullptr ? economy()->GetLives() : 0;
-    finishMediator = MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+    finishMediator =
+        MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
     IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
 }
 
@@ -133,7 +133,8 @@ void StateGame::OnRouletteEnter(RoulleteCollider* roulette) {
             u->levelCoinsDisplay->SetValueAnimated(runCollectedCoins * 10, 0.5f);
         }
     }
-    finishMediator = MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+    finishMediator =
+        MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
 void StateGame::OnFinishContinue() {
@@ -178,20 +179,32 @@ void StateGame::PickGame_OnContinue() {
 void StateGame::PickGame_OnPlay(GameMode gameMode) {
     std::function<void()> change;
     switch (gameMode) {
-    case GameMode::SuperBonus: change = [this] { stateMachine.ChangeState<StateGameSBL>(); }; break;
-    case GameMode::Challenge: change = [this] { stateMachine.ChangeState<StateGameCL>(); }; break;
-    case GameMode::Race: change = [this] { stateMachine.ChangeState<StateGameRL>(); }; break;
-    case GameMode::BananaFrenzy: change = [this] { stateMachine.ChangeState<StateGameBanana>(); }; break;
-    case GameMode::PortalRun: change = [this] { stateMachine.ChangeState<StateGamePortals>(); }; break;
-    case GameMode::Football: change = [this] { stateMachine.ChangeState<StateGamePVP>(); }; break;
-    default: return;
+    case GameMode::SuperBonus:
+        change = [this] { stateMachine.ChangeState<StateGameSBL>(); };
+        break;
+    case GameMode::Challenge:
+        change = [this] { stateMachine.ChangeState<StateGameCL>(); };
+        break;
+    case GameMode::Race:
+        change = [this] { stateMachine.ChangeState<StateGameRL>(); };
+        break;
+    case GameMode::BananaFrenzy:
+        change = [this] { stateMachine.ChangeState<StateGameBanana>(); };
+        break;
+    case GameMode::PortalRun:
+        change = [this] { stateMachine.ChangeState<StateGamePortals>(); };
+        break;
+    case GameMode::Football:
+        change = [this] { stateMachine.ChangeState<StateGamePVP>(); };
+        break;
+    default:
+        return;
     }
     if (enterSideMode) {
         change = [this, gameMode] { enterSideMode(gameMode); };
     }
-    if (economy() == nullptr ||
-        economy()->StartSession(-1, std::make_shared<GameObjective>(MissionTypes::NoMission)) !=
-            StartSessionStatus::SUCCESS) {
+    if (economy() == nullptr || economy()->StartSession(-1, std::make_shared<GameObjective>(MissionTypes::NoMission)) !=
+                                    StartSessionStatus::SUCCESS) {
         return;
     }
     if (UI* u = ui()) {

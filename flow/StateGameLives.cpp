@@ -179,8 +179,7 @@ void StateGame::NoSpheres_OnRestart() {
     IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
     waitingForRefillBalls = false;
     Gameplay* g = gameplay();
-    if (g != nullptr && g->GetVisualSphereGameController() != nullptr &&
-        g->GetVisualSphereGameController()->view) {
+    if (g != nullptr && g->GetVisualSphereGameController() != nullptr && g->GetVisualSphereGameController()->view) {
         g->GetVisualSphereGameController()->view->GetGameObject()->SetActive(true);
     }
     UI* u = ui();
@@ -257,7 +256,8 @@ void StateGame::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
         flag = &waitingForBonusPortalLevel;
         reward = &StateGame::OnRewardedSuccess_BonusPortalLevel;
         break;
-    default: return;
+    default:
+        return;
     }
     if (!*flag) {
         return;
@@ -300,8 +300,7 @@ void StateGame::OnRewardedSuccess_RefillBalls() {
         NoSpheres_BeforeLivesAdded();
         NoSpheres_AfterLivesAdded();
     }
-    LogNoSpheres(AnalyticsController::NoSpheresAction::RefillSuccess, currentSphere.model,
-                 e->GetLastUnlockedLevel());
+    LogNoSpheres(AnalyticsController::NoSpheresAction::RefillSuccess, currentSphere.model, e->GetLastUnlockedLevel());
 }
 
 void StateGame::NoSpheres_BeforeLivesAdded() {
@@ -473,7 +472,8 @@ void StateGame::GameUI_OnPause() {
     }
     UI* u = ui();
     if (u != nullptr) {
-        for (UIItem* item : std::initializer_list<UIItem*>{u->buttonGamePause, u->buttonGameSpheres, u->ingameTickets}) {
+        for (UIItem* item :
+             std::initializer_list<UIItem*>{u->buttonGamePause, u->buttonGameSpheres, u->ingameTickets}) {
             if (item != nullptr) {
                 item->Hide(false);
             }

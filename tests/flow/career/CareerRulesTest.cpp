@@ -81,8 +81,8 @@ TEST(FinishRewardsTest, CoinsKeysGiftAndBestPrize) {
         int value;
         int coins;
     };
-    for (const GiftCase& c : {GiftCase{2345, 345}, GiftCase{1250, 180}, GiftCase{700, 105}, GiftCase{500, 100},
-                              GiftCase{0, 100}}) {
+    for (const GiftCase& c :
+         {GiftCase{2345, 345}, GiftCase{1250, 180}, GiftCase{700, 105}, GiftCase{500, 100}, GiftCase{0, 100}}) {
         EXPECT_EQ(MediatorGameFinish::GiftRewardCoinsFor(c.value), c.coins) << c.value;
     }
     EXPECT_EQ(MediatorGameFinish::BestRewardOpeningFor(7, 6), 3);
@@ -118,7 +118,7 @@ TEST_F(GameModesTest, FixedOffersThenDrawnWithSuperBonusEveryFifth) {
 
 TEST_F(GameModesTest, PicksSkipsAndStoredRecord) {
     GameModesManager* m = Make();
-    m->GetNewOptions(); // (Race, Challenge)
+    m->GetNewOptions();                    // (Race, Challenge)
     m->OnSelectOption(GameMode::Football); // not offered: nothing changes
     EXPECT_EQ(m->GetWeight(GameMode::Race), 2);
     m->OnSelectOption(GameMode::Race);

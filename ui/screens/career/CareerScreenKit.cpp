@@ -40,8 +40,8 @@ engine::Image* Image(GameObject* object, const char* sprite, engine::Color color
     return image;
 }
 
-engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size,
-                    engine::Color color, engine::Vector2 position, engine::Vector2 boxSize) {
+engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, engine::Color color,
+                    engine::Vector2 position, engine::Vector2 boxSize) {
     GameObject* go = Rect(parent, name, {0.5f, 0.5f}, position, boxSize);
     auto* label = go->AddComponent<engine::Text>();
     static std::shared_ptr<engine::Font> font;
@@ -76,6 +76,8 @@ UIButton* Button(GameObject* parent, const std::string& name, engine::Vector2 po
     element->moveVertical = true;
     element->moveTarget = engine::RectTransform::Of(content);
     element->moveOffset = 5.0f;
+    // Windows build their content while still inactive: wake the element now so listeners can be added.
+    element->EnsureInit();
     return element;
 }
 

@@ -29,8 +29,8 @@ engine::Text* Label(engine::GameObject* parent, const std::string& name, const s
 /// An image on the object (sprite path may be null: a plain rectangle).
 engine::Image* Image(engine::GameObject* object, const char* sprite, engine::Color color);
 /// A button element with a face and a caption; the caption label is returned through label.
-UIButton* Button(engine::GameObject* parent, const std::string& name, engine::Vector2 position,
-                 engine::Vector2 size, const char* faceHex, const std::string& caption, engine::Text** label);
+UIButton* Button(engine::GameObject* parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
+                 const char* faceHex, const std::string& caption, engine::Text** label);
 
 } // namespace CareerScreenKit
 } // namespace Vexa

@@ -70,8 +70,8 @@ void ScreenFinish::BuildContent() {
                 Kit::Rect(cells, "Item" + std::to_string(i), {0.5f, 0.5f}, {-308.0f + 102.7f * i, 0}, {98, 84});
             Kit::Image(cell, UIStyle::SPRITE_PILL, engine::Color::White());
             auto* item = cell->AddComponent<UIRewardMultiplierItem>();
-            item->label = Kit::Label(cell, "Label", "x" + std::to_string(values[i]), 44, engine::Color::White(),
-                                     {0, 0}, {98, 84});
+            item->label = Kit::Label(cell, "Label", "x" + std::to_string(values[i]), 44, engine::Color::White(), {0, 0},
+                                     {98, 84});
             m->items.push_back(item);
             m->itemsMultipliers.push_back(values[i]);
         }
@@ -81,7 +81,8 @@ void ScreenFinish::BuildContent() {
         m->arrowMaxOffset = 350.0f;
         rewardMultiplier = m;
     }
-    buttonClaim = Kit::Button(root, "ButtonClaim", {0, -220}, {560, 150}, UIStyle::GREEN, "CLAIM x2", &buttonClaimLabel);
+    buttonClaim =
+        Kit::Button(root, "ButtonClaim", {0, -220}, {560, 150}, UIStyle::GREEN, "CLAIM x2", &buttonClaimLabel);
     if (rewardMultiplier != nullptr) {
         engine::GameObject* coins =
             Kit::Rect(buttonClaim->moveTarget->GetGameObject(), "ClaimCoins", {0.5f, 0.5f}, {0, 0}, {500, 130});
@@ -90,8 +91,8 @@ void ScreenFinish::BuildContent() {
         Kit::Image(Kit::Rect(coins, "Icon", {0.5f, 0.5f}, {150, 0}, {90, 90}), UIStyle::ICON_COIN,
                    engine::Color::White());
     }
-    buttonContinue = Kit::Button(root, "ButtonContinue", {0, -370}, {420, 100}, UIStyle::GREY, "NO THANKS",
-                                 &buttonContinueLabel);
+    buttonContinue =
+        Kit::Button(root, "ButtonContinue", {0, -370}, {420, 100}, UIStyle::GREY, "NO THANKS", &buttonContinueLabel);
     engine::GameObject* badge = Kit::Rect(buttonClaim->GetGameObject(), "RefillOffer", {1, 1}, {-10, -10}, {130, 90});
     Kit::Image(badge, UIStyle::SPRITE_PILL, ColorUtils::FromHex("E8344E"));
     refillOfferSphere = Kit::Image(Kit::Rect(badge, "Sphere", {0.5f, 0.5f}, {-30, 0}, {60, 60}), UIStyle::ICON_BALL,
@@ -121,8 +122,8 @@ void ScreenFinish::SetDetails(int levelID, int coins, int multiplier) {
         rewardLabel->SetText(std::to_string(coins));
     }
     if (buttonClaimLabel != nullptr) {
-        const std::string pattern = Localization::instance() != nullptr ? Localization::instance()->txtClaimXNo
-                                                                        : std::string("CLAIM x{0}");
+        const std::string pattern =
+            Localization::instance() != nullptr ? Localization::instance()->txtClaimXNo : std::string("CLAIM x{0}");
         buttonClaimLabel->SetText(Format(pattern, multiplier));
     }
 }
@@ -156,7 +157,8 @@ void ScreenFinish::Show(bool instant) {
         buttonContinue->Hide(true);
     }
     tweenShowContinue.Kill();
-    tweenShowContinue = engine::Tweens::DelayedCall(GameConfig::NOTHANKSDELAY, [this] { ShowButtonContinue(); }, true);
+    tweenShowContinue = engine::Tweens::DelayedCall(
+        GameConfig::NOTHANKSDELAY, [this] { ShowButtonContinue(); }, true);
     const bool hasCoins = buttonClaimCoins != nullptr;
     if (rewardMultiplier != nullptr) {
         rewardMultiplier->Show(false);

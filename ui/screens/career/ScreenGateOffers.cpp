@@ -11,8 +11,8 @@ namespace Vexa {
 void ScreenGateOffer::Init() {
     UIWindow::Init();
     if (buttonClaim == nullptr) {
-        buttonClaim =
-            CareerScreenKit::Button(GetGameObject(), "ButtonClaim", {0, -150}, {560, 150}, UIStyle::GREEN, "PLAY", nullptr);
+        buttonClaim = CareerScreenKit::Button(GetGameObject(), "ButtonClaim", {0, -150}, {560, 150}, UIStyle::GREEN,
+                                              "PLAY", nullptr);
         buttonContinue = CareerScreenKit::Button(GetGameObject(), "ButtonContinue", {0, -310}, {420, 100},
                                                  UIStyle::GREY, "NO THANKS", nullptr);
     }
@@ -49,7 +49,8 @@ void ScreenGateOffer::DelayContinue() {
     if (buttonContinue != nullptr) {
         buttonContinue->Hide(true);
     }
-    tweenShowContinue = engine::Tweens::DelayedCall(GameConfig::NOTHANKSDELAY, [this] { ShowButtonContinue(); }, true);
+    tweenShowContinue = engine::Tweens::DelayedCall(
+        GameConfig::NOTHANKSDELAY, [this] { ShowButtonContinue(); }, true);
 }
 
 void ScreenGateOffer::OnDestroy() {
@@ -81,8 +82,7 @@ engine::FieldList<ScreenGateOffer> ScreenGateOffer::Fields() {
 }
 
 engine::FieldList<ScreenChallengeLevel> ScreenChallengeLevel::Fields() {
-    return engine::FieldList<ScreenChallengeLevel>("ScreenChallengeLevel")
-        .Base<ScreenGateOffer>();
+    return engine::FieldList<ScreenChallengeLevel>("ScreenChallengeLevel").Base<ScreenGateOffer>();
 }
 
 engine::FieldList<ScreenRaceLevel> ScreenRaceLevel::Fields() {
@@ -92,8 +92,7 @@ engine::FieldList<ScreenRaceLevel> ScreenRaceLevel::Fields() {
 }
 
 engine::FieldList<ScreenSBL> ScreenSBL::Fields() {
-    return engine::FieldList<ScreenSBL>("ScreenSBL")
-        .Base<ScreenGateOffer>();
+    return engine::FieldList<ScreenSBL>("ScreenSBL").Base<ScreenGateOffer>();
 }
 
 } // namespace Vexa

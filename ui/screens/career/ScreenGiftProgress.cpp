@@ -56,8 +56,8 @@ void ScreenGiftProgress::BuildContent() {
                                       "ACCELERATE +50%", &buttonClaimProgressLabel);
     buttonClaimGift =
         Kit::Button(root, "ButtonClaimGift", {0, -220}, {560, 140}, UIStyle::GREEN, "OPEN GIFT", &buttonClaimGiftLabel);
-    buttonContinue = Kit::Button(root, "ButtonContinue", {0, -360}, {420, 100}, UIStyle::GREY, "NO THANKS",
-                                 &buttonContinueLabel);
+    buttonContinue =
+        Kit::Button(root, "ButtonContinue", {0, -360}, {420, 100}, UIStyle::GREY, "NO THANKS", &buttonContinueLabel);
     for (UIButton* b : {buttonClaimProgress, buttonClaimGift, buttonContinue}) {
         b->GetGameObject()->SetActive(false);
         b->isVisible = false;
@@ -122,8 +122,8 @@ void ScreenGiftProgress::SetDetails(int curr, int prev, int rewardPercent, bool 
     }
     if (buttonClaimProgress != nullptr) {
         buttonClaimProgress->Show(true);
-        const std::string word = Localization::instance() != nullptr ? Localization::instance()->txtAccelerate
-                                                                     : std::string("ACCELERATE");
+        const std::string word =
+            Localization::instance() != nullptr ? Localization::instance()->txtAccelerate : std::string("ACCELERATE");
         buttonClaimProgressLabel->SetText(word + " +" + std::to_string(rewardPercent) + "%");
     }
     if (buttonContinueLabel != nullptr) {

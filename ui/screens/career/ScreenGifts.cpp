@@ -149,13 +149,14 @@ void ScreenGifts::BuildContent() {
         gift->rewardCoinsLabel = Kit::Label(reward, "Label", "0", 48, engine::Color::White(), {0, 0}, {150, 80});
         gift->reward = engine::RectTransform::Of(reward);
         reward->SetActive(false);
+        gift->EnsureInit();
         gifts.push_back(gift);
     }
     engine::GameObject* keys = Kit::Rect(root, "Keys", {0.5f, 0.5f}, {0, -330}, {300, 90});
     auto* display = keys->AddComponent<StarsDisplay>();
     for (int i = 0; i < 3; ++i) {
-        engine::GameObject* star = Kit::Rect(keys, "Key" + std::to_string(i), {0.5f, 0.5f}, {-90.0f + 90.0f * i, 0},
-                                             {80, 80});
+        engine::GameObject* star =
+            Kit::Rect(keys, "Key" + std::to_string(i), {0.5f, 0.5f}, {-90.0f + 90.0f * i, 0}, {80, 80});
         engine::Image* image = Kit::Image(star, UIStyle::ICON_KEY, engine::Color::White());
         image->SetType(engine::Image::Type::Filled);
         image->SetFillMethod(engine::Image::FillMethod::Horizontal);
@@ -164,10 +165,10 @@ void ScreenGifts::BuildContent() {
         display->starList.push_back(s);
     }
     keysDisplay = display;
-    buttonReward = Kit::Button(root, "ButtonReward", {0, -330}, {520, 130}, UIStyle::GREEN, "GET KEYS X3",
-                               &buttonRewardLabel);
-    buttonContinue = Kit::Button(root, "ButtonContinue", {0, -460}, {420, 100}, UIStyle::GREY, "NO THANKS",
-                                 &buttonContinueLabel);
+    buttonReward =
+        Kit::Button(root, "ButtonReward", {0, -330}, {520, 130}, UIStyle::GREEN, "GET KEYS X3", &buttonRewardLabel);
+    buttonContinue =
+        Kit::Button(root, "ButtonContinue", {0, -460}, {420, 100}, UIStyle::GREY, "NO THANKS", &buttonContinueLabel);
     engine::GameObject* badge = Kit::Rect(buttonReward->GetGameObject(), "RefillOffer", {1, 1}, {-10, -10}, {130, 90});
     Kit::Image(badge, UIStyle::SPRITE_PILL, ColorUtils::FromHex("E8344E"));
     refillOfferLabel = Kit::Label(badge, "Label", "+1", 40, engine::Color::White(), {20, 0}, {80, 60});

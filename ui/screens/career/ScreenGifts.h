@@ -80,8 +80,7 @@ public:
     int keysShown = 0;
 
     void Init() override;
-    void SetActions(std::function<void()> onReward, std::function<void()> onContinue,
-                    std::function<void(int)> onGift);
+    void SetActions(std::function<void()> onReward, std::function<void()> onContinue, std::function<void(int)> onGift);
     /// "COLLECTED!" when true, "BEST PRIZE" when false.
     void SetBestRewardCollected(bool state);
     void SetBestRewardCoins(int amount);

@@ -39,10 +39,10 @@ void ScreenNoSpheres::BuildContent() {
     const engine::Color ink = ColorUtils::FromHex(UIStyle::INK);
     noBallsLabel = Kit::Label(root, "NoBalls", "YOU\nHAVE\nNO BALLS!", 64, ink, {0, 170}, {700, 240});
     continueLabel = Kit::Label(root, "Continue", "CONTINUE?", 48, ink, {0, 10}, {700, 70});
-    buttonRefill = Kit::Button(root, "ButtonRefill", {0, -130}, {560, 150}, UIStyle::GREEN, "REFILL NOW!",
-                               &buttonRefillLabel);
-    buttonRestart = Kit::Button(root, "ButtonRestart", {0, -290}, {460, 110}, UIStyle::GREY, "RESTART LEVEL",
-                                &buttonRestartLabel);
+    buttonRefill =
+        Kit::Button(root, "ButtonRefill", {0, -130}, {560, 150}, UIStyle::GREEN, "REFILL NOW!", &buttonRefillLabel);
+    buttonRestart =
+        Kit::Button(root, "ButtonRestart", {0, -290}, {460, 110}, UIStyle::GREY, "RESTART LEVEL", &buttonRestartLabel);
 }
 
 void ScreenNoSpheres::SetActions(std::function<void()> onRefill, std::function<void()> onRestart) {
@@ -63,7 +63,8 @@ void ScreenNoSpheres::Show(bool instant) {
         buttonRestart->Hide(true);
     }
     tweenShowRestart.Kill();
-    tweenShowRestart = engine::Tweens::DelayedCall(GameConfig::NOTHANKSDELAY, [this] { ShowButtonRestart(); }, true);
+    tweenShowRestart = engine::Tweens::DelayedCall(
+        GameConfig::NOTHANKSDELAY, [this] { ShowButtonRestart(); }, true);
 }
 
 void ScreenNoSpheres::Hide(bool instant) {

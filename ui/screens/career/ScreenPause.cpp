@@ -30,6 +30,7 @@ UIButtonToggle* Toggle(engine::GameObject* parent, const std::string& name, engi
     auto* toggle = go->AddComponent<UIButtonToggle>();
     toggle->moveTarget = engine::RectTransform::Of(content);
     toggle->image = image;
+    toggle->EnsureInit();
     return toggle;
 }
 } // namespace
@@ -57,8 +58,10 @@ void ScreenPause::Init() {
 
 void ScreenPause::BuildContent() {
     engine::GameObject* root = GetGameObject();
-    buttonResume = Kit::Button(root, "ButtonResume", {0, 120}, {560, 150}, UIStyle::GREEN, "CONTINUE", &buttonResumeLabel);
-    buttonQuit = Kit::Button(root, "ButtonQuit", {0, -40}, {560, 120}, UIStyle::ORANGE, "BACK TO MENU", &buttonQuitLabel);
+    buttonResume =
+        Kit::Button(root, "ButtonResume", {0, 120}, {560, 150}, UIStyle::GREEN, "CONTINUE", &buttonResumeLabel);
+    buttonQuit =
+        Kit::Button(root, "ButtonQuit", {0, -40}, {560, 120}, UIStyle::ORANGE, "BACK TO MENU", &buttonQuitLabel);
     buttonMusic = Toggle(root, "ButtonMusic", {-120, -240}, "MUSIC");
     buttonSound = Toggle(root, "ButtonSound", {120, -240}, "SOUND");
 }

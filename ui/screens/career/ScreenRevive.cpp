@@ -36,14 +36,13 @@ void ScreenRevive::Init() {
 
 void ScreenRevive::BuildContent() {
     engine::GameObject* root = GetGameObject();
-    buttonRevive =
-        Kit::Button(root, "ButtonRevive", {0, 60}, {300, 300}, UIStyle::GREEN, "REVIVE", &buttonReviveLabel);
+    buttonRevive = Kit::Button(root, "ButtonRevive", {0, 60}, {300, 300}, UIStyle::GREEN, "REVIVE", &buttonReviveLabel);
     engine::GameObject* ring = Kit::Rect(buttonRevive->GetGameObject(), "Fill", {0.5f, 0.5f}, {0, 0}, {320, 320});
     buttonReviveFill = Kit::Image(ring, UIStyle::SPRITE_RING, buttonReviveFillColorEnabled);
     buttonReviveFill->SetType(engine::Image::Type::Filled);
     buttonReviveFill->SetFillMethod(engine::Image::FillMethod::Radial360);
-    buttonContinue = Kit::Button(root, "ButtonContinue", {0, -250}, {420, 110}, UIStyle::GREY, "SKIP",
-                                 &buttonContinueLabel);
+    buttonContinue =
+        Kit::Button(root, "ButtonContinue", {0, -250}, {420, 110}, UIStyle::GREY, "SKIP", &buttonContinueLabel);
 }
 
 void ScreenRevive::SetActions(std::function<void()> onRevive, std::function<void()> onContinue) {

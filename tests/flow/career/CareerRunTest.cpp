@@ -1,0 +1,204 @@
+// The career run in the headless game: the real loading, ball rig, career window (test levels served as career
+// levels), interface and economy. Each test reaches the menu, hands the run over as the menu's start button
+// does, and plays it by raising the events the ball and the level raise.
+#include "ball/Gameplay.h"
+#include "ball/GameplayRig.h"
+#include "core/Economy.h"
+#include "core/MainController.h"
+#include "core/SharedData.h"
+#include "core/StateLoading.h"
+#include "core/StateMachine.h"
+#include "core/States.h"
+#include "core/UserDataHandler.h"
+#include "core/UserPrefs.h"
+#include "core/utils/TimeUtils.h"
+#include "engine/core/Time.h"
+#include "engine/ui/UiRegistry.h"
+#include "engine/storage/Preferences.h"
+#include "flow/MediatorGameFinish.h"
+#include "flow/StateGame.h"
+#include "level/FinishGate.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
+#include "level/LevelPrefabs.h"
+#include "level/LevelServices.h"
+#include "level/Spawnpoints.h"
+#include "services/ServicesSetup.h"
+#include "services/SessionManager.h"
+#include "tests/support/PhysicsFixture.h"
+#include "engine/ui/Button.h"
+#include "ui/HudButtons.h"
+#include "ui/ScreenGameplayHelp.h"
+#include "ui/Screens.h"
+#include "ui/UI.h"
+#include "ui/UIButton.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace Vexa {
+namespace {
+
+class CareerRunTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::RegisterUiComponents();
+        engine::Preferences::UseInMemoryStore();
+        GameServices::ResetToStandIns();
+        UserDataHandler::corruptedDataFound = false;
+        DromelX::TimeUtils::SetSimulatedNow(DromelX::TimeUtils::MakeUtc(2024, 6, 10));
+        RegisterTestLevelsAsCareer(12);
+        GameplayRig::InstallServices();
+        ServicesSetup::Install();
+        InstallLevelServices();
+        UI::InstallUIRoot();
+        entry = MainController::CreateGameEntry();
+        for (int i = 0; i < 3000 && !(entry->GetStateMachine() && Machine().IsCurrent<StateMenu>()); ++i) {
+            physics.Step();
+        }
+        ASSERT_TRUE(Machine().IsCurrent<StateMenu>());
+    }
+    void TearDown() override {
+        GameServices::ResetToStandIns();
+        DromelX::TimeUtils::SetSimulatedNow(std::nullopt);
+        engine::Time::SetTimeScale(1.0f);
+    }
+
+    StateMachine& Machine() { return *entry->GetStateMachine(); }
+    SharedData& Shared() { return *entry->GetShared(); }
+    Economy& Eco() { return *Shared().economy; }
+    StateGame& Game() { return *Machine().GetState<StateGame>(); }
+    UI& Root() { return *UI::From(Shared().UI); }
+    LevelManager& Levels() { return *StateGameBase::FindLevelManager(Shared()); }
+    Gameplay& Ball() { return *Gameplay::Instance(); }
+    void Step(int frames = 1) { physics.Step(frames); }
+    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 1); }
+
+    void StartRun() {
+        StateGame::PrepareCareerStart(Shared());
+        ASSERT_TRUE(StateGame::StartFromMenu(Shared(), Machine()));
+        ASSERT_TRUE(Machine().IsCurrent<StateGame>());
+        Ball().OnSphereStart.Invoke();
+        Step(3);
+        ASSERT_EQ(Game().gameState, StateGameBase::GameState::runInProgress);
+    }
+    engine::Collider* SpawnpointCollider(int number) {
+        for (Spawnpoint* s : Game().currentLevel()->spawnpoints) {
+            if (s->spawnpointNumber == number) {
+                return s->triggerCollider;
+            }
+        }
+        return nullptr;
+    }
+    static void Click(UIButton* button) {
+        ASSERT_NE(button, nullptr);
+        button->button->onClick.Invoke();
+    }
+
+    vexatest::PhysicsFixture physics;
+    MainController* entry = nullptr;
+};
+
+TEST_F(CareerRunTest, FallsCostLivesUntilTheRunIsSuspendedAndRestartKeepsNone) {
+    StartRun();
+    const int lives = Eco().GetLives();
+    ASSERT_GT(lives, 0);
+    Ball().OnSphereDeath.Invoke();
+    EXPECT_EQ(Eco().GetLives(), lives - 1);
+    EXPECT_EQ(static_cast<int>(Game().lives.size()), lives - 1);
+    EXPECT_EQ(Eco().GetDeathCount(), 1);
+    EXPECT_EQ(Game().gameState, StateGameBase::GameState::runInProgress);
+    for (int i = 1; i < lives; ++i) {
+        Ball().OnSphereDeath.Invoke();
+    }
+    EXPECT_EQ(Eco().GetLives(), 0);
+    EXPECT_EQ(Game().gameState, StateGameBase::GameState::runInProgress);
+    Ball().OnSphereDeath.Invoke(); // no ball left
+    EXPECT_EQ(Game().gameState, StateGameBase::GameState::runSuspended);
+    EXPECT_TRUE(Root().screenNoSpheres->isVisible);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    StepSeconds(3.0f); // the restart button comes in real time while the world stands still
+    Click(Root().screenNoSpheres->buttonRestart);
+    EXPECT_EQ(Game().gameState, StateGameBase::GameState::runNotStarted);
+    EXPECT_EQ(Eco().GetLives(), 0);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Root().screenNoSpheres->isVisible);
+}
+
+TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
+    StartRun();
+    Ball().OnSphereDeath.Invoke();
+    const int lives = Eco().GetLives();
+    ASSERT_LT(lives, StateGame::MAX_LIVES);
+    engine::Collider* first = SpawnpointCollider(1);
+    ASSERT_NE(first, nullptr);
+    Ball().OnSpawnpointReached.Invoke(first);
+    EXPECT_EQ(Eco().GetLives(), lives + 1);
+    EXPECT_EQ(Game().currentSpawnpointNumber, 1);
+    Ball().OnSpawnpointReached.Invoke(first); // the same spawnpoint gives its ball once
+    EXPECT_EQ(Eco().GetLives(), lives + 1);
+
+    UserPrefs::SetInt(StateGame::SKIPS_COUNT_KEY, 0);
+    EXPECT_FALSE(Root().buttonSkip->isVisible);
+    for (int i = 0; i < 3; ++i) {
+        Ball().OnSphereDeath.Invoke();
+    }
+    EXPECT_TRUE(Root().buttonSkip->isVisible);
+    EXPECT_TRUE(Root().buttonSkip->IsFree());
+    EXPECT_TRUE(Root().screenSkipForwardHelp->isVisible);
+    const engine::Vector3 before = Ball().spawnPoint.position;
+    Game().OnSkipForward(); // the first skip ever is free
+    EXPECT_EQ(UserPrefs::GetInt(StateGame::SKIPS_COUNT_KEY), 1);
+    EXPECT_GT(Ball().spawnPoint.position.z, before.z + 5.0f);
+    EXPECT_FALSE(Root().screenSkipForwardHelp->isVisible);
+    Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(2));
+    EXPECT_EQ(Game().currentSpawnpointDeaths, 0);
+    EXPECT_FALSE(Root().buttonSkip->isVisible);
+}
+
+TEST_F(CareerRunTest, PauseStopsTheWorldAndResumes) {
+    StartRun();
+    Click(Root().buttonGamePause);
+    Step(3);
+    EXPECT_TRUE(Root().screenPause->isVisible);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(Root().screenPause->buttonQuit->isVisible); // the career pause has no quit
+    Click(Root().screenPause->buttonResume);
+    Step(3);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Root().screenPause->isVisible);
+}
+
+TEST_F(CareerRunTest, FinishCommitsTheShownRewardUnlocksTheNextLevelAndReturnsToTheMenu) {
+    const int coinsBefore = Eco().GetCoins();
+    const int levelBefore = Eco().GetLastUnlockedLevel();
+    StartRun();
+    Game().runCollectedCoins = 12;
+    FinishGate* gate = Levels().currentFinishGate();
+    ASSERT_NE(gate, nullptr);
+    FinishGate::OnGateEnter.Invoke(gate);
+    EXPECT_EQ(Game().gameState, StateGameBase::GameState::runFinished);
+    ASSERT_NE(Game().FinishMediator(), nullptr);
+    StepSeconds(2.5f);
+    ScreenFinish* finish = Root().screenFinishNormal;
+    ASSERT_TRUE(finish->isVisible);
+    EXPECT_EQ(finish->rewardCoins, 120);
+    StepSeconds(2.5f);
+    Click(finish->buttonContinue); // no thanks: the reward as it stands
+    StepSeconds(2.0f);
+    ASSERT_TRUE(Root().screenGiftProgress->isVisible);
+    StepSeconds(2.5f);
+    Click(Root().screenGiftProgress->buttonContinue);
+    for (int i = 0; i < 30 && !Machine().IsCurrent<StateMenu>(); ++i) {
+        Step();
+    }
+    EXPECT_TRUE(Machine().IsCurrent<StateMenu>());
+    EXPECT_EQ(Eco().GetCoins(), coinsBefore + 120);
+    EXPECT_EQ(Eco().GetLastUnlockedLevel(), levelBefore + 1);
+    EXPECT_EQ(Eco().GetGiftProgressPercent(), 20);
+    EXPECT_TRUE(UserPrefs::HasKey("UserInventory"));
+}
+
+} // namespace
+} // namespace Vexa
