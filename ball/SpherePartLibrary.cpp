@@ -235,7 +235,12 @@ Color Halloween(Vector3 d) {
     if (eye || mouth) {
         return Rgb(255, 220, 60);
     }
-    return Pumpkin(d);
+    // A lantern at night: darker, redder ribs than the plain pumpkin, a black stalk.
+    if (d.y > 0.93f) {
+        return Rgb(30, 25, 20);
+    }
+    const float rib = 0.5f + 0.5f * std::cos(Azimuth(d) * 10.0f);
+    return Mix(Rgb(95, 25, 5), Rgb(200, 75, 10), rib);
 }
 
 Color Apple(Vector3 d) {
