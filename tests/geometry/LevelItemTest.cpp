@@ -1,6 +1,7 @@
 // Level items in a headless authoring scene: anchoring and its locks, the controller's repair, cycle check and
 // numbering, and the bake into run-time parts.
 
+#include "geometry/LevelBaker.h"
 #include "geometry/LevelController.h"
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
@@ -10,6 +11,7 @@
 #include "level/LevelPrefabs.h"
 #include "level/PrefabLibrary.h"
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/GameObject.h"
@@ -236,6 +238,87 @@ TEST_F(AuthoringScene, RampAppearanceScrollsOnlyOnTheTerrainPiece) {
     engine::Transform* root = LevelController::parentLevelObject()->GetTransform();
     EXPECT_TRUE(RuntimeParts::Inspect(*root->Find("Terrain Style2")->GetGameObject()).ramp);
     EXPECT_FALSE(RuntimeParts::Inspect(*root->Find("TerrainSlipperyLink")->GetGameObject()).ramp);
+}
+
+TEST_F(AuthoringScene, CopyMadeWhileEditingJoinsTheParentWithoutChildrenAndStepsAside) {
+    LevelBaker::RegisterTypes();
+    auto* parent = Add<LevelTerrain>("parent");
+    auto* child = Chain<LevelTerrain>(parent);
+    Chain<LevelTerrain>(child);
+    auto* copy = engine::Instantiate(*child);
+    ASSERT_NE(copy, nullptr);
+    copy->Refresh();
+    EXPECT_EQ(copy->instanceId, copy->GetInstanceID());
+    EXPECT_TRUE(copy->anchoredChildren.empty());
+    EXPECT_EQ(copy->anchorParent.Get(), parent);
+    EXPECT_EQ(parent->anchoredChildren.size(), 2u);
+    EXPECT_TRUE(Near(copy->transform()->GetPosition(), child->transform()->GetPosition() + Vector3(1, 1, 1)));
+    // A copy an authoring tool marked as cloned keeps what it was given.
+    child->cloned = true;
+    auto* clone = engine::Instantiate(*child);
+    EXPECT_FALSE(clone->cloned);
+    EXPECT_EQ(clone->anchoredChildren.size(), 1u);
+}
+
+TEST_F(AuthoringScene, BonusPortalsRecordTheLocationOfTheirType) {
+    struct Case {
+        int type;
+        bool Level::*flag;
+    };
+    for (const Case& c :
+         {Case{0, &Level::hasBonusLevelPortalLocation}, Case{1, &Level::hasBonusLevelPortalGateLocation},
+          Case{2, &Level::hasBonusLevelHardcorePortalLocation}, Case{7, &Level::hasBonusLevelPortalGateLocation}}) {
+        SCOPED_TRACE(c.type);
+        LevelController::ResetShared();
+        auto* portal = Add<LevelBonusLevelPortal>("portal");
+        portal->portalType = c.type;
+        portal->SetPosition({3, 0, 9}, EditSpace::World);
+        LevelController::parentLevel()->Refresh();
+        LevelController::parentLevel()->PrepareForGame();
+        Level* level = LevelController::level();
+        EXPECT_TRUE(level->*c.flag);
+        const OrientedPoint pose = c.type == 0   ? level->bonusLevelPortalLocation
+                                   : c.type == 2 ? level->bonusLevelHardcorePortalLocation
+                                                 : level->bonusLevelPortalGateLocation;
+        EXPECT_TRUE(Near(pose.position, {3, 0, 9}));
+    }
+}
+
+TEST_F(AuthoringScene, CameraPathKeepsWorldAxesOnATurnedSurface) {
+    auto* ground = Add<LevelTerrain>("ground");
+    ground->SetRotation(Quaternion::AngleAxis(40.0f, Vector3::Up()), EditSpace::Parent);
+    ground->Refresh();
+    auto* camera = Add<LevelCameraPath>("camera");
+    camera->SetParentAchoringPoint(ground, 1, {0.5f, 0.5f}, false, false);
+    camera->Refresh();
+    EXPECT_TRUE(Near(camera->transform()->GetPosition(),
+                     ground->GetSurfacePoint(1, {0.5f, 0.5f}, engine::Space::World).position));
+    EXPECT_TRUE(SameRotation(camera->transform()->GetRotation(), Quaternion::Identity()));
+}
+
+TEST_F(AuthoringScene, OnlyABakeWhilePlayingActivatesKeysAndEnabledGroups) {
+    for (bool playing : {false, true}) {
+        SCOPED_TRACE(playing ? "playing" : "editing");
+        LevelController::ResetShared();
+        auto* ground = Add<LevelTerrain>("ground");
+        auto* key = Add<LevelCollectableKey>("key");
+        key->SetParentAchoringPoint(ground, 2, {0.5f, 0.5f}, false, false);
+        LevelController* controller = LevelController::parentLevel();
+        controller->collectableGroupsEnabledStates = {0, 1, 0, 0, 1};
+        controller->collectableGroupsTypes[4] = CollectableTypes::banana;
+        ASSERT_TRUE(controller->Refresh());
+        AuthoringHost::editing = !playing;
+        EXPECT_EQ(controller->PrepareForGame(), "");
+        AuthoringHost::editing = true;
+        Level* level = LevelController::level();
+        EXPECT_EQ(level->activeCollectableKeys.size(), playing ? 1u : 0u);
+        const std::map<CollectableGroups, CollectableTypes> expected =
+            playing
+                ? std::map<CollectableGroups, CollectableTypes>{{CollectableGroups::Group1, CollectableTypes::coin},
+                                                                {CollectableGroups::Group4, CollectableTypes::banana}}
+                : std::map<CollectableGroups, CollectableTypes>{};
+        EXPECT_EQ(level->activeCollectableGroups, expected);
+    }
 }
 
 } // namespace
