@@ -13,6 +13,7 @@
 #include "ui/screens/career/ScreenNoSpheres.h"
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/career/ScreenRevive.h"
+#include "ui/screens/menu/MenuScreens.h"
 
 namespace engine {
 class RectTransform;
@@ -27,29 +28,10 @@ namespace Vexa {
     }
 
 // Plain elements.
-VEXA_UI_SCREEN(ScreenHome, UIItem);
-VEXA_UI_SCREEN(ScreenWorlds, UIItem);
-VEXA_UI_SCREEN(ScreenGarage, UIItem);
-VEXA_UI_SCREEN(ScreenBallsCollection, UIItem);
 VEXA_UI_SCREEN(ScreenPVPIngame, UIItem);
 
 // Windows.
-VEXA_UI_SCREEN(ScreenShop, UIWindow);
-VEXA_UI_SCREEN(ScreenSettings, UIWindow);
-VEXA_UI_SCREEN(ScreenWOF, UIWindow);
-VEXA_UI_SCREEN(ScreenStartRaces, UIWindow);
-VEXA_UI_SCREEN(ScreenNoTickets, UIWindow);
-VEXA_UI_SCREEN(ScreenRVTicketOffer, UIWindow);
-VEXA_UI_SCREEN(ScreenRaceLevelOffer, UIWindow);
-VEXA_UI_SCREEN(ScreenRateUs, UIWindow);
-VEXA_UI_SCREEN(ScreenEnvironmentTry, UIWindow);
-VEXA_UI_SCREEN(ScreenGarageHelp, UIWindow);
-VEXA_UI_SCREEN(ScreenTimedChest, UIWindow);
 VEXA_UI_SCREEN(ScreenPickGame, UIWindow);
-VEXA_UI_SCREEN(ScreenOEConsent, UIWindow);
-VEXA_UI_SCREEN(ScreenOEReward, UIWindow);
-VEXA_UI_SCREEN(ScreenNoInternet, UIWindow);
-VEXA_UI_SCREEN(ScreenNoInternetLock, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishRace, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishPortals, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishBanana, UIWindow);
@@ -58,6 +40,5 @@ VEXA_UI_SCREEN(ScreenPVPStart, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishPVP, UIWindow);
 
 #undef VEXA_UI_SCREEN
-
 
 } // namespace Vexa

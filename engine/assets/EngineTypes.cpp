@@ -3,6 +3,7 @@
 #include "engine/audio/AudioRegistry.h"
 #include "engine/physics/PhysicsRegistry.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/ui/UiRegistry.h"
 
 namespace engine {
 
@@ -15,6 +16,7 @@ void RegisterEngineTypes() {
     RegisterRenderTypes();
     RegisterPhysicsTypes();
     RegisterAudioTypes();
+    RegisterUiComponents();
 }
 
 } // namespace engine
