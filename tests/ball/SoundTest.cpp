@@ -12,6 +12,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
 #include "level/SoundEmitter.h"
+#include "ui/UIPublicEvents.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,77 @@ TEST(BallSounds, ImpactIntensity) {
     ball->groundCollisionSource->volume = 0.123f;
     sound->OnSphereCollision(hit, 0.005f);
     EXPECT_EQ(ball->groundCollisionSource->volume, 0.123f) << "below 0.01 nothing plays";
+}
+
+} // namespace
+
+namespace {
+
+TEST(InterfaceSounds, HubEventsPlayUntilTheManagerIsGone) {
+    balltest::BallFixture f;
+    const int before = Vexa::UIPublicEvents::OnUIButtonClicked.Count();
+    Vexa::SoundController* sound = Vexa::SoundController::Init();
+    EXPECT_EQ(Vexa::UIPublicEvents::OnUIButtonClicked.Count(), before + 1);
+    Vexa::SoundController::Init(); // replaces the manager: its handlers go with it
+    EXPECT_EQ(Vexa::UIPublicEvents::OnUIButtonClicked.Count(), before + 1);
+    sound = engine::GameObject::Find("SoundController")->GetComponent<Vexa::SoundController>();
+    ASSERT_FALSE(sound->clickSource->IsPlaying());
+    Vexa::UIPublicEvents::FireOnUIButtonClicked();
+    EXPECT_TRUE(sound->clickSource->IsPlaying());
+    ASSERT_FALSE(sound->keyWindowOpenSource->IsPlaying());
+    Vexa::UIPublicEvents::FireOnUIWindowOpen(Vexa::WindowType::Dialog);
+    EXPECT_TRUE(sound->keyWindowOpenSource->IsPlaying()) << "window sounds play on the key source";
+    engine::Object::DestroyImmediate(sound->GetGameObject());
+    EXPECT_EQ(Vexa::UIPublicEvents::OnUIButtonClicked.Count(), before);
+    EXPECT_EQ(Vexa::UIPublicEvents::OnUIWindowOpen.Count(), 0);
+    EXPECT_EQ(Vexa::UIPublicEvents::OnUICardDeal.Count(), 0);
+    Vexa::UIPublicEvents::FireOnUIButtonClicked(); // nothing dangling is called
+}
+
+TEST(LevelObjectSounds, EachEmitterTypeGetsItsSoundsOnTheActorsGroup) {
+    balltest::BallFixture f;
+    Vexa::SoundController* sound = Vexa::SoundController::Init();
+    struct Case {
+        Vexa::SoundEmitterType type;
+        bool collision, angular, trigger, roll, hover;
+    };
+    using T = Vexa::SoundEmitterType;
+    const Case cases[] = {
+        {T::PushBox, true, true, false, true, false},
+        {T::MovingPlatform, false, false, false, false, true},
+        {T::PushBall, true, false, false, true, false},
+        {T::Trampoline, false, false, true, false, false},
+        {T::SpawnerBox, true, true, false, true, false},
+        {T::SpawnerBall, true, false, false, true, false},
+        {T::SpawnerProjectile, true, false, false, false, false},
+        {T::PushSmallBox, true, false, false, false, false},
+    };
+    engine::AudioMixerGroup* actors = sound->DEBUG_GetSoundConfigurationHolder()->actorsGroup;
+    ASSERT_NE(actors, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(Vexa::SoundEmitterTypeName(c.type));
+        auto* emitter = f.physics.World().CreateObject("Emitter")->AddComponent<Vexa::SoundEmitter>();
+        emitter->type = c.type;
+        sound->OnSoundEmitterCreated(emitter);
+        EXPECT_EQ(emitter->playOnCollision, c.collision);
+        EXPECT_EQ(emitter->playOnAngularCollision, c.angular);
+        EXPECT_EQ(emitter->playOnTriggerCollision, c.trigger);
+        EXPECT_EQ(emitter->playRoll, c.roll);
+        EXPECT_EQ(emitter->playHover, c.hover);
+        ASSERT_NE(emitter->emitterSoundsHolder, nullptr);
+        for (engine::AudioSource* source : {emitter->sourceCollision, emitter->sourceRoll}) {
+            if (source) {
+                EXPECT_EQ(source->outputAudioMixerGroup, actors);
+            }
+        }
+        if (c.collision || c.trigger) {
+            EXPECT_NE(emitter->soundCollision, nullptr) << "the set's clips are found";
+        }
+    }
+    auto* unknown = f.physics.World().CreateObject("Unknown")->AddComponent<Vexa::SoundEmitter>();
+    unknown->type = static_cast<Vexa::SoundEmitterType>(42);
+    sound->OnSoundEmitterCreated(unknown);
+    EXPECT_FALSE(unknown->playOnCollision || unknown->playRoll || unknown->playHover) << "other types stay silent";
 }
 
 } // namespace
