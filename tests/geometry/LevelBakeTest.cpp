@@ -10,10 +10,13 @@
 #include "level/Spawnpoints.h"
 #include "level/ResourceHandler.h"
 
+#include "ball/PhysicalSphere.h"
+#include "ball/VexaTarget.h"
 #include "core/GameConfig.h"
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/storage/Preferences.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/PhysicsFixture.h"
 
@@ -48,6 +51,16 @@ std::vector<std::string> ShippedLevels() {
 }
 
 class ShippedLevel : public ::testing::TestWithParam<std::string> {};
+
+/// The player's ball with its force model, steered by a script instead of swipes: each physics step it takes
+/// the steering vector the script last set, as the swipe processor hands over the player's.
+class ScriptedSphere : public Vexa::PhysicalSphere {
+public:
+    Vector3 steering;
+
+protected:
+    Vector3 ConsumeSteering() override { return steering; }
+};
 
 TEST(ShippedLevels, TheFirstTwelveCareerLevelsAreAuthored) {
     EXPECT_EQ(ShippedLevels(),
@@ -102,10 +115,20 @@ TEST_P(ShippedLevel, BallRollsFromStartThroughEverySpawnpointToTheFinish) {
     }
     const Vector3 start = level->GetStartSpawnPoint(engine::Space::World).position;
     const Vector3 finish = level->GetPointFinish(engine::Space::World).position;
-    engine::Rigidbody* ball = world.CreateBall("Ball", start + Vector3(0.0f, 0.3f, 0.0f), 0.5f);
-    ball->GetGameObject()->SetLayer(Vexa::Layers::VexaSphere());
+    engine::Preferences::UseInMemoryStore();
+    Vexa::GameConfig::INPUT_TYPE = 1;
+    engine::GameObject* ballObject = world.World().CreateObject("Ball");
+    ballObject->GetTransform()->SetPosition(start + Vector3(0.0f, 0.3f, 0.0f));
+    ballObject->AddComponent<Vexa::VexaTarget>();
+    auto* sphere = ballObject->AddComponent<ScriptedSphere>();
+    sphere->SetActive(true);
+    sphere->SetInteractable(true);
+    std::vector<engine::Collider*> spawnpointsEntered;
+    sphere->OnSpawnpointTriggerEnter.Add([&](engine::Collider* trigger) { spawnpointsEntered.push_back(trigger); });
+    engine::Rigidbody* ball = sphere->rigidBody.Get();
+    ASSERT_NE(ball, nullptr);
 
-    // Steering: chase the path point a few metres ahead of the nearest one at a player's pace.
+    // The script chases the path point a few metres ahead of the nearest one at a player's pace.
     constexpr float SPEED = 8.0f;     // metres per second
     constexpr float LOOKAHEAD = 4.0f; // metres
     std::vector<bool> reached(checkpoints.size(), false);
@@ -123,9 +146,7 @@ TEST_P(ShippedLevel, BallRollsFromStartThroughEverySpawnpointToTheFinish) {
         toTarget.y = 0.0f;
         Vector3 velocity = ball->GetVelocity();
         velocity.y = 0.0f;
-        Vector3 accel = (toTarget.Normalized() * SPEED - velocity) * 3.0f;
-        accel = Vector3::ClampMagnitude(accel, 14.0f);
-        ball->AddForce(accel, engine::ForceMode::Acceleration);
+        sphere->steering = Vector3::ClampMagnitude((toTarget.Normalized() * SPEED - velocity) * 2.0f, 12.0f);
         world.Step();
         for (size_t i = 0; i < checkpoints.size(); ++i) {
             reached[i] = reached[i] || Vector3::Distance(ball->GetPosition(), checkpoints[i]) < 3.0f;
@@ -137,6 +158,10 @@ TEST_P(ShippedLevel, BallRollsFromStartThroughEverySpawnpointToTheFinish) {
                           << ", " << ball->GetPosition().z << ")";
     for (size_t i = 0; i < reached.size(); ++i) {
         EXPECT_TRUE(reached[i]) << name << " spawnpoint " << i + 1 << " never reached";
+        // The ball's own trigger sorting saw the spawnpoint, as the game states would.
+        const engine::Collider* trigger = level->spawnpoints[i]->triggerCollider;
+        EXPECT_NE(std::find(spawnpointsEntered.begin(), spawnpointsEntered.end(), trigger), spawnpointsEntered.end())
+            << name << " spawnpoint " << i + 1 << " trigger never entered";
     }
 }
 

@@ -129,7 +129,7 @@ void Bonus002(LevelDesigner& d) {
     d.Finish();
 }
 
-// Level 9: a pipe, a drop and a slippery bend.
+// Level 9: a pipe, a drop and a slippery stretch before a bend.
 void Level009(LevelDesigner& d) {
     d.Straight(12.0f);
     d.Coins(3, 0.3f, 0.8f);
@@ -138,8 +138,9 @@ void Level009(LevelDesigner& d) {
     d.Spawnpoint(0.6f);
     d.Gap(1.2f, -1.5f);
     d.Straight(12.0f);
-    d.Curve(75.0f, 12.0f, 0.0f, Ground::Slippery);
+    d.Straight(12.0f, 0.0f, Ground::Slippery);
     d.Coins(4, 0.2f, 0.8f);
+    d.Curve(75.0f, 12.0f);
     d.Straight(12.0f);
     d.Spawnpoint(0.6f);
     d.Curve(-60.0f, 12.0f);
@@ -165,11 +166,12 @@ void Level010(LevelDesigner& d) {
     d.Finish();
 }
 
-// Level 11: everything so far: slippery, fading, drop, pipe.
+// Level 11: everything so far: slippery ground, fading ground, a drop and a pipe.
 void Level011(LevelDesigner& d) {
     d.Straight(10.0f);
-    d.Curve(-60.0f, 12.0f, 0.0f, Ground::Slippery);
+    d.Straight(12.0f, 0.0f, Ground::Slippery);
     d.Coins(3, 0.2f, 0.8f);
+    d.Curve(-60.0f, 12.0f);
     d.Straight(10.0f);
     d.Spawnpoint(0.6f);
     d.Straight(12.0f, -1.5f, Ground::Temporary);
