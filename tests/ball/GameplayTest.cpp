@@ -18,10 +18,12 @@
 #include "engine/input/InputScript.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
+#include "level/PushObjects.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -174,6 +176,34 @@ TEST(Determinism, SameInputSameCourseSameFinalPositionBitForBit) {
     EXPECT_EQ(std::memcmp(&first, &second, sizeof(Vector3)), 0)
         << "first (" << first.x << ", " << first.y << ", " << first.z << ") second (" << second.x << ", " << second.y
         << ", " << second.z << ")";
+}
+
+} // namespace
+
+namespace {
+
+TEST(Gameplay, RelaysLevelExplosionsWhileActivated) {
+    balltest::BallFixture f;
+    f.Floor({0, -0.5f, 0}, {40, 1, 40});
+    Vexa::Gameplay* gameplay = f.Rig();
+    std::vector<std::pair<engine::Vector3, float>> relayed;
+    gameplay->OnPushObjectExplosion.Add(
+        [&relayed](engine::Vector3 at, float radius) { relayed.emplace_back(at, radius); });
+    engine::GameObject* crate = f.physics.World().CreateObject("Crate");
+    crate->GetTransform()->SetPosition({3, 0.5f, 0});
+    auto* push = crate->AddComponent<Vexa::PushObject>();
+    push->isExplosive = true;
+    push->explosionRadius = 6.0f;
+    push->Explode();
+    EXPECT_TRUE(relayed.empty()) << "an inactive rig ignores the level";
+    gameplay->Activate();
+    push->Explode();
+    ASSERT_EQ(relayed.size(), 1u);
+    EXPECT_EQ(relayed[0].first, engine::Vector3(3, 0.5f, 0));
+    EXPECT_EQ(relayed[0].second, 6.0f);
+    gameplay->Deactivate();
+    push->Explode();
+    EXPECT_EQ(relayed.size(), 1u);
 }
 
 } // namespace
