@@ -2,7 +2,9 @@
 // The ball part resources ("Prefabs/_Spheres/<Model>[ Ghost]/<Tire|Body|Core>_<level>", the shadow caster and
 // the two labels), built in code: each model's rolling shell is a sphere painted by a function of the surface
 // direction (melon stripes, eight-ball disc, baseball seams, tomato leaves ...), and the parts that carry a
-// model's extras (the ring, the fuse spark, the pumpkin's glow, the wrecking ball's weight) are child objects.
+// model's extras are child objects: the ring, the fuse and its sparks (tire child 1), the pumpkin's embers and the
+// skull's flames (body child 0, started by their views), the police light bar, the candle, the bauble's cap, the
+// atom's orbits and the wrecking ball's weight. Every model has a look of its own; the plain base ball is grey.
 
 #include <string>
 
