@@ -36,12 +36,13 @@ void TurnBody(engine::Component& owner, engine::Rigidbody* body, const Quaternio
     }
 }
 
-OrientedPoint ParentLocalPose(const engine::Component& part) {
+/// The parent's world pose: body moves are in world space, and the level has been placed by the time it inits.
+OrientedPoint ParentWorldPose(const engine::Component& part) {
     engine::Transform* parent = part.GetTransform()->GetParent();
     if (!parent) {
         return OrientedPoint::zero();
     }
-    return OrientedPoint(parent->GetLocalPosition(), parent->GetLocalRotation());
+    return OrientedPoint(parent->GetPosition(), parent->GetRotation());
 }
 } // namespace
 
@@ -61,7 +62,7 @@ OrientedPoint PathPose(const std::vector<OrientedPoint>& path, float v) {
 // --- MovingPlatform -----------------------------------------------------------------------------------------------
 
 void MovingPlatform::OnLevelInit() {
-    levelLocation = ParentLocalPose(*this);
+    levelLocation = ParentWorldPose(*this);
 }
 
 void MovingPlatform::UpdateObject(float t, int32_t direction) {

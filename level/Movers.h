@@ -34,7 +34,7 @@ public:
     engine::Renderer* theRenderer = nullptr;
     /// Poses along the path (at least two), in the space of the platform's parent.
     std::vector<OrientedPoint> path;
-    /// Local pose of the parent object, taken at level init.
+    /// World pose of the parent object, taken at level init (the path is in its space).
     OrientedPoint levelLocation;
 
     void OnLevelInit() override;

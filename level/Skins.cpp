@@ -256,8 +256,7 @@ void SkinablePropeller::OnLevelInit() {
 
 void SkinablePathMover::OnLevelInit() {
     engine::Transform* parent = GetTransform()->GetParent();
-    levelLocation =
-        parent ? OrientedPoint(parent->GetLocalPosition(), parent->GetLocalRotation()) : OrientedPoint::zero();
+    levelLocation = parent ? OrientedPoint(parent->GetPosition(), parent->GetRotation()) : OrientedPoint::zero();
 }
 
 void SkinablePathMover::UpdateObject(float t, int32_t direction) {

@@ -176,3 +176,29 @@ TEST(Movers, ConveyorSweepsItsBeltEveryStepAndScrollsTheTexture) {
     EXPECT_LT(Vector3::Distance(body->GetPosition(), Vector3::Zero()), 1e-4f); // never leaves its place
     EXPECT_NEAR(body->GetVelocity().z, 10.0f, 0.5f);                           // but carries at belt speed
 }
+
+TEST(Movers, PathPlatformOfAPlacedLevelMovesWhereTheLevelStands) {
+    // A level placed far from the origin: its platform's path is in the level's space, so the body must travel
+    // there, not around the world origin.
+    leveltest::LevelWorld world;
+    Level* level = world.MakeLevel("Placed");
+    engine::GameObject* holder = engine::GameObject::Create("Holder", level->GetTransform());
+    engine::GameObject* deck = engine::GameObject::Create("Deck", holder->GetTransform());
+    auto* body = deck->AddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    auto* platform = deck->AddComponent<MovingPlatform>();
+    platform->level = level;
+    platform->SetLevel(level);
+    platform->rigidbody = body;
+    platform->path = {OrientedPoint({0.0f, 0.0f, 10.0f}, {}), OrientedPoint({0.0f, 0.0f, 20.0f}, {})};
+    platform->forwardDuration = platform->backwardsDuration = 1.0f;
+    level->Init({5.0f, 0.0f, 300.0f}, engine::Quaternion::Identity(), true);
+    ASSERT_TRUE(world.StepUntilLoaded(*level));
+    level->ResetLevel();
+    level->StartLevel();
+    world.Step(20);
+    const engine::Vector3 p = deck->GetTransform()->GetPosition();
+    EXPECT_NEAR(p.x, 5.0f, 1e-3f);
+    EXPECT_GT(p.z, 309.9f);
+    EXPECT_LT(p.z, 320.1f);
+}
