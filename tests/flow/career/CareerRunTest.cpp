@@ -17,6 +17,7 @@
 #include "engine/storage/Preferences.h"
 #include "flow/MediatorGameFinish.h"
 #include "flow/StateGame.h"
+#include "geometry/LevelBaker.h"
 #include "level/FinishGate.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
@@ -48,6 +49,7 @@ protected:
         GameServices::ResetToStandIns();
         UserDataHandler::corruptedDataFound = false;
         DromelX::TimeUtils::SetSimulatedNow(DromelX::TimeUtils::MakeUtc(2024, 6, 10));
+        LevelBaker::RegisterTypes(); // the shipped levels are stored templates of baked parts
         RegisterTestLevelsAsCareer(12);
         GameplayRig::InstallServices();
         ServicesSetup::Install();
@@ -84,7 +86,12 @@ protected:
         ASSERT_EQ(Game().gameState, StateGameBase::GameState::runInProgress);
     }
     engine::Collider* SpawnpointCollider(int number) {
-        for (Spawnpoint* s : Game().currentLevel()->spawnpoints) {
+        Level* level = Game().currentLevel();
+        if (level == nullptr) {
+            ADD_FAILURE() << "no current level";
+            return nullptr;
+        }
+        for (Spawnpoint* s : level->spawnpoints) {
             if (s->spawnpointNumber == number) {
                 return s->triggerCollider;
             }
