@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/DeveloperScenes.h"
+
 #include "engine/Version.h"
 
 #include <CLI/CLI.hpp>
@@ -21,8 +23,11 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
     auto* editorOption =
         app.add_option("--editor", o.editorLevel, "Open the level editor (optionally on a level)")->expected(0, 1);
-    app.add_option("--scene", o.scene,
-                   "Open a developer scene instead of the game (ball-test[-slope|-pipe|-platform], ball-models)");
+    std::string sceneHelp = "Open a developer scene instead of the game:";
+    for (const std::string& name : DeveloperSceneNames()) {
+        sceneHelp += " " + name;
+    }
+    app.add_option("--scene", o.scene, sceneHelp);
     app.add_option("--open-url", o.openUrl, "Start as if opened through this link (deep links)");
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));

@@ -4,12 +4,13 @@
 // a plain `vexa` opens a window and plays in real time. `--screenshot FILE` writes the last frame as PNG.
 
 #include "app/CommandLine.h"
-#include "ball/BallTestScene.h"
+#include "app/DeveloperScenes.h"
 #include "ball/GameplayRig.h"
 #include "core/GameEntry.h"
 #include "level/LevelServices.h"
 #include "sdk/DeepLinks.h"
 #include "services/ServicesSetup.h"
+#include "ui/UI.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -23,10 +24,10 @@
 #include "engine/net/NetSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
-#include "engine/render/DemoScene.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/UiSystem.h"
 
 #include <chrono>
 #include <csignal>
@@ -106,12 +107,17 @@ int main(int argc, char** argv) {
     if (!options.screenshot.empty()) {
         presentation->Renderer().RequestScreenshot(options.screenshot, options.frames > 0 ? options.frames : -1);
     }
-    const bool ballTest = Vexa::IsBallDeveloperScene(options.scene);
-    if (ballTest) {
-        Vexa::BuildBallDeveloperScene(scene, options.scene, !realTime);
+    // The interface lays out and takes events after the late hooks, and draws after the scene's cameras.
+    engine::UiSystem uiSystem(&presentation->Renderer());
+    application.AddSystem(&uiSystem);
+    const bool developerScene = !options.scene.empty();
+    if (developerScene) {
+        if (!Vexa::BuildDeveloperScene(scene, options.scene, !realTime)) {
+            return 2;
+        }
     } else {
-        engine::BuildDemoScene(scene);
         Vexa::GameplayRig::InstallServices();
+        Vexa::UI::InstallUIRoot();
     }
     if (!options.openUrl.empty()) {
         sdk::DeepLinks::SetStartUrl(options.openUrl);
@@ -119,7 +125,7 @@ int main(int argc, char** argv) {
     Vexa::ServicesSetup::Install();
     Vexa::InstallLevelServices();
     Vexa::ServicesSetup::RegisterFrameSystem(application);
-    if (!ballTest) {
+    if (!developerScene) {
         Vexa::StartGame({options.developer, options.dataDir});
     }
     std::signal(SIGINT, OnInterrupt);
@@ -134,6 +140,7 @@ int main(int argc, char** argv) {
     const bool screenshotFailed = !options.screenshot.empty() && !presentation->Renderer().IsNull() &&
                                   !presentation->Renderer().LastScreenshotWritten();
     presentation->Detach(application);
+    application.RemoveSystem(&uiSystem);
     application.RemoveSystem(&physicsWorld);
     application.RemoveSystem(&audioSystem);
     application.RemoveSystem(&netSystem);

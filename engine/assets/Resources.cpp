@@ -222,6 +222,13 @@ void Resources::EnsureRecordLoader(std::type_index type, const TypeDesc& desc, s
               });
 }
 
+std::shared_ptr<void> Resources::LoadSharedField(const TypeDesc& shared, std::string_view path) {
+    if (shared.element != nullptr && shared.makeShared != nullptr) {
+        EnsureRecordLoader(shared.sharedType, *shared.element(), shared.makeShared);
+    }
+    return LoadShared(shared.sharedType, path);
+}
+
 void Resources::RegisterTemplate(std::string path, TemplateBuilder builder) {
     if (!IsSafePath(path) || !builder) {
         throw std::logic_error("Resources::RegisterTemplate needs a relative resource path and a builder");

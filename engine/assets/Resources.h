@@ -91,6 +91,9 @@ public:
     static std::string PathOf(const void* object);
     /// Untyped Load: the object of the type registered under the type key.
     static std::shared_ptr<void> LoadShared(std::type_index type, std::string_view path);
+    /// Untyped Load for a stored shared-pointer field: a record type without a loader of its own is read from its
+    /// .json file, as Load<T> does for records.
+    static std::shared_ptr<void> LoadSharedField(const TypeDesc& shared, std::string_view path);
 
 private:
     using UntypedLoader = std::function<std::shared_ptr<void>(const ResourceFile&)>;

@@ -262,7 +262,7 @@ struct Reader {
                 return Expected("a resource path", *it);
             }
             const std::string& resourcePath = it->get_ref<const std::string&>();
-            std::shared_ptr<void> asset = Resources::LoadShared(type.sharedType, resourcePath);
+            std::shared_ptr<void> asset = Resources::LoadSharedField(type, resourcePath);
             if (!asset) {
                 return Fail("the asset '" + resourcePath + "' cannot be loaded");
             }

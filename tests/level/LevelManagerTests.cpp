@@ -1,11 +1,13 @@
 // The career's sliding window: which levels are loaded, where they stand, their gates and portals.
 #include "core/Economy.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "level/FinishGate.h"
 #include "level/LevelManager.h"
 #include "level/Portals.h"
 #include "level/PrefabLibrary.h"
 #include "tests/level/LevelFixture.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -167,6 +169,12 @@ TEST_F(CareerWindow, AGateBeforeALevelWithItsOwnWorldBecomesAPortal) {
 TEST_F(CareerWindow, AMissingTemplateDoesNotDropTheNextLevelToTheOrigin) {
     const std::string name = ResourceHandler::GetLevelResourceName(2, 1, "");
     PrefabLibrary::Unregister("LevelPrefabs/" + name + "/" + name);
+    // An empty assets folder, so that the shipped level of that name cannot stand in for the missing one.
+    vexatest::TempDir emptyAssets;
+    engine::Resources::SetRoot(emptyAssets.Path());
+    struct RestoreRoot {
+        ~RestoreRoot() { engine::Resources::SetRoot({}); }
+    } restoreRoot;
     engine::LogCapture log;
     MakeManager();
     LoadAt(1);

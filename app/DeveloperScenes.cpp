@@ -1,0 +1,61 @@
+#include "app/DeveloperScenes.h"
+
+#include "ball/BallTestScene.h"
+#include "ui/UITestScene.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/DemoScene.h"
+
+#include <functional>
+
+namespace Vexa {
+
+namespace {
+
+struct DeveloperScene {
+    /// Whether this entry builds the named scene (some entries serve a family of names).
+    std::function<bool(const std::string&)> matches;
+    std::function<bool(engine::Scene&, const std::string&, bool)> build;
+    const char* names;
+};
+
+const std::vector<DeveloperScene>& Table() {
+    static const std::vector<DeveloperScene> table = {
+        {IsBallDeveloperScene, BuildBallDeveloperScene, "ball-test[-slope|-pipe|-platform], ball-models"},
+        {[](const std::string& n) { return n == "ui-test"; },
+         [](engine::Scene& scene, const std::string&, bool) {
+             BuildUITestScene(scene);
+             return true;
+         },
+         "ui-test"},
+        {[](const std::string& n) { return n == "demo"; },
+         [](engine::Scene& scene, const std::string&, bool) {
+             engine::BuildDemoScene(scene);
+             return true;
+         },
+         "demo"},
+    };
+    return table;
+}
+
+} // namespace
+
+std::vector<std::string> DeveloperSceneNames() {
+    std::vector<std::string> names;
+    for (const DeveloperScene& entry : Table()) {
+        names.emplace_back(entry.names);
+    }
+    return names;
+}
+
+bool BuildDeveloperScene(engine::Scene& scene, const std::string& name, bool autoplay) {
+    for (const DeveloperScene& entry : Table()) {
+        if (entry.matches(name)) {
+            return entry.build(scene, name, autoplay);
+        }
+    }
+    engine::Log::Error("[DeveloperScenes] No developer scene named '", name, "'");
+    return false;
+}
+
+} // namespace Vexa
