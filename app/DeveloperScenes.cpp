@@ -1,6 +1,7 @@
 #include "app/DeveloperScenes.h"
 
 #include "ball/BallTestScene.h"
+#include "level/LevelTestScene.h"
 #include "ui/UITestScene.h"
 
 #include "engine/core/Log.h"
@@ -22,6 +23,7 @@ struct DeveloperScene {
 const std::vector<DeveloperScene>& Table() {
     static const std::vector<DeveloperScene> table = {
         {IsBallDeveloperScene, BuildBallDeveloperScene, "ball-test[-slope|-pipe|-platform], ball-models"},
+        {IsLevelDeveloperScene, BuildLevelDeveloperScene, "level-test[-1..4]"},
         {[](const std::string& n) { return n == "ui-test"; },
          [](engine::Scene& scene, const std::string&, bool) {
              BuildUITestScene(scene);
