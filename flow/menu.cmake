@@ -1,5 +1,6 @@
 # Menu and meta states, their mediators and screens.
 target_sources(vexa_game PRIVATE
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenTypes.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenUtil.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenCollections.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenHome.cpp

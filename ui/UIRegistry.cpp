@@ -28,6 +28,7 @@
 #include "ui/RVTicketFly.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
+#include "ui/screens/ScreenTypes.h"
 #include "ui/ScrollCamera.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UIAngledImage.h"
@@ -164,6 +165,9 @@ void UI::RegisterTypes() {
     ComponentRegistry::Register<UIButtonAngled>();
     ComponentRegistry::Register<UIButtonDecoration>();
     ComponentRegistry::Register<UIButtonAnimation>();
+    // The screens of the run and of the menu register their own parts (rewards, gifts, tiles ...).
+    RegisterCareerScreenTypes();
+    RegisterMenuScreenTypes();
     engine::Resources::RegisterTemplate(TEMPLATE_PATH, &BuildUITemplate);
 }
 
