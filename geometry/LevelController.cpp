@@ -5,9 +5,11 @@
 
 #include "level/Collectables.h"
 #include "level/Environment.h"
+#include "level/FinishGate.h"
 #include "level/Level.h"
 #include "level/LevelTheme.h"
 #include "level/ResourceHandler.h"
+#include "level/Spawnpoints.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
@@ -338,11 +340,28 @@ void LevelController::SetActiveCollectableGroupsToLevel() {
 
 void LevelController::PrepareCustomMeshes() {
     customMeshes.clear();
+    const auto addRender = [this](GameObject* object) {
+        auto* filter = object ? object->GetComponent<engine::MeshFilter>() : nullptr;
+        if (filter && filter->GetSharedMesh()) {
+            customMeshes.push_back(filter->GetSharedMesh());
+        }
+    };
+    // The obstacle rows of the list belong to the obstacle items, which add their meshes when they exist.
     Walk(GetGameObject(), true, [&](GameObject* object) {
         const std::string& name = object->GetName();
         if (StartsWith(name, "Terrain") || StartsWith(name, "Pipe")) {
-            if (auto* filter = object->GetComponent<engine::MeshFilter>(); filter && filter->GetSharedMesh()) {
-                customMeshes.push_back(filter->GetSharedMesh());
+            addRender(object);
+        } else if (name == "CheckpointV2") {
+            if (auto* line = object->GetComponent<CheckpointV2>()) {
+                addRender(line->bobyMiddle);
+                addRender(line->bobyEndLeft);
+                addRender(line->bobyEndRight);
+            }
+        } else if (name == "FinishPlatform") {
+            if (auto* platform = object->GetComponent<FinishPlatform>()) {
+                addRender(platform->bobyMiddle);
+                addRender(platform->bobyEndLeft);
+                addRender(platform->bobyEndRight);
             }
         }
     });

@@ -1,5 +1,6 @@
 #include "geometry/LevelMarkerItems.h"
 
+#include "geometry/EditableMesh.h"
 #include "geometry/LevelController.h"
 
 #include "level/Collectables.h"
@@ -15,6 +16,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/Primitives.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -53,6 +57,92 @@ template <class C> C* AddTrigger(GameObject& object, const char* tag) {
 
 OrientedPoint WorldPose(engine::Transform* t) {
     return OrientedPoint(t->GetPosition(), t->GetRotation());
+}
+
+/// A unit slab (x in [-0.5, 0.5]) as the template middle piece.
+std::shared_ptr<engine::Mesh> DefaultMiddleMesh() {
+    auto mesh = std::make_shared<engine::Mesh>(*engine::Primitives::Cube());
+    mesh->SetName("LineMiddle");
+    return mesh;
+}
+
+/// A unit block whose upward faces are also listed in sub-mesh 1, the part textured across the line.
+std::shared_ptr<engine::Mesh> DefaultSideMesh() {
+    auto mesh = std::make_shared<engine::Mesh>(*engine::Primitives::Cube());
+    mesh->SetName("LineSide");
+    const std::vector<uint32_t> all = mesh->GetAllTriangles();
+    std::vector<uint32_t> top;
+    for (size_t i = 0; i + 2 < all.size(); i += 3) {
+        if (mesh->GetNormals()[all[i]].y > 0.5f) {
+            top.insert(top.end(), {all[i], all[i + 1], all[i + 2]});
+        }
+    }
+    mesh->SetTriangles(all, 0);
+    mesh->SetTriangles(top, 1);
+    return mesh;
+}
+
+/// The middle template with every vertex moved to x = +-h and u = 2x.
+void StretchMiddle(const engine::Mesh& original, float h, engine::Mesh& out) {
+    Vexa::EditableMesh edit(original);
+    for (size_t i = 0; i < edit.vertices.size(); ++i) {
+        edit.vertices[i].x = edit.vertices[i].x >= 0.0f ? h : -h;
+        edit.uvs[i].x = 2.0f * edit.vertices[i].x;
+    }
+    edit.ExportTo(out);
+}
+
+/// The side template with u = uOf(x) on every vertex of sub-mesh 1; positions kept.
+template <class F> void TextureSide(const engine::Mesh& original, F uOf, engine::Mesh& out) {
+    Vexa::EditableMesh edit(original);
+    if (edit.triangles.size() > 1) {
+        for (int32_t index : edit.triangles[1]) {
+            const auto i = static_cast<size_t>(index);
+            edit.uvs[i].x = uOf(edit.vertices[i].x);
+        }
+    }
+    edit.ExportTo(out);
+}
+
+/// Makes or refills one generated mesh and shows it on the holder.
+std::shared_ptr<engine::Mesh>& Generated(std::shared_ptr<engine::Mesh>& slot, const std::string& name) {
+    if (!slot) {
+        slot = std::make_shared<engine::Mesh>(name);
+    }
+    return slot;
+}
+
+void Show(GameObject* holder, const std::shared_ptr<engine::Mesh>& mesh) {
+    if (holder) {
+        holder->GetOrAddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+    }
+}
+
+/// The three pieces of a line or platform from its templates; false (generated object removed) without them.
+template <class Item, class Part> bool BuildPieces(Item& item, Part* part, float h, bool finishTextures) {
+    const std::string name = item.GetGameObject()->GetName();
+    if (!item.originalMeshMiddle || !item.originalMeshSide) {
+        if (GameObject* object = item.levelObject()) {
+            engine::Object::DestroyImmediate(object);
+        }
+        engine::Log::Error(name, "  LevelObject not created");
+        return false;
+    }
+    if (!part) {
+        return false;
+    }
+    StretchMiddle(*item.originalMeshMiddle, h, *Generated(item.meshForMiddle, name + "_middle"));
+    Show(part->bobyMiddle, item.meshForMiddle);
+    const float sign = finishTextures ? -1.0f : 1.0f;
+    TextureSide(
+        *item.originalMeshSide, [h, sign](float x) { return sign * 2.0f * (x - h); },
+        *Generated(item.meshForLeft, name + "_left"));
+    Show(part->bobyEndLeft, item.meshForLeft);
+    TextureSide(
+        *item.originalMeshSide, [h, sign](float x) { return sign * 2.0f * (h - x); },
+        *Generated(item.meshForRight, name + "_right"));
+    Show(part->bobyEndRight, item.meshForRight);
+    return true;
 }
 
 } // namespace
@@ -207,6 +297,10 @@ void LevelCheckpointV2::BuildLevelObject(GameObject& object) {
     checkpoint->bobyMiddle = AddBox(object, "Middle", {0.0f, 0.02f, 0.0f}, {1.0f, 0.04f, 0.3f}, white);
     checkpoint->bobyEndLeft = AddBox(object, "EndLeft", Vector3::Zero(), {endsSize, 0.3f, 0.3f}, white);
     checkpoint->bobyEndRight = AddBox(object, "EndRight", Vector3::Zero(), {endsSize, 0.3f, 0.3f}, white);
+    if (!originalMeshMiddle && !originalMeshSide) {
+        originalMeshMiddle = DefaultMiddleMesh();
+        originalMeshSide = DefaultSideMesh();
+    }
     checkpoint->bobySpawnpoint = AddBox(object, "Spawnpoint", {0.0f, 0.02f, -1.0f}, {1.2f, 0.04f, 1.2f}, white);
     EmptyChild(object, "Arrow", {0.0f, 0.7f, -1.0f});
 }
@@ -234,7 +328,15 @@ void LevelCheckpointV2::Refresh() {
     RefreshLocation();
 }
 
+bool LevelCheckpointV2::RefreshMeshes() {
+    GameObject* object = levelObject();
+    return BuildPieces(*this, object ? object->GetComponent<CheckpointV2>() : nullptr, size / 2.0f - endsSize, false);
+}
+
 void LevelCheckpointV2::RefreshShape() {
+    if (!RefreshMeshes()) {
+        return;
+    }
     GameObject* object = levelObject();
     CheckpointV2* checkpoint = object ? object->GetComponent<CheckpointV2>() : nullptr;
     if (!checkpoint) {
@@ -243,9 +345,6 @@ void LevelCheckpointV2::RefreshShape() {
     const float h = size / 2.0f - endsSize;
     if (checkpoint->triggerCollider) {
         checkpoint->triggerCollider->GetTransform()->SetLocalScale({size, 1.0f, 1.0f});
-    }
-    if (checkpoint->bobyMiddle) {
-        checkpoint->bobyMiddle->GetTransform()->SetLocalScale({2.0f * h, 0.04f, 0.3f});
     }
     if (checkpoint->bobyEndLeft) {
         checkpoint->bobyEndLeft->GetTransform()->SetLocalPosition({-h, 0.0f, 0.0f});
@@ -304,9 +403,13 @@ void LevelFinish::BuildLevelObject(GameObject& object) {
     GameObject* trigger = EmptyChild(object, "Trigger", {0.0f, 1.0f, 0.0f});
     platform->triggerCollider = AddTrigger<engine::BoxCollider>(*trigger, "Finish");
     const engine::Color white{0.95f, 0.95f, 0.95f, 1.0f};
-    platform->bobyMiddle = AddBox(object, "Middle", {0.0f, 0.02f, 0.0f}, {2.82f, 0.04f, 0.5f}, white);
+    platform->bobyMiddle = AddBox(object, "Middle", {0.0f, 0.02f, 0.0f}, {1.0f, 0.04f, 0.5f}, white);
     platform->bobyEndLeft = AddBox(object, "EndLeft", Vector3::Zero(), {endsSize, 0.4f, 0.5f}, white);
     platform->bobyEndRight = AddBox(object, "EndRight", Vector3::Zero(), {endsSize, 0.4f, 0.5f}, white);
+    if (!originalMeshMiddle && !originalMeshSide) {
+        originalMeshMiddle = DefaultMiddleMesh();
+        originalMeshSide = DefaultSideMesh();
+    }
 }
 
 void LevelFinish::Init() {
@@ -322,7 +425,15 @@ void LevelFinish::Refresh() {
     RefreshLocation();
 }
 
+bool LevelFinish::RefreshMeshes() {
+    GameObject* object = levelObject();
+    return BuildPieces(*this, object ? object->GetComponent<FinishPlatform>() : nullptr, size / 2.0f - endsSize, true);
+}
+
 void LevelFinish::RefreshShape() {
+    if (!RefreshMeshes()) {
+        return;
+    }
     GameObject* object = levelObject();
     FinishPlatform* platform = object ? object->GetComponent<FinishPlatform>() : nullptr;
     if (!platform) {
@@ -701,13 +812,18 @@ engine::FieldList<LevelCheckpointV2> LevelCheckpointV2::Fields() {
         .Base<LevelMarkerItem>()
         .Add("checkpointNumber", &C::checkpointNumber)
         .Add("isSpawnpoint", &C::isSpawnpoint)
-        .Add("size", &C::size);
+        .Add("size", &C::size)
+        .Add("originalMeshMiddle", &C::originalMeshMiddle)
+        .Add("originalMeshSide", &C::originalMeshSide);
 }
 engine::FieldList<LevelDebugSpawn> LevelDebugSpawn::Fields() {
     return engine::FieldList<LevelDebugSpawn>("LevelDebugSpawn").Base<LevelMarkerItem>();
 }
 engine::FieldList<LevelFinish> LevelFinish::Fields() {
-    return engine::FieldList<LevelFinish>("LevelFinish").Base<LevelMarkerItem>();
+    return engine::FieldList<LevelFinish>("LevelFinish")
+        .Base<LevelMarkerItem>()
+        .Add("originalMeshMiddle", &LevelFinish::originalMeshMiddle)
+        .Add("originalMeshSide", &LevelFinish::originalMeshSide);
 }
 engine::FieldList<LevelDummyEnd> LevelDummyEnd::Fields() {
     return engine::FieldList<LevelDummyEnd>("LevelDummyEnd")

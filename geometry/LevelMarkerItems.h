@@ -11,8 +11,13 @@
 
 #include "core/CollectableTypes.h"
 
+#include <memory>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Mesh;
+}
 
 namespace Vexa {
 
@@ -87,6 +92,13 @@ public:
     int32_t checkpointNumber = 0;
     bool isSpawnpoint = true;
     float size = 5.0f; ///< Width of the line, metres.
+    /// Template meshes the pieces are stretched from (the middle slab and an end piece whose sub-mesh 1 is
+    /// textured across); made with the generated object when the item has none.
+    std::shared_ptr<engine::Mesh> originalMeshMiddle;
+    std::shared_ptr<engine::Mesh> originalMeshSide;
+    std::shared_ptr<engine::Mesh> meshForMiddle; ///< Generated, not stored.
+    std::shared_ptr<engine::Mesh> meshForLeft;
+    std::shared_ptr<engine::Mesh> meshForRight;
 
     void SetCheckpointNumber(int number);
     /// "CP {n} V2".
@@ -95,6 +107,9 @@ public:
     void Refresh() override;
     /// Trigger width, end pieces at +-(size / 2 - endsSize), spawn marker and arrow shown when isSpawnpoint.
     void RefreshShape();
+    /// The middle stretched to the line's width (texture repeating every half metre) and both ends textured on
+    /// from their inner edge; without both template meshes the generated object is removed (logged).
+    bool RefreshMeshes();
     void PrepareForGame() override;
     static engine::FieldList<LevelCheckpointV2> Fields();
 
@@ -119,12 +134,19 @@ protected:
 /// The finish platform of the first design (fixed width).
 class LevelFinish : public LevelMarkerItem {
 public:
-    static constexpr float size = 4.3f;      ///< Width of the platform, metres.
-    static constexpr float endsSize = 0.74f; ///< Width of each end piece, metres.
+    static constexpr float size = 4.3f;               ///< Width of the platform, metres.
+    static constexpr float endsSize = 0.74f;          ///< Width of each end piece, metres.
+    std::shared_ptr<engine::Mesh> originalMeshMiddle; ///< Template meshes, as for the checkpoint line.
+    std::shared_ptr<engine::Mesh> originalMeshSide;
+    std::shared_ptr<engine::Mesh> meshForMiddle; ///< Generated, not stored.
+    std::shared_ptr<engine::Mesh> meshForLeft;
+    std::shared_ptr<engine::Mesh> meshForRight;
 
     void Init() override;
     void Refresh() override;
     void RefreshShape();
+    /// The finish pieces from the template meshes (end textures run the other way round from the line's).
+    bool RefreshMeshes();
     void PrepareForGame() override;
     static engine::FieldList<LevelFinish> Fields();
 

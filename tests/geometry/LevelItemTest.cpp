@@ -14,6 +14,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
+#include "engine/render/Mesh.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/PhysicsFixture.h"
 
@@ -319,6 +320,67 @@ TEST_F(AuthoringScene, OnlyABakeWhilePlayingActivatesKeysAndEnabledGroups) {
                 : std::map<CollectableGroups, CollectableTypes>{};
         EXPECT_EQ(level->activeCollectableGroups, expected);
     }
+}
+
+TEST_F(AuthoringScene, RefreshNamesEachKindAndTagsSlipperyGround) {
+    struct Case {
+        LevelItem* item;
+        const char* prefix;
+        bool slippery;
+    };
+    auto* errorTerrain = Add<LevelTerrain>("error piece");
+    auto* errorSlippery = Add<LevelTerrainSlippery>("error piece");
+    const std::vector<Case> cases = {
+        {errorTerrain, "error piece", false},
+        {errorSlippery, "Terrain Slippery ", true},
+        {Add<LevelTerrainSlipperyEdge>("x"), "Terrain Slippery Edge ", true},
+        {Add<LevelTerrainTemporaryLink>("x"), "Terrain Temporary Link ", false},
+        {Add<LevelTerrainEdge>("error x"), "Terrain Edge ", false},
+        {Add<LevelPipe>("x"), "Pipe ", false},
+    };
+    for (const Case& c : cases) {
+        c.item->Refresh();
+        const std::string name = c.item->GetGameObject()->GetName();
+        const std::string expected =
+            std::string(c.prefix) + (std::string(c.prefix) == "error piece" ? "" : std::to_string(c.item->instanceId));
+        EXPECT_EQ(name, expected);
+        EXPECT_EQ(c.item->GetGameObject()->CompareTag("Slippery"), c.slippery) << name;
+        EXPECT_EQ(c.item->levelObject()->CompareTag("Slippery"), c.slippery) << name;
+    }
+}
+
+TEST_F(AuthoringScene, LinePiecesStretchToTheWidthAndNeedTheirTemplates) {
+    struct Case {
+        float size;
+        float h;
+    };
+    for (const Case& c : {Case{5.0f, 2.09f}, Case{0.82f, 0.0f}}) {
+        SCOPED_TRACE(c.size);
+        auto* line = Add<LevelCheckpointV2>("line");
+        line->size = c.size;
+        line->Refresh();
+        for (const Vector3& v : line->meshForMiddle->GetVertices()) {
+            EXPECT_NEAR(std::fabs(v.x), c.h, 1e-5f);
+        }
+        for (size_t i = 0; i < line->meshForMiddle->GetVertices().size(); ++i) {
+            EXPECT_NEAR(line->meshForMiddle->GetUV(0)[i].x, 2.0f * line->meshForMiddle->GetVertices()[i].x, 1e-5f);
+        }
+        engine::Transform* object = line->levelObject()->GetTransform();
+        EXPECT_TRUE(Near(object->Find("EndLeft")->GetLocalPosition(), {-c.h, 0, 0}));
+        EXPECT_TRUE(Near(object->Find("EndRight")->GetLocalPosition(), {c.h, 0, 0}));
+        EXPECT_TRUE(Near(object->Find("Trigger")->GetLocalScale(), {c.size, 1, 1}));
+    }
+    auto* finish = Add<LevelFinish>("finish");
+    finish->Refresh();
+    for (size_t i = 0; i < finish->meshForMiddle->GetVertices().size(); ++i) {
+        EXPECT_NEAR(std::fabs(finish->meshForMiddle->GetVertices()[i].x), 1.41f, 1e-5f);
+        EXPECT_NEAR(std::fabs(finish->meshForMiddle->GetUV(0)[i].x), 2.82f, 1e-5f);
+    }
+    // Without a template the generated object goes and nothing is built.
+    engine::LogCapture log;
+    finish->originalMeshSide.reset();
+    EXPECT_FALSE(finish->RefreshMeshes());
+    EXPECT_TRUE(log.Contains("  LevelObject not created"));
 }
 
 } // namespace
