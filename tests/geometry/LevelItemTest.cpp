@@ -383,4 +383,29 @@ TEST_F(AuthoringScene, LinePiecesStretchToTheWidthAndNeedTheirTemplates) {
     EXPECT_TRUE(log.Contains("  LevelObject not created"));
 }
 
+TEST_F(AuthoringScene, RootIsMadeOnFirstUseAndAMissingThemeIsReportedOnce) {
+    engine::LogCapture log;
+    engine::GameObject* root = LevelController::parentLevelObject();
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->GetName(), "LEVEL");
+    EXPECT_TRUE(log.Contains("'LEVEL' was created"));
+    engine::Transform* light = root->GetTransform()->Find("Main Light");
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(Near(light->GetLocalPosition(), {0, 1000, 0}));
+    LevelController* controller = LevelController::parentLevel();
+    EXPECT_EQ(controller->collectableGroupsEnabledStates, std::vector<uint8_t>(5, 1));
+    EXPECT_EQ(controller->collectableGroupsTypes, std::vector<CollectableTypes>(5, CollectableTypes::coin));
+
+    // A theme index with no theme: the refresh and a spawnpoint's refresh go on without one.
+    controller->levelTheme = 99;
+    auto* ground = Add<LevelTerrain>("ground");
+    auto* point = Add<LevelSpawnpoint>("sp");
+    point->SetParentAchoringPoint(ground, 2, {0.5f, 0.5f}, false, false);
+    EXPECT_EQ(LevelController::theme(), nullptr);
+    EXPECT_TRUE(controller->Refresh());
+    EXPECT_TRUE(controller->Refresh());
+    EXPECT_EQ(log.Count("has no theme"), 1);
+    EXPECT_EQ(point->GetGameObject()->GetName(), "SP 1");
+}
+
 } // namespace
