@@ -30,6 +30,15 @@ LevelDesigner::LevelDesigner(float firstLength, float width) : width(width) {
     start->SetPosition(Vector3(0.0f, 0.0f, -6.0f), EditSpace::World);
     start->Refresh();
     last = AddTerrain(Ground::Normal, firstLength, 0.0f, 0.0f, 0.0f);
+    Cap(last, 0);
+}
+
+void LevelDesigner::Cap(LevelItem* piece, int surface) {
+    auto* cap = Add<LevelTerrainEdge>("cap");
+    cap->appearance = appearance;
+    cap->width = width;
+    cap->SetParentAchoringPoint(piece, surface, Vector2(0.5f, 0.5f), false, false);
+    cap->Refresh();
 }
 
 void LevelDesigner::Attach(LevelItem* item) {
@@ -71,6 +80,12 @@ LevelItem* LevelDesigner::AddTerrain(Ground ground, float length, float rise, fl
 }
 
 LevelItem* LevelDesigner::Straight(float length, float rise, Ground ground) {
+    if (rise < -1.0f && ground == Ground::Normal && appearance == TerrainAppearance::Normal) {
+        appearance = TerrainAppearance::Ramp;
+        LevelItem* ramp = AddTerrain(ground, length, rise, 0.0f, 0.0f);
+        appearance = TerrainAppearance::Normal;
+        return ramp;
+    }
     return AddTerrain(ground, length, rise, 0.0f, 0.0f);
 }
 
@@ -147,6 +162,7 @@ void LevelDesigner::RecordCameraPoints(LevelItem* piece) {
 
 void LevelDesigner::Finish() {
     LevelItem* finalPiece = last;
+    Cap(finalPiece, 1);
     // The finish point stands 6 m before the end so that the gate has ground beneath it and behind it.
     auto* finish = Add<LevelDummyFinish>("Finish");
     const OrientedPoint end = finalPiece->GetSurfacePoint(1, Vector2(0.5f, 0.5f), engine::Space::World);

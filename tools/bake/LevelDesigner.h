@@ -29,7 +29,8 @@ public:
     /// Starts a level: the root, the dummy start and a first flat piece of the length and width, metres.
     LevelDesigner(float firstLength, float width);
 
-    /// A straight piece of the length, rising by rise metres (negative drops), continuing the track.
+    /// A straight piece of the length, rising by rise metres (negative drops), continuing the track; a drop of
+    /// more than a metre is laid as a ramp whose top scrolls towards the ball.
     LevelItem* Straight(float length, float rise = 0.0f, Ground ground = Ground::Normal);
     /// A bend of the angle (positive turns right), radius of the centre line, metres.
     LevelItem* Curve(float degrees, float radius, float rise = 0.0f, Ground ground = Ground::Normal);
@@ -64,6 +65,8 @@ private:
     void PlaceOnTop(LevelItem* marker, float along, float across, float lift = 0.0f);
     LevelItem* AddTerrain(Ground ground, float length, float rise, float degrees, float radius);
     void RecordCameraPoints(LevelItem* piece);
+    /// A rounded cap on a piece's open end (surface 0 its start, 1 its end).
+    void Cap(LevelItem* piece, int surface);
 
     engine::GameObject* root = nullptr;
     LevelItem* last = nullptr;
