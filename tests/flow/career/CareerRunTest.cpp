@@ -1,111 +1,21 @@
 // The career run in the headless game: the real loading, ball rig, career window (test levels served as career
 // levels), interface and economy. Each test reaches the menu, hands the run over as the menu's start button
 // does, and plays it by raising the events the ball and the level raise.
-#include "ball/Gameplay.h"
-#include "ball/GameplayRig.h"
-#include "core/Economy.h"
-#include "core/MainController.h"
-#include "core/SharedData.h"
-#include "core/StateLoading.h"
-#include "core/StateMachine.h"
-#include "core/States.h"
-#include "core/UserDataHandler.h"
+#include "tests/flow/career/CareerGame.h"
+
 #include "core/UserPrefs.h"
-#include "core/utils/TimeUtils.h"
-#include "engine/core/Time.h"
-#include "engine/ui/UiRegistry.h"
-#include "engine/storage/Preferences.h"
 #include "flow/MediatorGameFinish.h"
-#include "flow/StateGame.h"
-#include "geometry/LevelBaker.h"
 #include "level/FinishGate.h"
-#include "level/Level.h"
-#include "level/LevelManager.h"
-#include "level/LevelPrefabs.h"
-#include "level/LevelServices.h"
-#include "level/Spawnpoints.h"
-#include "services/ServicesSetup.h"
-#include "services/SessionManager.h"
-#include "tests/support/PhysicsFixture.h"
-#include "engine/ui/Button.h"
 #include "ui/HudButtons.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
-#include "ui/UI.h"
-#include "ui/UIButton.h"
 
 #include <gtest/gtest.h>
-
-#include <optional>
 
 namespace Vexa {
 namespace {
 
-class CareerRunTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::RegisterUiComponents();
-        engine::Preferences::UseInMemoryStore();
-        GameServices::ResetToStandIns();
-        UserDataHandler::corruptedDataFound = false;
-        DromelX::TimeUtils::SetSimulatedNow(DromelX::TimeUtils::MakeUtc(2024, 6, 10));
-        LevelBaker::RegisterTypes(); // the shipped levels are stored templates of baked parts
-        RegisterTestLevelsAsCareer(12);
-        GameplayRig::InstallServices();
-        ServicesSetup::Install();
-        InstallLevelServices();
-        UI::InstallUIRoot();
-        entry = MainController::CreateGameEntry();
-        for (int i = 0; i < 3000 && !(entry->GetStateMachine() && Machine().IsCurrent<StateMenu>()); ++i) {
-            physics.Step();
-        }
-        ASSERT_TRUE(Machine().IsCurrent<StateMenu>());
-    }
-    void TearDown() override {
-        GameServices::ResetToStandIns();
-        DromelX::TimeUtils::SetSimulatedNow(std::nullopt);
-        engine::Time::SetTimeScale(1.0f);
-    }
-
-    StateMachine& Machine() { return *entry->GetStateMachine(); }
-    SharedData& Shared() { return *entry->GetShared(); }
-    Economy& Eco() { return *Shared().economy; }
-    StateGame& Game() { return *Machine().GetState<StateGame>(); }
-    UI& Root() { return *UI::From(Shared().UI); }
-    LevelManager& Levels() { return *StateGameBase::FindLevelManager(Shared()); }
-    Gameplay& Ball() { return *Gameplay::Instance(); }
-    void Step(int frames = 1) { physics.Step(frames); }
-    void StepSeconds(float seconds) { Step(static_cast<int>(seconds * 60.0f) + 1); }
-
-    void StartRun() {
-        StateGame::PrepareCareerStart(Shared());
-        ASSERT_TRUE(StateGame::StartFromMenu(Shared(), Machine()));
-        ASSERT_TRUE(Machine().IsCurrent<StateGame>());
-        Ball().OnSphereStart.Invoke();
-        Step(3);
-        ASSERT_EQ(Game().gameState, StateGameBase::GameState::runInProgress);
-    }
-    engine::Collider* SpawnpointCollider(int number) {
-        Level* level = Game().currentLevel();
-        if (level == nullptr) {
-            ADD_FAILURE() << "no current level";
-            return nullptr;
-        }
-        for (Spawnpoint* s : level->spawnpoints) {
-            if (s->spawnpointNumber == number) {
-                return s->triggerCollider;
-            }
-        }
-        return nullptr;
-    }
-    static void Click(UIButton* button) {
-        ASSERT_NE(button, nullptr);
-        button->button->onClick.Invoke();
-    }
-
-    vexatest::PhysicsFixture physics;
-    MainController* entry = nullptr;
-};
+class CareerRunTest : public careertest::CareerGame {};
 
 TEST_F(CareerRunTest, FallsCostLivesUntilTheRunIsSuspendedAndRestartKeepsNone) {
     StartRun();

@@ -1,0 +1,218 @@
+// A scripted player plays shipped career levels in the headless game, from the menu's start button to the menu
+// again: it steers the ball through the swipe processor (the vector drags accumulate, which the ball's force model
+// takes each physics step) along the level's camera path, so the ball itself rolls through the spawnpoints' and
+// the finish gate's triggers. On the way it falls off on purpose, pauses, takes the skip, and claims the finish
+// reward with the multiplier through the simulated rewarded video.
+
+#include "tests/flow/career/CareerGame.h"
+
+#include "ball/GameInputProcessor.h"
+#include "ball/PhysicalSphere.h"
+#include "core/UserPrefs.h"
+#include "engine/physics/Rigidbody.h"
+#include "flow/MediatorGameFinish.h"
+#include "level/FinishGate.h"
+#include "level/PointsPath.h"
+#include "ui/HudButtons.h"
+#include "ui/ScreenGameplayHelp.h"
+#include "ui/Screens.h"
+#include "ui/UIButtonStart.h"
+#include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenPause.h"
+#include "ui/screens/career/UIRewardMultiplier.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace Vexa {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+/// Steers the ball as a player's drags would: each frame it wants a horizontal world push towards the camera path a
+/// few metres ahead of the ball, and hands the swipe processor the screen vector that the processor turns into it.
+class PathPilot {
+public:
+    static constexpr float SPEED = 8.0f;     ///< Cruise along the path, metres per second.
+    static constexpr float LOOKAHEAD = 4.0f; ///< Metres ahead of the nearest path point.
+    static constexpr float MAX_PUSH = 12.0f; ///< Longest steering vector handed over, reference pixels.
+
+    /// Sideways push (right of the path, in the path's own frame) instead of following; zero to follow.
+    float sideways = 0.0f;
+
+    /// One frame of steering for the ball on the level; false while the ball or the level is missing.
+    bool Steer(Gameplay& gameplay, const Level& level) {
+        PhysicalSphere* sphere = gameplay.physicalSphere.Get();
+        GameInputProcessor* processor = sphere ? sphere->Processor() : nullptr;
+        engine::Rigidbody* body = sphere ? sphere->rigidBody.Get() : nullptr;
+        if (!processor || !body || level.cameraPaths.empty()) {
+            return false;
+        }
+        const OrientedPoint pose = level.RootPose();
+        const PointsPath& path = *level.cameraPaths[0];
+        const Vector3 position = pose.InverseTransformPoint(body->GetPosition());
+        const int last = static_cast<int>(path.points.size()) - 1;
+        const int nearest = std::max(0, path.GetClosestPointIndex(position));
+        const int ahead = std::min(last, nearest + static_cast<int>(LOOKAHEAD / std::max(path.pointsStep, 0.1f)));
+        const Vector3 target = ahead >= last ? level.pointFinish.position : path.points[ahead];
+        Vector3 toTarget = target - position;
+        toTarget.y = 0.0f;
+        Vector3 wanted = toTarget.Normalized() * SPEED;
+        if (sideways != 0.0f) {
+            wanted = Vector3::Cross(Vector3::Up(), toTarget.Normalized()) * sideways;
+        }
+        Vector3 velocity = pose.InverseTransformDirection(body->GetVelocity());
+        velocity.y = 0.0f;
+        const Vector3 push = pose.TransformDirection(Vector3::ClampMagnitude((wanted - velocity) * 2.0f, MAX_PUSH));
+        processor->AppendInput(ScreenFor(*processor, push));
+        return true;
+    }
+
+private:
+    /// The screen vector the processor turns into the horizontal world vector (same length, direction solved from
+    /// the world directions of two small screen offsets at the current camera).
+    static Vector2 ScreenFor(GameInputProcessor& processor, Vector3 world) {
+        const float length = Vector3(world.x, 0.0f, world.z).Magnitude();
+        if (length < 1e-4f) {
+            return {};
+        }
+        const Vector3 a = processor.ScreenToWorld({1.0f, 0.0f});
+        const Vector3 b = processor.ScreenToWorld({0.0f, 1.0f});
+        const float det = a.x * b.z - a.z * b.x;
+        if (std::abs(det) < 1e-6f) {
+            return {};
+        }
+        const Vector2 s((world.x * b.z - world.z * b.x) / det, (a.x * world.z - a.z * world.x) / det);
+        return s * (length / s.Magnitude());
+    }
+};
+
+class CareerPlaythroughTest : public careertest::CareerGame {
+protected:
+    /// What the stored record holds, read back as the next launch would.
+    struct Saved {
+        int coins = 0;
+        int lastUnlockedLevel = 0;
+        int keys = 0;
+        int giftProgressPercent = 0;
+    };
+
+    engine::Rigidbody* BallBody() { return Ball().physicalSphere->rigidBody.Get(); }
+    Vector3 BallPosition() { return BallBody()->GetPosition(); }
+    bool Finished() { return Game().gameState == StateGameBase::GameState::runFinished; }
+
+    /// Steers for up to the seconds until the condition holds; true when it holds.
+    template <typename Condition> bool SteerUntil(Condition condition, float seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !condition(); ++i) {
+            if (Level* level = Game().currentLevel()) {
+                pilot.Steer(Ball(), *level);
+            }
+            Step();
+        }
+        return condition();
+    }
+
+    /// The menu's start button, then the ball is steered away: the run starts at the ball's first push.
+    void PressStart() {
+        ASSERT_TRUE(Root().buttonStart != nullptr && Root().buttonStart->isVisible);
+        Click(Root().buttonStart);
+        ASSERT_TRUE(Machine().IsCurrent<StateGame>());
+        ASSERT_TRUE(SteerUntil([&] { return Game().gameState == StateGameBase::GameState::runInProgress; }, 2.0f));
+    }
+
+    /// World pose of a spawnpoint of the current level.
+    OrientedPoint SpawnpointPose(int number) {
+        Level* level = Game().currentLevel();
+        return Game().ToWorld(level->GetSpawnpointByNumber(number, engine::Space::Self));
+    }
+
+    /// Through the finish window (claiming the multiplier through the rewarded video, or the reward as it stands)
+    /// and the gift progress back to the menu; returns the coins the finish window showed as the reward.
+    int LeaveFinish(bool claimMultiplier) {
+        ScreenFinish* finish = Root().screenFinishNormal;
+        EXPECT_TRUE(StepUntil([&] { return finish->isVisible; }, 5.0f));
+        EXPECT_TRUE(
+            StepUntil([&] { return finish->buttonClaim->isVisible && finish->buttonContinue->isVisible; }, 5.0f));
+        int shown = finish->rewardCoins;
+        if (claimMultiplier) {
+            Click(finish->buttonClaim);
+            EXPECT_TRUE(sdk::AdMediation::IsShowing()); // the simulated video plays in real time
+            EXPECT_TRUE(StepUntil([&] { return finish->rewardCoinsIncreased > 0; }, 4.0f));
+            EXPECT_EQ(finish->rewardCoinsIncreased, finish->rewardCoins * finish->rewardMultiplier->multiplier());
+            shown = finish->rewardCoinsIncreased;
+        } else {
+            Click(finish->buttonContinue);
+        }
+        ScreenGiftProgress* gift = Root().screenGiftProgress;
+        EXPECT_TRUE(StepUntil([&] { return gift->isVisible && gift->buttonContinue->isVisible; }, 8.0f));
+        Click(gift->buttonContinue);
+        EXPECT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 3.0f));
+        return shown;
+    }
+
+    Saved ReadSaved() {
+        Economy stored;
+        stored.Init();
+        return {stored.GetCoins(), stored.GetLastUnlockedLevel(), stored.GetKeys(), stored.GetGiftProgressPercent()};
+    }
+
+    PathPilot pilot;
+};
+
+TEST_F(CareerPlaythroughTest, FirstLevelFromTheStartButtonWithAPauseAFallAndTheMultiplierClaimedThroughTheAd) {
+    const int coinsBefore = Eco().GetCoins();
+    ASSERT_EQ(Levels().currentLevelID, 1);
+    PressStart();
+    const int lives = Eco().GetLives();
+    ASSERT_EQ(lives, StateGame::MAX_LIVES);
+
+    ASSERT_TRUE(SteerUntil([&] { return Game().currentSpawnpointNumber == 1; }, 20.0f))
+        << "the ball never rolled into spawnpoint 1";
+    EXPECT_EQ(Eco().GetLives(), lives); // full: the spawnpoint's ball is not added
+
+    // Pause: the world stands still until resumed.
+    Click(Root().buttonGamePause);
+    Step(3);
+    ASSERT_TRUE(Root().screenPause->isVisible);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    const Vector3 paused = BallPosition();
+    SteerUntil([] { return false; }, 1.0f); // drags while paused move nothing
+    EXPECT_LT(Vector3::Distance(BallPosition(), paused), 1e-3f);
+    Click(Root().screenPause->buttonResume);
+    Step(3);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+
+    // A fall on purpose past spawnpoint 1 costs a life and brings the ball back there.
+    pilot.sideways = PathPilot::SPEED;
+    ASSERT_TRUE(SteerUntil([&] { return Eco().GetLives() < lives; }, 10.0f)) << "steering off the side never killed";
+    pilot.sideways = 0.0f;
+    EXPECT_EQ(Eco().GetLives(), lives - 1);
+    EXPECT_EQ(Eco().GetDeathCount(), 1);
+    EXPECT_EQ(Game().currentSpawnpointDeaths, 1);
+    const OrientedPoint spawnpoint = SpawnpointPose(1);
+    EXPECT_LT(Vector3::Distance(Ball().spawnPoint.position, spawnpoint.position), 0.01f);
+    EXPECT_TRUE(StepUntil([&] { return Vector3::Distance(BallPosition(), spawnpoint.position) < 1.5f; }, 3.0f));
+
+    ASSERT_TRUE(SteerUntil([&] { return Finished(); }, 60.0f)) << "the ball never reached the finish gate";
+    const int collected = Game().FinishMediator()->runCollectedCoins;
+    const int reward = MediatorGameFinish::RewardCoinsFor(collected);
+    ASSERT_EQ(Root().screenFinishNormal->rewardCoins, 0); // set when the window comes up
+    const int claimed = LeaveFinish(true);
+    EXPECT_EQ(Root().screenFinishNormal->rewardCoins, reward);
+    EXPECT_GE(claimed, reward * 2);
+
+    // What the window showed is what the player holds and what the next launch reads.
+    EXPECT_EQ(Eco().GetCoins(), coinsBefore + claimed);
+    EXPECT_EQ(Eco().GetLastUnlockedLevel(), 2);
+    EXPECT_EQ(Levels().currentLevelID, 2);
+    const Saved saved = ReadSaved();
+    EXPECT_EQ(saved.coins, coinsBefore + claimed);
+    EXPECT_EQ(saved.lastUnlockedLevel, 2);
+    EXPECT_EQ(saved.giftProgressPercent, MediatorGameFinish::LEVEL_GIFT_PERCENT);
+}
+
+} // namespace
+} // namespace Vexa
