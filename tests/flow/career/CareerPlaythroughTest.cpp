@@ -19,6 +19,7 @@
 #include "ui/UIButtonStart.h"
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenGifts.h"
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/career/UIRewardMultiplier.h"
 
@@ -129,11 +130,14 @@ protected:
         return Game().ToWorld(level->GetSpawnpointByNumber(number, engine::Space::Self));
     }
 
-    /// Through the finish window (claiming the multiplier through the rewarded video, or the reward as it stands)
-    /// and the gift progress back to the menu; returns the coins the finish window showed as the reward.
+    /// Through the finish window of the level (claiming the multiplier through the rewarded video, or the reward as it
+    /// stands) and the gift progress back to the menu; returns the coins the finish window showed as the reward.
     int LeaveFinish(bool claimMultiplier) {
-        ScreenFinish* finish = Root().screenFinishNormal;
-        EXPECT_TRUE(StepUntil([&] { return finish->isVisible; }, 5.0f));
+        // Bonus levels (every fourth) have their own window.
+        EXPECT_TRUE(StepUntil(
+            [&] { return Root().screenFinishNormal->isVisible || Root().screenFinishBonus->isVisible; }, 5.0f));
+        ScreenFinish* finish =
+            Root().screenFinishBonus->isVisible ? Root().screenFinishBonus : Root().screenFinishNormal;
         EXPECT_TRUE(
             StepUntil([&] { return finish->buttonClaim->isVisible && finish->buttonContinue->isVisible; }, 5.0f));
         int shown = finish->rewardCoins;
@@ -212,6 +216,66 @@ TEST_F(CareerPlaythroughTest, FirstLevelFromTheStartButtonWithAPauseAFallAndTheM
     EXPECT_EQ(saved.coins, coinsBefore + claimed);
     EXPECT_EQ(saved.lastUnlockedLevel, 2);
     EXPECT_EQ(saved.giftProgressPercent, MediatorGameFinish::LEVEL_GIFT_PERCENT);
+}
+
+TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAndTheBonusLevel) {
+    Eco().AddKey();
+    Eco().AddKey(); // the key on level 2 makes three: its finish opens the chests
+    int coins = Eco().GetCoins();
+    // Level 5 is left out: its bonus portal lies on the path, and the portal's side level is its own state.
+    for (int id = 1; id <= 4; ++id) {
+        SCOPED_TRACE("level " + std::to_string(id));
+        ASSERT_EQ(Levels().currentLevelID, id);
+        PressStart();
+        Level* level = Game().currentLevel();
+        ASSERT_NE(level, nullptr);
+        if (id == 3) {
+            // Three falls past spawnpoint 1 bring the skip; the first skip ever is free and carries the ball on.
+            ASSERT_TRUE(SteerUntil([&] { return Game().currentSpawnpointNumber == 1; }, 20.0f));
+            UserPrefs::SetInt(StateGame::SKIPS_COUNT_KEY, 0);
+            for (int fall = 0; fall < 3; ++fall) {
+                const int lives = Eco().GetLives();
+                pilot.sideways = PathPilot::SPEED;
+                ASSERT_TRUE(SteerUntil([&] { return Eco().GetLives() < lives; }, 10.0f));
+                pilot.sideways = 0.0f;
+                StepSeconds(1.0f);
+            }
+            ASSERT_TRUE(Root().buttonSkip->isVisible);
+            Click(Root().buttonSkip);
+            EXPECT_EQ(UserPrefs::GetInt(StateGame::SKIPS_COUNT_KEY), 1);
+            EXPECT_LT(Vector3::Distance(Ball().spawnPoint.position, SpawnpointPose(2).position), 0.01f);
+        }
+        ASSERT_TRUE(SteerUntil([&] { return Finished(); }, 90.0f)) << "the ball never reached the finish gate";
+        MediatorGameFinish* finish = Game().FinishMediator();
+        ASSERT_NE(finish, nullptr);
+        const int reward = MediatorGameFinish::RewardCoinsFor(finish->runCollectedCoins);
+        int chestCoins = 0;
+        if (id == 2) {
+            EXPECT_EQ(finish->runCollectedKeys, 1) << "the ball missed the key";
+            ScreenGifts* gifts = Root().screenGifts;
+            ASSERT_TRUE(StepUntil([&] { return gifts->isVisible; }, 5.0f));
+            for (int chest = 0; chest < 3; ++chest) {
+                Click(gifts->gifts[static_cast<size_t>(chest)]);
+                StepSeconds(2.5f);
+                EXPECT_TRUE(gifts->gifts[static_cast<size_t>(chest)]->isOpened);
+                chestCoins += gifts->gifts[static_cast<size_t>(chest)]->shownCoins;
+            }
+            Click(gifts->gifts[3]); // no key left: nothing opens
+            EXPECT_FALSE(gifts->gifts[3]->isOpened);
+            EXPECT_EQ(chestCoins, finish->earnedCoinsChest);
+            ASSERT_TRUE(StepUntil([&] { return gifts->buttonContinue->isVisible; }, 6.0f));
+            Click(gifts->buttonContinue);
+        }
+        const int shown = LeaveFinish(false);
+        EXPECT_EQ(shown, reward);
+        coins += reward + chestCoins;
+        const Saved saved = ReadSaved();
+        EXPECT_EQ(Eco().GetCoins(), coins);
+        EXPECT_EQ(saved.coins, coins);
+        EXPECT_EQ(saved.lastUnlockedLevel, id + 1);
+        EXPECT_EQ(saved.keys, id == 1 ? 2 : 0);
+        EXPECT_EQ(saved.giftProgressPercent, std::min(100, id * MediatorGameFinish::LEVEL_GIFT_PERCENT));
+    }
 }
 
 } // namespace
