@@ -26,6 +26,9 @@ struct State {
     bool paused = false;
     bool trackNetwork = false;
     std::string showingPlacement;
+    double showStartedAt = 0.0; ///< Dispatcher::Now() at the show request, real seconds.
+    double showVideoSeconds = 0.0;
+    double showCloseAllowedSeconds = 0.0;
     std::map<std::string, int> showCounts;
     AdSegment segment;
     DispatchId loadCall = 0;
@@ -157,6 +160,9 @@ void AdMediation::ShowRewardedVideo(const std::string& placementName) {
     const AdMediationSettings& settings = Settings();
     S().showing = true;
     S().showingPlacement = placementName;
+    S().showStartedAt = Dispatcher::Now();
+    S().showVideoSeconds = settings.videoSeconds;
+    S().showCloseAllowedSeconds = settings.closeAllowedSeconds;
     ++S().showCounts[placementName];
     SetAvailable(false);
     engine::Log::Info("[AdMediation] showing a rewarded video for ", placementName);
@@ -226,6 +232,18 @@ bool AdMediation::IsShowing() {
 
 const std::string& AdMediation::ShowingPlacement() {
     return S().showingPlacement;
+}
+
+double AdMediation::ShowElapsedSeconds() {
+    return S().showing ? Dispatcher::Now() - S().showStartedAt : 0.0;
+}
+
+double AdMediation::ShowVideoSeconds() {
+    return S().showing ? S().showVideoSeconds : 0.0;
+}
+
+bool AdMediation::CanCloseShowingVideo() {
+    return S().showing && ShowElapsedSeconds() >= S().showCloseAllowedSeconds;
 }
 
 int AdMediation::ShowCount(const std::string& placementName) {

@@ -59,6 +59,12 @@ public:
     static bool IsShowing();
     /// Placement of the show in progress, or empty.
     static const std::string& ShowingPlacement();
+    /// Real seconds since the show in progress was requested; 0 when none shows.
+    static double ShowElapsedSeconds();
+    /// Real seconds the video of the show in progress plays (its settings at the request); 0 when none shows.
+    static double ShowVideoSeconds();
+    /// The player may close the show in progress early (closeAllowedSeconds after the request have passed).
+    static bool CanCloseShowingVideo();
     /// Shows made of a placement in this launch.
     static int ShowCount(const std::string& placementName);
     /// Back to the state before Init, pending notifications dropped (tests, restarts).

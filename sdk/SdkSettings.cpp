@@ -27,6 +27,7 @@ engine::FieldList<AdMediationSettings> AdMediationSettings::Fields() {
         .Add("outcome", &S::outcome)
         .Add("rewardBeforeClose", &S::rewardBeforeClose)
         .Add("secondNotificationDelaySeconds", &S::secondNotificationDelaySeconds)
+        .Add("closeAllowedSeconds", &S::closeAllowedSeconds)
         .Add("closeEarlySeconds", &S::closeEarlySeconds)
         .Add("showFailCode", &S::showFailCode)
         .Add("showFailDescription", &S::showFailDescription)

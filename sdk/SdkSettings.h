@@ -44,6 +44,8 @@ struct AdMediationSettings {
     bool rewardBeforeClose = true;
     /// With "complete": real seconds between the first and the second of reward and close.
     float secondNotificationDelaySeconds = 0.3f;
+    /// Real seconds after a show request before the video's own close button lets the player leave early.
+    float closeAllowedSeconds = 2.0f;
     /// With "closeEarly": real seconds until the player closes the video.
     float closeEarlySeconds = 2.0f;
     /// Error code and description of a show failure.

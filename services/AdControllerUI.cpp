@@ -63,6 +63,11 @@ void AdControllerUI::OnDestroy() {
     view = nullptr;
 }
 
+engine::FieldList<AdControllerUI> AdControllerUI::Fields() {
+    return engine::FieldList<AdControllerUI>("AdControllerUI")
+        .Add("closeButtonDelay", &AdControllerUI::closeButtonDelay);
+}
+
 void AdControllerUI::StopDelay() {
     if (showCouroutine) {
         StopRoutine(showCouroutine);

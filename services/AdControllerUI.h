@@ -11,6 +11,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/serial/FieldList.h"
 
 #include <functional>
 
@@ -57,6 +58,8 @@ public:
     bool IsCloseButtonVisible() const { return closeButtonVisible; }
 
     void OnDestroy() override;
+
+    static engine::FieldList<AdControllerUI> Fields();
 
 private:
     void Show(ViewType view, bool show, std::function<void()> onClose, float delay);

@@ -25,7 +25,7 @@
 #include "ui/LevelProgressDisplay.h"
 #include "ui/LevelsGroupDisplay.h"
 #include "ui/Overlay.h"
-#include "ui/RVTicketFly.h"
+#include "ui/ads/RewardedAdTicketAni.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
 #include "ui/ScrollCamera.h"
@@ -202,8 +202,9 @@ void UI::ConsumeRVTicket(int newAmount, std::function<void()> OnComplete) {
         displayRVTickets->SetValueAnimated(newAmount, 0.0f);
         if (rewardedAdTicketAni != nullptr && displayRVTickets->GetTransform()->ChildCount() > 0) {
             engine::Transform* first = displayRVTickets->GetTransform()->GetChild(0);
-            rewardedAdTicketAni->startScreenPoint = ScreenPointOf(engine::RectTransform::Of(first->GetGameObject()));
-            rewardedAdTicketAni->Play();
+            rewardedAdTicketAni->SetFromScreenPosition(
+                ScreenPointOf(engine::RectTransform::Of(first->GetGameObject())));
+            rewardedAdTicketAni->Show();
         }
     }
     consumeCall.Kill();

@@ -12,6 +12,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
 #include "engine/serial/FieldList.h"
+#include "ui/ads/RewardedAdButton.h"
 
 #include <functional>
 #include <memory>
@@ -43,7 +44,7 @@ class LevelProgressDisplayPortals;
 class LevelProgressDisplayRaces;
 class LevelsGroupDisplay;
 class Overlay;
-class RVTicketFly;
+class RewardedAdTicketAni;
 class StarsDisplay;
 class TicketsDisplay;
 class UIButton;
@@ -137,7 +138,7 @@ public:
     VignetteNotification* vignetteNotification = nullptr;
     CoinParticles* coinParticlesBig = nullptr;
     CoinParticles* coinParticlesSmall = nullptr;
-    RVTicketFly* rewardedAdTicketAni = nullptr;
+    RewardedAdTicketAni* rewardedAdTicketAni = nullptr;
     UIButton* buttonDebug = nullptr;
 
     // Screens.
@@ -185,8 +186,9 @@ public:
     ScreenPVPIngame* screenPVPIngame = nullptr;
     ScreenFinishPVP* screenFinishPVP = nullptr;
 
-    /// Whether RV tickets remain: the shared flag every rewarded button reads (true while the player holds one).
-    static inline bool rewardedAdTicketAvailable = false;
+    /// Whether RV tickets remain: another name of RewardedAdButton::rewardedAdTicketAvailable, the one flag every
+    /// rewarded button reads (true while the player holds one).
+    static inline bool& rewardedAdTicketAvailable = RewardedAdButton::rewardedAdTicketAvailable;
 
     /// Subscribes to the map's drag events, schedules OnLoaded for the next frame, clears the transition screen.
     void Init() override;

@@ -25,7 +25,7 @@
 #include "ui/LevelsGroupDisplay.h"
 #include "ui/Overlay.h"
 #include "ui/PageDotsDisplay.h"
-#include "ui/RVTicketFly.h"
+#include "ui/ads/AdUITemplate.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
 #include "ui/screens/ScreenTypes.h"
@@ -97,7 +97,7 @@ void UI::RegisterTypes() {
     ComponentRegistry::Register<StarsDisplay>();
     ComponentRegistry::Register<PageDotsDisplay>();
     ComponentRegistry::Register<Exclamation>();
-    ComponentRegistry::Register<RVTicketFly>();
+    RegisterAdUITypes();
     ComponentRegistry::Register<ScreenGameplayHelp>();
     ComponentRegistry::Register<ScreenSkipForwardHelp>();
     ComponentRegistry::Register<ScreenPVPHelp>();

@@ -31,7 +31,7 @@
 #include "ui/LevelProgressDisplay.h"
 #include "ui/LevelsGroupDisplay.h"
 #include "ui/Overlay.h"
-#include "ui/RVTicketFly.h"
+#include "ui/ads/RewardedAdTicketAni.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
 #include "ui/StarsDisplay.h"
@@ -548,14 +548,7 @@ void BuildUITemplate(GameObject& root) {
     };
     ui->coinParticlesBig = particles("CoinParticlesBig", 60, 40.0f);
     ui->coinParticlesSmall = particles("CoinParticlesSmall", 24, 15.0f);
-    {
-        GameObject* fly = b.Rect(effects, "RewardedAdTicketAni", {0.5f, 0.5f}, {0, 0}, {110, 110});
-        auto* ticket = fly->AddComponent<RVTicketFly>();
-        ticket->badge = b.Image(fly, UIStyle::ICON_RVTICKET, Color::White());
-        fly->SetActive(false);
-        ticket->isVisible = false;
-        ui->rewardedAdTicketAni = ticket;
-    }
+    ui->rewardedAdTicketAni = RewardedAdTicketAni::Build(effects);
 
     // --- blockers and the transition screen (topmost) ---
     {

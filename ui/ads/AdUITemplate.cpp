@@ -1,0 +1,185 @@
+#include "ui/ads/AdUITemplate.h"
+
+#include "core/GameConfig.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
+#include "services/AdController.h"
+#include "services/AdControllerUI.h"
+#include "ui/ColorUtils.h"
+#include "ui/LoadingDots.h"
+#include "ui/UIButton.h"
+#include "ui/UIStyle.h"
+#include "ui/ads/AdControllerUIView.h"
+#include "ui/ads/AdVideoScreen.h"
+#include "ui/ads/RewardedAdButton.h"
+#include "ui/ads/RewardedAdTicket.h"
+#include "ui/ads/RewardedAdTicketAni.h"
+
+namespace Vexa {
+
+using engine::Color;
+using engine::GameObject;
+using engine::RectTransform;
+using engine::Vector2;
+
+namespace {
+
+/// Sorting orders: over the interface root (10) and its windows; the video over the overlay.
+constexpr int OVERLAY_SORTING_ORDER = 100;
+constexpr int VIDEO_SORTING_ORDER = 110;
+constexpr const char* SPRITE_VIDEO = "UI/Sprites/ad-video";
+
+std::shared_ptr<engine::Sprite> SpriteAt(const char* path) {
+    return engine::Resources::Exists(path) ? engine::Resources::Load<engine::Sprite>(path) : nullptr;
+}
+
+struct Kit {
+    std::shared_ptr<engine::Font> font;
+
+    GameObject* Rect(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
+        GameObject* go = GameObject::Create(name, parent->GetTransform());
+        auto* rect = go->AddComponent<RectTransform>();
+        rect->SetAnchors(anchor, anchor);
+        rect->SetSizeDelta(size);
+        rect->SetAnchoredPosition(position);
+        go->SetLayer(Layers::UI());
+        return go;
+    }
+
+    GameObject* Stretch(GameObject* parent, const std::string& name) {
+        GameObject* go = Rect(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
+        RectTransform::Of(go)->StretchToParent();
+        return go;
+    }
+
+    engine::Image* Image(GameObject* go, const char* sprite, Color color, bool sliced = false) {
+        auto* image = go->AddComponent<engine::Image>();
+        image->SetSprite(sprite != nullptr ? SpriteAt(sprite) : nullptr);
+        image->SetColor(color);
+        if (sliced && image->GetSprite() != nullptr) {
+            image->SetType(engine::Image::Type::Sliced);
+        }
+        image->SetRaycastTarget(false);
+        return image;
+    }
+
+    engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Color color,
+                        Vector2 position, Vector2 box) {
+        GameObject* go = Rect(parent, name, {0.5f, 0.5f}, position, box);
+        auto* label = go->AddComponent<engine::Text>();
+        label->SetFont(font);
+        label->SetText(text);
+        label->SetFontSize(size);
+        label->SetColor(color);
+        label->SetAlignment(engine::TextAnchor::MiddleCenter);
+        label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+        label->SetRaycastTarget(false);
+        return label;
+    }
+
+    /// A full-screen overlay canvas of its own sorting order, scaled like the interface root.
+    engine::Canvas* Canvas(GameObject& parent, const std::string& name, int sortingOrder) {
+        GameObject* go = GameObject::Create(name, parent.GetTransform());
+        go->AddComponent<RectTransform>();
+        go->SetLayer(Layers::UI());
+        auto* canvas = go->AddComponent<engine::Canvas>();
+        canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+        canvas->SetSortingOrder(sortingOrder);
+        auto* scaler = go->AddComponent<engine::CanvasScaler>();
+        scaler->SetReferenceResolution({1080.0f, 1920.0f});
+        scaler->SetMatchWidthOrHeight(0.5f);
+        // A blocker over the whole screen: nothing under the ad views takes touches while they are up.
+        GameObject* shade = Stretch(go, "Shade");
+        Image(shade, nullptr, Color::Black())->SetRaycastTarget(true);
+        return canvas;
+    }
+
+    /// A round close button in the top-right corner; its icon is the returned button's move target.
+    UIButton* CloseButton(GameObject* parent, const char* faceColor) {
+        GameObject* go = Rect(parent, "ButtonClose", {1.0f, 1.0f}, {-100, -100}, {120, 120});
+        engine::Image* face = Image(go, UIStyle::SPRITE_ROUND, ColorUtils::FromHex(faceColor));
+        face->SetRaycastTarget(true);
+        go->AddComponent<engine::Button>()->SetTargetGraphic(face);
+        GameObject* icon = Rect(go, "Icon", {0.5f, 0.5f}, {0, 0}, {64, 64});
+        Image(icon, UIStyle::ICON_CLOSE, Color::White());
+        auto* button = go->AddComponent<UIButton>();
+        button->moveTarget = RectTransform::Of(icon);
+        return button;
+    }
+};
+
+} // namespace
+
+void BuildAdControllerUITemplate(GameObject& root) {
+    Kit k;
+    k.font = engine::Resources::Exists(UIStyle::FONT) ? engine::Resources::Load<engine::Font>(UIStyle::FONT)
+                                                      : engine::Font::Default();
+    root.AddComponent<Dromel::AdControllerUI>();
+    auto* view = root.AddComponent<AdControllerUIView>();
+
+    // The overlay: a dimmed screen with the loading dots; the close button pops in after the wrapper's delay.
+    engine::Canvas* overlay = k.Canvas(root, "Overlay", OVERLAY_SORTING_ORDER);
+    GameObject* overlayObject = overlay->GetGameObject();
+    overlayObject->GetTransform()->Find("Shade")->GetGameObject()->GetComponent<engine::Image>()->SetColor(
+        ColorUtils::FromHex("140A26C8"));
+    GameObject* dots = k.Rect(overlayObject, "LoadingDots", {0.5f, 0.5f}, {0, 0}, {300, 60});
+    for (int i = 0; i < 4; ++i) {
+        k.Image(k.Rect(dots, "Dot" + std::to_string(i), {0.5f, 0.5f}, {-105.0f + 70.0f * i, 0}, {30, 30}),
+                UIStyle::SPRITE_ROUND, Color::White());
+    }
+    auto* loadingDots = dots->AddComponent<LoadingDots>();
+    loadingDots->interval = 0.25f;
+    UIButton* overlayClose = k.CloseButton(overlayObject, "E8344E");
+    overlayClose->GetGameObject()->SetActive(false);
+    overlay->SetEnabled(false);
+    view->canvas = overlay;
+    view->buttonClose = overlayClose;
+    view->loadingDots = loadingDots;
+    view->closeButtonImage = overlayClose->moveTarget;
+
+    // The desktop's playing video: title, play badge, placement, countdown and progress.
+    engine::Canvas* video = k.Canvas(root, "Video", VIDEO_SORTING_ORDER);
+    GameObject* videoObject = video->GetGameObject();
+    videoObject->GetTransform()->Find("Shade")->GetGameObject()->GetComponent<engine::Image>()->SetColor(
+        ColorUtils::FromHex("1B1235"));
+    auto* screen = videoObject->AddComponent<AdVideoScreen>();
+    k.Label(videoObject, "Title", "SPONSORED VIDEO", 64, ColorUtils::FromHex("FFFFFF"), {0, 520}, {900, 100});
+    k.Image(k.Rect(videoObject, "Play", {0.5f, 0.5f}, {0, 140}, {420, 420}), SPRITE_VIDEO, Color::White());
+    screen->placementLabel =
+        k.Label(videoObject, "Placement", "", 40, ColorUtils::FromHex("B9A8E6"), {0, -160}, {900, 70});
+    screen->countdownLabel =
+        k.Label(videoObject, "Countdown", "", 72, ColorUtils::FromHex(UIStyle::YELLOW), {0, -280}, {900, 110});
+    GameObject* bar = k.Rect(videoObject, "Progress", {0.5f, 0.5f}, {0, -400}, {760, 28});
+    k.Image(bar, UIStyle::SPRITE_PILL, ColorUtils::FromHex("FFFFFF33"), true);
+    GameObject* fill = k.Rect(bar, "Fill", {0.0f, 0.5f}, {0, 0}, {760, 28});
+    RectTransform::Of(fill)->SetPivot({0.0f, 0.5f});
+    k.Image(fill, UIStyle::SPRITE_PILL, ColorUtils::FromHex(UIStyle::GREEN), true);
+    screen->progressFill = RectTransform::Of(fill);
+    screen->buttonClose = k.CloseButton(videoObject, "6B5B8C");
+    screen->buttonClose->GetGameObject()->SetActive(false);
+    screen->canvas = video;
+    video->SetEnabled(false);
+}
+
+void RegisterAdUITypes() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::Register<Dromel::AdControllerUI>();
+    ComponentRegistry::Register<AdControllerUIView>();
+    ComponentRegistry::Register<AdVideoScreen>();
+    ComponentRegistry::Register<RewardedAdButton>();
+    ComponentRegistry::Register<RewardedAdTicket>();
+    ComponentRegistry::Register<RewardedAdTicketAni>();
+    engine::Resources::RegisterTemplate(Dromel::AdController::OVERLAY_TEMPLATE, &BuildAdControllerUITemplate);
+}
+
+} // namespace Vexa
