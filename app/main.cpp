@@ -7,6 +7,7 @@
 #include "app/DeveloperScenes.h"
 #include "ball/GameplayRig.h"
 #include "core/GameEntry.h"
+#include "devtools/editor/LevelEditorApp.h"
 #include "level/LevelServices.h"
 #include "sdk/DeepLinks.h"
 #include "services/ServicesSetup.h"
@@ -17,6 +18,7 @@
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
@@ -115,7 +117,7 @@ int main(int argc, char** argv) {
         if (!Vexa::BuildDeveloperScene(scene, options.scene, !realTime)) {
             return 2;
         }
-    } else {
+    } else if (!options.editor) {
         Vexa::GameplayRig::InstallServices();
         Vexa::UI::InstallUIRoot();
     }
@@ -125,7 +127,15 @@ int main(int argc, char** argv) {
     Vexa::ServicesSetup::Install();
     Vexa::InstallLevelServices();
     Vexa::ServicesSetup::RegisterFrameSystem(application);
-    if (!developerScene) {
+    // The level editor: its panels on the developer GUI, drawn over the 3D view after the interface.
+    std::unique_ptr<engine::GuiSystem> guiSystem;
+    std::unique_ptr<Vexa::LevelEditorApp> levelEditor;
+    if (options.editor && !developerScene) {
+        guiSystem = std::make_unique<engine::GuiSystem>(&presentation->Renderer());
+        application.AddSystem(guiSystem.get());
+        levelEditor = std::make_unique<Vexa::LevelEditorApp>(guiSystem.get(), options.editorLevel);
+    }
+    if (!developerScene && !options.editor) {
         Vexa::StartGame({options.developer, options.dataDir});
     }
     std::signal(SIGINT, OnInterrupt);
@@ -139,6 +149,11 @@ int main(int argc, char** argv) {
     std::printf("%s\n", application.Summary().c_str());
     const bool screenshotFailed = !options.screenshot.empty() && !presentation->Renderer().IsNull() &&
                                   !presentation->Renderer().LastScreenshotWritten();
+    levelEditor.reset();
+    if (guiSystem) {
+        application.RemoveSystem(guiSystem.get());
+        guiSystem.reset();
+    }
     presentation->Detach(application);
     application.RemoveSystem(&uiSystem);
     application.RemoveSystem(&physicsWorld);
