@@ -35,6 +35,7 @@
 #include "level/Spawners.h"
 #include "level/Spawnpoints.h"
 #include "level/TerrainPieces.h"
+#include "level/TicketView.h"
 #include "level/TriggerRelay.h"
 #include "level/TutorialTarget.h"
 
@@ -942,6 +943,22 @@ engine::FieldList<CameraPath> CameraPath::Fields() {
         .Add("points", &CameraPath::points);
 }
 
+engine::FieldList<TicketView> TicketView::Fields() {
+    return engine::FieldList<TicketView>("TicketView")
+        .Add("shadowCaster", &TicketView::shadowCaster)
+        .Add("ticketObject", &TicketView::ticketObject)
+        .Add("particles", &TicketView::particles);
+}
+
+engine::FieldList<TicketSpawnpointController> TicketSpawnpointController::Fields() {
+    return engine::FieldList<TicketSpawnpointController>("TicketSpawnpointController")
+        .Add("rotating", &TicketSpawnpointController::rotating)
+        .Add("rotationSpeed", &TicketSpawnpointController::rotationSpeed)
+        .Add("ticketEndPosition", &TicketSpawnpointController::ticketEndPosition)
+        .Add("ticketEndRotation", &TicketSpawnpointController::ticketEndRotation)
+        .Add("ticketEndScale", &TicketSpawnpointController::ticketEndScale);
+}
+
 // --- Registration ---
 
 namespace {
@@ -972,7 +989,7 @@ void RegisterLevelComponents() {
                 SpawnerObject, SpawnerFallingObject, SpawnerBall, SpawnerBox, ObjectSpawner, SpawnerProjectile,
                 ProjectileSpawner, Spawnpoint, SpawnpointNoNet, Checkpoint, CheckpointV2, Terrain, RampTerrain,
                 TemporaryTerrain, Pipe, SpeedBump, TriggerRelay, TutorialTarget, TutorialHintTrigger, CinematicCamera,
-                CameraPath>();
+                CameraPath, TicketView, TicketSpawnpointController>();
 }
 
 } // namespace Vexa

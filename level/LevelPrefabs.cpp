@@ -23,6 +23,7 @@
 #include "level/SoundEmitter.h"
 #include "level/Spawners.h"
 #include "level/Spawnpoints.h"
+#include "level/TicketView.h"
 #include "level/TestLevels.h"
 #include "level/TriggerRelay.h"
 
@@ -411,6 +412,14 @@ void RegisterLevelPrefabs() {
     PrefabLibrary::Register("Prefabs/_Level/SpawnpointNoNet", [](GameObject& root) {
         root.AddComponent<SpawnpointNoNet>();
         AddBox(root, "Sign", Vector3::Zero(), {0.6f, 0.6f, 0.05f}, {0.9f, 0.2f, 0.2f, 1.0f});
+    });
+    PrefabLibrary::Register(TicketView::TEMPLATE_PATH, [](GameObject& root) {
+        auto* view = root.AddComponent<TicketView>();
+        // A flat ticket standing upright above the spawnpoint, spun about its forward axis.
+        view->ticketObject =
+            AddBox(root, "Ticket", {0.0f, 1.2f, 0.0f}, {0.8f, 0.45f, 0.05f}, {0.95f, 0.3f, 0.55f, 1.0f});
+        view->shadowCaster = Child(root, "ShadowCaster");
+        view->particles = Child(root, "Particles", {0.0f, 1.2f, 0.0f});
     });
     PrefabLibrary::Register("Prefabs/_Level/CollectableCoin", [](GameObject& root) {
         BuildCollectable<CollectableCoin>(root, CollectableTypes::coin, GOLD);

@@ -1,5 +1,7 @@
 #include "level/ResourceHandler.h"
 
+#include "ball/Gameplay.h"
+#include "ball/SpherePartLibrary.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +16,8 @@
 #include "level/PrefabLibrary.h"
 #include "level/Spawners.h"
 #include "level/Spawnpoints.h"
+#include "geometry/LevelController.h"
+#include "ui/UI.h"
 
 #include <cctype>
 #include <charconv>
@@ -151,6 +155,84 @@ template <class T> T* LoadComponent(std::string_view path, const char* objectNam
     return component;
 }
 } // namespace
+
+Gameplay* ResourceHandler::LoadGameplay() {
+    if (engine::GameObject* existing = engine::GameObject::Find("Game")) {
+        if (auto* gameplay = existing->GetComponent<Gameplay>()) {
+            return gameplay;
+        }
+    }
+    return Gameplay::CreateFromTemplate();
+}
+
+UI* ResourceHandler::LoadUI() {
+    return UI::FindOrCreate();
+}
+
+engine::GameObject* ResourceHandler::LoadSpherePart(const std::string& name, const std::string& path) {
+    if (!SpherePartLibrary::Exists(path)) {
+        engine::Log::Error("[ResourceHandler] PART '", name, "' NOT FOUND at Resources/Prefabs/_Spheres/", path);
+        return nullptr;
+    }
+    return SpherePartLibrary::LoadSpherePart(name, path);
+}
+
+Level* ResourceHandler::LoadExistingLevel() {
+    engine::Scene* scene = engine::Scene::Current();
+    LevelController* controller = scene ? scene->FindObjectOfType<LevelController>() : nullptr;
+    if (!controller) {
+        engine::Log::Warning("[ResourceHandler] No authored level in the scene to load");
+        return nullptr;
+    }
+    engine::GameObject* object = controller->GetGameObject();
+    const std::string problems = controller->PrepareForGame();
+    if (!problems.empty()) {
+        engine::Log::Warning("[ResourceHandler] The authored level baked with problems: ", problems);
+    }
+    engine::Object::DestroyImmediate(controller);
+    return object->GetComponent<Level>();
+}
+
+namespace {
+engine::GameObject* Unsupported(const char* what) {
+    engine::Log::Warning("[ResourceHandler] ", what, " is not part of this game; nothing loaded");
+    return nullptr;
+}
+} // namespace
+
+engine::GameObject* ResourceHandler::LoadPlaytestUI() {
+    return Unsupported("The play-test interface");
+}
+
+engine::GameObject* ResourceHandler::LoadDebugRacesUI() {
+    return Unsupported("The races debug interface");
+}
+
+engine::GameObject* ResourceHandler::LoadDebugController() {
+    return Unsupported("The debug controller");
+}
+
+engine::GameObject* ResourceHandler::LoadDebugRacesController() {
+    return Unsupported("The races debug controller");
+}
+
+engine::GameObject* ResourceHandler::LoadDebugRespawner() {
+    return Unsupported("The debug respawner");
+}
+
+Level* ResourceHandler::LoadPVPLevel() {
+    Unsupported("The head-to-head level");
+    return nullptr;
+}
+
+engine::GameObject* ResourceHandler::LoadPVPTheBall() {
+    return Unsupported("The head-to-head ball");
+}
+
+engine::GameObject* ResourceHandler::LoadMLVXEnvironmentModel() {
+    engine::Log::Error("[ResourceHandler] MLVXEnvironmentModel NOT FOUND in Resources/   !!!!");
+    return nullptr;
+}
 
 Level* ResourceHandler::LoadLevel(int levelID, int levelVersion, std::string_view levelPrefix) {
     if (!levelPrefix.empty() && !IsPlainName(levelPrefix)) {
