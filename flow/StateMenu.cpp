@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/MediatorOEConsent.h"
+#include "flow/MediatorPickGame.h"
 #include "flow/MediatorOEReward.h"
 #include "flow/MediatorTimedChest.h"
 #include "flow/OfflineEarningsController.h"
@@ -44,6 +45,7 @@
 #include "ui/screens/menu/ScreenTimedChest.h"
 #include "ui/screens/menu/ScreenWOF.h"
 
+#include <stdexcept>
 #include <vector>
 
 namespace Vexa {
@@ -101,8 +103,32 @@ void StateMenu::RefreshRewardedTicketFlag() const {
     UI::rewardedAdTicketAvailable = shared.economy && shared.economy->GetRVTickets() > 0;
 }
 
+void StateMenu::InstallRunHooks() {
+    if (runHooksInstalled) {
+        return;
+    }
+    runHooksInstalled = true;
+    StateGame* game = nullptr;
+    try {
+        game = stateMachine.GetState<StateGame>();
+    } catch (const std::logic_error&) {
+        return; // a machine without the career run (menu tests)
+    }
+    if (game != nullptr && !game->showPickGame) {
+        SharedData* sharedData = &shared;
+        game->showPickGame = [sharedData](std::function<void(GameMode)> onPlay, std::function<void()> onContinue) {
+            if (!sharedData->mediatorManager) {
+                return false;
+            }
+            MediatorPickGame::Create(*sharedData, std::move(onPlay), std::move(onContinue));
+            return true;
+        };
+    }
+}
+
 void StateMenu::Enter() {
     BaseState::Enter();
+    InstallRunHooks();
     Economy& economy = *shared.economy;
     RefreshRewardedTicketFlag();
     waitingForRewardedCoins = false;

@@ -138,6 +138,9 @@ private:
     void SetupWOFIdle();
     void TryGarageHelp();
     void ChangeToModeAfterFade(const std::type_info& type);
+    /// Gives the career run its pick-a-game flow (once; the run asks for it after levels 1, 6, 11 ...).
+    void InstallRunHooks();
+    bool runHooksInstalled = false;
 
     engine::EventToken backgroundToken, resumeToken, adToken, lockedToken, unlockedToken, deepLinkToken,
         rewardedCoinsToken;

@@ -4,6 +4,7 @@ target_sources(vexa_game PRIVATE
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenUtil.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenCollections.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenHome.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenPickGame.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenMenuWindows.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenTimedChest.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenWOF.cpp)
@@ -11,6 +12,7 @@ target_sources(vexa_game PRIVATE
     MenuRewarded.cpp
     MediatorOEConsent.cpp
     MediatorOEReward.cpp
+    MediatorPickGame.cpp
     MediatorTimedChest.cpp
     OfflineEarningsController.cpp
     StateMenu.cpp

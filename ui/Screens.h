@@ -31,7 +31,6 @@ namespace Vexa {
 VEXA_UI_SCREEN(ScreenPVPIngame, UIItem);
 
 // Windows.
-VEXA_UI_SCREEN(ScreenPickGame, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishRace, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishPortals, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishBanana, UIWindow);

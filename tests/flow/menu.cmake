@@ -3,4 +3,5 @@ list(APPEND VEXA_FLOW_TESTS
     menu/MenuFixture.cpp
     menu/MenuStateTest.cpp
     menu/OfflineEarningsTest.cpp
+    menu/PickGameTest.cpp
     menu/TimedChestTest.cpp)

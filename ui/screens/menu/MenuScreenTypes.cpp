@@ -1,11 +1,12 @@
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/menu/ScreenPickGame.h"
 
 #include "engine/serial/ComponentRegistry.h"
 
 namespace Vexa {
 
 void RegisterMenuScreenTypes() {
-    // The menu screens' own parts (tiles, wheel sectors ...) are registered here as they get field lists.
+    engine::ComponentRegistry::Register<CardsEvents>();
 }
 
 } // namespace Vexa

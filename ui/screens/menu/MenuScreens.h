@@ -3,6 +3,7 @@
 
 #include "ui/screens/menu/ScreenCollections.h"
 #include "ui/screens/menu/ScreenHome.h"
+#include "ui/screens/menu/ScreenPickGame.h"
 #include "ui/screens/menu/ScreenMenuWindows.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 #include "ui/screens/menu/ScreenWOF.h"

@@ -1,0 +1,318 @@
+#include "ui/screens/menu/ScreenPickGame.h"
+
+#include "core/GameConfig.h"
+#include "core/Localization.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/ColorUtils.h"
+#include "ui/UIButton.h"
+#include "ui/UIPublicEvents.h"
+#include "ui/UIStyle.h"
+#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/screens/menu/MenuScreenUtil.h"
+
+namespace Vexa {
+
+namespace Kit = CareerScreenKit;
+using MenuScreenUtil::SetActive;
+using MenuScreenUtil::SetText;
+
+// --- card events ---
+
+void CardsEvents::StartShuffle() {
+    UIPublicEvents::FireOnUICardsShuffle();
+}
+
+void CardsEvents::ArrivedCard1() {
+    if (OnArrivedCard1) {
+        OnArrivedCard1();
+    }
+    UIPublicEvents::FireOnUICardDeal();
+}
+
+void CardsEvents::ArrivedCard2() {
+    if (OnArrivedCard2) {
+        OnArrivedCard2();
+    }
+    UIPublicEvents::FireOnUICardDeal();
+}
+
+engine::FieldList<CardsEvents> CardsEvents::Fields() {
+    return engine::FieldList<CardsEvents>("CardsEvents");
+}
+
+// --- window ---
+
+namespace {
+
+const char* ModeIcon(GameMode mode) {
+    switch (mode) {
+    case GameMode::SuperBonus:
+        return UIStyle::ICON_STAR;
+    case GameMode::Challenge:
+        return UIStyle::ICON_KEY;
+    case GameMode::Race:
+        return UIStyle::ICON_RACETICKET;
+    case GameMode::BananaFrenzy:
+        return UIStyle::ICON_GIFT;
+    case GameMode::PortalRun:
+        return UIStyle::SPRITE_RING;
+    case GameMode::Football:
+        return UIStyle::ICON_BALL;
+    default:
+        return nullptr;
+    }
+}
+
+// A play button under a card; the rewarded one carries the RV-ticket mark.
+UIButton* PlayButton(engine::GameObject* root, const std::string& name, float x, bool rewarded, engine::Text** label) {
+    UIButton* button =
+        Kit::Button(root, name, {x, -205}, {320, 110}, rewarded ? "A046F0" : UIStyle::GREEN, "PLAY", label);
+    if (rewarded) {
+        engine::GameObject* content = button->moveTarget->GetGameObject();
+        engine::GameObject* icon = Kit::Rect(content, "Icon", {0.5f, 0.5f}, {-105, 0}, {70, 70});
+        Kit::Image(icon, UIStyle::ICON_RVTICKET, engine::Color::White());
+        if (*label != nullptr) {
+            engine::RectTransform::Of((*label)->GetGameObject())->SetAnchoredPosition({30, 0});
+        }
+    }
+    return button;
+}
+
+} // namespace
+
+engine::Color ScreenPickGame::GetGameModeColor(GameMode mode) {
+    switch (mode) {
+    case GameMode::SuperBonus:
+        return ColorUtils::FromHex("A046F0");
+    case GameMode::Challenge:
+        return ColorUtils::FromHex("E8344E");
+    case GameMode::Race:
+        return ColorUtils::FromHex("2F7BF5");
+    case GameMode::BananaFrenzy:
+        return ColorUtils::FromHex("F5B400");
+    case GameMode::PortalRun:
+        return ColorUtils::FromHex("13B8A6");
+    case GameMode::Football:
+        return ColorUtils::FromHex("00A83A");
+    default:
+        return ColorUtils::FromHex(UIStyle::GREY);
+    }
+}
+
+void ScreenPickGame::BuildContent() {
+    engine::GameObject* root = GetGameObject();
+    cardsRender = Kit::Rect(root, "Cards", {0.5f, 0.5f}, {0, 70}, {800, 440});
+    cardsEvents = cardsRender->AddComponent<CardsEvents>();
+    const auto card = [&](const std::string& name, float x, engine::Text** title) {
+        engine::GameObject* go = Kit::Rect(cardsRender, name, {0.5f, 0.5f}, {x, 0}, {340, 420});
+        engine::Image* face = Kit::Image(go, UIStyle::SPRITE_PANEL, ColorUtils::FromHex(UIStyle::GREY));
+        engine::GameObject* inner = Kit::Rect(go, "Inner", {0.5f, 0.5f}, {0, 0}, {300, 380});
+        Kit::Image(inner, UIStyle::SPRITE_PANEL, ColorUtils::SetAlpha(engine::Color::White(), 0.25f));
+        engine::GameObject* icon = Kit::Rect(go, "Icon", {0.5f, 0.5f}, {0, 60}, {170, 170});
+        Kit::Image(icon, UIStyle::ICON_STAR, engine::Color::White());
+        *title = Kit::Label(go, "Title", "", 46, engine::Color::White(), {0, -105}, {320, 140});
+        return face;
+    };
+    card1 = card("Card1", -190, &textOption1);
+    card2 = card("Card2", 190, &textOption2);
+    buttonSelectOption1 = PlayButton(root, "ButtonSelectOption1", -190, false, &buttonSelectOption1Label);
+    buttonSelectOption2 = PlayButton(root, "ButtonSelectOption2", 190, false, &buttonSelectOption2Label);
+    buttonSelectOption1Rewarded =
+        PlayButton(root, "ButtonSelectOption1Rewarded", -190, true, &buttonSelectOption1RewardedLabel);
+    buttonSelectOption2Rewarded =
+        PlayButton(root, "ButtonSelectOption2Rewarded", 190, true, &buttonSelectOption2RewardedLabel);
+    buttonRefresh =
+        Kit::Button(root, "ButtonRefresh", {0, -325}, {420, 100}, UIStyle::BLUE, "SHUFFLE", &buttonRefreshLabel);
+    {
+        engine::GameObject* icon =
+            Kit::Rect(buttonRefresh->moveTarget->GetGameObject(), "Icon", {0.5f, 0.5f}, {-150, 0}, {64, 64});
+        Kit::Image(icon, UIStyle::ICON_RVTICKET, engine::Color::White());
+    }
+    buttonContinue =
+        Kit::Button(root, "ButtonContinue", {0, -418}, {320, 70}, "00000000", "NO THANKS", &buttonContinueLabel);
+    if (buttonContinueLabel != nullptr) {
+        buttonContinueLabel->SetFontSize(38);
+        buttonContinueLabel->SetColor(ColorUtils::FromHex(UIStyle::INK));
+    }
+}
+
+void ScreenPickGame::Init() {
+    if (buttonSelectOption1 == nullptr && buttonContinue == nullptr) {
+        BuildContent();
+    }
+    const auto bind = [](UIButton* button, std::function<void()> action) {
+        if (button != nullptr) {
+            button->EnsureInit();
+            button->AddListener(std::move(action));
+        }
+    };
+    const auto select = [this](bool first) {
+        if (OnSelect) {
+            OnSelect(first ? options.first : options.second);
+        }
+    };
+    bind(buttonSelectOption1, [select] { select(true); });
+    bind(buttonSelectOption1Rewarded, [select] { select(true); });
+    bind(buttonSelectOption2, [select] { select(false); });
+    bind(buttonSelectOption2Rewarded, [select] { select(false); });
+    bind(buttonContinue, [this] { MenuScreenUtil::Invoke(OnContinue); });
+    bind(buttonRefresh, [this] { MenuScreenUtil::Invoke(OnRefresh); });
+    UIWindow::Init();
+}
+
+void ScreenPickGame::Show(bool instant) {
+    EnsureInit();
+    UIWindow::Show(instant);
+    SetActive(cardsRender, true);
+    if (Localization* loc = Localization::instance()) {
+        SetText(buttonContinueLabel, loc->txtNoThanks);
+        SetText(buttonRefreshLabel, loc->txtShuffle);
+        SetText(buttonSelectOption1Label, loc->txtPlay);
+        SetText(buttonSelectOption2Label, loc->txtPlay);
+        SetText(buttonSelectOption1RewardedLabel, loc->txtPlay);
+        SetText(buttonSelectOption2RewardedLabel, loc->txtPlay);
+    }
+}
+
+void ScreenPickGame::Hide(bool instant) {
+    tweenDealCards.Kill();
+    UIWindow::Hide(instant);
+    SetActive(cardsRender, false);
+}
+
+void ScreenPickGame::SetActions(std::function<void(GameMode)> onSelect, std::function<void()> onContinue,
+                                std::function<void()> onRefresh) {
+    EnsureInit();
+    OnSelect = std::move(onSelect);
+    OnContinue = std::move(onContinue);
+    OnRefresh = std::move(onRefresh);
+}
+
+void ScreenPickGame::SetOptions(std::pair<GameMode, GameMode> value) {
+    options = value;
+    SetText(textOption1, GetGameModeTitle(options.first));
+    SetText(textOption2, GetGameModeTitle(options.second));
+}
+
+std::string ScreenPickGame::GetGameModeTitle(GameMode mode) {
+    Localization* loc = Localization::instance();
+    switch (mode) {
+    case GameMode::SuperBonus:
+        return loc != nullptr ? loc->txtSuperBonus : "SUPER\n    BONUS";
+    case GameMode::Challenge:
+        return loc != nullptr ? loc->txtChallenge : "CHALLENGE";
+    case GameMode::Race:
+        return loc != nullptr ? loc->txtRace : "RACE\n ";
+    case GameMode::BananaFrenzy:
+        return loc != nullptr ? loc->txtBananaFrenzy : "BANANA\n     FRENZY";
+    case GameMode::PortalRun:
+        return loc != nullptr ? loc->txtPortalRun : "PORTAL\n      RUN";
+    case GameMode::Football:
+        return loc != nullptr ? loc->txtGoalBall : "GOAL\n     BALL";
+    default:
+        return "";
+    }
+}
+
+void ScreenPickGame::SetFaces() {
+    const auto face = [](engine::Image* card, GameMode mode) {
+        if (card == nullptr) {
+            return;
+        }
+        card->SetColor(GetGameModeColor(mode));
+        if (engine::Transform* icon = card->GetTransform()->Find("Icon")) {
+            if (auto* image = icon->GetGameObject()->GetComponent<engine::Image>()) {
+                const char* sprite = ModeIcon(mode);
+                if (sprite != nullptr && engine::Resources::Exists(sprite)) {
+                    image->SetSprite(engine::Resources::Load<engine::Sprite>(sprite));
+                }
+            }
+        }
+    };
+    face(card1, options.first);
+    face(card2, options.second);
+}
+
+void ScreenPickGame::ShowCardDetails(int card) {
+    const GameMode mode = card == 1 ? options.first : options.second;
+    SetActive(card == 1 ? (textOption1 != nullptr ? textOption1->GetGameObject() : nullptr)
+                        : (textOption2 != nullptr ? textOption2->GetGameObject() : nullptr),
+              true);
+    UIButton* plain = card == 1 ? buttonSelectOption1 : buttonSelectOption2;
+    UIButton* rewarded = card == 1 ? buttonSelectOption1Rewarded : buttonSelectOption2Rewarded;
+    MenuScreenUtil::ShowItem(IsGameModeRewarded(mode) ? rewarded : plain, true, false);
+}
+
+void ScreenPickGame::DealCards(std::pair<GameMode, GameMode> value) {
+    EnsureInit();
+    SetOptions(value);
+    tweenDealCards.Kill();
+    for (UIButton* b : {buttonContinue, buttonRefresh, buttonSelectOption1, buttonSelectOption2,
+                        buttonSelectOption1Rewarded, buttonSelectOption2Rewarded}) {
+        MenuScreenUtil::ShowItem(b, false, true);
+    }
+    SetActive(textOption1 != nullptr ? textOption1->GetGameObject() : nullptr, false);
+    SetActive(textOption2 != nullptr ? textOption2->GetGameObject() : nullptr, false);
+    if (cardsEvents != nullptr) {
+        cardsEvents->OnArrivedCard1 = [this] { ShowCardDetails(1); };
+        cardsEvents->OnArrivedCard2 = [this] { ShowCardDetails(2); };
+    }
+    CardsEvents* events = cardsEvents;
+    tweenDealCards = engine::Tweens::CreateSequence();
+    // The card arrivals stand where the card animation's events would fire.
+    tweenDealCards.AppendCallback([events] {
+        if (events != nullptr) {
+            events->StartShuffle();
+        }
+    });
+    tweenDealCards.AppendInterval(FACES_TIME).AppendCallback([this] { SetFaces(); });
+    tweenDealCards.InsertCallback(CARD1_ARRIVAL, [events] {
+        if (events != nullptr) {
+            events->ArrivedCard1();
+        }
+    });
+    tweenDealCards.InsertCallback(CARD2_ARRIVAL, [events] {
+        if (events != nullptr) {
+            events->ArrivedCard2();
+        }
+    });
+    tweenDealCards.AppendInterval(REFRESH_DELAY).AppendCallback([this] {
+        MenuScreenUtil::ShowItem(buttonRefresh, true, false);
+    });
+    tweenDealCards.AppendInterval(GameConfig::NOTHANKSDELAY).AppendCallback([this] {
+        MenuScreenUtil::ShowItem(buttonContinue, true, false);
+    });
+    tweenDealCards.AppendInterval(1.0f);
+    tweenDealCards.SetUpdate(true);
+}
+
+engine::FieldList<ScreenPickGame> ScreenPickGame::Fields() {
+    return engine::FieldList<ScreenPickGame>("ScreenPickGame")
+        .Base<UIWindow>()
+        .Add("textOption1", &ScreenPickGame::textOption1)
+        .Add("textOption2", &ScreenPickGame::textOption2)
+        .Add("buttonSelectOption1", &ScreenPickGame::buttonSelectOption1)
+        .Add("buttonSelectOption2", &ScreenPickGame::buttonSelectOption2)
+        .Add("buttonSelectOption1Rewarded", &ScreenPickGame::buttonSelectOption1Rewarded)
+        .Add("buttonSelectOption2Rewarded", &ScreenPickGame::buttonSelectOption2Rewarded)
+        .Add("buttonSelectOption1Label", &ScreenPickGame::buttonSelectOption1Label)
+        .Add("buttonSelectOption2Label", &ScreenPickGame::buttonSelectOption2Label)
+        .Add("buttonSelectOption1RewardedLabel", &ScreenPickGame::buttonSelectOption1RewardedLabel)
+        .Add("buttonSelectOption2RewardedLabel", &ScreenPickGame::buttonSelectOption2RewardedLabel)
+        .Add("buttonContinue", &ScreenPickGame::buttonContinue)
+        .Add("buttonRefresh", &ScreenPickGame::buttonRefresh)
+        .Add("buttonContinueLabel", &ScreenPickGame::buttonContinueLabel)
+        .Add("buttonRefreshLabel", &ScreenPickGame::buttonRefreshLabel)
+        .Add("cardsRender", &ScreenPickGame::cardsRender)
+        .Add("cardsEvents", &ScreenPickGame::cardsEvents)
+        .Add("card1", &ScreenPickGame::card1)
+        .Add("card2", &ScreenPickGame::card2);
+}
+
+} // namespace Vexa

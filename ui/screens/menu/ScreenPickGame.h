@@ -1,0 +1,99 @@
+#pragma once
+// The pick-a-game window: two cards, each one side game mode, with a play button under each (the super bonus
+// level's is marked as rewarded), deal again and no thanks. The pick-a-game mediator opens it, sets its actions
+// and deals; the screen only shows and forwards clicks. A deal hides every button, lets the cards arrive (their
+// arrival is reported through CardsEvents, as an animation's events would), then offers deal again after 1.75 s
+// and no thanks GameConfig::NOTHANKSDELAY later.
+
+#include "flow/GameModesManager.h"
+#include "engine/math/Color.h"
+#include "engine/tween/Tween.h"
+#include "ui/UIWindow.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace engine {
+class GameObject;
+class Image;
+class Text;
+} // namespace engine
+
+namespace Vexa {
+
+class UIButton;
+
+/// Relays the card animation's events to the window and to the interface sounds.
+class CardsEvents : public engine::Behaviour {
+public:
+    std::function<void()> OnArrivedCard1, OnArrivedCard2;
+    /// The shuffle begins.
+    void StartShuffle();
+    void ArrivedCard1();
+    void ArrivedCard2();
+    static engine::FieldList<CardsEvents> Fields();
+};
+
+/// The pick-a-game window.
+class ScreenPickGame : public UIWindow {
+public:
+    /// Seconds after the deal starts at which the faces are set and each card reports its arrival.
+    static constexpr float FACES_TIME = 0.5f;
+    static constexpr float CARD1_ARRIVAL = 0.6f;
+    static constexpr float CARD2_ARRIVAL = 0.85f;
+    /// Seconds from the faces to the deal-again button.
+    static constexpr float REFRESH_DELAY = 1.25f;
+
+    std::function<void(GameMode)> OnSelect;
+    std::function<void()> OnContinue, OnRefresh;
+    engine::Text* textOption1 = nullptr;
+    engine::Text* textOption2 = nullptr;
+    UIButton* buttonSelectOption1 = nullptr;
+    UIButton* buttonSelectOption2 = nullptr;
+    UIButton* buttonSelectOption1Rewarded = nullptr;
+    UIButton* buttonSelectOption2Rewarded = nullptr;
+    engine::Text* buttonSelectOption1Label = nullptr;
+    engine::Text* buttonSelectOption2Label = nullptr;
+    engine::Text* buttonSelectOption1RewardedLabel = nullptr;
+    engine::Text* buttonSelectOption2RewardedLabel = nullptr;
+    UIButton* buttonContinue = nullptr;
+    UIButton* buttonRefresh = nullptr;
+    engine::Text* buttonContinueLabel = nullptr;
+    engine::Text* buttonRefreshLabel = nullptr;
+    /// The cards' group; active only while the window shows.
+    engine::GameObject* cardsRender = nullptr;
+    CardsEvents* cardsEvents = nullptr;
+    /// The card faces, tinted with their mode's colour once dealt.
+    engine::Image* card1 = nullptr;
+    engine::Image* card2 = nullptr;
+    std::pair<GameMode, GameMode> options{GameMode::none, GameMode::none};
+
+    void Init() override;
+    using UIWindow::Show;
+    void Show(bool instant) override;
+    void Hide(bool instant) override;
+    void StopTweens() { tweenDealCards.Kill(); }
+    void SetActions(std::function<void(GameMode)> onSelect, std::function<void()> onContinue,
+                    std::function<void()> onRefresh);
+    void SetOptions(std::pair<GameMode, GameMode> value);
+    void DealCards(std::pair<GameMode, GameMode> value);
+    /// The card title of a mode (localised when a localisation exists); empty for none.
+    static std::string GetGameModeTitle(GameMode mode);
+    /// Only the super bonus level is played for a rewarded ad or an RV ticket.
+    static bool IsGameModeRewarded(GameMode mode) { return mode == GameMode::SuperBonus; }
+    /// The face colour of a mode's card.
+    static engine::Color GetGameModeColor(GameMode mode);
+    /// True while a deal's sequence runs.
+    bool IsDealing() const { return tweenDealCards.IsActive(); }
+
+    static engine::FieldList<ScreenPickGame> Fields();
+
+private:
+    void BuildContent();
+    void ShowCardDetails(int card);
+    void SetFaces();
+    engine::Sequence tweenDealCards;
+};
+
+} // namespace Vexa
