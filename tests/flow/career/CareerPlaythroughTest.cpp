@@ -9,7 +9,13 @@
 #include "ball/GameInputProcessor.h"
 #include "ball/PhysicalSphere.h"
 #include "core/UserPrefs.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
 #include "flow/MediatorGameFinish.h"
 #include "level/FinishGate.h"
 #include "level/PointsPath.h"
@@ -26,6 +32,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace Vexa {
 namespace {
@@ -73,21 +82,26 @@ public:
     }
 
 private:
-    /// The screen vector the processor turns into the horizontal world vector (same length, direction solved from
-    /// the world directions of two small screen offsets at the current camera).
+    /// The screen vector the processor turns into the horizontal world vector: the same length, in the screen
+    /// direction (searched every 2 degrees at the current camera) whose world direction lies closest to it.
     static Vector2 ScreenFor(GameInputProcessor& processor, Vector3 world) {
-        const float length = Vector3(world.x, 0.0f, world.z).Magnitude();
+        const Vector3 flat(world.x, 0.0f, world.z);
+        const float length = flat.Magnitude();
         if (length < 1e-4f) {
             return {};
         }
-        const Vector3 a = processor.ScreenToWorld({1.0f, 0.0f});
-        const Vector3 b = processor.ScreenToWorld({0.0f, 1.0f});
-        const float det = a.x * b.z - a.z * b.x;
-        if (std::abs(det) < 1e-6f) {
-            return {};
+        Vector2 best;
+        float bestDot = -2.0f;
+        for (int degrees = 0; degrees < 360; degrees += 2) {
+            const float a = static_cast<float>(degrees) * engine::Mathf::DEG2RAD;
+            const Vector2 screen(std::cos(a) * 10.0f, std::sin(a) * 10.0f);
+            const float dot = Vector3::Dot(processor.ScreenToWorld(screen).Normalized(), flat / length);
+            if (dot > bestDot) {
+                bestDot = dot;
+                best = screen;
+            }
         }
-        const Vector2 s((world.x * b.z - world.z * b.x) / det, (a.x * world.z - a.z * world.x) / det);
-        return s * (length / s.Magnitude());
+        return best * (length / best.Magnitude());
     }
 };
 
@@ -276,6 +290,71 @@ TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAnd
         EXPECT_EQ(saved.keys, id == 1 ? 2 : 0);
         EXPECT_EQ(saved.giftProgressPercent, std::min(100, id * MediatorGameFinish::LEVEL_GIFT_PERCENT));
     }
+}
+
+/// The same game drawn with software OpenGL at a phone's portrait size; pictures of the run's screens go to the
+/// folder in VEXA_CAREER_SCREENSHOTS (the build folder when unset).
+class CareerScreenshots : public CareerPlaythroughTest {
+protected:
+    static constexpr int WIDTH = 540;
+    static constexpr int HEIGHT = 960;
+
+    void SetUp() override {
+        presentation = engine::Presentation::Create(engine::PresentationMode::Offscreen, WIDTH, HEIGHT);
+        ASSERT_NE(presentation, nullptr);
+        // The offscreen context has no window to report its size: the pointer readers get it here.
+        engine::ScreenInfo screen;
+        screen.pixelWidth = screen.windowWidth = WIDTH;
+        screen.pixelHeight = screen.windowHeight = HEIGHT;
+        engine::Input::State().SetScreen(screen);
+        presentation->Attach(physics.World().GetApplication());
+        uiSystem = std::make_unique<engine::UiSystem>(&presentation->Renderer());
+        physics.World().AddSystem(uiSystem.get());
+        CareerPlaythroughTest::SetUp();
+    }
+    void TearDown() override {
+        CareerPlaythroughTest::TearDown();
+        engine::Input::State().SetScreen(engine::ScreenInfo());
+        physics.World().GetApplication().RemoveSystem(uiSystem.get());
+        presentation->Detach(physics.World().GetApplication());
+    }
+    /// Draws the next frame into career-<name>.png; true once written.
+    bool Shoot(const std::string& name) {
+        const char* folder = std::getenv("VEXA_CAREER_SCREENSHOTS");
+        const std::string path = std::string(folder != nullptr ? folder : ".") + "/career-" + name + ".png";
+        presentation->Renderer().RequestScreenshot(path);
+        Step(2);
+        return presentation->Renderer().LastScreenshotWritten();
+    }
+
+    std::unique_ptr<engine::Presentation> presentation;
+    std::unique_ptr<engine::UiSystem> uiSystem;
+};
+
+TEST_F(CareerScreenshots, HudPauseNoBallsAndFinish) {
+    PressStart();
+    ASSERT_TRUE(SteerUntil([&] { return Game().currentSpawnpointNumber == 1; }, 20.0f));
+    SteerUntil([] { return false; }, 0.5f);
+    EXPECT_TRUE(Shoot("hud"));
+    Click(Root().buttonGamePause);
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Shoot("pause"));
+    Click(Root().screenPause->buttonResume);
+    Step(3);
+    ASSERT_TRUE(SteerUntil([&] { return Finished(); }, 60.0f));
+    ScreenFinish* finish = Root().screenFinishNormal;
+    ASSERT_TRUE(
+        StepUntil([&] { return finish->isVisible && finish->buttonClaim && finish->buttonClaim->isVisible; }, 8.0f));
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Shoot("finish"));
+    LeaveFinish(false);
+    PressStart();
+    for (int i = 0; i <= StateGame::MAX_LIVES && Game().gameState != StateGameBase::GameState::runSuspended; ++i) {
+        Ball().OnSphereDeath.Invoke();
+    }
+    StepSeconds(3.0f);
+    ASSERT_TRUE(Root().screenNoSpheres->isVisible);
+    EXPECT_TRUE(Shoot("no-balls"));
 }
 
 } // namespace

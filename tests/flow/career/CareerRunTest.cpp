@@ -9,6 +9,7 @@
 #include "ui/HudButtons.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
+#include "ui/UIShowHideTransition.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,10 @@ TEST_F(CareerRunTest, PauseStopsTheWorldAndResumes) {
     EXPECT_TRUE(Root().screenPause->isVisible);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_FALSE(Root().screenPause->buttonQuit->isVisible); // the career pause has no quit
+    StepSeconds(0.5f); // the window opens in real time while the world stands still
+    auto* opening = Root().screenPause->GetGameObject()->GetComponent<UIShowHideTransition>();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_FLOAT_EQ(opening->GetTransitionValue(), 1.0f);
     Click(Root().screenPause->buttonResume);
     Step(3);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);

@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "ui/ColorUtils.h"
 #include "ui/UIButton.h"
+#include "ui/UIShowHideTransition.h"
 #include "ui/UIStyle.h"
 
 namespace Vexa::CareerScreenKit {
@@ -79,6 +80,22 @@ UIButton* Button(GameObject* parent, const std::string& name, engine::Vector2 po
     // Windows build their content while still inactive: wake the element now so listeners can be added.
     element->EnsureInit();
     return element;
+}
+
+} // namespace Vexa::CareerScreenKit
+
+namespace Vexa::CareerScreenKit {
+
+void TransitionsInRealTime(engine::GameObject* root) {
+    if (root == nullptr) {
+        return;
+    }
+    for (UIShowHideTransition* transition : root->GetComponentsInChildren<UIShowHideTransition>(true)) {
+        engine::Tween tween = transition->GetTween();
+        if (tween.IsActive()) {
+            tween.SetUpdate(engine::UpdateType::Unscaled);
+        }
+    }
 }
 
 } // namespace Vexa::CareerScreenKit

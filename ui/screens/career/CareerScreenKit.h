@@ -32,5 +32,9 @@ engine::Image* Image(engine::GameObject* object, const char* sprite, engine::Col
 UIButton* Button(engine::GameObject* parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
                  const char* faceHex, const std::string& caption, engine::Text** label);
 
+/// Moves the running show and hide transitions of the object and its children onto the real-time clock, for
+/// windows that open while the game's time scale is 0 (pause, no balls, revive) and would otherwise never finish.
+void TransitionsInRealTime(engine::GameObject* root);
+
 } // namespace CareerScreenKit
 } // namespace Vexa

@@ -53,6 +53,7 @@ void ScreenNoSpheres::SetActions(std::function<void()> onRefill, std::function<v
 void ScreenNoSpheres::Show(bool instant) {
     EnsureInit();
     UIWindow::Show(instant);
+    CareerScreenKit::TransitionsInRealTime(GetGameObject());
     if (Localization* l = Localization::instance()) {
         noBallsLabel->SetText(l->txtYouHaveNoBalls);
         continueLabel->SetText(l->txtContinueAsk);
@@ -70,11 +71,13 @@ void ScreenNoSpheres::Show(bool instant) {
 void ScreenNoSpheres::Hide(bool instant) {
     tweenShowRestart.Kill();
     UIWindow::Hide(instant);
+    CareerScreenKit::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenNoSpheres::ShowButtonRestart() {
     if (buttonRestart != nullptr) {
         buttonRestart->Show(false);
+        CareerScreenKit::TransitionsInRealTime(buttonRestart->GetGameObject());
     }
 }
 

@@ -81,6 +81,7 @@ void ScreenPause::SetActions(std::function<void()> onResume, std::function<void(
 void ScreenPause::Show(bool instant) {
     EnsureInit();
     UIWindow::Show(instant);
+    CareerScreenKit::TransitionsInRealTime(GetGameObject());
     if (Localization* l = Localization::instance()) {
         if (buttonResumeLabel != nullptr) {
             buttonResumeLabel->SetText(l->txtContinue);

@@ -53,6 +53,7 @@ void ScreenRevive::SetActions(std::function<void()> onRevive, std::function<void
 void ScreenRevive::Show(bool instant) {
     EnsureInit();
     UIWindow::Show(instant);
+    CareerScreenKit::TransitionsInRealTime(GetGameObject());
     if (Localization* l = Localization::instance()) {
         buttonReviveLabel->SetText(l->txtRevive);
         buttonContinueLabel->SetText(l->txtSkip);
@@ -71,6 +72,7 @@ void ScreenRevive::Show(bool instant) {
 void ScreenRevive::Hide(bool instant) {
     tweenFillButton.Kill();
     UIWindow::Hide(instant);
+    CareerScreenKit::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenRevive::SetFill(float v) {
