@@ -2,6 +2,8 @@
 
 #include "ball/BallTestScene.h"
 #include "level/LevelTestScene.h"
+#include "ui/ads/AdsTestScene.h"
+#include "ui/ads/DataProtectionTestUI.h"
 #include "ui/UITestScene.h"
 
 #include "engine/core/Log.h"
@@ -30,6 +32,15 @@ const std::vector<DeveloperScene>& Table() {
              return true;
          },
          "ui-test"},
+        {[](const std::string& n) { return n == "consent-test" || n.starts_with("ads-test"); },
+         [](engine::Scene& scene, const std::string& name, bool autoplay) {
+             if (name != "consent-test") {
+                 return BuildAdsTestScene(scene, name, autoplay);
+             }
+             GDPR::BuildConsentTestScene(scene, autoplay);
+             return true;
+         },
+         "consent-test, ads-test[-overlay|-ticket]"},
         {[](const std::string& n) { return n == "demo"; },
          [](engine::Scene& scene, const std::string&, bool) {
              engine::BuildDemoScene(scene);

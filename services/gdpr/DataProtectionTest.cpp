@@ -12,9 +12,7 @@
 
 namespace GDPR {
 
-namespace {
-
-std::string ClockText() {
+std::string DataProtectionTest::ClockText() {
     const auto now = std::chrono::floor<std::chrono::seconds>(DromelX::TimeUtils::CurrentTime());
     const std::chrono::hh_mm_ss clock{now - std::chrono::floor<std::chrono::days>(now)};
     char text[16];
@@ -22,8 +20,6 @@ std::string ClockText() {
                   int(clock.seconds().count()));
     return text;
 }
-
-} // namespace
 
 void DataProtectionTest::Log(const std::string& method, const std::string& message) {
     Logger::Log("GDPR.DataProtectionTest", method, message);

@@ -38,6 +38,9 @@ public:
     /// Keys mapped to the values at the same index (a missing value is empty).
     std::map<IdType, std::string> GetUserDataDictionary() const;
 
+    /// The local time of day as "HH:mm:ss" (the console's and the generated values' clock).
+    static std::string ClockText();
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -46,7 +46,9 @@ constexpr int SCREEN_H = 1920;
 class AdViews : public ::testing::Test {
 protected:
     AdViews() {
-        engine::Input::State().SetScreen({SCREEN_W, SCREEN_H, SCREEN_W, SCREEN_H, 0.0f});
+        // The window reports another size than the display the interface is laid out on (as offscreen runs do):
+        // screen points follow the display.
+        engine::Input::State().SetScreen({SCREEN_H, SCREEN_W, SCREEN_H, SCREEN_W, 0.0f});
         engine::Display::SetSize(SCREEN_W, SCREEN_H);
         w.world.AddSystem(&uiSystem);
         UI::RegisterTypes(); // the ad views with the UI components their template uses

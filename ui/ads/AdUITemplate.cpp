@@ -131,7 +131,7 @@ void BuildAdControllerUITemplate(GameObject& root) {
     engine::Canvas* overlay = k.Canvas(root, "Overlay", OVERLAY_SORTING_ORDER);
     GameObject* overlayObject = overlay->GetGameObject();
     overlayObject->GetTransform()->Find("Shade")->GetGameObject()->GetComponent<engine::Image>()->SetColor(
-        ColorUtils::FromHex("140A26C8"));
+        ColorUtils::FromHex("140A26E0"));
     GameObject* dots = k.Rect(overlayObject, "LoadingDots", {0.5f, 0.5f}, {0, 0}, {300, 60});
     for (int i = 0; i < 4; ++i) {
         k.Image(k.Rect(dots, "Dot" + std::to_string(i), {0.5f, 0.5f}, {-105.0f + 70.0f * i, 0}, {30, 30}),

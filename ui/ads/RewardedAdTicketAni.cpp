@@ -1,6 +1,6 @@
 #include "ui/ads/RewardedAdTicketAni.h"
 
-#include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -73,8 +73,9 @@ void RewardedAdTicketAni::Show() {
     startPosition = ConvertOnScreenPosition(fromScreenPosition);
     startEulerAngles = {0.0f, 0.0f, -62.0f};
     startScale = {START_SCALE, START_SCALE, START_SCALE};
-    const Vector3 target{0.5f * static_cast<float>(engine::Input::ScreenWidth()),
-                         0.85f * static_cast<float>(engine::Input::ScreenHeight()), 0.0f};
+    // The screen the interface is laid out on (the canvases scale to the display).
+    const Vector3 target{0.5f * static_cast<float>(engine::Display::Width()),
+                         0.85f * static_cast<float>(engine::Display::Height()), 0.0f};
     finalPosition = ConvertOnScreenPosition(target);
     finalEulerAngles = {0.0f, 0.0f, -360.0f};
     finalScale = {FINAL_SCALE, FINAL_SCALE, FINAL_SCALE};
