@@ -199,7 +199,19 @@ void LevelEditor::Adopt(GameObject* newRoot, const std::string& name) {
             item->WakeUp();
         }
     }
+    // The refresh makes the generated geometry again and sorts numbered items; opening keeps the order the source
+    // was written in, so that an opened level saved again is the same text and bakes as the bake tool bakes it.
+    std::vector<engine::Ref<GameObject>> order;
+    for (GameObject* child : newRoot->Children()) {
+        order.emplace_back(child);
+    }
     controller->Refresh();
+    int index = 0;
+    for (const auto& ref : order) {
+        if (GameObject* child = ref.Get()) {
+            child->GetTransform()->SetSiblingIndex(index++);
+        }
+    }
 }
 
 bool LevelEditor::Save() {

@@ -65,7 +65,8 @@ public:
     bool Open(const std::string& name);
     /// Opens a source text under the name.
     bool OpenText(const std::string& sourceText, const std::string& name);
-    /// Writes the open level to content/levels/<name>.json; false when nothing is open or the write fails.
+    /// Writes the open level as it stands to content/levels/<name>.json (numbering is the level refresh's);
+    /// false when nothing is open or the write fails.
     bool Save();
     /// The open level's source text (what Save writes).
     std::string SourceText();

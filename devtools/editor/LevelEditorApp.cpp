@@ -276,6 +276,13 @@ LevelEditorApp::LevelEditorApp(engine::GuiSystem* guiSystem, const std::string& 
         editor.NewLevel("new_level");
     }
     std::snprintf(newName, sizeof(newName), "%s", editor.LevelName().c_str());
+    // The first piece that others hang on starts selected, so the inspector and the anchoring tools show at once.
+    for (LevelItem* item : editor.RootItems()) {
+        if (!item->anchoredChildren.empty()) {
+            editor.Select(item);
+            break;
+        }
+    }
     FrameLevel();
     if (gui) {
         windowId = gui->AddWindow([this] { DrawGui(); });
@@ -323,9 +330,9 @@ void LevelEditorApp::FrameLevel() {
     }
     // The level's far end sits at the top of the view, its start near the camera, seen from behind and above.
     const float extent = std::max({bounds.extents.x, bounds.extents.z, 10.0f});
-    camera->yaw = 0.0f;
+    camera->yaw = -25.0f;
     camera->pitch = 35.0f;
-    camera->Frame(bounds.center, extent * 1.6f);
+    camera->Frame(bounds.center, extent * 2.0f);
 }
 
 void LevelEditorApp::Tick() {
@@ -348,6 +355,8 @@ void LevelEditorApp::Tick() {
 }
 
 void LevelEditorApp::DrawGui() {
+    // Smaller text than the developer screens' so that the panels leave room for the view (17 px).
+    ImGui::GetIO().FontGlobalScale = 17.0f / engine::GuiSystem::BASE_FONT_SIZE;
     DrawLevelBar();
     if (!editor.IsPlayTesting()) {
         DrawHierarchy();
@@ -436,8 +445,8 @@ void LevelEditorApp::DrawLevelBar() {
 
 void LevelEditorApp::DrawHierarchy() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos({0, 70}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({300, display.y - 80}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos({0, 60}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({240, display.y - 80}, ImGuiCond_FirstUseEver);
     ImGui::Begin("Hierarchy");
     if (ImGui::Selectable("LEVEL", inspectController)) {
         inspectController = true;
@@ -529,8 +538,8 @@ void LevelEditorApp::DrawHierarchyNode(LevelItem* item, int depth) {
 
 void LevelEditorApp::DrawInspector() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos({display.x - 420, 70}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({420, display.y - 80}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos({display.x - 340, 70}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({340, display.y - 80}, ImGuiCond_FirstUseEver);
     ImGui::Begin("Inspector");
     engine::Component* inspected = nullptr;
     LevelItem* item = editor.Selected();
