@@ -6,27 +6,13 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/serial/FieldList.h"
+#include "geometry/TerrainAppearance.h"
 
 namespace Vexa {
 
 class Level;
 class LevelTheme;
 class SoundEmitter;
-
-/// Looks of terrain pieces; stored in level data, never renumbered.
-enum class TerrainAppearance : int32_t {
-    Normal = 0,
-    Ramp = 1,
-    Style1 = 2,
-    Style2 = 3,
-    Style3 = 4,
-    Bonus = 5,
-    BonusNew = 6,
-    RaceSimple = 7,
-    RaceStripes = 8,
-    Checkers = 9,
-    RaceCorner = 10,
-};
 
 /// Declares the delegate type through which a level reports the sound emitters created inside it.
 class LevelDelegates {
