@@ -80,6 +80,13 @@ int main(int argc, char** argv) {
     }
     if (engine::Window* window = presentation->GetWindow()) {
         window->AddRawEventHandler([](const SDL_Event& event) { engine::Input::State().HandleSdlEvent(event); });
+        engine::Input::State().SetScreenFromSdlWindow(window->NativeWindow());
+    } else {
+        // No window: the screen the input reports is the frame the game draws (offscreen) or would draw (headless).
+        engine::ScreenInfo screen;
+        screen.pixelWidth = screen.windowWidth = options.width;
+        screen.pixelHeight = screen.windowHeight = options.height;
+        engine::Input::State().SetScreen(screen);
     }
     const bool realTime = mode == engine::PresentationMode::Windowed;
     // Headless and offscreen runs simulate exact 1/60 s frames; the window paces itself to the target rate.
