@@ -3,7 +3,9 @@
 // subsystems; until then each is the minimal state here: it logs its enter and exit and does nothing else.
 
 #include "core/BaseState.h"
+#include "flow/StateBallsCollection.h"
 #include "flow/StateMenu.h"
+#include "flow/StateWorlds.h"
 #include "flow/StateGame.h"
 
 #include <string>
@@ -29,8 +31,6 @@ private:
         Type(StateMachine& stateMachine, SharedData& shared) : PlaceholderState(stateMachine, shared, #Type) {}        \
     };
 
-VEXA_PLACEHOLDER_STATE(StateWorlds)
-VEXA_PLACEHOLDER_STATE(StateBallsProgression)
 VEXA_PLACEHOLDER_STATE(StateGameSBL)
 VEXA_PLACEHOLDER_STATE(StateGameCL)
 VEXA_PLACEHOLDER_STATE(StateGameSL)

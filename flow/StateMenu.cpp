@@ -2,6 +2,8 @@
 
 #include "ball/CameraOperator.h"
 #include "ball/Gameplay.h"
+#include "ball/SphereManager.h"
+#include "ball/VisualSphereView.h"
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
 #include "core/GameConfig.h"
@@ -161,6 +163,11 @@ void StateMenu::Enter() {
 
     // The ball waits at the current level's start under the menu camera.
     if (Gameplay* gameplay = Gameplay::Instance()) {
+        // The ball screens leave the selected ball's view as the pool's current one: the ball rolls with it.
+        if (auto* pool = dynamic_cast<SphereManager*>(shared.sphereManager.get()); pool && pool->currentView) {
+            pool->currentView->GetGameObject()->SetActive(true);
+            gameplay->SetVisualSphereGameController(SphereManager::PrepareForGame(pool->currentView.Get()));
+        }
         gameplay->Deactivate();
         gameplay->SetInteractable(false);
         if (level != nullptr) {

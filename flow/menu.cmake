@@ -1,5 +1,6 @@
 # Menu and meta states, their mediators and screens.
 target_sources(vexa_game PRIVATE
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenKit.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenTypes.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenUtil.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenCollections.cpp
@@ -15,6 +16,10 @@ target_sources(vexa_game PRIVATE
     MediatorPickGame.cpp
     MediatorTimedChest.cpp
     OfflineEarningsController.cpp
+    StateBallsCollection.cpp
+    StateCollectionBase.cpp
+    StateGarage.cpp
     StateMenu.cpp
     StateMenuOffers.cpp
-    StateMenuStarts.cpp)
+    StateMenuStarts.cpp
+    StateWorlds.cpp)

@@ -1,5 +1,6 @@
 # Tests of the menu and meta-game: list(APPEND VEXA_FLOW_TESTS ...) with paths relative to this folder.
 list(APPEND VEXA_FLOW_TESTS
+    menu/CollectionsTest.cpp
     menu/MenuFixture.cpp
     menu/MenuStateTest.cpp
     menu/OfflineEarningsTest.cpp

@@ -36,8 +36,8 @@ protected:
         machine.ChangeState<StateWorlds>();
     }
     void TearDown() override {
-        if (machine.IsCurrent<StateMenu>()) {
-            menu->Exit();
+        if (machine.CurrentState() != nullptr) {
+            machine.CurrentState()->Exit(); // unbinds the state's handlers of static events
         }
         MenuFixture::TearDown();
     }

@@ -10,7 +10,11 @@
 #include "ui/ColorUtils.h"
 #include "ui/TabbedWindow.h"
 #include "ui/UIButton.h"
+#include "ui/screens/menu/MenuScreenKit.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
+#include "ui/UIStyle.h"
+#include "ui/screens/career/CareerScreenKit.h"
+#include "engine/ui/Button.h"
 
 namespace Vexa {
 
@@ -128,6 +132,9 @@ engine::FieldList<BallsCollectionSelection> BallsCollectionSelection::Fields() {
 // --- worlds ---
 
 void ScreenWorlds::Init() {
+    if (buttonExit == nullptr && buttonSelect == nullptr) {
+        BuildContent();
+    }
     Bind(buttonPrev, OnPrev);
     Bind(buttonNext, OnNext);
     Bind(buttonExit, OnExit);
@@ -193,6 +200,9 @@ engine::FieldList<ScreenWorlds> ScreenWorlds::Fields() {
 // --- balls collection ---
 
 void ScreenBallsCollection::Init() {
+    if (buttonExit == nullptr && buttonSelect == nullptr) {
+        BuildContent();
+    }
     Bind(buttonPrev, OnPrev);
     Bind(buttonNext, OnNext);
     Bind(buttonExit, OnExit);
@@ -287,6 +297,9 @@ engine::FieldList<ScreenBallsCollection> ScreenBallsCollection::Fields() {
 // --- garage ---
 
 void ScreenGarage::Init() {
+    if (buttonExit == nullptr && buttonSelect == nullptr) {
+        BuildContent();
+    }
     Bind(buttonPrev, OnPrev);
     Bind(buttonNext, OnNext);
     Bind(buttonExit, OnExit);
@@ -353,6 +366,145 @@ engine::FieldList<ScreenGarage> ScreenGarage::Fields() {
         .Add("buttonUnlockOfferLabel", &ScreenGarage::buttonUnlockOfferLabel)
         .Add("buttonUnlockOfferPrice", &ScreenGarage::buttonUnlockOfferPrice)
         .Add("buttonUnlockOfferOfferLabel", &ScreenGarage::buttonUnlockOfferOfferLabel);
+}
+
+// --- default layouts ---
+
+namespace {
+
+namespace MKit = MenuScreenKit;
+
+// The carousel's arrows at the screen's sides, half way up the ball.
+void Arrows(engine::GameObject* root, UIButton** prev, UIButton** next) {
+    *prev = MKit::IconButton(root, "ButtonPrev", {0.0f, 0.5f}, {110, 80}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
+                             nullptr);
+    (*prev)->moveTarget->GetTransform()->SetLocalScale({-1, 1, 1}); // the arrow points left
+    *next = MKit::IconButton(root, "ButtonNext", {1.0f, 0.5f}, {-110, 80}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
+                             nullptr);
+}
+
+// The unlock button with its price, and the discounted one with its offer caption.
+void UnlockButtons(engine::GameObject* bar, UIButton** unlock, engine::Text** unlockLabel, engine::Text** unlockPrice,
+                   UIButton** offer, engine::Text** offerLabel, engine::Text** offerPrice, engine::Text** offerOffer) {
+    *unlock = MKit::PriceButton(bar, "ButtonUnlock", {0.5f, 0.5f}, {0, 0}, {420, 150}, UIStyle::ORANGE, "UNLOCK",
+                                UIStyle::ICON_COIN, unlockLabel, unlockPrice);
+    if (offer == nullptr) {
+        return;
+    }
+    *offer = MKit::PriceButton(bar, "ButtonUnlockOffer", {0.5f, 0.5f}, {0, 0}, {420, 150}, "A046F0", "UNLOCK",
+                               UIStyle::ICON_COIN, offerLabel, offerPrice);
+    engine::GameObject* content = (*offer)->moveTarget->GetGameObject();
+    engine::GameObject* tag = MKit::Pill(content, "Offer", {0.5f, 0.5f}, {150, 80}, {170, 60}, "E8344E");
+    *offerOffer = CareerScreenKit::Label(tag, "Label", "OFFER", 34, engine::Color::White(), {0, 2}, {170, 60});
+    MKit::Icon(content, "Ticket", UIStyle::ICON_RVTICKET, {-170, 70}, {70, 70}, engine::Color::White());
+}
+
+} // namespace
+
+void ScreenWorlds::BuildContent() {
+    engine::GameObject* root = GetGameObject();
+    MKit::Pill(root, "TitleBar", {0.5f, 1.0f}, {0, -330}, {640, 120}, UIStyle::PILL);
+    labelWorld = MKit::Title(root, "LabelWorld", "WORLD", 64, {0.5f, 1.0f}, {0, -330}, {620, 110});
+    Arrows(root, &buttonPrev, &buttonNext);
+    engine::GameObject* bar = CareerScreenKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
+    buttonSelect = MKit::Button(bar, "ButtonSelect", {0.5f, 0.5f}, {0, 0}, {460, 150}, UIStyle::GREEN, "SELECT",
+                                &buttonSelectLabel, 60);
+    buttonUnlock = MKit::PriceButton(bar, "ButtonUnlock", {0.5f, 0.5f}, {-235, 0}, {420, 150}, UIStyle::ORANGE,
+                                     "UNLOCK", UIStyle::ICON_COIN, &buttonUnlockLabel, &buttonUnlockPrice);
+    buttonTry = MKit::PriceButton(bar, "ButtonTry", {0.5f, 0.5f}, {235, 0}, {420, 150}, "A046F0", "TRY",
+                                  UIStyle::ICON_RVTICKET, &buttonTryLabel, nullptr);
+    if (engine::Transform* price = buttonTry->moveTarget->GetTransform()->Find("Price")) {
+        price->GetGameObject()->GetComponent<engine::Text>()->SetText("FREE");
+    }
+    buttonExit = MKit::Button(root, "ButtonExit", {0.5f, 0.0f}, {0, 200}, {320, 110}, UIStyle::BLUE, "BACK",
+                              &buttonExitLabel, 48);
+    for (UIButton* b : {buttonSelect, buttonUnlock, buttonTry}) {
+        b->Show(false, true);
+    }
+}
+
+void ScreenBallsCollection::BuildContent() {
+    engine::GameObject* root = GetGameObject();
+    Arrows(root, &buttonPrev, &buttonNext);
+    engine::GameObject* bar = CareerScreenKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 930}, {1000, 160});
+    buttonSelect = MKit::Button(bar, "ButtonSelect", {0.5f, 0.5f}, {0, 0}, {420, 140}, UIStyle::GREEN, "SELECT",
+                                &buttonSelectLabel, 60);
+    UnlockButtons(bar, &buttonUnlock, &buttonUnlockLabel, &buttonUnlockPrice, &buttonUnlockOffer,
+                  &buttonUnlockOfferLabel, &buttonUnlockOfferPrice, &buttonUnlockOfferOfferLabel);
+    badgeMillion = MKit::Icon(bar, "BadgeMillion", UIStyle::ICON_STAR, {250, 50}, {110, 110},
+                              ColorUtils::FromHex(UIStyle::YELLOW));
+    badgeMillion->GetGameObject()->SetActive(false);
+
+    // The collection panel: three tabs over a grid of twelve tiles.
+    engine::GameObject* panel = CareerScreenKit::Rect(root, "Collection", {0.5f, 0.0f}, {0, 520}, {1000, 640});
+    CareerScreenKit::Image(panel, UIStyle::SPRITE_PANEL, ColorUtils::FromHex(UIStyle::PANEL));
+    engine::GameObject* tabsObject = CareerScreenKit::Rect(panel, "Tabs", {0.5f, 1.0f}, {0, -55}, {960, 90});
+    ballsCollectionWindow = tabsObject->AddComponent<TabbedWindow>();
+    static const char* TAB_NAMES[] = {"COMMON", "RARE", "EPIC"};
+    for (int t = 0; t < 3; ++t) {
+        engine::GameObject* tab = CareerScreenKit::Rect(tabsObject, std::string("Tab") + TAB_NAMES[t], {0.5f, 0.5f},
+                                                        {-310.0f + 310.0f * t, 0}, {300, 84});
+        engine::Image* bg = CareerScreenKit::Image(tab, UIStyle::SPRITE_PILL, ColorUtils::FromHex(UIStyle::BLUE));
+        bg->SetRaycastTarget(true);
+        auto* button = tab->AddComponent<engine::Button>();
+        button->SetTargetGraphic(bg);
+        auto* tabButton = tab->AddComponent<TabButton>();
+        tabButton->tabbedWindow = ballsCollectionWindow;
+        tabButton->index = t;
+        tabButton->button = button;
+        tabButton->imageBg = bg;
+        tabButton->label =
+            CareerScreenKit::Label(tab, "Label", TAB_NAMES[t], 40, engine::Color::White(), {0, 2}, {300, 84});
+        tabButton->colorSelectedImageBg = ColorUtils::FromHex(UIStyle::BLUE);
+        tabButton->colorNotSelectedImageBg = ColorUtils::FromHex("9DB8E8");
+        tabButton->colorNotSelectedLabel = ColorUtils::FromHex("F0F4FF");
+        ballsCollectionWindow->tabButtons.push_back(tabButton);
+    }
+    engine::GameObject* grid = CareerScreenKit::Rect(panel, "Grid", {0.5f, 0.5f}, {0, -40}, {920, 500});
+    for (int k = 0; k < 12; ++k) {
+        const float x = -345.0f + 230.0f * static_cast<float>(k % 4);
+        const float y = 165.0f - 165.0f * static_cast<float>(k / 4);
+        engine::GameObject* tile =
+            CareerScreenKit::Rect(grid, "Tile" + std::to_string(k), {0.5f, 0.5f}, {x, y}, {200, 150});
+        auto* item = tile->AddComponent<BallsCollectionItem>();
+        item->imageBackground = CareerScreenKit::Image(tile, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFFFFF88"));
+        item->imageBackground->SetRaycastTarget(true);
+        auto* button = tile->AddComponent<engine::Button>();
+        button->SetTargetGraphic(item->imageBackground);
+        auto* element = tile->AddComponent<UIButton>();
+        element->EnsureInit();
+        item->button = element;
+        item->imageBall = MKit::Icon(tile, "Ball", UIStyle::ICON_BALL, {0, 0}, {120, 120}, engine::Color::White());
+        item->imageLocked = MKit::Icon(tile, "Locked", UIStyle::ICON_KEY, {60, -45}, {60, 60}, engine::Color::White());
+        item->imageNotification =
+            MKit::Icon(tile, "Notification", UIStyle::ICON_PLUS, {70, 45}, {50, 50}, ColorUtils::FromHex("E8344E"));
+        item->Awake();
+        ballsCollectionItems.push_back(item);
+    }
+    engine::GameObject* frame = CareerScreenKit::Rect(grid, "Selection", {0.5f, 0.5f}, {-345, 165}, {214, 164});
+    CareerScreenKit::Image(frame, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFEB04AA"));
+    ballsCollectionSelection = frame->AddComponent<BallsCollectionSelection>();
+    frame->GetTransform()->SetAsFirstSibling();
+    buttonExit = MKit::Button(root, "ButtonExit", {0.5f, 0.0f}, {0, 120}, {320, 110}, UIStyle::BLUE, "BACK",
+                              &buttonExitLabel, 48);
+    for (UIButton* b : {buttonSelect, buttonUnlock, buttonUnlockOffer}) {
+        b->Show(false, true);
+    }
+}
+
+void ScreenGarage::BuildContent() {
+    engine::GameObject* root = GetGameObject();
+    Arrows(root, &buttonPrev, &buttonNext);
+    engine::GameObject* bar = CareerScreenKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
+    buttonSelect = MKit::Button(bar, "ButtonSelect", {0.5f, 0.5f}, {0, 0}, {420, 140}, UIStyle::GREEN, "SELECT",
+                                &buttonSelectLabel, 60);
+    UnlockButtons(bar, &buttonUnlock, &buttonUnlockLabel, &buttonUnlockPrice, &buttonUnlockOffer,
+                  &buttonUnlockOfferLabel, &buttonUnlockOfferPrice, &buttonUnlockOfferOfferLabel);
+    buttonExit = MKit::Button(root, "ButtonExit", {0.5f, 0.0f}, {0, 200}, {320, 110}, UIStyle::BLUE, "BACK",
+                              &buttonExitLabel, 48);
+    for (UIButton* b : {buttonSelect, buttonUnlock, buttonUnlockOffer}) {
+        b->Show(false, true);
+    }
 }
 
 } // namespace Vexa

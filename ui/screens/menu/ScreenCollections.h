@@ -99,6 +99,10 @@ public:
     void ShowSelect();
     void ShowUnlock(int price, bool haveCoins);
     static engine::FieldList<ScreenWorlds> Fields();
+
+private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
 };
 
 /// The balls collection (tabs, tiles, frame, badge).
@@ -136,6 +140,10 @@ public:
     /// Shows the rewarded unlock with the new price (all the player's coins); the old price is not shown.
     void ShowUnlockOffer(int priceOld, int priceNew);
     static engine::FieldList<ScreenBallsCollection> Fields();
+
+private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
 };
 
 /// The older ball carousel.
@@ -168,6 +176,10 @@ public:
     /// Both prices on two lines, old then new.
     void ShowUnlockOffer(int priceOld, int priceNew);
     static engine::FieldList<ScreenGarage> Fields();
+
+private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
 };
 
 } // namespace Vexa
