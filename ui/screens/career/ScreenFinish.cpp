@@ -68,9 +68,10 @@ void ScreenFinish::BuildContent() {
         for (int i = 0; i < 7; ++i) {
             engine::GameObject* cell =
                 Kit::Rect(cells, "Item" + std::to_string(i), {0.5f, 0.5f}, {-308.0f + 102.7f * i, 0}, {98, 84});
-            Kit::Image(cell, UIStyle::SPRITE_PILL, engine::Color::White());
+            // The cell's parts start in its resting colours; only the cell under the arrow turns to the highlight.
             auto* item = cell->AddComponent<UIRewardMultiplierItem>();
-            item->label = Kit::Label(cell, "Label", "x" + std::to_string(values[i]), 44, engine::Color::White(), {0, 0},
+            item->bg = Kit::Image(cell, UIStyle::SPRITE_PILL, item->bgColorNormal);
+            item->label = Kit::Label(cell, "Label", "x" + std::to_string(values[i]), 44, item->labelColorNormal, {0, 0},
                                      {98, 84});
             m->items.push_back(item);
             m->itemsMultipliers.push_back(values[i]);

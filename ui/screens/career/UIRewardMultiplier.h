@@ -27,9 +27,10 @@ public:
     engine::Image* bg = nullptr;
     engine::Image* fg = nullptr;
     engine::Text* label = nullptr;
-    engine::Color bgColorNormal{1, 1, 1, 0.35f}, bgColorHighlight{1, 0.76f, 0.11f, 1};
+    // The window body is a light cream: resting cells are a muted ink tint with dark ink text, the lit one yellow.
+    engine::Color bgColorNormal{0.23f, 0.16f, 0.36f, 0.22f}, bgColorHighlight{1, 0.76f, 0.11f, 1};
     engine::Color fgColorNormal{1, 1, 1, 1}, fgColorHighlight{1, 1, 1, 1};
-    engine::Color labelColorNormal{1, 1, 1, 1}, labelColorHighlight{0.23f, 0.16f, 0.36f, 1};
+    engine::Color labelColorNormal{0.23f, 0.16f, 0.36f, 0.8f}, labelColorHighlight{0.23f, 0.16f, 0.36f, 1};
     bool isHighlighted = false;
 
     /// Switches to the highlight colours (true) or the normal ones; nothing when unchanged.
