@@ -325,6 +325,9 @@ void BuildUITemplate(GameObject& root) {
         restart->iconPlay->SetActive(false);
         restart->label = b.LabelChild(c, "Label", "TRY AGAIN", 34, Color::White(), {0, -50}, {220, 50});
         restart->autoMove = false;
+        // No career or menu screen offers a restart: the button stays hidden until a mode shows it.
+        restart->GetGameObject()->SetActive(false);
+        restart->isVisible = false;
         ui->buttonRestartLevel = restart;
         auto* skip = b.Button<ButtonSkip>(hud, "ButtonSkip", {1, 0}, {-150, 150}, {220, 180}, UIStyle::GREEN);
         GameObject* s = skip->moveTarget->GetGameObject();
