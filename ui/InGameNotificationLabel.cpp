@@ -1,5 +1,6 @@
 #include "ui/InGameNotificationLabel.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
@@ -32,6 +33,13 @@ void InGameNotificationLabel::KillAll() {
     seqScale.Kill();
     seqAlpha.Kill();
     seqPosition.Kill();
+}
+
+void InGameNotificationLabel::Update() {
+    if (isVisible && seqScale.IsActive() && engine::Time::TimeScale() <= 0.0f) {
+        KillAll();
+        Hide(true);
+    }
 }
 
 void InGameNotificationLabel::OnDestroy() {

@@ -1,7 +1,8 @@
 #pragma once
 // InGameNotificationLabel: a floating run message ("+1" on a pickup) that pops up from (0, 250) at scale 0.3,
 // grows to 1 and rises to (0, 750) over 0.8 s while fading after 0.5 s, then hides itself. ShowBig is the large
-// form the banana mode uses for its last seconds. Each Show restarts the animation.
+// form the banana mode uses for its last seconds. Each Show restarts the animation. The animation runs on the
+// game clock; when that clock stops (a pause, a window over the run) the message hides instead of freezing.
 
 #include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
@@ -30,6 +31,8 @@ public:
     /// Label alpha; the outline is on only above 0.9.
     void SetAlpha(float v);
 
+    /// Ends a running message at once while the game clock stands still, so it never hangs over a stopped run.
+    void Update() override;
     void OnDestroy() override;
 
     static engine::FieldList<InGameNotificationLabel> Fields();

@@ -136,6 +136,24 @@ TEST_F(UIWidgetsTest, NotificationLabelRestartsAndTheBigFormEndsHidden) {
     EXPECT_EQ(note->rectTransform()->GetAnchoredPosition(), Vector2(0.0f, 250.0f));
 }
 
+TEST_F(UIWidgetsTest, NotificationLabelEndsInsteadOfFreezingWhenTheGameClockStops) {
+    GameObject* o = MakeRect(canvas, "Note", {540, 960}, {300, 100});
+    auto* note = Add<InGameNotificationLabel>(o);
+    note->label = o->AddComponent<Text>();
+    Wake();
+    note->Show(false);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(note->isVisible); // a slowed clock keeps it going
+    Time::SetTimeScale(0.0f);     // a pause or a window over the run
+    StepSeconds(0.1f);
+    Time::SetTimeScale(1.0f);
+    EXPECT_FALSE(note->isVisible);
+    EXPECT_FALSE(o->ActiveSelf());
+    note->Show(false); // the next message plays in full
+    StepSeconds(0.5f);
+    EXPECT_TRUE(note->isVisible);
+}
+
 TEST_F(UIWidgetsTest, WarningBlinksThreeTimesForItsFadeDurations) {
     GameObject* o = MakeRect(canvas, "Warning", {540, 960}, {300, 100});
     auto* warning = Add<InGameWarningLabel>(o);
