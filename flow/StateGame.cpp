@@ -37,6 +37,7 @@
 #include "level/PushObjects.h"
 #include "level/ResourceHandler.h"
 #include "level/Spawnpoints.h"
+#include "level/TicketView.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
 #include "services/GameAnalyticsController.h"
@@ -61,6 +62,14 @@ using engine::Color;
 namespace {
 const Color WHITE{1, 1, 1, 1};
 const Color BONUS_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+
+void SetLayerRecursively(engine::GameObject* object, int layer) {
+    object->SetLayer(layer);
+    engine::Transform* t = object->GetTransform();
+    for (int i = 0; i < t->ChildCount(); ++i) {
+        SetLayerRecursively(t->GetChild(i)->GetGameObject(), layer);
+    }
+}
 
 std::string Text(const std::string Localization::*field, const char* fallback) {
     Localization* l = Localization::instance();
@@ -591,7 +600,14 @@ void StateGame::ResetSpawnpointSpheres() {
             }
         }
         spawnpointTicketsEnabled = true;
-        spawnpointTickets[spawnpoint->spawnpointNumber] = true;
+        if (TicketView* view = TicketView::GetTicketView()) {
+            auto* ticket = view->GetGameObject()->GetOrAddComponent<TicketSpawnpointController>();
+            ticket->SetView(view);
+            ticket->SetOnSpawnpoint(spawnpoint->GetTransform());
+            SetLayerRecursively(view->GetGameObject(), Layers::Default());
+            view->SetActive(false);
+            spawnpointTickets[spawnpoint->spawnpointNumber] = ticket;
+        }
     }
     UpdateSpawnpointSpheresStates(true);
 }
@@ -604,6 +620,11 @@ void StateGame::ClearSpawnpointSpheres() {
         }
     }
     spawnpointSpheres.clear();
+    for (auto& [number, ticket] : spawnpointTickets) {
+        if (ticket != nullptr && ticket->view) {
+            TicketView::ReleaseTicketView(ticket->view.Get());
+        }
+    }
     spawnpointTickets.clear();
 }
 
@@ -615,6 +636,11 @@ void StateGame::UpdateSpawnpointSpheresStates(bool updateTicketsValue) {
     for (auto& [number, controller] : spawnpointSpheres) {
         if (controller != nullptr && controller->view) {
             controller->view->GetGameObject()->SetActive(!full);
+        }
+    }
+    for (auto& [number, ticket] : spawnpointTickets) {
+        if (ticket != nullptr) {
+            full ? ticket->Show() : ticket->Hide();
         }
     }
     UI* u = ui();
@@ -669,7 +695,7 @@ void StateGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
     const auto sphere = spawnpointSpheres.find(n);
     const auto ticket = spawnpointTickets.find(n);
     const bool hasSphere = sphere != spawnpointSpheres.end();
-    const bool hasTicket = ticket != spawnpointTickets.end() && ticket->second;
+    const bool hasTicket = ticket != spawnpointTickets.end() && ticket->second != nullptr;
     if (hasSphere || hasTicket) {
         Economy& e = *economy();
         SphereManager* spheres = sphereManager();
@@ -685,12 +711,21 @@ void StateGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
                     life->StartCollectAnimation(nullptr);
                 }
             }
+            if (hasTicket && ticket->second->view) {
+                TicketView::ReleaseTicketView(ticket->second->view.Get());
+            }
             Notify(Text(&Localization::txt1Ball, "1 BALL"), WHITE);
         } else {
             if (hasSphere && spheres != nullptr && sphere->second != nullptr && sphere->second->view) {
                 spheres->ReleaseSphereView(sphere->second->view.Get());
             }
             if (hasTicket) {
+                engine::Camera* camera = g != nullptr ? g->cameraVexasphereUITransition.Get() : nullptr;
+                if (camera != nullptr && u != nullptr) {
+                    ticket->second->StartCollectAnimation(camera, u->GetScreenPointForIngameTicket());
+                } else if (ticket->second->view) {
+                    TicketView::ReleaseTicketView(ticket->second->view.Get()); // nowhere to fly: it just goes
+                }
                 e.AddTickets(1, EconomySettings::GetMaxTickets());
                 ticketTaken = true;
                 if (u != nullptr && u->ingameTickets != nullptr) {

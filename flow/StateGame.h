@@ -30,6 +30,7 @@ class FinishGate;
 class Level;
 class MediatorGameFinish;
 class RoulleteCollider;
+class TicketSpawnpointController;
 class EnvironmentPortal;
 class VisualSphereLifeController;
 class VisualSphereSpawnpointController;
@@ -58,8 +59,8 @@ public:
     VexaTarget* currentVexaTarget = nullptr;
     std::vector<VisualSphereLifeController*> lives;
     std::map<int, VisualSphereSpawnpointController*> spawnpointSpheres;
-    /// Race tickets waiting on spawnpoints (true while a ticket stands there).
-    std::map<int, bool> spawnpointTickets;
+    /// Race tickets waiting on spawnpoints: the pooled ticket view parked on each, shown while every life slot is full.
+    std::map<int, TicketSpawnpointController*> spawnpointTickets;
     bool spawnpointTicketsEnabled = false;
     bool waitingForBonusPortalLevel = false;
     bool waitingForRefillBalls = false;

@@ -5,8 +5,12 @@
 
 #include "core/UserPrefs.h"
 #include "flow/MediatorGameFinish.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Text.h"
 #include "level/FinishGate.h"
+#include "level/TicketView.h"
 #include "ui/HudButtons.h"
+#include "ui/InGameNotificationLabel.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
 #include "ui/UIShowHideTransition.h"
@@ -75,12 +79,46 @@ TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
     EXPECT_FALSE(Root().buttonSkip->isVisible);
 }
 
+TEST_F(CareerRunTest, AtFullLivesEachSpawnpointShowsATicketThatFliesToTheHudWhenTaken) {
+    StartRun();
+    ASSERT_EQ(Eco().GetLives(), StateGame::MAX_LIVES);
+    EXPECT_FALSE(Root().buttonRestartLevel->isVisible); // the career run offers no restart button
+    EXPECT_FALSE(Root().buttonRestartLevel->GetGameObject()->ActiveInHierarchy());
+    Level* level = Game().currentLevel();
+    ASSERT_NE(level, nullptr);
+    ASSERT_FALSE(level->spawnpoints.empty());
+    ASSERT_EQ(Game().spawnpointTickets.size(), level->spawnpoints.size());
+    TicketSpawnpointController* ticket = Game().spawnpointTickets.at(1);
+    ASSERT_NE(ticket, nullptr);
+    ASSERT_TRUE(ticket->view);
+    TicketView* view = ticket->view.Get();
+    EXPECT_TRUE(view->GetGameObject()->ActiveInHierarchy()) << "the ticket stands on the spawnpoint";
+    EXPECT_EQ(ticket->GetTransform()->GetParent(), SpawnpointCollider(1)->GetTransform()->GetParent());
+
+    const int tickets = Eco().GetTickets();
+    Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(1));
+    EXPECT_EQ(Eco().GetTickets(), tickets + 1);
+    EXPECT_EQ(Game().spawnpointTickets.count(1), 0u);
+    EXPECT_TRUE(Root().inGameNotificationLabel->isVisible);
+    EXPECT_EQ(Root().inGameNotificationLabel->label->GetText(), "1 TICKET");
+    StepSeconds(1.0f); // the flight ends and the view goes back to its pool
+    EXPECT_FALSE(view->GetGameObject()->ActiveInHierarchy());
+
+    Ball().OnSphereDeath.Invoke(); // a free life slot: the remaining spawnpoints offer balls, not tickets
+    for (const auto& [number, waiting] : Game().spawnpointTickets) {
+        ASSERT_NE(waiting, nullptr);
+        EXPECT_FALSE(waiting->view->GetGameObject()->ActiveInHierarchy()) << "spawnpoint " << number;
+    }
+}
+
 TEST_F(CareerRunTest, PauseStopsTheWorldAndResumes) {
     StartRun();
+    EXPECT_TRUE(Root().inGameNotificationLabel->isVisible); // the start label is still rising
     Click(Root().buttonGamePause);
     Step(3);
     EXPECT_TRUE(Root().screenPause->isVisible);
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_FALSE(Root().inGameNotificationLabel->isVisible) << "no label hangs over the stopped run";
     EXPECT_FALSE(Root().screenPause->buttonQuit->isVisible); // the career pause has no quit
     StepSeconds(0.5f); // the window opens in real time while the world stands still
     auto* opening = Root().screenPause->GetGameObject()->GetComponent<UIShowHideTransition>();
