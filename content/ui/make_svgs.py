@@ -80,6 +80,20 @@ SHAPES = {
     "IconSoundOff": svg(128, 128, '<polygon points="14,46 40,46 70,18 70,110 40,82 14,82" fill="#fff"/>'
                                   '<path d="M86 44 L118 84 M118 44 L86 84" stroke="#fff" stroke-width="12" '
                                   'stroke-linecap="round"/>'),
+    # Two beamed eighth notes; the off picture crosses them out with a slash that keeps a gap around it.
+    "IconMusicOn": svg(128, 128, '<path d="M44 92 V30 L108 16 V80" fill="none" stroke="#fff" stroke-width="10" '
+                                 'stroke-linejoin="round"/><polygon points="44,25 108,11 108,29 44,43" '
+                                 'fill="#fff"/><ellipse cx="32" cy="94" rx="16" '
+                                 'ry="12" fill="#fff" transform="rotate(-20 32 94)"/><ellipse cx="96" cy="82" '
+                                 'rx="16" ry="12" fill="#fff" transform="rotate(-20 96 82)"/>'),
+    "IconMusicOff": svg(128, 128, '<mask id="m"><rect width="128" height="128" fill="#fff"/><path d="M14 14 L114 '
+                                  '114" stroke="#000" stroke-width="26"/></mask><g mask="url(#m)"><path d="M44 92 '
+                                  'V30 L108 16 V80" fill="none" stroke="#fff" stroke-width="10" '
+                                  'stroke-linejoin="round"/><polygon points="44,25 108,11 108,29 44,43" '
+                                  'fill="#fff"/><ellipse cx="32" cy="94" rx="16" '
+                                  'ry="12" fill="#fff" transform="rotate(-20 32 94)"/><ellipse cx="96" cy="82" '
+                                  'rx="16" ry="12" fill="#fff" transform="rotate(-20 96 82)"/></g><path d="M14 14 '
+                                  'L114 114" stroke="#fff" stroke-width="12" stroke-linecap="round"/>'),
     "IconCheck": svg(128, 128, '<path d="M20 66 L52 98 L110 30" fill="none" stroke="#fff" stroke-width="20" '
                                'stroke-linecap="round" stroke-linejoin="round"/>'),
     "IconClose": svg(128, 128, '<path d="M30 30 L98 98 M98 30 L30 98" stroke="#fff" stroke-width="22" '

@@ -19,6 +19,13 @@
 #include "ui/UIButton.h"
 #include "ui/UIButtonStart.h"
 #include "ui/UIPublicEvents.h"
+#include "ui/UIStyle.h"
+#include "ui/ColorUtils.h"
+#include "ui/HudButtons.h"
+#include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenPause.h"
+#include "ui/screens/career/UIRewardMultiplier.h"
+#include "engine/ui/Text.h"
 
 using namespace engine;
 using namespace Vexa;
@@ -67,6 +74,46 @@ TEST_F(UIRootTest, TemplateGivesEveryReferenceTheStatesUse) {
     root->screenPause->Hide(false);
     StepSeconds(0.3f);
     EXPECT_FALSE(root->screenPause->GetGameObject()->ActiveSelf());
+}
+
+TEST_F(UIRootTest, RunHudAndCareerWindowsStartAsThePlayerShouldSeeThem) {
+    root->Init();
+    StepSeconds(0.1f);
+    // Restart is offered by no career or menu screen.
+    EXPECT_FALSE(root->buttonRestartLevel->isVisible);
+    EXPECT_FALSE(root->buttonRestartLevel->GetGameObject()->ActiveInHierarchy());
+
+    // Multiplier cells stand out from the light window body, lit or not.
+    ScreenFinish* finish = root->screenFinishNormal;
+    finish->EnsureInit();
+    ASSERT_NE(finish->rewardMultiplier, nullptr);
+    const auto& cells = finish->rewardMultiplier->items;
+    ASSERT_GE(cells.size(), 3u);
+    cells[1]->SetHighlighted(true);
+    const Color panel = ColorUtils::FromHex(UIStyle::PANEL);
+    const auto luminance = [](Color c) { return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b; };
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const Color text = cells[i]->label->GetColor();
+        EXPECT_GT(luminance(panel) - luminance(text), 0.5f) << "cell " << i << " has dark text";
+        EXPECT_GT(text.a, 0.6f) << "cell " << i;
+        const Color bg = cells[i]->bg->GetColor();
+        const float shownBg = luminance(bg) * bg.a + luminance(panel) * (1.0f - bg.a);
+        EXPECT_GT(luminance(panel) - shownBg, 0.05f) << "cell " << i << " is tinted darker than the window";
+    }
+
+    // The pause toggles show a picture for both states: on and off differ, and neither is blank.
+    root->screenPause->EnsureInit();
+    for (UIButtonToggle* toggle : {root->screenPause->buttonMusic, root->screenPause->buttonSound}) {
+        ASSERT_NE(toggle, nullptr);
+        ASSERT_NE(toggle->spriteOn, nullptr);
+        ASSERT_NE(toggle->spriteOff, nullptr);
+        EXPECT_NE(toggle->spriteOn, toggle->spriteOff);
+        toggle->SetToggle(false);
+        EXPECT_EQ(toggle->image->GetSprite(), toggle->spriteOff);
+        toggle->SetToggle(true);
+        EXPECT_EQ(toggle->image->GetSprite(), toggle->spriteOn);
+    }
+    EXPECT_NE(root->screenPause->buttonMusic->spriteOn, root->screenPause->buttonSound->spriteOn);
 }
 
 TEST_F(UIRootTest, OnLoadedComesOnTheFrameAfterInitAndTheBlackScreenClears) {

@@ -1,10 +1,12 @@
 #include "ui/screens/career/ScreenPause.h"
 
 #include "core/Localization.h"
+#include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/ColorUtils.h"
 #include "ui/UIButton.h"
@@ -16,8 +18,9 @@ namespace Vexa {
 namespace Kit = CareerScreenKit;
 
 namespace {
+/// A round toggle whose icon shows iconOn or iconOff; it starts showing on until its owner sets it.
 UIButtonToggle* Toggle(engine::GameObject* parent, const std::string& name, engine::Vector2 position,
-                       const std::string& caption) {
+                       const std::string& caption, const char* iconOn, const char* iconOff) {
     engine::GameObject* go = Kit::Rect(parent, name, {0.5f, 0.5f}, position, {180, 180});
     engine::Image* face = Kit::Image(go, UIStyle::SPRITE_ROUND, ColorUtils::FromHex(UIStyle::BLUE));
     face->SetRaycastTarget(true);
@@ -25,11 +28,15 @@ UIButtonToggle* Toggle(engine::GameObject* parent, const std::string& name, engi
     button->SetTargetGraphic(face);
     engine::GameObject* content = Kit::Rect(go, "Content", {0.5f, 0.5f}, {0, 0}, {180, 180});
     engine::GameObject* icon = Kit::Rect(content, "Icon", {0.5f, 0.5f}, {0, 10}, {100, 100});
-    engine::Image* image = Kit::Image(icon, UIStyle::ICON_SOUND_ON, engine::Color::White());
+    engine::Image* image = Kit::Image(icon, iconOn, engine::Color::White());
+    image->SetType(engine::Image::Type::Simple); // icons are whole pictures, not nine-slice art
     Kit::Label(content, "Label", caption, 30, engine::Color::White(), {0, -62}, {180, 40});
     auto* toggle = go->AddComponent<UIButtonToggle>();
     toggle->moveTarget = engine::RectTransform::Of(content);
     toggle->image = image;
+    toggle->spriteOn = image->GetSprite();
+    toggle->spriteOff =
+        engine::Resources::Exists(iconOff) ? engine::Resources::Load<engine::Sprite>(iconOff) : toggle->spriteOn;
     toggle->EnsureInit();
     return toggle;
 }
@@ -62,8 +69,8 @@ void ScreenPause::BuildContent() {
         Kit::Button(root, "ButtonResume", {0, 120}, {560, 150}, UIStyle::GREEN, "CONTINUE", &buttonResumeLabel);
     buttonQuit =
         Kit::Button(root, "ButtonQuit", {0, -40}, {560, 120}, UIStyle::ORANGE, "BACK TO MENU", &buttonQuitLabel);
-    buttonMusic = Toggle(root, "ButtonMusic", {-120, -240}, "MUSIC");
-    buttonSound = Toggle(root, "ButtonSound", {120, -240}, "SOUND");
+    buttonMusic = Toggle(root, "ButtonMusic", {-120, -240}, "MUSIC", UIStyle::ICON_MUSIC_ON, UIStyle::ICON_MUSIC_OFF);
+    buttonSound = Toggle(root, "ButtonSound", {120, -240}, "SOUND", UIStyle::ICON_SOUND_ON, UIStyle::ICON_SOUND_OFF);
 }
 
 void ScreenPause::SetActions(std::function<void()> onResume, std::function<void()> onQuit,
