@@ -193,8 +193,15 @@ void BuildSpawnpoint(GameObject& root) {
     GameObject* trigger = Child(root, "Trigger", {0.0f, 1.0f, 0.0f});
     spawnpoint->triggerCollider = Trigger<engine::BoxCollider>(*trigger, "Spawnpoint");
     static_cast<engine::BoxCollider*>(spawnpoint->triggerCollider)->SetSize({3.0f, 2.0f, 1.0f});
-    spawnpoint->particlesOnRay =
-        AddBox(root, "Ray", {0.0f, 1.5f, 0.0f}, {0.1f, 3.0f, 0.1f}, HexColor(SPAWNPOINT_LED_ON));
+    // The reached ray is a faint glow, not a post: see-through, without a shadow and lower than the chase camera,
+    // which passes right over it after the ball has reached the spawnpoint and would otherwise look along it.
+    GameObject* ray = Child(root, "Ray", {0.0f, 0.75f, 0.0f});
+    ray->GetTransform()->SetLocalScale({0.1f, 1.5f, 0.1f});
+    Color rayColor = HexColor(SPAWNPOINT_LED_ON);
+    rayColor.a = 0.25f;
+    Shape(*ray, CubeMesh(), {MakeColorMaterial(rayColor, "Unlit/Transparent")})
+        ->SetShadowCastingMode(engine::ShadowCastingMode::Off);
+    spawnpoint->particlesOnRay = ray;
     spawnpoint->particlesOnSparkle = Child(root, "SparkleOn");
     spawnpoint->particlesOffSparkle = Child(root, "SparkleOff");
     Child(root, "Arrow", {0.0f, 0.7f, 0.0f});
