@@ -1,7 +1,10 @@
 #include "geometry/Extrusion.h"
 
+#include "geometry/Backbone.h"
 #include "geometry/GeneratorCommon.h"
 #include "geometry/LevelEditorConfig.h"
+
+#include "engine/core/Log.h"
 
 #include <algorithm>
 
@@ -150,6 +153,24 @@ void ExtraDistances(const Settings& settings, float& startDistance, float& endDi
     const bool rear = settings.fadeRearMarginLeft || settings.fadeRearMarginRight || settings.fadeRearBottom;
     endDistance = front ? LevelEditorConfig::terrainFadeLength : -1.0f;
     startDistance = rear ? LevelEditorConfig::terrainFadeLength : -1.0f;
+}
+
+MeshStats GenerateMesh(Backbone& backbone, const Slice2D& shape, engine::Mesh& mesh, std::shared_ptr<Slice3D>& slice0,
+                       std::shared_ptr<Slice3D>& slice1, const Settings& settings, const char* owner,
+                       const ExtrudeNodes& extrude) {
+    float startDistance = -1.0f, endDistance = -1.0f;
+    ExtraDistances(settings, startDistance, endDistance);
+    const std::vector<BackboneNode> nodes = backbone.GetNodes(settings.lengthRezolution, startDistance, endDistance);
+    EditableMesh editMesh(shape.subMeshCount);
+    if (nodes.empty()) {
+        engine::Log::Warning("[", owner, "] GenerateMesh: the path is not valid, the mesh is left empty");
+        slice0 = std::make_shared<Slice3D>();
+        slice1 = std::make_shared<Slice3D>();
+    } else {
+        extrude(nodes, editMesh, slice0, slice1);
+    }
+    editMesh.ExportTo(mesh);
+    return editMesh.stats();
 }
 
 } // namespace Vexa::extrusion

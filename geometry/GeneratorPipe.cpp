@@ -14,21 +14,7 @@ using engine::Vector3;
 namespace {
 
 extrusion::Settings Snapshot() {
-    extrusion::Settings s;
-    s.widthRezolution = GeneratorPipe::widthRezolution;
-    s.lengthRezolution = GeneratorPipe::lengthRezolution;
-    s.triangulation = GeneratorPipe::triangulation;
-    s.fadeFrontMarginLeft = GeneratorPipe::fadeFrontMarginLeft;
-    s.fadeFrontMarginRight = GeneratorPipe::fadeFrontMarginRight;
-    s.fadeFrontBottom = GeneratorPipe::fadeFrontBottom;
-    s.fadeRearMarginLeft = GeneratorPipe::fadeRearMarginLeft;
-    s.fadeRearMarginRight = GeneratorPipe::fadeRearMarginRight;
-    s.fadeRearBottom = GeneratorPipe::fadeRearBottom;
-    s.connectSlice = GeneratorPipe::connectSlice;
-    s.stripAdvanceForward = GeneratorPipe::stripAdvanceForward;
-    s.inverseConnect = GeneratorPipe::inverseConnect;
-    s.connectDisplacement = GeneratorPipe::connectDisplacement;
-    return s;
+    return extrusion::SnapshotOf<GeneratorPipe>();
 }
 
 Vector3 Place(const Point2D& point, const BackboneNode& node) {
@@ -38,33 +24,16 @@ Vector3 Place(const Point2D& point, const BackboneNode& node) {
 } // namespace
 
 void GeneratorPipe::ResetSettings() {
-    widthRezolution = LevelEditorConfig::widthRezolution;
-    lengthRezolution = LevelEditorConfig::lengthRezolution;
-    triangulation = Triangulation::None;
+    extrusion::ResetSharedSettings<GeneratorPipe>();
     backboneAlign = DromelX::VerticalAlign::Center;
-    fadeFrontMarginLeft = fadeFrontMarginRight = fadeFrontBottom = false;
-    fadeRearMarginLeft = fadeRearMarginRight = fadeRearBottom = false;
-    connectSlice.reset();
-    stripAdvanceForward = true;
-    inverseConnect = false;
-    connectDisplacement = 0.0f;
 }
 
 MeshStats GeneratorPipe::GenerateMesh(Backbone& backbone, const Slice2D& shape, engine::Mesh& mesh,
                                       std::shared_ptr<Slice3D>& slice0, std::shared_ptr<Slice3D>& slice1) {
-    float startDistance = -1.0f, endDistance = -1.0f;
-    extrusion::ExtraDistances(Snapshot(), startDistance, endDistance);
-    const std::vector<BackboneNode> nodes = backbone.GetNodes(lengthRezolution, startDistance, endDistance);
-    EditableMesh editMesh(shape.subMeshCount);
-    if (nodes.empty()) {
-        engine::Log::Warning("[GeneratorPipe] GenerateMesh: the path is not valid, the mesh is left empty");
-        slice0 = std::make_shared<Slice3D>();
-        slice1 = std::make_shared<Slice3D>();
-    } else {
-        Extrude(shape, nodes, editMesh, slice0, slice1);
-    }
-    editMesh.ExportTo(mesh);
-    return editMesh.stats();
+    return extrusion::GenerateMesh(
+        backbone, shape, mesh, slice0, slice1, Snapshot(), "GeneratorPipe",
+        [&shape](const std::vector<BackboneNode>& nodes, EditableMesh& editMesh, std::shared_ptr<Slice3D>& first,
+                 std::shared_ptr<Slice3D>& last) { Extrude(shape, nodes, editMesh, first, last); });
 }
 
 void GeneratorPipe::Extrude(const Slice2D& shape, const std::vector<BackboneNode>& backboneNodes,

@@ -14,21 +14,7 @@ using engine::Vector3;
 namespace {
 
 extrusion::Settings Snapshot() {
-    extrusion::Settings s;
-    s.widthRezolution = GeneratorTerrain::widthRezolution;
-    s.lengthRezolution = GeneratorTerrain::lengthRezolution;
-    s.triangulation = GeneratorTerrain::triangulation;
-    s.fadeFrontMarginLeft = GeneratorTerrain::fadeFrontMarginLeft;
-    s.fadeFrontMarginRight = GeneratorTerrain::fadeFrontMarginRight;
-    s.fadeFrontBottom = GeneratorTerrain::fadeFrontBottom;
-    s.fadeRearMarginLeft = GeneratorTerrain::fadeRearMarginLeft;
-    s.fadeRearMarginRight = GeneratorTerrain::fadeRearMarginRight;
-    s.fadeRearBottom = GeneratorTerrain::fadeRearBottom;
-    s.connectSlice = GeneratorTerrain::connectSlice;
-    s.stripAdvanceForward = GeneratorTerrain::stripAdvanceForward;
-    s.inverseConnect = GeneratorTerrain::inverseConnect;
-    s.connectDisplacement = GeneratorTerrain::connectDisplacement;
-    return s;
+    return extrusion::SnapshotOf<GeneratorTerrain>();
 }
 
 Vector3 Place(const Point2D& point, const BackboneNode& node) {
@@ -38,33 +24,16 @@ Vector3 Place(const Point2D& point, const BackboneNode& node) {
 } // namespace
 
 void GeneratorTerrain::ResetSettings() {
-    widthRezolution = LevelEditorConfig::widthRezolution;
-    lengthRezolution = LevelEditorConfig::lengthRezolution;
-    triangulation = Triangulation::None;
+    extrusion::ResetSharedSettings<GeneratorTerrain>();
     backboneAlign = DromelX::HorizontalAlign::Center;
-    fadeFrontMarginLeft = fadeFrontMarginRight = fadeFrontBottom = false;
-    fadeRearMarginLeft = fadeRearMarginRight = fadeRearBottom = false;
-    connectSlice.reset();
-    stripAdvanceForward = true;
-    inverseConnect = false;
-    connectDisplacement = 0.0f;
 }
 
 MeshStats GeneratorTerrain::GenerateMesh(Backbone& backbone, const Slice2D& shape, engine::Mesh& mesh,
                                          std::shared_ptr<Slice3D>& slice0, std::shared_ptr<Slice3D>& slice1) {
-    float startDistance = -1.0f, endDistance = -1.0f;
-    extrusion::ExtraDistances(Snapshot(), startDistance, endDistance);
-    const std::vector<BackboneNode> nodes = backbone.GetNodes(lengthRezolution, startDistance, endDistance);
-    EditableMesh editMesh(shape.subMeshCount);
-    if (nodes.empty()) {
-        engine::Log::Warning("[GeneratorTerrain] GenerateMesh: the path is not valid, the mesh is left empty");
-        slice0 = std::make_shared<Slice3D>();
-        slice1 = std::make_shared<Slice3D>();
-    } else {
-        Extrude(shape, nodes, editMesh, slice0, slice1);
-    }
-    editMesh.ExportTo(mesh);
-    return editMesh.stats();
+    return extrusion::GenerateMesh(
+        backbone, shape, mesh, slice0, slice1, Snapshot(), "GeneratorTerrain",
+        [&shape](const std::vector<BackboneNode>& nodes, EditableMesh& editMesh, std::shared_ptr<Slice3D>& first,
+                 std::shared_ptr<Slice3D>& last) { Extrude(shape, nodes, editMesh, first, last); });
 }
 
 void GeneratorTerrain::Extrude(const Slice2D& shape, const std::vector<BackboneNode>& backboneNodes,

@@ -1,6 +1,7 @@
 #include "geometry/LevelPipeGeometry.h"
 
 #include "geometry/GeneratorPipe.h"
+#include "geometry/PathGeometry.h"
 #include "geometry/ShapeFactory2D.h"
 
 #include "engine/core/Log.h"
@@ -16,22 +17,8 @@ void LevelPipeGeometry::EnsureBackbone() {
 
 bool LevelPipeGeometry::RefreshShape(const std::string& itemName, const StripConnection& connection,
                                      MeshStats& meshStats, MeshStats& colliderStats) {
-    EnsureBackbone();
-    backbone->SetDirty();
-    if (!backbone->IsValid()) {
-        engine::Log::Warning("[LevelPipe] LevelPipe->RefreshShape: ", " Canceled! Backbone not valid for '", itemName,
-                             "'");
-        editorWarningInvalidBackbone = true;
-        return false;
-    }
-    editorWarningInvalidBackbone = false;
-    colliderTriangulation = meshTriangulation;
-    colliderLengthRezolution = meshLengthRezolution;
-    colliderWidthRezolution = meshWidthRezolution;
-    colliderNodes = backbone->GetNodes(colliderLengthRezolution, -1.0f, -1.0f);
-    meshStats = RefreshRendererMesh(itemName, connection);
-    colliderStats = RefreshColliderMesh(itemName);
-    return true;
+    return pathgeometry::RefreshShape(*this, itemName, connection, meshStats, colliderStats,
+                                      "[LevelPipe] LevelPipe->RefreshShape: ");
 }
 
 MeshStats LevelPipeGeometry::RefreshRendererMesh(const std::string& itemName, const StripConnection& connection) {
@@ -39,25 +26,7 @@ MeshStats LevelPipeGeometry::RefreshRendererMesh(const std::string& itemName, co
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(itemName);
     }
-    GeneratorPipe::ResetSettings();
-    GeneratorPipe::widthRezolution = meshWidthRezolution;
-    GeneratorPipe::lengthRezolution = meshLengthRezolution;
-    GeneratorPipe::triangulation = meshTriangulation;
-    GeneratorPipe::backboneAlign = backboneVAlign;
-    GeneratorPipe::fadeFrontMarginLeft = meshShrinkFrontMarginLeft;
-    GeneratorPipe::fadeFrontMarginRight = meshShrinkFrontMarginRight;
-    GeneratorPipe::fadeFrontBottom = meshShrinkFrontBottom;
-    GeneratorPipe::fadeRearMarginLeft = meshShrinkRearMarginLeft;
-    GeneratorPipe::fadeRearMarginRight = meshShrinkRearMarginRight;
-    GeneratorPipe::fadeRearBottom = meshShrinkRearBottom;
-    GeneratorPipe::stripAdvanceForward = connection.pivotSurfaceIndex != 1;
-    if (connection.connected) {
-        GeneratorPipe::connectSlice = connection.connectSlice;
-        GeneratorPipe::inverseConnect = connection.inverseConnect;
-        if (appearance == TerrainAppearance::Normal) {
-            GeneratorPipe::connectDisplacement = connection.cumulatedDisplacementX;
-        }
-    }
+    pathgeometry::SetRendererSettings<GeneratorPipe>(*this, backboneVAlign, connection);
     const MeshStats stats = GeneratorPipe::GenerateMesh(
         *backbone, ShapeFactory2D::GetPipeMesh(outsideResolutionRenderer), *meshForRenderer, slice0, slice1);
     GeneratorPipe::ResetSettings();

@@ -228,9 +228,9 @@ engine::FieldList<LevelTerrainTemporary> LevelTerrainTemporary::Fields() {
         .Add("fadeTime", &LevelTerrainTemporary::fadeTime);
 }
 
-// --- Edge -----------------------------------------------------------------------------------------------------------
+// --- Edge and link ---------------------------------------------------------------------------------------------------
 
-void LevelTerrainEdge::Init() {
+template <class Geometry, class Temporary> void LevelTerrainJoint<Geometry, Temporary>::Init() {
     if (!AuthoringHost::editing) {
         return;
     }
@@ -242,7 +242,7 @@ void LevelTerrainEdge::Init() {
     Refresh();
 }
 
-void LevelTerrainEdge::CalculateInversConnect() {
+template <class Geometry, class Temporary> void LevelTerrainJoint<Geometry, Temporary>::CalculateInversConnect() {
     terrainInversConnect = false;
     LevelItem* parent = anchorParent.Get();
     if (parent && parent->type == ItemType::terrain && (pivotSurfaceIndex == 0 || pivotSurfaceIndex == 1) &&
@@ -251,34 +251,39 @@ void LevelTerrainEdge::CalculateInversConnect() {
     }
 }
 
-void LevelTerrainEdge::Refresh() {
+template <class Geometry, class Temporary> void LevelTerrainJoint<Geometry, Temporary>::Refresh() {
     type = ItemType::terrain;
-    GetGameObject()->SetName("Terrain Edge " + std::to_string(instanceId));
+    GetGameObject()->SetName(_namePrefix + std::to_string(instanceId));
     CalculateInversConnect();
     const std::string name = GetGameObject()->GetName();
-    meshStats = RefreshRendererMesh(name, ComputeConnection(ItemType::terrain, 0));
-    colliderStats = RefreshColliderMesh(name);
-    ApplyMeshes(meshForRenderer, meshForCollider, false, true, true);
+    meshStats = Geometry::RefreshRendererMesh(name, ComputeConnection(ItemType::terrain, _pivotLimit));
+    colliderStats = Geometry::RefreshColliderMesh(name);
+    ApplyMeshes(this->meshForRenderer, this->meshForCollider, false, true, true);
     LevelItem::Refresh();
     ApplyVariantNameAndTag();
 }
 
-OrientedPoint LevelTerrainEdge::GetSurfacePoint(int surfaceIndex, Vector2, Space relativeTo) {
-    const OrientedPoint self = LevelTerrainEdgeGeometry::GetSurfacePoint(surfaceIndex);
+template <class Geometry, class Temporary>
+OrientedPoint LevelTerrainJoint<Geometry, Temporary>::GetSurfacePoint(int surfaceIndex, Vector2, Space relativeTo) {
+    const OrientedPoint self = Geometry::GetSurfacePoint(surfaceIndex);
     return relativeTo == Space::World ? TransformOrientedPoint(self) : self;
 }
 
-std::shared_ptr<Slice3D> LevelTerrainEdge::GetSurfaceSlice(int surfaceIndex) {
-    return LevelTerrainEdgeGeometry::GetSurfaceSlice(surfaceIndex);
+template <class Geometry, class Temporary>
+std::shared_ptr<Slice3D> LevelTerrainJoint<Geometry, Temporary>::GetSurfaceSlice(int surfaceIndex) {
+    return Geometry::GetSurfaceSlice(surfaceIndex);
 }
 
-void LevelTerrainEdge::PrepareForGame() {
+template <class Geometry, class Temporary> void LevelTerrainJoint<Geometry, Temporary>::PrepareForGame() {
     float fade = 0.0f;
-    if (const auto* temporary = dynamic_cast<const LevelTerrainTemporaryEdge*>(this)) {
+    if (const auto* temporary = dynamic_cast<const Temporary*>(this)) {
         fade = temporary->fadeTime;
     }
-    BakeTerrain("TerrainEdge", static_cast<int32_t>(appearance), false, fade);
+    BakeTerrain(_runtimeName, static_cast<int32_t>(this->appearance), false, fade);
 }
+
+template class LevelTerrainJoint<LevelTerrainEdgeGeometry, LevelTerrainTemporaryEdge>;
+template class LevelTerrainJoint<LevelTerrainLinkGeometry, LevelTerrainTemporaryLink>;
 
 engine::FieldList<LevelTerrainEdge> LevelTerrainEdge::Fields() {
     return engine::FieldList<LevelTerrainEdge>("LevelTerrainEdge")
@@ -294,58 +299,6 @@ engine::FieldList<LevelTerrainTemporaryEdge> LevelTerrainTemporaryEdge::Fields()
     return engine::FieldList<LevelTerrainTemporaryEdge>("LevelTerrainTemporaryEdge")
         .Base<LevelTerrainEdge>()
         .Add("fadeTime", &LevelTerrainTemporaryEdge::fadeTime);
-}
-
-// --- Link -----------------------------------------------------------------------------------------------------------
-
-void LevelTerrainLink::Init() {
-    if (!AuthoringHost::editing) {
-        return;
-    }
-    levelObject();
-    if (levelItemInitialized) {
-        return;
-    }
-    LevelItem::Init();
-    Refresh();
-}
-
-void LevelTerrainLink::CalculateInversConnect() {
-    terrainInversConnect = false;
-    LevelItem* parent = anchorParent.Get();
-    if (parent && parent->type == ItemType::terrain && (pivotSurfaceIndex == 0 || pivotSurfaceIndex == 1) &&
-        StripConnection::SurfacesMeet(GetConnectDisplacement())) {
-        terrainInversConnect = anchorSurfaceIndex == 0;
-    }
-}
-
-void LevelTerrainLink::Refresh() {
-    type = ItemType::terrain;
-    GetGameObject()->SetName("Terrain Link " + std::to_string(instanceId));
-    CalculateInversConnect();
-    const std::string name = GetGameObject()->GetName();
-    meshStats = RefreshRendererMesh(name, ComputeConnection(ItemType::terrain, 1));
-    colliderStats = RefreshColliderMesh(name);
-    ApplyMeshes(meshForRenderer, meshForCollider, false, true, true);
-    LevelItem::Refresh();
-    ApplyVariantNameAndTag();
-}
-
-OrientedPoint LevelTerrainLink::GetSurfacePoint(int surfaceIndex, Vector2, Space relativeTo) {
-    const OrientedPoint self = LevelTerrainLinkGeometry::GetSurfacePoint(surfaceIndex);
-    return relativeTo == Space::World ? TransformOrientedPoint(self) : self;
-}
-
-std::shared_ptr<Slice3D> LevelTerrainLink::GetSurfaceSlice(int surfaceIndex) {
-    return LevelTerrainLinkGeometry::GetSurfaceSlice(surfaceIndex);
-}
-
-void LevelTerrainLink::PrepareForGame() {
-    float fade = 0.0f;
-    if (const auto* temporary = dynamic_cast<const LevelTerrainTemporaryLink*>(this)) {
-        fade = temporary->fadeTime;
-    }
-    BakeTerrain("TerrainLink", static_cast<int32_t>(appearance), false, fade);
 }
 
 engine::FieldList<LevelTerrainLink> LevelTerrainLink::Fields() {

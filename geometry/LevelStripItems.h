@@ -99,10 +99,13 @@ public:
     static engine::FieldList<LevelTerrainTemporary> Fields();
 };
 
-/// The rounded cap closing a terrain piece's open end.
-class LevelTerrainEdge : public LevelStripItem, public LevelTerrainEdgeGeometry {
+class LevelTerrainTemporaryEdge;
+class LevelTerrainTemporaryLink;
+
+/// The end cap and the width link: a two-surface terrain piece whose mesh state is the geometry part Geometry;
+/// Temporary is its fading variant, whose fade time the baked piece takes.
+template <class Geometry, class Temporary> class LevelTerrainJoint : public LevelStripItem, public Geometry {
 public:
-    TerrainPiece Piece() const override { return TerrainPiece::Edge; }
     void Init() override;
     void Refresh() override;
     void CalculateInversConnect();
@@ -111,6 +114,23 @@ public:
     OrientedPoint GetSurfacePoint(int surfaceIndex, engine::Vector2 relativePosition,
                                   engine::Space relativeTo) override;
     std::shared_ptr<Slice3D> GetSurfaceSlice(int surfaceIndex) override;
+
+protected:
+    /// Start of the item's name ("Terrain Edge "), the highest pivot surface that connects, the baked object's name.
+    LevelTerrainJoint(const char* namePrefix, int pivotLimit, const char* runtimeName)
+        : _namePrefix(namePrefix), _pivotLimit(pivotLimit), _runtimeName(runtimeName) {}
+
+private:
+    const char* _namePrefix;
+    int _pivotLimit;
+    const char* _runtimeName;
+};
+
+/// The rounded cap closing a terrain piece's open end.
+class LevelTerrainEdge : public LevelTerrainJoint<LevelTerrainEdgeGeometry, LevelTerrainTemporaryEdge> {
+public:
+    LevelTerrainEdge() : LevelTerrainJoint("Terrain Edge ", 0, "TerrainEdge") {}
+    TerrainPiece Piece() const override { return TerrainPiece::Edge; }
 
     static engine::FieldList<LevelTerrainEdge> Fields();
 };
@@ -129,17 +149,10 @@ public:
 };
 
 /// The join of two terrain widths.
-class LevelTerrainLink : public LevelStripItem, public LevelTerrainLinkGeometry {
+class LevelTerrainLink : public LevelTerrainJoint<LevelTerrainLinkGeometry, LevelTerrainTemporaryLink> {
 public:
+    LevelTerrainLink() : LevelTerrainJoint("Terrain Link ", 1, "TerrainLink") {}
     TerrainPiece Piece() const override { return TerrainPiece::Link; }
-    void Init() override;
-    void Refresh() override;
-    void CalculateInversConnect();
-    void PrepareForGame() override;
-    int GetSurfacesCount() override { return 2; }
-    OrientedPoint GetSurfacePoint(int surfaceIndex, engine::Vector2 relativePosition,
-                                  engine::Space relativeTo) override;
-    std::shared_ptr<Slice3D> GetSurfaceSlice(int surfaceIndex) override;
 
     static engine::FieldList<LevelTerrainLink> Fields();
 };

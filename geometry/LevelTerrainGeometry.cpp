@@ -1,6 +1,7 @@
 #include "geometry/LevelTerrainGeometry.h"
 
 #include "geometry/GeneratorTerrain.h"
+#include "geometry/PathGeometry.h"
 #include "geometry/ShapeFactory2D.h"
 
 #include "engine/core/Log.h"
@@ -16,22 +17,8 @@ void LevelTerrainGeometry::EnsureBackbone() {
 
 bool LevelTerrainGeometry::RefreshShape(const std::string& itemName, const StripConnection& connection,
                                         MeshStats& meshStats, MeshStats& colliderStats) {
-    EnsureBackbone();
-    backbone->SetDirty();
-    if (!backbone->IsValid()) {
-        engine::Log::Warning("[LevelTerrain] TerrainBlock->RefreshShape: ", " Canceled! Backbone not valid for '",
-                             itemName, "'");
-        editorWarningInvalidBackbone = true;
-        return false;
-    }
-    editorWarningInvalidBackbone = false;
-    colliderLengthRezolution = meshLengthRezolution;
-    colliderWidthRezolution = meshWidthRezolution;
-    colliderTriangulation = meshTriangulation;
-    colliderNodes = backbone->GetNodes(meshLengthRezolution, -1.0f, -1.0f);
-    meshStats = RefreshRendererMesh(itemName, connection);
-    colliderStats = RefreshColliderMesh(itemName);
-    return true;
+    return pathgeometry::RefreshShape(*this, itemName, connection, meshStats, colliderStats,
+                                      "[LevelTerrain] TerrainBlock->RefreshShape: ");
 }
 
 MeshStats LevelTerrainGeometry::RefreshRendererMesh(const std::string& itemName, const StripConnection& connection) {
@@ -39,26 +26,7 @@ MeshStats LevelTerrainGeometry::RefreshRendererMesh(const std::string& itemName,
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(itemName);
     }
-    GeneratorTerrain::ResetSettings();
-    GeneratorTerrain::widthRezolution = meshWidthRezolution;
-    GeneratorTerrain::lengthRezolution = meshLengthRezolution;
-    GeneratorTerrain::triangulation = meshTriangulation;
-    GeneratorTerrain::backboneAlign = backboneHAlign;
-    GeneratorTerrain::fadeFrontMarginLeft = meshShrinkFrontMarginLeft;
-    GeneratorTerrain::fadeFrontMarginRight = meshShrinkFrontMarginRight;
-    GeneratorTerrain::fadeFrontBottom = meshShrinkFrontBottom;
-    GeneratorTerrain::fadeRearMarginLeft = meshShrinkRearMarginLeft;
-    GeneratorTerrain::fadeRearMarginRight = meshShrinkRearMarginRight;
-    GeneratorTerrain::fadeRearBottom = meshShrinkRearBottom;
-    GeneratorTerrain::stripAdvanceForward = connection.pivotSurfaceIndex != 1;
-    if (connection.connected) {
-        GeneratorTerrain::connectSlice = connection.connectSlice;
-        GeneratorTerrain::inverseConnect = connection.inverseConnect;
-        // Only the plain appearance carries the sideways shift into its texture.
-        if (appearance == TerrainAppearance::Normal) {
-            GeneratorTerrain::connectDisplacement = connection.cumulatedDisplacementX;
-        }
-    }
+    pathgeometry::SetRendererSettings<GeneratorTerrain>(*this, backboneHAlign, connection);
     const MeshStats stats =
         GeneratorTerrain::GenerateMesh(*backbone, ShapeFactory2D::GetTerrainMesh(), *meshForRenderer, slice0, slice1);
     GeneratorTerrain::ResetSettings();

@@ -9,6 +9,7 @@
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -19,18 +20,9 @@
 
 namespace vexatest {
 
-/// How far an image may stray from its golden.
-struct ImageTolerance {
-    int perChannel = 8;         ///< Largest allowed difference of one channel, 0..255.
-    double maxFraction = 0.002; ///< Fraction of pixels allowed beyond perChannel.
-};
-
 /// Compares against tests/engine/render/golden/<name>.png (or rewrites it when VEXA_UPDATE_GOLDENS is set).
 testing::AssertionResult MatchesGolden(const engine::Texture2D& actual, const std::string& name,
                                        ImageTolerance tolerance = {});
-
-/// Largest channel difference between two colours, 0..255.
-int ColorDistance(engine::Color32 a, engine::Color32 b);
 
 class RenderFixture : public testing::Test {
 protected:

@@ -20,6 +20,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiRenderer.h"
 #include "engine/ui/UiSystem.h"
+#include "tests/support/GoldenImage.h"
 #include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -34,35 +35,7 @@ namespace vexatest {
 namespace {
 
 testing::AssertionResult MatchesGolden(const Texture2D& actual, const std::string& name) {
-    const std::filesystem::path golden = std::filesystem::path(VEXA_UI_GOLDEN_DIR) / (name + ".png");
-    const std::filesystem::path actualDir = std::filesystem::path(VEXA_UI_ACTUAL_DIR) / "golden-actual";
-    std::filesystem::create_directories(actualDir);
-    actual.SavePNG((actualDir / (name + ".png")).string());
-    if (std::getenv("VEXA_UPDATE_GOLDENS") != nullptr) {
-        return actual.SavePNG(golden.string()) ? testing::AssertionSuccess()
-                                               : testing::AssertionFailure() << "cannot write " << golden;
-    }
-    auto expected = Texture2D::LoadFromFile(golden.string());
-    if (!expected) {
-        return testing::AssertionFailure() << "no golden " << golden << "; set VEXA_UPDATE_GOLDENS=1 to create it";
-    }
-    if (expected->Width() != actual.Width() || expected->Height() != actual.Height()) {
-        return testing::AssertionFailure() << "golden " << golden << " has another size";
-    }
-    size_t bad = 0;
-    int worst = 0;
-    const auto& a = actual.GetPixels32();
-    const auto& e = expected->GetPixels32();
-    for (size_t i = 0; i < a.size(); ++i) {
-        const int d = std::max({std::abs(a[i].r - e[i].r), std::abs(a[i].g - e[i].g), std::abs(a[i].b - e[i].b)});
-        worst = std::max(worst, d);
-        bad += d > 8 ? 1 : 0;
-    }
-    if (static_cast<double>(bad) / static_cast<double>(a.size()) > 0.002) {
-        return testing::AssertionFailure()
-               << name << ": " << bad << " pixels differ (worst " << worst << "); actual in " << actualDir;
-    }
-    return testing::AssertionSuccess();
+    return MatchesGoldenImage(actual, VEXA_UI_GOLDEN_DIR, VEXA_UI_ACTUAL_DIR, name, {8, 0.002, false});
 }
 
 int Brightness(Color32 c) {

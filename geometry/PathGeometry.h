@@ -1,0 +1,63 @@
+#pragma once
+// What the two path-extruded geometry parts (LevelTerrainGeometry, LevelPipeGeometry) do alike: revalidate the path
+// and regenerate both meshes, and hand their render-mesh settings and the anchoring to their generator. Both keep
+// these settings under the same field names; each passes its own generator, path alignment and log prefix.
+
+#include "geometry/MeshTypes.h"
+#include "geometry/StripConnection.h"
+#include "geometry/TerrainAppearance.h"
+
+#include "engine/core/Log.h"
+
+#include <string>
+
+namespace Vexa::pathgeometry {
+
+/// Marks the path dirty and, when it is valid, copies the mesh resolutions to the collider, takes the collider's
+/// nodes and regenerates both meshes; an invalid path logs "<logPrefix> Canceled! ..." and sets the editor warning.
+template <class Geometry>
+bool RefreshShape(Geometry& geometry, const std::string& itemName, const StripConnection& connection,
+                  MeshStats& meshStats, MeshStats& colliderStats, const char* logPrefix) {
+    geometry.EnsureBackbone();
+    geometry.backbone->SetDirty();
+    if (!geometry.backbone->IsValid()) {
+        engine::Log::Warning(logPrefix, " Canceled! Backbone not valid for '", itemName, "'");
+        geometry.editorWarningInvalidBackbone = true;
+        return false;
+    }
+    geometry.editorWarningInvalidBackbone = false;
+    geometry.colliderLengthRezolution = geometry.meshLengthRezolution;
+    geometry.colliderWidthRezolution = geometry.meshWidthRezolution;
+    geometry.colliderTriangulation = geometry.meshTriangulation;
+    geometry.colliderNodes = geometry.backbone->GetNodes(geometry.meshLengthRezolution, -1.0f, -1.0f);
+    meshStats = geometry.RefreshRendererMesh(itemName, connection);
+    colliderStats = geometry.RefreshColliderMesh(itemName);
+    return true;
+}
+
+/// Resets generator G and sets it for a render mesh: the geometry's resolutions, fades and path alignment, and the
+/// parent's slice to continue; only the plain appearance carries the sideways shift into its texture.
+template <class G, class Geometry, class Align>
+void SetRendererSettings(const Geometry& geometry, Align backboneAlign, const StripConnection& connection) {
+    G::ResetSettings();
+    G::widthRezolution = geometry.meshWidthRezolution;
+    G::lengthRezolution = geometry.meshLengthRezolution;
+    G::triangulation = geometry.meshTriangulation;
+    G::backboneAlign = backboneAlign;
+    G::fadeFrontMarginLeft = geometry.meshShrinkFrontMarginLeft;
+    G::fadeFrontMarginRight = geometry.meshShrinkFrontMarginRight;
+    G::fadeFrontBottom = geometry.meshShrinkFrontBottom;
+    G::fadeRearMarginLeft = geometry.meshShrinkRearMarginLeft;
+    G::fadeRearMarginRight = geometry.meshShrinkRearMarginRight;
+    G::fadeRearBottom = geometry.meshShrinkRearBottom;
+    G::stripAdvanceForward = connection.pivotSurfaceIndex != 1;
+    if (connection.connected) {
+        G::connectSlice = connection.connectSlice;
+        G::inverseConnect = connection.inverseConnect;
+        if (geometry.appearance == TerrainAppearance::Normal) {
+            G::connectDisplacement = connection.cumulatedDisplacementX;
+        }
+    }
+}
+
+} // namespace Vexa::pathgeometry
