@@ -8,6 +8,7 @@
 #include "ball/GameplayRig.h"
 #include "core/GameEntry.h"
 #include "devtools/editor/LevelEditorApp.h"
+#include "flow/MenuServices.h"
 #include "level/LevelServices.h"
 #include "sdk/DeepLinks.h"
 #include "services/ServicesSetup.h"
@@ -133,6 +134,7 @@ int main(int argc, char** argv) {
     }
     Vexa::ServicesSetup::Install();
     Vexa::InstallLevelServices();
+    Vexa::InstallMenuServices();
     Vexa::ServicesSetup::RegisterFrameSystem(application);
     // The level editor: its panels on the developer GUI, drawn over the 3D view after the interface.
     std::unique_ptr<engine::GuiSystem> guiSystem;

@@ -127,8 +127,6 @@ public:
     static inline std::string privacyPolicyAddress = "https://example.com/privacy";
     /// Opens an address in the browser (the browser stand-in by default; tests replace it).
     static inline std::function<void(const std::string&)> openUrl;
-    /// The settings' haptics switch (the haptics plug-in by default).
-    static inline bool hapticsEnabled = true;
 
 private:
     bool PreviousIs(const std::type_info& type) const;

@@ -6,6 +6,8 @@
 #include "ball/SoundController.h"
 #include "core/Economy.h"
 #include "core/SharedData.h"
+#include "flow/GameCommon.h"
+#include "sdk/Haptics.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Singleton.h"
@@ -46,6 +48,7 @@ void LogCoinsOffer(int amount) {
 // --- settings ---
 
 void StateMenu::ScreenHome_OnSettings() {
+    ScreenSettings::checkPlayerName = [](const std::string& name) { return GameCommon::CheckPlayerName(name); };
     UI* u = UI::From(shared.UI);
     if (u != nullptr && u->screenGarageHelp != nullptr) {
         u->screenGarageHelp->Hide(false);
@@ -66,7 +69,7 @@ void StateMenu::ScreenHome_OnSettings() {
             s->buttonSound->SetToggle(sound != nullptr && sound->GetSoundVolume() > 0.5f);
         }
         if (s->buttonHaptic != nullptr) {
-            s->buttonHaptic->SetToggle(hapticsEnabled);
+            s->buttonHaptic->SetToggle(sdk::Haptics::IsEnabled());
         }
         s->SetPlayerName(shared.economy->GetPlayerName());
     }
@@ -74,7 +77,12 @@ void StateMenu::ScreenHome_OnSettings() {
 }
 
 void StateMenu::Settings_NameChanged(const std::string& newName) {
-    shared.economy->SetPlayerName(newName);
+    // The name is cleaned where it is stored: trimmed, a default for a blank one, cut on a character boundary.
+    const std::string name = GameCommon::CheckPlayerName(newName);
+    shared.economy->SetPlayerName(name);
+    if (UI* u = UI::From(shared.UI); u != nullptr && u->screenSettings != nullptr && name != newName) {
+        u->screenSettings->SetPlayerName(name);
+    }
 }
 
 void StateMenu::Settings_OnMusic() {
@@ -83,6 +91,7 @@ void StateMenu::Settings_OnMusic() {
         return;
     }
     sound->SetMusicVolume(sound->GetMusicVolume() > 0.5f ? 0.0f : 1.0f);
+    sound->persistentSoundData.Save(); // kept even when the app is killed before its next pause
     if (UI* u = UI::From(shared.UI); u != nullptr && u->screenSettings && u->screenSettings->buttonMusic) {
         u->screenSettings->buttonMusic->SetToggle(sound->GetMusicVolume() > 0.5f);
     }
@@ -94,15 +103,16 @@ void StateMenu::Settings_OnSound() {
         return;
     }
     sound->SetSoundVolume(sound->GetSoundVolume() > 0.5f ? 0.0f : 1.0f);
+    sound->persistentSoundData.Save(); // kept even when the app is killed before its next pause
     if (UI* u = UI::From(shared.UI); u != nullptr && u->screenSettings && u->screenSettings->buttonSound) {
         u->screenSettings->buttonSound->SetToggle(sound->GetSoundVolume() > 0.5f);
     }
 }
 
 void StateMenu::Settings_OnHaptic() {
-    hapticsEnabled = !hapticsEnabled;
+    sdk::Haptics::SetEnabled(!sdk::Haptics::IsEnabled());
     if (UI* u = UI::From(shared.UI); u != nullptr && u->screenSettings && u->screenSettings->buttonHaptic) {
-        u->screenSettings->buttonHaptic->SetToggle(hapticsEnabled);
+        u->screenSettings->buttonHaptic->SetToggle(sdk::Haptics::IsEnabled());
     }
 }
 

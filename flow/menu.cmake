@@ -11,6 +11,7 @@ target_sources(vexa_game PRIVATE
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenWOF.cpp)
 target_sources(vexa_game PRIVATE
     MenuRewarded.cpp
+    MenuServices.cpp
     MediatorOEConsent.cpp
     MediatorOEReward.cpp
     MediatorPickGame.cpp

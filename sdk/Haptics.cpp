@@ -5,6 +5,9 @@
 namespace sdk {
 
 void Haptics::Impact(ImpactStyle style) {
+    if (!enabled) {
+        return;
+    }
     static const char* const NAMES[] = {"light", "medium", "heavy"};
     engine::Log::Debug("[Haptics] impact ", NAMES[static_cast<int>(style)]);
 }

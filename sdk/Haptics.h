@@ -10,10 +10,16 @@ enum class ImpactStyle { Light, Medium, Heavy };
 /// Static haptics plug-in.
 class Haptics {
 public:
-    /// Plays an impact (nothing on the desktop).
+    /// Plays an impact (nothing on the desktop, nothing at all while switched off).
     static void Impact(ImpactStyle style);
+    /// The player's switch of the plug-in (on by default).
+    static bool IsEnabled() { return enabled; }
+    static void SetEnabled(bool value) { enabled = value; }
     /// The device can vibrate.
     static bool IsSupported() { return false; }
+
+private:
+    static inline bool enabled = true;
 };
 
 } // namespace sdk

@@ -5,4 +5,5 @@ list(APPEND VEXA_FLOW_TESTS
     menu/MenuStateTest.cpp
     menu/OfflineEarningsTest.cpp
     menu/PickGameTest.cpp
+    menu/SettingsTest.cpp
     menu/TimedChestTest.cpp)

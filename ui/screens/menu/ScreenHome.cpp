@@ -11,6 +11,12 @@
 #include "ui/HudButtons.h"
 #include "ui/UIButton.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
+#include "ui/ColorUtils.h"
+#include "ui/UIStyle.h"
+#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/screens/menu/MenuScreenKit.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 
 namespace Vexa {
 
@@ -18,7 +24,121 @@ using MenuScreenUtil::Invoke;
 
 // --- home screen ---
 
+namespace {
+
+namespace Kit = CareerScreenKit;
+namespace MKit = MenuScreenKit;
+
+// A side button: a coloured tile with an icon and a caption, its mark at the top right when asked.
+template <class T>
+T* SideButton(engine::GameObject* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 position,
+              const char* faceHex, const char* icon, const std::string& caption, engine::Text** label) {
+    engine::GameObject* go = Kit::Rect(parent, name, anchor, position, {190, 190});
+    engine::Image* face = Kit::Image(go, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex(faceHex));
+    face->SetRaycastTarget(true);
+    auto* button = go->AddComponent<engine::Button>();
+    button->SetTargetGraphic(face);
+    engine::GameObject* content = Kit::Rect(go, "Content", {0.5f, 0.5f}, {0, 0}, {190, 190});
+    if (icon != nullptr) {
+        MKit::Icon(content, "Icon", icon, {0, 18}, {112, 112}, engine::Color::White());
+    }
+    engine::Text* text = Kit::Label(content, "Label", caption, 34, engine::Color::White(), {0, -66}, {220, 44});
+    if (label != nullptr) {
+        *label = text;
+    }
+    T* element = go->AddComponent<T>();
+    element->moveVertical = true;
+    element->moveTarget = engine::RectTransform::Of(content);
+    element->moveOffset = 5.0f;
+    element->EnsureInit();
+    return element;
+}
+
+engine::GameObject* Mark(engine::GameObject* parent) {
+    engine::GameObject* mark = Kit::Rect(parent, "Notification", {1, 1}, {-18, -18}, {64, 64});
+    Kit::Image(mark, UIStyle::SPRITE_ROUND, ColorUtils::FromHex("E8344E"));
+    Kit::Label(mark, "Label", "!", 44, engine::Color::White(), {0, 2}, {64, 64});
+    return mark;
+}
+
+} // namespace
+
+void ScreenHome::BuildContent() {
+    engine::GameObject* root = GetGameObject();
+    engine::GameObject* sides = Kit::Rect(root, "SideButtons", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    engine::RectTransform::Of(sides)->StretchToParent();
+    sideButtons = sides->AddComponent<UIItem>();
+
+    // Left column: the wheel, the races and the shop.
+    buttonWOF = SideButton<ButtonWOF>(sides, "ButtonWOF", {0, 0.5f}, {125, 330}, "A046F0", nullptr, "SPIN", nullptr);
+    {
+        engine::GameObject* content = buttonWOF->moveTarget->GetGameObject();
+        buttonWOF->bgWheelShadow =
+            MKit::Icon(content, "WheelShadow", "UI/Sprites/menu-wheel", {0, 12}, {128, 128}, {0, 0, 0, 0.25f});
+        buttonWOF->bgWheel =
+            MKit::Icon(content, "Wheel", "UI/Sprites/menu-wheel", {0, 18}, {128, 128}, engine::Color::White());
+        MKit::Icon(content, "Pointer", "UI/Sprites/menu-wheel-pointer", {0, 80}, {34, 42}, engine::Color::White());
+        if (engine::Transform* label = content->GetTransform()->Find("Label")) {
+            label->SetAsLastSibling();
+        }
+    }
+    buttonRaces = SideButton<ButtonRaces>(sides, "ButtonRaces", {0, 0.5f}, {125, 110}, UIStyle::BLUE,
+                                          UIStyle::ICON_RACETICKET, "RACES", nullptr);
+    {
+        engine::GameObject* tickets = MKit::Pill(buttonRaces->moveTarget->GetGameObject(), "Tickets", {0.5f, 0.5f},
+                                                 {62, 78}, {96, 50}, UIStyle::INK);
+        auto* display = tickets->AddComponent<TicketsDisplay>();
+        display->text = Kit::Label(tickets, "Value", "0", 32, engine::Color::White(), {0, 2}, {96, 50});
+        buttonRacesTickets = display;
+        buttonRaces->ticketsContainer = tickets;
+        buttonRaces->ticketsCounter = display->text;
+        buttonRacesLock = MKit::Icon(buttonRaces->moveTarget->GetGameObject(), "Lock", UIStyle::ICON_KEY, {60, -10},
+                                     {60, 60}, engine::Color::White())
+                              ->GetGameObject();
+        buttonRacesLock->SetActive(false);
+    }
+    buttonShop = SideButton<UIButton>(sides, "ButtonShop", {0, 0.5f}, {125, -110}, UIStyle::ORANGE, UIStyle::ICON_GIFT,
+                                      "SHOP", nullptr);
+
+    // Right column: the balls and the worlds.
+    buttonBalls = SideButton<UIButton>(sides, "ButtonBalls", {1, 0.5f}, {-125, 370}, UIStyle::GREEN, UIStyle::ICON_BALL,
+                                       "BALLS", &labelSideButtonBalls);
+    buttonBallsNotification = Mark(buttonBalls->GetGameObject());
+    buttonBallsNotification->SetActive(false);
+    buttonEnvironments = SideButton<UIButton>(sides, "ButtonEnvironments", {1, 0.5f}, {-125, 160}, "13B8A6",
+                                              UIStyle::ICON_STAR, "WORLDS", &labelSideButtonWorlds);
+
+    // Top right under the keys: settings; top left under the counters: the timed chest.
+    topLeftContainer = Kit::Rect(root, "TopLeft", {0, 1}, {0, 0}, {0, 0});
+    buttonSettings = MKit::IconButton(root, "ButtonSettings", {1, 1}, {-95, -205}, 120, "00000066",
+                                      UIStyle::ICON_SETTINGS, "", nullptr);
+    buttonTimedChest = SideButton<ButtonTimedChest>(root, "ButtonTimedChest", {0, 1}, {125, -390}, "F5B400",
+                                                    UIStyle::ICON_CHEST, "", nullptr);
+    {
+        engine::GameObject* content = buttonTimedChest->moveTarget->GetGameObject();
+        if (engine::Transform* label = content->GetTransform()->Find("Label")) {
+            label->GetGameObject()->SetActive(false);
+        }
+        engine::GameObject* timer = MKit::Pill(content, "Timer", {0.5f, 0.5f}, {0, -80}, {170, 56}, UIStyle::INK);
+        buttonTimedChest->timer = timer;
+        buttonTimedChest->labelTimer =
+            Kit::Label(timer, "Label", "02:00", 36, engine::Color::White(), {0, 2}, {170, 56});
+        buttonTimedChest->buttonNotification = engine::RectTransform::Of(Mark(buttonTimedChest->GetGameObject()));
+        buttonTimedChest->buttonNotification->GetGameObject()->SetActive(false);
+        buttonTimedChest->GetGameObject()->SetActive(false);
+        buttonTimedChest->isVisible = false;
+    }
+
+    // The call to action over the start button.
+    callToActionContainer = Kit::Rect(root, "CallToAction", {0.5f, 0}, {0, 560}, {700, 80});
+    callToActionLabel =
+        MKit::Title(callToActionContainer, "Label", "SWIPE TO ROLL", 46, {0.5f, 0.5f}, {0, 0}, {700, 80});
+}
+
 void ScreenHome::Init() {
+    if (buttonWOF == nullptr && buttonShop == nullptr && buttonSettings == nullptr) {
+        BuildContent();
+    }
     if (buttonRaces != nullptr) {
         buttonRaces->AddListener(this, &ScreenHome::ButtonRaces_OnClick);
     }

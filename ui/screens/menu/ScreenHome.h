@@ -68,6 +68,8 @@ public:
     static engine::FieldList<ScreenHome> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonRaces_OnClick();
     void ButtonBalls_OnClick();
     void ButtonShop_OnClick();

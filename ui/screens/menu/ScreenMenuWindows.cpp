@@ -14,6 +14,13 @@
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
+#include "ui/ColorUtils.h"
+#include "ui/UIStyle.h"
+#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/screens/menu/MenuScreenKit.h"
+#include "engine/assets/Resources.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 
 #include <algorithm>
 
@@ -64,7 +71,64 @@ engine::FieldList<ScreenShop> ScreenShop::Fields() {
 
 // --- settings ---
 
+void ScreenSettings::BuildContent() {
+    namespace Kit = CareerScreenKit;
+    namespace MKit = MenuScreenKit;
+    engine::GameObject* root = GetGameObject();
+    const engine::Color ink = ColorUtils::FromHex(UIStyle::INK);
+    labelPlayerName = Kit::Label(root, "LabelPlayerName", "PLAYER NAME", 36, ink, {0, 265}, {700, 50});
+    playerNameButton = MKit::Button(root, "PlayerNameButton", {0.5f, 0.5f}, {0, 195}, {620, 100}, "2F7BF5CC", "",
+                                    &playerNameLabel, 50);
+    {
+        engine::GameObject* input = Kit::Rect(root, "PlayerNameInput", {0.5f, 0.5f}, {0, 195}, {620, 100});
+        Kit::Image(input, UIStyle::SPRITE_BUTTON, engine::Color::White())->SetRaycastTarget(true);
+        engine::Text* text = Kit::Label(input, "Text", "", 50, ink, {0, 0}, {580, 90});
+        playerNameInput = input->AddComponent<engine::InputField>();
+        playerNameInput->SetTextComponent(text);
+        playerNameInput->SetCharacterLimit(64);
+        input->SetActive(false);
+    }
+    const auto toggle = [&](const std::string& name, float x, const char* icon, const std::string& caption,
+                            engine::Text** label) {
+        engine::GameObject* go = Kit::Rect(root, name, {0.5f, 0.5f}, {x, 15}, {190, 190});
+        engine::Image* face = Kit::Image(go, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex(UIStyle::BLUE));
+        face->SetRaycastTarget(true);
+        auto* button = go->AddComponent<engine::Button>();
+        button->SetTargetGraphic(face);
+        engine::GameObject* content = Kit::Rect(go, "Content", {0.5f, 0.5f}, {0, 0}, {190, 190});
+        engine::Image* image = MKit::Icon(content, "Icon", icon, {0, 15}, {100, 100}, engine::Color::White());
+        *label = Kit::Label(content, "Label", caption, 30, engine::Color::White(), {0, -65}, {190, 40});
+        auto* t = go->AddComponent<UIButtonToggle>();
+        t->moveVertical = true;
+        t->moveTarget = engine::RectTransform::Of(content);
+        t->moveOffset = 5.0f;
+        t->image = image;
+        if (engine::Resources::Exists(icon)) {
+            t->spriteOn = engine::Resources::Load<engine::Sprite>(icon);
+        }
+        if (engine::Resources::Exists(UIStyle::ICON_SOUND_OFF)) {
+            t->spriteOff = engine::Resources::Load<engine::Sprite>(UIStyle::ICON_SOUND_OFF);
+        }
+        t->EnsureInit();
+        return t;
+    };
+    buttonMusic = toggle("ButtonMusic", -220, UIStyle::ICON_SOUND_ON, "MUSIC", &labelMusic);
+    buttonSound = toggle("ButtonSound", 0, UIStyle::ICON_SOUND_ON, "SOUND", &labelSound);
+    buttonHaptic = toggle("ButtonHaptic", 220, UIStyle::ICON_HAND, "HAPTICS", &labelHaptic);
+    buttonPrivacyPolicy = MKit::Button(root, "ButtonPrivacyPolicy", {0.5f, 0.5f}, {-170, -170}, {320, 90},
+                                       UIStyle::GREY, "PRIVACY POLICY", &labelPrivacyPolicy, 30);
+    buttonPrivacySettings = MKit::Button(root, "ButtonPrivacySettings", {0.5f, 0.5f}, {170, -170}, {320, 90},
+                                         UIStyle::GREY, "PRIVACY SETTINGS", &labelPrivacySettings, 30);
+    buttonDataSettings = MKit::Button(root, "ButtonDataSettings", {0.5f, 0.5f}, {0, -275}, {320, 80}, UIStyle::GREY,
+                                      "DATA SETTINGS", &labelDataSettings, 28);
+    buttonContinue = MKit::Button(root, "ButtonContinue", {0.5f, 0.5f}, {0, -380}, {460, 120}, UIStyle::GREEN,
+                                  "CONTINUE", &labelContinue, 56);
+}
+
 void ScreenSettings::Init() {
+    if (buttonMusic == nullptr && buttonContinue == nullptr) {
+        BuildContent();
+    }
     if (buttonMusic != nullptr) {
         buttonMusic->AddListener(this, &ScreenSettings::ButtonMusic_OnClick);
     }

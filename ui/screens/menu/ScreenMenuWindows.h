@@ -103,6 +103,8 @@ public:
     static engine::FieldList<ScreenSettings> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void LeaveEditing();
     void ButtonMusic_OnClick() {
         if (OnMusic)

@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Renders the menu screens' vector sources (content/ui/menu-*.svg) to the sprites the game ships under
+# assets/UI/Sprites (same names). Needs rsvg-convert (librsvg2-bin).
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+out="$here/../../assets/UI/Sprites"
+mkdir -p "$out"
+for f in "$here"/menu-*.svg; do
+  rsvg-convert "$f" -o "$out/$(basename "$f" .svg).png"
+done

@@ -1,0 +1,119 @@
+// The settings window's switches and name edit, and what the menu adds to loading: the offline-earnings
+// controller at its loading step and the player-name rule.
+
+#include "ball/SoundController.h"
+#include "core/Economy.h"
+#include "core/Services.h"
+#include "core/StateMachine.h"
+#include "core/States.h"
+#include "flow/GameCommon.h"
+#include "flow/MenuServices.h"
+#include "flow/OfflineEarningsController.h"
+#include "flow/StateMenu.h"
+#include "sdk/Haptics.h"
+#include "tests/flow/menu/MenuFixture.h"
+#include "ui/UI.h"
+#include "ui/UIButton.h"
+#include "ui/screens/menu/ScreenMenuWindows.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+
+namespace menutest {
+namespace {
+
+using namespace Vexa;
+
+class MenuSettingsTest : public MenuFixture {
+protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        auto menuState = std::make_shared<StateMenu>(machine, shared);
+        menu = menuState.get();
+        machine.AddState(menuState);
+        machine.AddState(std::make_shared<StateGameRaces>(machine, shared));
+        machine.ChangeState<StateGameRaces>();
+        machine.ChangeState<StateMenu>();
+    }
+    void TearDown() override {
+        machine.CurrentState()->Exit();
+        sdk::Haptics::SetEnabled(true);
+        MenuFixture::TearDown();
+    }
+    static void Click(UIButton* button) {
+        ASSERT_NE(button, nullptr);
+        button->button->onClick.Invoke();
+    }
+    StateMachine machine;
+    StateMenu* menu = nullptr;
+};
+
+TEST_F(MenuSettingsTest, MusicAndSoundTogglesFlipTheVolumesAndAreStoredAtOnce) {
+    SoundController* sound = world->CreateObject("SoundController")->AddComponent<SoundController>();
+    Run(0.1f);
+    menu->ScreenHome_OnSettings();
+    ScreenSettings* settings = ui->screenSettings;
+    ASSERT_TRUE(settings->isVisible);
+    Click(settings->buttonMusic);
+    EXPECT_EQ(sound->GetMusicVolume(), 0.0f);
+    EXPECT_EQ(sound->GetSoundVolume(), 1.0f);
+    Click(settings->buttonSound);
+    EXPECT_EQ(sound->GetSoundVolume(), 0.0f);
+
+    // What the next launch reads, without a pause in between.
+    SoundStorableData stored;
+    stored.Load();
+    EXPECT_EQ(stored.musicVolume, 0.0f);
+    EXPECT_EQ(stored.soundVolume, 0.0f);
+    Click(settings->buttonMusic);
+    stored.Load();
+    EXPECT_EQ(stored.musicVolume, 1.0f);
+}
+
+TEST_F(MenuSettingsTest, HapticsSwitchIsThePlugInsSwitch) {
+    menu->ScreenHome_OnSettings();
+    ASSERT_TRUE(sdk::Haptics::IsEnabled());
+    Click(ui->screenSettings->buttonHaptic);
+    EXPECT_FALSE(sdk::Haptics::IsEnabled());
+    Click(ui->screenSettings->buttonHaptic);
+    EXPECT_TRUE(sdk::Haptics::IsEnabled());
+}
+
+TEST_F(MenuSettingsTest, EditedNamesAreCleanedAndCutOnACharacterBoundary) {
+    struct Case {
+        std::string typed;
+        std::string stored;
+    };
+    std::string fifteen;
+    for (int i = 0; i < GameCommon::playerNameMaxLength; ++i) {
+        fifteen += "\xC3\xA9"; // two bytes each
+    }
+    const Case cases[] = {
+        {"  Ada  ", "Ada"},
+        {fifteen + "\xC3\xA9\xC3\xA9", fifteen},
+        {"abcdefghijklmnopqrstu", "abcdefghijklmno"},
+    };
+    for (const Case& c : cases) {
+        menu->Settings_NameChanged(c.typed);
+        EXPECT_EQ(economy().GetPlayerName(), c.stored) << c.typed;
+    }
+    menu->Settings_NameChanged("   ");
+    EXPECT_EQ(economy().GetPlayerName().rfind(GameCommon::playerNameDefault, 0), 0u) << "a blank name gets the default";
+}
+
+TEST_F(MenuSettingsTest, LoadingCreatesTheOfflineEarningsControllerOnce) {
+    const std::shared_ptr<IGameSideServices> before = GameServices::Get().side;
+    InstallMenuServices();
+    InstallMenuServices(); // installing twice wraps once
+    ASSERT_EQ(OfflineEarningsController::instance, nullptr);
+    GameServices::Get().side->LoadOfflineEarnings(shared);
+    OfflineEarningsController* created = OfflineEarningsController::instance;
+    EXPECT_NE(created, nullptr);
+    GameServices::Get().side->LoadOfflineEarnings(shared);
+    EXPECT_EQ(OfflineEarningsController::instance, created);
+    EXPECT_EQ(GameServices::Get().side->CheckPlayerName("  Bo "), "Bo");
+    GameServices::Get().side = before;
+}
+
+} // namespace
+} // namespace menutest
