@@ -13,7 +13,6 @@
 #include "core/utils/TimeUtils.h"
 #include "core/utils/Utils.h"
 #include "geometry/LevelSettingsData.h"
-#include "level/ResourceHandler.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -125,9 +124,6 @@ void StateLoading::ReleaseResource() {
 void StateLoading::LoadGenerics() {
     // The shipped level catalogue replaces the stand-in before anything checks levels against it.
     EconomySettings::SetLevelCatalogue(LevelSettingsData::CreateInstance(LevelSettingsData::default_filename));
-    // Baked level templates name their theme by resource path; loading one theme registers the loader their copies
-    // need before the levels step copies them.
-    ResourceHandler::LoadLevelTheme(1);
     UserPrefs::Init();
     UserDataHandler::CheckUserData();
     GameServices::Get().side->LoadSessionManager();

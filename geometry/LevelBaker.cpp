@@ -7,7 +7,6 @@
 
 #include "level/Level.h"
 #include "level/LevelPrefabs.h"
-#include "level/ResourceHandler.h"
 #include "level/PrefabLibrary.h"
 
 #include "engine/assets/Instantiate.h"
@@ -51,8 +50,6 @@ void LevelBaker::RegisterTypes() {
     (void)registered;
     PrefabLibrary::EnsureBuiltins();
     RegisterLevelPhysicsMaterials();
-    // Baked levels name their theme by resource path; loading one once registers the loader templates need.
-    ResourceHandler::LoadLevelTheme(1);
 }
 
 LevelBaker::Result LevelBaker::BakeSource(std::string_view sourceText, const std::string& templateName) {
