@@ -3,7 +3,9 @@ target_sources(vexa_game PRIVATE
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenKit.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenTypes.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenUtil.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuWindowsLayout.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenCollections.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenDormant.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenHome.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenPickGame.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenMenuWindows.cpp

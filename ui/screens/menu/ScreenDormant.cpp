@@ -1,0 +1,1 @@
+// Complete windows that nothing in the running game opens.
