@@ -42,6 +42,7 @@
 #include "ui/UIWindowManager.h"
 #include "ui/VignetteNotification.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace Vexa {
@@ -343,6 +344,11 @@ void BuildUITemplate(GameObject& root) {
         skip->GetGameObject()->AddComponent<engine::Mask>(); // the stripe shows only on the button
         skip->autoMove = true;
         ui->buttonSkip = skip;
+        // The run shows its HUD when it starts and hides it when it ends; the menu comes first and shows none.
+        for (UIItem* item : std::initializer_list<UIItem*>{skip, ui->buttonGameSpheres, ui->levelProgressDisplay}) {
+            item->GetGameObject()->SetActive(false);
+            item->isVisible = false;
+        }
     }
 
     // --- labels, countdown, vignette ---
@@ -397,7 +403,8 @@ void BuildUITemplate(GameObject& root) {
         b.LabelChild(start->moveTarget->GetGameObject(), "Label", "PLAY", 84, Color::White(), {0, 0}, {600, 150});
         ui->buttonStart = start;
 
-        GameObject* group = b.Rect(menu, "LevelsGroupDisplay", {0.5f, 0}, {0, 640}, {640, 140});
+        // Hangs from the top: the menu moves it between two heights by the RV-ticket switch.
+        GameObject* group = b.Rect(menu, "LevelsGroupDisplay", {0.5f, 1}, {0, -227}, {640, 140});
         auto* display = group->AddComponent<LevelsGroupDisplay>();
         display->label = b.LabelChild(group, "Caption", "LEVEL 1", 60, Color::White(), {0, 110}, {640, 80});
         for (int i = 0; i < 4; ++i) {

@@ -34,6 +34,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <initializer_list>
 
 using namespace engine;
 using namespace Vexa;
@@ -73,6 +74,10 @@ TEST_P(UIGoldenTest, RunHudOverTheSceneMatchesGolden) {
         ASSERT_NE(root, nullptr);
         root->Init();
         // The run's HUD as a career run shows it.
+        for (UIItem* item : std::initializer_list<UIItem*>{root->buttonSkip, root->buttonGameSpheres,
+                                                           root->levelProgressDisplay}) {
+            item->Show(true);
+        }
         root->displayCoins->SetValue(12480);
         root->displayRVTickets->Hide(true);
         root->displayKeys->SetNumberOfStars(2);

@@ -1,1 +1,136 @@
-// placeholder
+// The menu drawn with software OpenGL at a phone's portrait size over the real game: the home screen, the worlds
+// and balls screens reached through the home buttons, and every menu window opened over the home screen. Pictures
+// menu-<name>.png go to the folder in VEXA_MENU_SCREENSHOTS (the working folder when unset). Each picture must be
+// written and each window must be up when it is taken.
+
+#include "tests/flow/career/CareerGame.h"
+
+#include "core/VexaSphere.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+#include "flow/StateBallsCollection.h"
+#include "flow/StateWorlds.h"
+#include "ui/UIWindow.h"
+#include "ui/screens/menu/ScreenCollections.h"
+#include "ui/screens/menu/ScreenHome.h"
+#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenPickGame.h"
+#include "ui/screens/menu/ScreenTimedChest.h"
+#include "ui/screens/menu/ScreenWOF.h"
+
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Vexa {
+namespace {
+
+class MenuScreenshots : public careertest::CareerGame {
+protected:
+    static constexpr int WIDTH = 540;
+    static constexpr int HEIGHT = 960;
+
+    void SetUp() override {
+        presentation = engine::Presentation::Create(engine::PresentationMode::Offscreen, WIDTH, HEIGHT);
+        ASSERT_NE(presentation, nullptr);
+        // The offscreen context has no window to report its size: the pointer readers get it here.
+        engine::ScreenInfo screen;
+        screen.pixelWidth = screen.windowWidth = WIDTH;
+        screen.pixelHeight = screen.windowHeight = HEIGHT;
+        engine::Input::State().SetScreen(screen);
+        presentation->Attach(physics.World().GetApplication());
+        uiSystem = std::make_unique<engine::UiSystem>(&presentation->Renderer());
+        physics.World().AddSystem(uiSystem.get());
+        CareerGame::SetUp();
+    }
+    void TearDown() override {
+        CareerGame::TearDown();
+        engine::Input::State().SetScreen(engine::ScreenInfo());
+        physics.World().GetApplication().RemoveSystem(uiSystem.get());
+        presentation->Detach(physics.World().GetApplication());
+    }
+    /// Draws the next frame into menu-<name>.png; true once written.
+    bool Shoot(const std::string& name) {
+        const char* folder = std::getenv("VEXA_MENU_SCREENSHOTS");
+        const std::string path = std::string(folder != nullptr ? folder : ".") + "/menu-" + name + ".png";
+        presentation->Renderer().RequestScreenshot(path);
+        Step(2);
+        return presentation->Renderer().LastScreenshotWritten();
+    }
+
+    std::unique_ptr<engine::Presentation> presentation;
+    std::unique_ptr<engine::UiSystem> uiSystem;
+};
+
+TEST_F(MenuScreenshots, HomeCollectionsAndWindows) {
+    StepSeconds(2.0f); // the pop-up chain has nothing to offer a new player; the home screen settles
+    EXPECT_TRUE(Shoot("home"));
+
+    ScreenHome* home = Root().screenHome;
+    ASSERT_NE(home, nullptr);
+    Click(home->buttonEnvironments);
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateWorlds>(); }, 2.0f));
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Shoot("worlds"));
+    Click(Root().screenWorlds->buttonExit);
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 2.0f));
+    Click(home->buttonBalls);
+    ASSERT_TRUE(StepUntil([&] { return !Machine().IsCurrent<StateMenu>(); }, 2.0f));
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Shoot("balls"));
+    Click(Root().screenBallsProgression->buttonExit);
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 2.0f));
+    StepSeconds(1.0f);
+
+    UI& ui = Root();
+    struct Shot {
+        const char* name;
+        UIWindow* window;
+        std::function<void()> prepare;
+    };
+    const std::vector<std::string> names = {"Mira", "Tobbe", "Kanon", "Ilsa", "Vexer", "Pim", "Rollo", "Sunny"};
+    const std::vector<VexaSphereModels> spheres(names.size(), VexaSphereModels{});
+    const std::vector<Shot> shots = {
+        {"shop", ui.screenShop, [&] { ui.screenShop->SetUseTicketCoinsDetails(250); }},
+        {"settings", ui.screenSettings, [&] { ui.screenSettings->SetPlayerName("Player 4821"); }},
+        {"wheel", ui.screenWOF, nullptr},
+        {"races", ui.screenStartRaces,
+         [&] {
+             ui.screenStartRaces->SetDetails(names, spheres);
+             ui.screenStartRaces->SetTickets(true, 3, 0, 1);
+         }},
+        {"no-tickets", ui.screenNoTickets, nullptr},
+        {"rate-us", ui.screenRateUs, nullptr},
+        {"world-try", ui.screenEnvironmentTry, [&] { ui.screenEnvironmentTry->SetEnvironment(2); }},
+        {"ticket-offer", ui.screenRVTicketOffer, nullptr},
+        {"race-level-offer", ui.screenRaceLevelOffer, nullptr},
+        {"garage-help", ui.screenGarageHelp, [&] { ui.screenGarageHelp->ShowScreen(0); }},
+        {"timed-chest", ui.screenTimedChest, nullptr},
+        {"pick-game", ui.screenPickGame, nullptr},
+        {"offline-consent", ui.screenOEConsent, nullptr},
+        {"offline-reward", ui.screenOEReward, [&] { ui.screenOEReward->SetDetails(1250); }},
+        {"no-internet", ui.screenNoInternet, nullptr},
+        {"no-internet-lock", ui.screenNoInternetLock, nullptr},
+    };
+    for (const Shot& shot : shots) {
+        SCOPED_TRACE(shot.name);
+        ASSERT_NE(shot.window, nullptr);
+        shot.window->Show(false);
+        if (shot.prepare) {
+            shot.prepare();
+        }
+        StepSeconds(2.5f); // show transitions and delayed buttons come in
+        EXPECT_TRUE(shot.window->isVisible);
+        EXPECT_TRUE(Shoot(shot.name));
+        shot.window->Hide(true);
+        StepSeconds(0.3f);
+    }
+}
+
+} // namespace
+} // namespace Vexa
