@@ -270,13 +270,13 @@ void StateBallsCollection::OnSelect() {
     OnExit();
 }
 
-void StateBallsCollection::Unlocked(int price, bool offer) {
+void StateBallsCollection::Unlocked(VexaSphereModels model, int price, bool offer) {
     UIPublicEvents::FireUISphereUnlocked();
     CountCoins();
     UpdateCurrentSphereDetails();
     UpdateCurrentTabBalls();
-    MarkGarageHelpSeen(currentSelectedSphere, true);
-    GA::Instance()->LogGarageAction(currentSelectedSphere,
+    MarkGarageHelpSeen(model, true);
+    GA::Instance()->LogGarageAction(model,
                                     offer ? GA::GarageAction::UnlockOffer : GA::GarageAction::Unlock);
     GA::Instance()->LogResource(GA::ResFlowType::Sink, GA::ResCurrency::Coin, price, GA::ResItemType::buy,
                                 GA::ResItemId::ball);
@@ -285,7 +285,7 @@ void StateBallsCollection::Unlocked(int price, bool offer) {
 void StateBallsCollection::OnUnlock() {
     const int price = economy().GetSpherePrice(currentSelectedSphere);
     if (economy().AquireSphere(currentSelectedSphere, price)) {
-        Unlocked(price, false);
+        Unlocked(currentSelectedSphere, price, false);
         return;
     }
     UpdateCurrentSphereDetails();
@@ -293,15 +293,20 @@ void StateBallsCollection::OnUnlock() {
 }
 
 void StateBallsCollection::OnUnlockOffer() {
+    offeredSphere = currentSelectedSphere;
     MenuRewarded::Request(
         shared, true, AdPlacement::shop_discounted_RV, currentAdPlacement, waitingForUnlockBall,
         [this] { OnRewardedSuccess_UnlockBall(); }, MenuRewarded::Logs{false});
 }
 
 void StateBallsCollection::OnRewardedSuccess_UnlockBall() {
+    // A ticket is spent or an ad watched for the offered ball: the screen may have been left or turned to another
+    // ball before the reward came, and the reward still buys the ball it was for.
+    const VexaSphereModels model = offeredSphere != VexaSphereModels::none ? offeredSphere : currentSelectedSphere;
+    offeredSphere = VexaSphereModels::none;
     const int coins = economy().GetCoins();
-    if (economy().AquireSphere(currentSelectedSphere, coins)) {
-        Unlocked(coins, true);
+    if (economy().AquireSphere(model, coins)) {
+        Unlocked(model, coins, true);
         return;
     }
     UpdateCurrentSphereDetails();

@@ -26,6 +26,8 @@ public:
     int initialSelectedTab = 0;
     int currentSelectedTab = 0;
     bool waitingForUnlockBall = false;
+    /// The ball the discounted unlock was asked for; the reward grants it even when the screen moved on meanwhile.
+    VexaSphereModels offeredSphere = VexaSphereModels::none;
     std::map<VexaSphereModels, BallsCollectionItem*> sphereCollectionItems;
     ScreenBallsCollection* currentScreen = nullptr;
     int cameraMode = 6;
@@ -60,7 +62,7 @@ protected:
 private:
     /// Shows another ball; inSign as in SlideToSphere, changeTab for next and previous.
     void ChangeSphere(VexaSphereModels model, float inSign, bool changeTab);
-    void Unlocked(int price, bool offer);
+    void Unlocked(VexaSphereModels model, int price, bool offer);
     engine::EventToken tabToken, itemToken;
     bool listenersBound = false;
     engine::Tween cursorCall;

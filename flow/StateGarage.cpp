@@ -131,8 +131,8 @@ void StateGarage::OnSelect() {
     OnExit();
 }
 
-void StateGarage::Unlocked(int price, bool offer) {
-    const VexaSphereModels model = economy().GetSphereModel(currentSelectedSphereIndex);
+void StateGarage::Unlocked(int sphereIndex, int price, bool offer) {
+    const VexaSphereModels model = economy().GetSphereModel(sphereIndex);
     CountCoins();
     UpdateCurrentSphereDetails();
     MarkGarageHelpSeen(model, true);
@@ -147,25 +147,29 @@ void StateGarage::OnUnlock() {
     }
     const int price = economy().GetSpherePriceForIndex(currentSelectedSphereIndex);
     if (economy().AquireSphere(economy().GetSphereModel(currentSelectedSphereIndex), price)) {
-        Unlocked(price, false);
+        Unlocked(currentSelectedSphereIndex, price, false);
         return;
     }
     UpdateCurrentSphereDetails();
 }
 
 void StateGarage::OnUnlockOffer() {
+    offeredSphereIndex = currentSelectedSphereIndex;
     MenuRewarded::Request(
         shared, true, AdPlacement::shop_discounted_RV, currentAdPlacement, waitingForUnlockBall,
         [this] { OnRewardedSuccess_UnlockBall(); }, MenuRewarded::Logs{false});
 }
 
 void StateGarage::OnRewardedSuccess_UnlockBall() {
-    if (currentSelectedSphereIndex < 0) {
+    // The reward buys the ball it was asked for, even when the carousel turned or the screen was left meanwhile.
+    const int index = offeredSphereIndex >= 0 ? offeredSphereIndex : currentSelectedSphereIndex;
+    offeredSphereIndex = -1;
+    if (index < 0) {
         return;
     }
     const int coins = economy().GetCoins();
-    if (economy().AquireSphere(economy().GetSphereModel(currentSelectedSphereIndex), coins)) {
-        Unlocked(coins, true);
+    if (economy().AquireSphere(economy().GetSphereModel(index), coins)) {
+        Unlocked(index, coins, true);
         return;
     }
     UpdateCurrentSphereDetails();

@@ -17,6 +17,8 @@ public:
     int initialSelectedSphere = -1;
     /// Position shown now; negative: none.
     int currentSelectedSphereIndex = -1;
+    /// The ball the discounted unlock was asked for; the reward grants it even when the screen moved on meanwhile.
+    int offeredSphereIndex = -1;
     bool waitingForUnlockBall = false;
 
     void Enter() override;
@@ -38,7 +40,7 @@ protected:
 
 private:
     void ChangeSphere(int sphereIndex, float inSign);
-    void Unlocked(int price, bool offer);
+    void Unlocked(int sphereIndex, int price, bool offer);
     bool listenersBound = false;
 };
 

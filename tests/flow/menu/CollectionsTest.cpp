@@ -10,6 +10,7 @@
 #include "flow/StateGarage.h"
 #include "flow/StateMenu.h"
 #include "flow/StateWorlds.h"
+#include "services/GameAnalyticsController.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
@@ -156,9 +157,7 @@ TEST_F(CollectionsTest, WorldTryGrantsOnlyForTheShownWorld) {
     EXPECT_EQ(shared.tryEnvironmentID, tried);
 }
 
-// Disabled: passes after any other test of this suite has run in the same process, fails alone (the discounted
-// unlock for a ticket grants nothing). The order dependence is open in the menu's issue; enable it with the fix.
-TEST_F(CollectionsTest, DISABLED_BallUnlockButtonsFollowPriceDiscountAndCoins) {
+TEST_F(CollectionsTest, BallUnlockButtonsFollowPriceDiscountAndCoins) {
     // The million-coin ball is not for sale: a badge and no discount.
     machine.ChangeState<StateBallsProgression>();
     balls->BallsCollectionItem_OnSelect(economy().GetSphereModel(34));
@@ -212,6 +211,22 @@ TEST_F(CollectionsTest, DISABLED_BallUnlockButtonsFollowPriceDiscountAndCoins) {
     EXPECT_TRUE(SharedData::GetHasSeenGarageHelp());
     EXPECT_TRUE(SharedData::GetHasSeenGarageHelp10());
     EXPECT_TRUE(SharedData::GetHasSeenGarageHelp20());
+}
+
+TEST_F(CollectionsTest, TheDiscountedUnlockBuysTheOfferedBallWhenTheScreenIsLeftBeforeTheReward) {
+    machine.ChangeState<StateBallsProgression>();
+    const VexaSphereModels ball = economy().GetSphereModel(6);
+    balls->BallsCollectionItem_OnSelect(ball);
+    SetCoins(economy().GetSpherePrice(ball) - 100);
+    GiveRVTickets(1);
+    balls->UpdateCurrentSphereDetails();
+    Click(ui->screenBallsProgression->buttonUnlockOffer);
+    GameAnalyticsController::OnRemoteConfigsUpdated.Invoke(); // sends the screen back before the ticket pays
+    Run(2.0f);
+    EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+    EXPECT_TRUE(economy().HasSphere(ball)) << "the spent ticket bought the ball it was spent on";
+    EXPECT_EQ(economy().GetCoins(), 0);
+    EXPECT_EQ(economy().GetRVTickets(), 0);
 }
 
 TEST_F(CollectionsTest, BallsBuySelectAndTheMenuKnowsTheBallScreen) {

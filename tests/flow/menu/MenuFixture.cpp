@@ -9,6 +9,8 @@
 #include "flow/OfflineEarningsController.h"
 #include "sdk/AdMediation.h"
 #include "sdk/LocalNotifications.h"
+#include "sdk/ProductAnalytics.h"
+#include "services/GameAnalyticsController.h"
 #include "sdk/SdkSettings.h"
 #include "services/AdController.h"
 #include "services/SessionManager.h"
@@ -24,6 +26,7 @@ void ResetStandIns() {
     sdk::Dispatcher::Clear();
     sdk::AdMediation::Reset();
     sdk::LocalNotifications::Reset();
+    sdk::ProductAnalytics::Reset();
 }
 
 } // namespace
@@ -57,7 +60,11 @@ void MenuFixture::SetUp() {
     ui = UI::FindOrCreate();
     ASSERT_NE(ui, nullptr);
     shared.UI = std::shared_ptr<IUIRoot>(ui, [](IUIRoot*) {}); // the scene owns the root
-    Run(0.3f);                                                 // the first video loads
+    // The analytics stand-in announces its remote settings a moment after it starts, which sends the world and
+    // ball screens back to the menu: it starts here and the announcement passes before any test's state exists.
+    ASSERT_NE(GameAnalyticsController::Instance(), nullptr);
+    Run(sdk::SdkSettings::Get().analytics.remoteDelaySeconds + 0.3f); // the first video loads too
+    ASSERT_TRUE(sdk::ProductAnalytics::IsRemoteConfigsReady());
 }
 
 void MenuFixture::TearDown() {

@@ -374,13 +374,13 @@ namespace {
 
 namespace MKit = MenuScreenKit;
 
-// The carousel's arrows at the screen's sides, half way up the ball.
+// The carousel's arrows at the screen's sides, above the rewarded coins button on the right.
 void Arrows(engine::GameObject* root, UIButton** prev, UIButton** next) {
-    *prev = MKit::IconButton(root, "ButtonPrev", {0.0f, 0.5f}, {110, 80}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
+    *prev = MKit::IconButton(root, "ButtonPrev", {0.0f, 0.5f}, {110, 260}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
                              nullptr);
     (*prev)->moveTarget->GetTransform()->SetLocalScale({-1, 1, 1}); // the arrow points left
-    *next = MKit::IconButton(root, "ButtonNext", {1.0f, 0.5f}, {-110, 80}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
-                             nullptr);
+    *next = MKit::IconButton(root, "ButtonNext", {1.0f, 0.5f}, {-110, 260}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW,
+                             "", nullptr);
 }
 
 // The unlock button with its price, and the discounted one with its offer caption.
@@ -442,8 +442,10 @@ void ScreenBallsCollection::BuildContent() {
     ballsCollectionWindow = tabsObject->AddComponent<TabbedWindow>();
     static const char* TAB_NAMES[] = {"COMMON", "RARE", "EPIC"};
     for (int t = 0; t < 3; ++t) {
-        engine::GameObject* tab = CareerScreenKit::Rect(tabsObject, std::string("Tab") + TAB_NAMES[t], {0.5f, 0.5f},
-                                                        {-310.0f + 310.0f * t, 0}, {300, 84});
+        // The tab bar places its tabs from its left edge in thirds of its width.
+        engine::GameObject* tab = CareerScreenKit::Rect(tabsObject, std::string("Tab") + TAB_NAMES[t], {0.0f, 0.5f},
+                                                        {320.0f * t, 0}, {320, 90});
+        engine::RectTransform::Of(tab)->SetPivot({0.0f, 0.5f});
         engine::Image* bg = CareerScreenKit::Image(tab, UIStyle::SPRITE_PILL, ColorUtils::FromHex(UIStyle::BLUE));
         bg->SetRaycastTarget(true);
         auto* button = tab->AddComponent<engine::Button>();
