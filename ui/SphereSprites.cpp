@@ -1,11 +1,28 @@
 #include "ui/SphereSprites.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Sprite.h"
 
 namespace Vexa {
 
 using M = VexaSphereModels;
+
+namespace {
+
+/// The sprite at the path, or none with one line naming the class and what is missing.
+std::shared_ptr<engine::Sprite> LoadPicture(const std::string& path, const char* owner, const std::string& what) {
+    engine::Sprite::RegisterLoader();
+    if (!engine::Resources::Exists(path)) {
+        engine::Log::Warning("[", owner, "] No picture for ", what, " at ", path);
+        return nullptr;
+    }
+    return engine::Resources::Load<engine::Sprite>(path);
+}
+
+} // namespace
 
 const std::array<VexaSphereModels, 39>& SphereSprites::spheresSpritesProgression() {
     static const std::array<VexaSphereModels, 39> table = {
@@ -44,6 +61,17 @@ std::shared_ptr<engine::Sprite> SphereSprites::GetSprite(VexaSphereModels sphere
     return instance->spritesSpheres[static_cast<size_t>(index)];
 }
 
+std::string SphereSprites::PicturePath(VexaSphereModels sphereModel) {
+    return "UI/Balls/" + ToString(sphereModel);
+}
+
+void SphereSprites::LoadPictures() {
+    spritesSpheres.clear();
+    for (VexaSphereModels model : spheresSpritesProgression()) {
+        spritesSpheres.push_back(LoadPicture(PicturePath(model), "SphereSprites", "ball model " + ToString(model)));
+    }
+}
+
 void SphereSprites::Awake() {
     instance = this;
 }
@@ -71,6 +99,18 @@ std::shared_ptr<engine::Sprite> EnvironmentSprites::GetSprite(int environment) {
     return instance->spritesEnvironments[static_cast<size_t>(index)];
 }
 
+std::string EnvironmentSprites::PicturePath(int environment) {
+    return "UI/Worlds/World_" + std::to_string(environment);
+}
+
+void EnvironmentSprites::LoadPictures() {
+    spritesEnvironments.clear();
+    for (int world = 1; world <= PICTURED_WORLDS; ++world) {
+        spritesEnvironments.push_back(
+            LoadPicture(PicturePath(world), "EnvironmentSprites", "world " + std::to_string(world)));
+    }
+}
+
 void EnvironmentSprites::Awake() {
     instance = this;
 }
@@ -84,6 +124,13 @@ void EnvironmentSprites::OnDestroy() {
 engine::FieldList<EnvironmentSprites> EnvironmentSprites::Fields() {
     return engine::FieldList<EnvironmentSprites>("EnvironmentSprites")
         .Add("spritesEnvironments", &EnvironmentSprites::spritesEnvironments);
+}
+
+engine::GameObject* AddPictureTables(engine::GameObject& parent) {
+    engine::GameObject* tables = engine::GameObject::Create("PictureTables", parent.GetTransform());
+    tables->AddComponent<SphereSprites>()->LoadPictures();
+    tables->AddComponent<EnvironmentSprites>()->LoadPictures();
+    return tables;
 }
 
 } // namespace Vexa

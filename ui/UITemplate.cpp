@@ -33,6 +33,7 @@
 #include "ui/Overlay.h"
 #include "ui/ads/RewardedAdTicketAni.h"
 #include "ui/ScreenGameplayHelp.h"
+#include "ui/SphereSprites.h"
 #include "ui/Screens.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
@@ -206,6 +207,7 @@ void BuildUITemplate(GameObject& root) {
     scaler->SetReferenceResolution({1080.0f, 1920.0f});
     scaler->SetMatchWidthOrHeight(0.5f);
     UI* ui = root.AddComponent<UI>();
+    AddPictureTables(root); // the ball and world pictures of the collections, the races and the world offer
 
     GameObject* events = GameObject::Create("EventSystem", root.GetTransform());
     ui->eventSystem = events->AddComponent<engine::EventSystem>();

@@ -1,10 +1,14 @@
 // vexa-bake: writes the authored career levels as level sources (--design) and bakes every source under
 // content/levels/ into its run-time template under assets/LevelPrefabs/<name>/<name>.json; with --screenshots it
-// also renders each baked level offscreen. Exits 1 when a source does not bake or a bake reports a problem.
+// also renders each baked level offscreen. With --pictures ASSETS it bakes nothing and instead renders the menu's
+// pictures of the ball models and the worlds into ASSETS/UI/Balls/ and ASSETS/UI/Worlds/ (remake the committed
+// ones with `vexa-bake --pictures assets` from the repository root). Exits 1 when a source does not bake, a bake
+// reports a problem or a picture cannot be made.
 
 #include "tools/bake/LevelDesigner.h"
 #include "tools/bake/LevelDesigns.h"
 #include "tools/bake/LevelScreenshots.h"
+#include "tools/bake/Pictures.h"
 
 #include "geometry/LevelBaker.h"
 #include "geometry/LevelItem.h"
@@ -51,7 +55,15 @@ int main(int argc, char** argv) {
     app.add_flag("--design", design, "Write the level sources from the authored designs first");
     std::string screenshots;
     app.add_option("--screenshots", screenshots, "Also render each baked level into DIR/level-<name>.png");
+    std::string pictures;
+    app.add_option("--pictures", pictures,
+                   "Only render the menu's ball and world pictures into DIR/UI/Balls and DIR/UI/Worlds "
+                   "(DIR = the assets folder: vexa-bake --pictures assets)");
     CLI11_PARSE(app, argc, argv);
+    if (!pictures.empty()) {
+        Vexa::LevelBaker::RegisterTypes();
+        return Vexa::RenderPictures(pictures) ? 0 : 1;
+    }
 
     engine::ManualClock clock;
     engine::Application application(clock);
