@@ -29,6 +29,7 @@
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
 #include "ui/screens/ScreenTypes.h"
+#include "ui/screens/menu/ScreenDormant.h"
 #include "ui/ScrollCamera.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UIAngledImage.h"
@@ -122,6 +123,15 @@ void UI::RegisterTypes() {
     ComponentRegistry::Register<ScreenOEReward>();
     ComponentRegistry::Register<ScreenNoInternet>();
     ComponentRegistry::Register<ScreenNoInternetLock>();
+    ComponentRegistry::Register<ScreenContinue>();
+    ComponentRegistry::Register<ScreenEnvironments>();
+    ComponentRegistry::Register<UIEnvironmentItem>();
+    ComponentRegistry::Register<ConsentWindow>();
+    ComponentRegistry::Register<ConsentErrorWindow>();
+    ComponentRegistry::Register<HelpChangeSphereWindow>();
+    ComponentRegistry::Register<SelectSphereWindow>();
+    ComponentRegistry::Register<SphereDisplay>();
+    ComponentRegistry::Register<UIHelpScene>();
     ComponentRegistry::Register<ScreenFinish>();
     ComponentRegistry::Register<ScreenFinishRace>();
     ComponentRegistry::Register<ScreenFinishPortals>();
