@@ -6,17 +6,29 @@
 #include "core/States.h"
 #include "core/UserPrefs.h"
 #include "engine/core/Time.h"
+#include "engine/render/Display.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "flow/StateWorlds.h"
 #include "flow/MediatorOEConsent.h"
 #include "flow/OfflineEarningsController.h"
 #include "flow/StateMenu.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
+#include "ui/HudButtons.h"
+#include "ui/StarsDisplay.h"
+#include "ui/CoinsDisplay.h"
 #include "ui/UIButton.h"
+#include "ui/screens/menu/ScreenHome.h"
 #include "ui/screens/menu/ScreenMenuWindows.h"
 #include "ui/screens/menu/ScreenWOF.h"
 
+#include <initializer_list>
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace menutest {
 namespace {
@@ -200,6 +212,55 @@ TEST_F(MenuStateTest, RewardedResultsGrantOnlyTheirOwnPlacementOnce) {
     menu->OnRewardedAdResult(reward);
     menu->OnRewardedAdResult(reward);
     EXPECT_EQ(economy().GetCoins(), coins + amount) << "granted once";
+}
+
+} // namespace
+} // namespace menutest
+
+namespace menutest {
+namespace {
+
+using namespace Vexa;
+
+/// Screen-space box of an element, pixels.
+engine::Rect BoxOf(engine::GameObject* object) {
+    const auto corners = engine::RectTransform::Of(object)->GetWorldCorners();
+    return engine::Rect::MinMaxRect(corners[0].x, corners[0].y, corners[2].x, corners[2].y);
+}
+
+TEST_F(MenuStateTest, HomeSideButtonsStayClearOfTheCountersOnPortraitAndLandscapeScreens) {
+    const int previousWidth = engine::Display::Width(), previousHeight = engine::Display::Height();
+    for (const auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::Display::SetSize(width, height);
+        machine.ChangeState<StateMenu>();
+        Run(1.0f);
+        ScreenHome* home = ui->screenHome;
+        std::vector<engine::Rect> top;
+        for (engine::GameObject* o : {ui->displayCoins->GetGameObject(), ui->displayKeys->GetGameObject(),
+                                      home->buttonSettings->GetGameObject()}) {
+            top.push_back(BoxOf(o));
+        }
+        std::vector<engine::Rect> sides;
+        for (UIButton* b : std::initializer_list<UIButton*>{home->buttonWOF, home->buttonRaces, home->buttonShop,
+                                                           home->buttonBalls, home->buttonEnvironments}) {
+            sides.push_back(BoxOf(b->GetGameObject()));
+        }
+        ASSERT_TRUE(ui->buttonRewardedCoins->isVisible);
+        sides.push_back(BoxOf(ui->buttonRewardedCoins->GetGameObject()));
+        for (size_t i = 0; i < sides.size(); ++i) {
+            EXPECT_GE(sides[i].XMin(), 0.0f) << i;
+            EXPECT_LE(sides[i].XMax(), static_cast<float>(width)) << i;
+            for (const engine::Rect& counter : top) {
+                EXPECT_FALSE(sides[i].Overlaps(counter)) << "side button " << i;
+            }
+            for (size_t j = i + 1; j < sides.size(); ++j) {
+                EXPECT_FALSE(sides[i].Overlaps(sides[j])) << i << " and " << j;
+            }
+        }
+        machine.ChangeState<StateWorlds>();
+    }
+    engine::Display::SetSize(previousWidth, previousHeight);
 }
 
 } // namespace

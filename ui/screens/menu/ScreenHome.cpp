@@ -4,7 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/HelpArrow.h"
@@ -17,6 +16,9 @@
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Vexa {
 
@@ -191,22 +193,65 @@ void ScreenHome::SetActions(std::function<void()> onRaces, std::function<void()>
     OnShop = std::move(onShop);
 }
 
-void ScreenHome::SetScale(float scale) {
-    if (scale <= 0.0f) {
+void ScreenHome::SetScale(float value) {
+    if (value <= 0.0f) {
         return;
     }
-    const engine::Vector3 s{scale, scale, scale};
+    scale = value;
+    ApplyScale();
+}
+
+void ScreenHome::Update() {
+    // The layout is authored for a portrait canvas 1920 units high; a landscape window leaves the canvas about
+    // 1080 high, where the side columns would reach up into the counters.
+    constexpr float REFERENCE_HEIGHT = 1920.0f;
+    const auto* rect = engine::RectTransform::Of(GetGameObject());
+    if (rect == nullptr || rect->Height() <= 0.0f) {
+        return;
+    }
+    // A tenth smaller than the height ratio, so the right column fits between the settings button and the
+    // rewarded coins button, which keep their sizes.
+    const float ratio = rect->Height() / REFERENCE_HEIGHT;
+    const float fit = ratio >= 1.0f ? 1.0f : std::max(0.3f, 0.9f * ratio);
+    if (std::abs(fit - heightFit) > 0.001f) {
+        heightFit = fit;
+        ApplyScale();
+    }
+}
+
+void ScreenHome::ApplyScale() {
+    const auto uniform = [](float f) { return engine::Vector3{f, f, f}; };
     if (sideButtons != nullptr) {
-        sideButtons->GetTransform()->SetLocalScale(s);
+        sideButtons->GetTransform()->SetLocalScale(uniform(scale));
+        // Each button shrinks in place and the columns close up a little above the middle of the screen's height,
+        // which keeps the right column clear of the rewarded coins button below it.
+        constexpr float RAISE = 40.0f; // units of the side container, at a fit of 0
+        if (sideLayout.empty() && heightFit < 1.0f) {
+            engine::Transform* column = sideButtons->GetTransform();
+            for (int i = 0; i < column->ChildCount(); ++i) {
+                if (auto* rect = engine::RectTransform::Of(column->GetChild(i)->GetGameObject())) {
+                    sideLayout.emplace_back(rect, rect->GetAnchoredPosition());
+                }
+            }
+        }
+        for (const auto& [rect, authored] : sideLayout) {
+            rect->GetTransform()->SetLocalScale(uniform(heightFit));
+            rect->SetAnchoredPosition({authored.x * heightFit, authored.y * heightFit + (1.0f - heightFit) * RAISE});
+        }
     }
     if (topLeftContainer != nullptr) {
-        topLeftContainer->GetTransform()->SetLocalScale(s);
+        topLeftContainer->GetTransform()->SetLocalScale(uniform(scale));
     }
     if (callToActionContainer != nullptr) {
-        callToActionContainer->GetTransform()->SetLocalScale(s);
+        callToActionContainer->GetTransform()->SetLocalScale(uniform(scale));
     }
     if (buttonTimedChest != nullptr) {
-        buttonTimedChest->GetTransform()->SetLocalScale(s);
+        buttonTimedChest->GetTransform()->SetLocalScale(uniform(scale * heightFit));
+        // Under the counters on a portrait screen; beside them, where a wide screen has room, on a short one.
+        if (auto* chest = engine::RectTransform::Of(buttonTimedChest->GetGameObject())) {
+            chest->SetAnchoredPosition(heightFit < 1.0f ? engine::Vector2{440.0f, -150.0f}
+                                                        : engine::Vector2{125.0f, -390.0f});
+        }
     }
 }
 

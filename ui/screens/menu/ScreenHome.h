@@ -8,6 +8,8 @@
 #include "ui/UIItem.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -58,6 +60,8 @@ public:
                     std::function<void()> onShop);
     /// Scales the side buttons, the top-left group, the call to action and the chest button (scale > 0 only).
     void SetScale(float scale);
+    /// Fits the side columns and the chest button to a screen shorter than the portrait reference.
+    void Update() override;
     /// Shows or hides the balls button's mark; a shown mark blinks in turns of 0.5 s.
     void SetActiveSphereNotification(bool state);
     /// Stops the blink; the mark keeps its visibility.
@@ -78,6 +82,13 @@ private:
     void ButtonSettings_OnClick();
 
     engine::Sequence tweenNotification;
+    /// Applies the menu's scale, and the fit to the screen's height on the side columns and the chest button.
+    void ApplyScale();
+    float scale = 1.0f;
+    /// Canvas height over the portrait reference height, at most 1 (below 1 on a landscape window).
+    float heightFit = 1.0f;
+    /// The side buttons with their authored anchored positions, taken when the fit first changes.
+    std::vector<std::pair<engine::RectTransform*, engine::Vector2>> sideLayout;
 };
 
 } // namespace Vexa
