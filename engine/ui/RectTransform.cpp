@@ -66,6 +66,7 @@ Vector2 RectTransform::GetAnchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
     CheckFinite(value, "anchored position");
+    anchoredPending = false; // a position set before the copy wakes replaces the stored one
     const Rect box = AnchorBox();
     Transform* t = GetTransform();
     const Vector3 local = t->GetLocalPosition();

@@ -61,5 +61,25 @@ TEST_F(UiTemplateTest, StoredScreenLoadsLaysOutAndClicks) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(UiTemplateTest, PositionSetOnAnInactiveCopyBeforeItWakesIsKept) {
+    const char* json = R"({"template":1,"root":{"id":1,"name":"Screen","components":[
+        {"id":2,"type":"RectTransform","fields":{}},
+        {"id":3,"type":"Canvas","fields":{}}],
+      "children":[{"id":4,"name":"Window","active":false,"components":[
+          {"id":5,"type":"RectTransform","fields":{"anchoredPosition":{"x":0,"y":0},"sizeDelta":{"x":100,"y":50}}}]}]}})";
+    auto stored = Template::FromJson(json, "test window");
+    ASSERT_NE(stored, nullptr);
+    GameObject* screen = Instantiate(stored);
+    ASSERT_NE(screen, nullptr);
+    world->Step(1);
+    GameObject* window = screen->GetTransform()->Find("Window")->GetGameObject();
+    ASSERT_FALSE(window->ActiveSelf());
+    auto* rect = window->GetComponent<RectTransform>();
+    rect->SetAnchoredPosition({25, 90}); // an owner lays the window out before its first showing
+    window->SetActive(true);
+    world->Step(1);
+    EXPECT_EQ(rect->GetAnchoredPosition(), Vector2(25, 90));
+}
+
 } // namespace
 } // namespace vexatest

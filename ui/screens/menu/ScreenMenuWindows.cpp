@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/SphereSprites.h"
@@ -34,6 +35,7 @@ namespace {
 
 template <typename W> void Bind(UIButton* button, W* window, void (W::*handler)()) {
     if (button != nullptr) {
+        button->EnsureInit(); // a button still asleep has no control to listen to yet
         button->AddListener(window, handler);
     }
 }
@@ -43,6 +45,10 @@ template <typename W> void Bind(UIButton* button, W* window, void (W::*handler)(
 // --- shop ---
 
 void ScreenShop::Init() {
+    if (buttonExit == nullptr && buttonRewardedAdTicket == nullptr && buttonUseTicket == nullptr &&
+        scrollRect == nullptr) {
+        BuildContent();
+    }
     Bind(buttonExit, this, &ScreenShop::ButtonExit_OnClick);
     Bind(buttonRewardedAdTicket, this, &ScreenShop::ButtonRewardedAdTicket_OnClick);
     Bind(buttonUseTicket, this, &ScreenShop::ButtonUseTicket_OnClick);
@@ -63,6 +69,8 @@ void ScreenShop::SetUseTicketCoinsDetails(int amount) {
 engine::FieldList<ScreenShop> ScreenShop::Fields() {
     return engine::FieldList<ScreenShop>("ScreenShop")
         .Base<UIWindow>()
+        .Add("scrollRect", &ScreenShop::scrollRect)
+        .Add("scrollRectContent", &ScreenShop::scrollRectContent)
         .Add("buttonExit", &ScreenShop::buttonExit)
         .Add("buttonRewardedAdTicket", &ScreenShop::buttonRewardedAdTicket)
         .Add("buttonUseTicket", &ScreenShop::buttonUseTicket)
@@ -255,6 +263,9 @@ engine::FieldList<ScreenSettings> ScreenSettings::Fields() {
 // --- races lobby ---
 
 void ScreenStartRaces::Init() {
+    if (buttonRace == nullptr && buttonBack == nullptr && opponentsList == nullptr && containerContent == nullptr) {
+        BuildContent();
+    }
     Bind(buttonRace, this, &ScreenStartRaces::ButtonRace_OnClick);
     Bind(buttonBack, this, &ScreenStartRaces::ButtonBack_OnClick);
     oppsNames.clear();
@@ -344,7 +355,10 @@ void ScreenStartRaces::SetDetails(const std::vector<std::string>& names, const s
             SetText(oppsNamesLabels[i], names[i]);
         }
         if (i < spheres.size() && i < oppsBalls.size() && oppsBalls[i] != nullptr) {
-            oppsBalls[i]->SetSprite(SphereSprites::GetSprite(spheres[i]));
+            // Without a picture for the model the row keeps the ball it was built with, not an empty square.
+            if (auto sprite = SphereSprites::GetSprite(spheres[i])) {
+                oppsBalls[i]->SetSprite(std::move(sprite));
+            }
         }
     }
 }
@@ -386,6 +400,9 @@ engine::FieldList<ScreenStartRaces> ScreenStartRaces::Fields() {
 }
 
 void ScreenNoTickets::Init() {
+    if (buttonRace == nullptr && buttonBack == nullptr && ticketsDisplay == nullptr && noTicketsLabel == nullptr) {
+        BuildContent();
+    }
     Bind(buttonRace, this, &ScreenNoTickets::ButtonRace_OnClick);
     Bind(buttonBack, this, &ScreenNoTickets::ButtonBack_OnClick);
     UIWindow::Init();
@@ -427,11 +444,15 @@ engine::FieldList<ScreenNoTickets> ScreenNoTickets::Fields() {
 // --- rate us ---
 
 void ScreenRateUs::Init() {
+    if (buttonSubmit == nullptr && buttonClose == nullptr && buttonStars.empty()) {
+        BuildContent();
+    }
     Bind(buttonSubmit, this, &ScreenRateUs::Submit);
     Bind(buttonClose, this, &ScreenRateUs::Submit);
     for (size_t i = 0; i < buttonStars.size(); ++i) {
         if (buttonStars[i] != nullptr) {
             const int star = static_cast<int>(i) + 1;
+            buttonStars[i]->EnsureInit();
             buttonStars[i]->AddListener([this, star] { OnButtonStar(star); });
         }
     }
@@ -497,6 +518,9 @@ engine::FieldList<ScreenRateUs> ScreenRateUs::Fields() {
 // --- world try ---
 
 void ScreenEnvironmentTry::Init() {
+    if (buttonTry == nullptr && buttonExit == nullptr && preview == nullptr) {
+        BuildContent();
+    }
     Bind(buttonExit, this, &ScreenEnvironmentTry::ButtonExit_OnClick);
     Bind(buttonTry, this, &ScreenEnvironmentTry::ButtonTry_OnClick);
     UIWindow::Init();
@@ -514,7 +538,10 @@ void ScreenEnvironmentTry::Show(bool instant) {
 void ScreenEnvironmentTry::SetEnvironment(int world) {
     environment = world;
     if (preview != nullptr) {
-        preview->SetSprite(EnvironmentSprites::GetSprite(world));
+        // Without a picture for the world the preview keeps its default picture.
+        if (auto sprite = EnvironmentSprites::GetSprite(world)) {
+            preview->SetSprite(std::move(sprite));
+        }
     }
 }
 
@@ -538,6 +565,9 @@ engine::FieldList<ScreenEnvironmentTry> ScreenEnvironmentTry::Fields() {
 // --- RV ticket offer ---
 
 void ScreenRVTicketOffer::Init() {
+    if (buttonClaim == nullptr && buttonExit == nullptr) {
+        BuildContent();
+    }
     Bind(buttonExit, this, &ScreenRVTicketOffer::ButtonExit_OnClick);
     Bind(buttonClaim, this, &ScreenRVTicketOffer::ButtonClaim_OnClick);
     UIWindow::Init();
@@ -559,6 +589,13 @@ engine::FieldList<ScreenRVTicketOffer> ScreenRVTicketOffer::Fields() {
 }
 
 // --- garage help ---
+
+void ScreenGarageHelp::Init() {
+    if (helpScreens.empty() && labelLetsChangeTheBall == nullptr) {
+        BuildContent();
+    }
+    UIWindow::Init();
+}
 
 void ScreenGarageHelp::Show(bool instant) {
     UIWindow::Show(instant);
@@ -583,6 +620,9 @@ engine::FieldList<ScreenGarageHelp> ScreenGarageHelp::Fields() {
 // --- race level offer ---
 
 void ScreenRaceLevelOffer::Init() {
+    if (buttonClaim == nullptr && buttonContinue == nullptr) {
+        BuildContent();
+    }
     Bind(buttonClaim, this, &ScreenRaceLevelOffer::ButtonClaim_OnClick);
     Bind(buttonContinue, this, &ScreenRaceLevelOffer::ButtonContinue_OnClick);
     UIWindow::Init();
@@ -621,6 +661,9 @@ engine::FieldList<ScreenRaceLevelOffer> ScreenRaceLevelOffer::Fields() {
 // --- offline earnings ---
 
 void ScreenOEConsent::Init() {
+    if (buttonContinue == nullptr && labelTitle == nullptr) {
+        BuildContent();
+    }
     UIWindow::Init();
     Bind(buttonContinue, this, &ScreenOEConsent::ButtonContinue_OnClick);
 }
@@ -642,6 +685,9 @@ engine::FieldList<ScreenOEConsent> ScreenOEConsent::Fields() {
 }
 
 void ScreenOEReward::Init() {
+    if (buttonClaim == nullptr && buttonContinue == nullptr && rewardLabel == nullptr) {
+        BuildContent();
+    }
     UIWindow::Init();
     Bind(buttonClaim, this, &ScreenOEReward::ButtonClaim_OnClick);
     Bind(buttonContinue, this, &ScreenOEReward::ButtonContinue_OnClick);
@@ -693,6 +739,9 @@ engine::FieldList<ScreenOEReward> ScreenOEReward::Fields() {
 // --- no internet ---
 
 void ScreenNoInternet::Init() {
+    if (buttonContinue == nullptr) {
+        BuildContent();
+    }
     Bind(buttonContinue, this, &ScreenNoInternet::ButtonContinue_OnClick);
     UIWindow::Init();
 }

@@ -18,6 +18,7 @@ class GameObject;
 class Image;
 class InputField;
 class RectTransform;
+class ScrollRect;
 class Text;
 } // namespace engine
 
@@ -31,6 +32,9 @@ class UIButtonToggle;
 class ScreenShop : public UIWindow {
 public:
     std::function<void()> OnExit, OnRewardedAdTicket, OnUseTicket;
+    /// The scrolling body of the window and its content rectangle.
+    engine::ScrollRect* scrollRect = nullptr;
+    engine::RectTransform* scrollRectContent = nullptr;
     UIButton* buttonExit = nullptr;
     UIButton* buttonRewardedAdTicket = nullptr;
     UIButton* buttonUseTicket = nullptr;
@@ -44,6 +48,8 @@ public:
     static engine::FieldList<ScreenShop> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonExit_OnClick() {
         if (OnExit)
             OnExit();
@@ -167,6 +173,8 @@ public:
     static engine::FieldList<ScreenStartRaces> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonRace_OnClick() {
         if (OnRace)
             OnRace();
@@ -198,6 +206,8 @@ public:
     static engine::FieldList<ScreenNoTickets> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonRace_OnClick() {
         if (OnRace)
             OnRace();
@@ -232,6 +242,8 @@ public:
     static engine::FieldList<ScreenRateUs> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void Submit();
 };
 
@@ -256,6 +268,8 @@ public:
     static engine::FieldList<ScreenEnvironmentTry> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonTry_OnClick() {
         if (OnTry)
             OnTry();
@@ -281,6 +295,8 @@ public:
     static engine::FieldList<ScreenRVTicketOffer> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonClaim_OnClick() {
         if (OnClaim)
             OnClaim();
@@ -297,11 +313,16 @@ public:
     std::vector<engine::GameObject*> helpScreens;
     engine::Text* labelLetsChangeTheBall = nullptr;
 
+    void Init() override;
     using UIWindow::Show;
     void Show(bool instant) override;
     /// Activates page index and deactivates the others (all for an index outside).
     void ShowScreen(int index);
     static engine::FieldList<ScreenGarageHelp> Fields();
+
+private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
 };
 
 /// The race-level offer; complete, but nothing in the game opens it.
@@ -320,6 +341,8 @@ public:
     static engine::FieldList<ScreenRaceLevelOffer> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonClaim_OnClick() {
         if (OnClaim)
             OnClaim();
@@ -346,6 +369,8 @@ public:
     static engine::FieldList<ScreenOEConsent> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonContinue_OnClick() {
         if (OnContinue)
             OnContinue();
@@ -375,6 +400,8 @@ public:
     static engine::FieldList<ScreenOEReward> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonClaim_OnClick() {
         if (OnClaim)
             OnClaim();
@@ -397,13 +424,20 @@ public:
     static engine::FieldList<ScreenNoInternet> Fields();
 
 private:
+    /// The default layout, built when the template gives none.
+    void BuildContent();
     void ButtonContinue_OnClick();
 };
 
 /// A window without controls that blocks the screen while a connection is missing.
 class ScreenNoInternetLock : public UIWindow {
 public:
+    void Init() override;
     static engine::FieldList<ScreenNoInternetLock> Fields();
+
+private:
+    /// The default layout, built when the template gives the window nothing but its panel.
+    void BuildContent();
 };
 
 } // namespace Vexa
