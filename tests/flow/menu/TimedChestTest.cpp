@@ -1,5 +1,5 @@
-// The timed chest: the launch's timer in the shared context and the chest window's collect, claim-double and
-// close paths.
+// The timed chest: the launch's timer in the shared context, the chest window's collect, claim-double and
+// close paths, its countdown text, and the rays, shine and sack that animate the chest art.
 
 #include "core/Economy.h"
 #include "engine/core/Time.h"
@@ -10,6 +10,12 @@
 #include "ui/UI.h"
 #include "ui/screens/menu/ScreenHome.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace menutest {
 namespace {
@@ -96,6 +102,110 @@ TEST_F(TimedChestTest, ClosingLeavesTheChestAvailable) {
     EXPECT_EQ(continued, 1);
     EXPECT_TRUE(shared.IsChestAvailable());
     EXPECT_EQ(shared.mediatorManager->FindMediator<MediatorTimedChest>(), nullptr);
+}
+
+TEST_F(TimedChestTest, CountdownShowsRoundedUpMinutesAndSecondsThenTheReward) {
+    ScreenTimedChest* screen = ui->screenTimedChest;
+    screen->Show(true);
+    struct Case {
+        float seconds;
+        const char* shown;
+    };
+    for (const Case& c : {Case{65.2f, "01:06"}, Case{3725.0f, "62:05"}}) { // no hours field
+        screen->SetDetails(c.seconds, 120);
+        EXPECT_TRUE(screen->showingTimer);
+        EXPECT_EQ(screen->timerLabel->GetText(), c.shown);
+        EXPECT_TRUE(screen->timer->ActiveSelf());
+        EXPECT_FALSE(screen->reward->ActiveSelf());
+    }
+    screen->SetDetails(65.2f, 120);
+    Run(64.3f);
+    EXPECT_EQ(screen->timerLabel->GetText(), "00:01");
+    Run(1.0f);
+    EXPECT_FALSE(screen->showingTimer);
+    EXPECT_TRUE(screen->reward->ActiveSelf());
+    EXPECT_EQ(screen->rewardLabel->GetText(), "120");
+
+    screen->SetDetails(0.0f, 120);
+    EXPECT_FALSE(screen->showingTimer) << "no time left: the reward at once";
+    EXPECT_TRUE(screen->buttonCollect->isVisible);
+    EXPECT_FALSE(screen->buttonContinue->isVisible);
+}
+
+// The chest's decorations, each on an object of its own under an active parent.
+class ChestEffectsTest : public MenuFixture {
+protected:
+    engine::GameObject* Make(const std::string& name, engine::Vector2 size, engine::GameObject* parent = nullptr) {
+        engine::GameObject* go = engine::GameObject::Create(name, parent != nullptr ? parent->GetTransform() : nullptr);
+        go->AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+        go->AddComponent<engine::Image>();
+        return go;
+    }
+};
+
+TEST_F(ChestEffectsTest, SackSquashesFromItsFirstSizeAndRestartsFromItOnEnable) {
+    engine::GameObject* go = Make("Sack", {100, 120});
+    go->SetActive(false);
+    go->AddComponent<SackMotion>();
+    go->SetActive(true);
+    auto* rect = engine::RectTransform::Of(go);
+    Run(0.9f);
+    EXPECT_EQ(rect->GetSizeDelta(), (engine::Vector2{100, 120})) << "rests for the first second";
+    Run(0.3f); // 1.2 s: the top of the first squash
+    EXPECT_NEAR(rect->GetSizeDelta().x, 110.0f, 1.0f);
+    EXPECT_NEAR(rect->GetSizeDelta().y, 126.0f, 0.6f);
+    go->SetActive(false);
+    const engine::Vector2 left = rect->GetSizeDelta();
+    Run(0.5f);
+    EXPECT_EQ(rect->GetSizeDelta(), left) << "disabled: the size stays where it was";
+    go->SetActive(true);
+    EXPECT_EQ(rect->GetSizeDelta(), (engine::Vector2{100, 120})) << "re-enabled: back to the recorded size";
+    Run(0.9f);
+    EXPECT_EQ(rect->GetSizeDelta(), (engine::Vector2{100, 120})) << "and the cycle starts over with its rest";
+}
+
+TEST_F(ChestEffectsTest, RaysSwingAndFadeBetweenTheirEnds) {
+    engine::GameObject* go = Make("Rays", {200, 200});
+    go->SetActive(false);
+    auto* rays = go->AddComponent<TimedChestRays>();
+    rays->angleFrom = -10.0f;
+    rays->angleTo = 30.0f;
+    rays->angleDuration = 2.0f;
+    rays->alphaFrom = 0.2f;
+    rays->alphaTo = 1.0f;
+    rays->alphaDuration = 1.0f;
+    go->SetActive(true);
+    const auto angle = [go] {
+        const float z = go->GetTransform()->GetLocalEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    auto* image = go->GetComponent<engine::Image>();
+    EXPECT_NEAR(angle(), -10.0f, 0.01f);
+    EXPECT_NEAR(image->GetColor().a, 0.2f, 0.01f);
+    Run(1.0f); // half way out, the fade at its far end
+    EXPECT_NEAR(angle(), 10.0f, 1.5f);
+    EXPECT_NEAR(image->GetColor().a, 1.0f, 0.05f);
+    Run(1.0f); // the swing at its far end, the fade back
+    EXPECT_NEAR(angle(), 30.0f, 1.5f);
+    EXPECT_NEAR(image->GetColor().a, 0.2f, 0.05f);
+    Run(2.0f);
+    EXPECT_NEAR(angle(), -10.0f, 1.5f) << "and back";
+}
+
+TEST_F(ChestEffectsTest, ShineSweepsAcrossItsParentAndReturnsWhenDisabled) {
+    engine::GameObject* chest = Make("Chest", {400, 300});
+    engine::GameObject* go = Make("Shine", {60, 300}, chest);
+    go->SetActive(false);
+    go->AddComponent<TimedChestShine>();
+    go->SetActive(true);
+    auto* rect = engine::RectTransform::Of(go);
+    EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, -280.0f);
+    Run(0.9f);
+    EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, -280.0f) << "waits a second";
+    Run(2.0f);
+    EXPECT_GT(rect->GetAnchoredPosition().x, 200.0f);
+    go->SetActive(false);
+    EXPECT_FLOAT_EQ(rect->GetAnchoredPosition().x, -280.0f);
 }
 
 } // namespace

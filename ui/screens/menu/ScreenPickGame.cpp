@@ -14,11 +14,13 @@
 #include "ui/UIPublicEvents.h"
 #include "ui/UIStyle.h"
 #include "ui/screens/career/CareerScreenKit.h"
+#include "ui/screens/menu/MenuScreenKit.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
 
 namespace Vexa {
 
 namespace Kit = CareerScreenKit;
+namespace MKit = MenuScreenKit;
 using MenuScreenUtil::SetActive;
 using MenuScreenUtil::SetText;
 
@@ -50,24 +52,10 @@ engine::FieldList<CardsEvents> CardsEvents::Fields() {
 
 namespace {
 
-const char* ModeIcon(GameMode mode) {
-    switch (mode) {
-    case GameMode::SuperBonus:
-        return UIStyle::ICON_STAR;
-    case GameMode::Challenge:
-        return UIStyle::ICON_KEY;
-    case GameMode::Race:
-        return UIStyle::ICON_RACETICKET;
-    case GameMode::BananaFrenzy:
-        return UIStyle::ICON_GIFT;
-    case GameMode::PortalRun:
-        return UIStyle::SPRITE_RING;
-    case GameMode::Football:
-        return UIStyle::ICON_BALL;
-    default:
-        return nullptr;
-    }
-}
+constexpr const char* CARD_BACK = "UI/Sprites/menu-card-back";
+/// The card pictures' size (art 340 x 420) and the centre of the band at their foot that carries the title.
+constexpr engine::Vector2 CARD_SIZE{340, 420};
+constexpr float TITLE_Y = -116.0f;
 
 // A play button under a card; the rewarded one carries the RV-ticket mark.
 UIButton* PlayButton(engine::GameObject* root, const std::string& name, float x, bool rewarded, engine::Text** label) {
@@ -86,22 +74,22 @@ UIButton* PlayButton(engine::GameObject* root, const std::string& name, float x,
 
 } // namespace
 
-engine::Color ScreenPickGame::GetGameModeColor(GameMode mode) {
+const char* ScreenPickGame::GetGameModeFace(GameMode mode) {
     switch (mode) {
     case GameMode::SuperBonus:
-        return ColorUtils::FromHex("A046F0");
+        return "UI/Sprites/menu-card-superbonus";
     case GameMode::Challenge:
-        return ColorUtils::FromHex("E8344E");
+        return "UI/Sprites/menu-card-challenge";
     case GameMode::Race:
-        return ColorUtils::FromHex("2F7BF5");
+        return "UI/Sprites/menu-card-race";
     case GameMode::BananaFrenzy:
-        return ColorUtils::FromHex("F5B400");
+        return "UI/Sprites/menu-card-banana";
     case GameMode::PortalRun:
-        return ColorUtils::FromHex("13B8A6");
+        return "UI/Sprites/menu-card-portal";
     case GameMode::Football:
-        return ColorUtils::FromHex("00A83A");
+        return "UI/Sprites/menu-card-goalball";
     default:
-        return ColorUtils::FromHex(UIStyle::GREY);
+        return CARD_BACK;
     }
 }
 
@@ -110,13 +98,10 @@ void ScreenPickGame::BuildContent() {
     cardsRender = Kit::Rect(root, "Cards", {0.5f, 0.5f}, {0, 70}, {800, 440});
     cardsEvents = cardsRender->AddComponent<CardsEvents>();
     const auto card = [&](const std::string& name, float x, engine::Text** title) {
-        engine::GameObject* go = Kit::Rect(cardsRender, name, {0.5f, 0.5f}, {x, 0}, {340, 420});
-        engine::Image* face = Kit::Image(go, UIStyle::SPRITE_PANEL, ColorUtils::FromHex(UIStyle::GREY));
-        engine::GameObject* inner = Kit::Rect(go, "Inner", {0.5f, 0.5f}, {0, 0}, {300, 380});
-        Kit::Image(inner, UIStyle::SPRITE_PANEL, ColorUtils::SetAlpha(engine::Color::White(), 0.25f));
-        engine::GameObject* icon = Kit::Rect(go, "Icon", {0.5f, 0.5f}, {0, 60}, {170, 170});
-        Kit::Image(icon, UIStyle::ICON_STAR, engine::Color::White());
-        *title = Kit::Label(go, "Title", "", 46, engine::Color::White(), {0, -105}, {320, 140});
+        engine::GameObject* go = Kit::Rect(cardsRender, name, {0.5f, 0.5f}, {x, 0}, CARD_SIZE);
+        engine::Image* face = Kit::Image(go, CARD_BACK, engine::Color::White());
+        face->SetType(engine::Image::Type::Simple);
+        *title = MKit::Title(go, "Title", "", 40, {0.5f, 0.5f}, {0, TITLE_Y}, {320, 108});
         return face;
     };
     card1 = card("Card1", -190, &textOption1);
@@ -133,6 +118,8 @@ void ScreenPickGame::BuildContent() {
         engine::GameObject* icon =
             Kit::Rect(buttonRefresh->moveTarget->GetGameObject(), "Icon", {0.5f, 0.5f}, {-150, 0}, {64, 64});
         Kit::Image(icon, UIStyle::ICON_RVTICKET, engine::Color::White());
+        engine::RectTransform::Of(buttonRefreshLabel->GetGameObject())->SetAnchoredPosition({34, 0});
+        buttonRefreshLabel->SetFontSize(46);
     }
     buttonContinue =
         Kit::Button(root, "ButtonContinue", {0, -418}, {320, 70}, "00000000", "NO THANKS", &buttonContinueLabel);
@@ -140,6 +127,14 @@ void ScreenPickGame::BuildContent() {
         buttonContinueLabel->SetFontSize(38);
         buttonContinueLabel->SetColor(ColorUtils::FromHex(UIStyle::INK));
     }
+    // Going on without a pick is offered only after the deal, through the owner: no close button.
+    if (closeButton != nullptr) {
+        closeButton->GetGameObject()->SetActive(false);
+        closeButton = nullptr;
+    }
+    // Face down before the first deal: the plain play buttons stand under the cards.
+    buttonSelectOption1Rewarded->Hide(true);
+    buttonSelectOption2Rewarded->Hide(true);
 }
 
 void ScreenPickGame::Init() {
@@ -220,19 +215,11 @@ std::string ScreenPickGame::GetGameModeTitle(GameMode mode) {
     }
 }
 
-void ScreenPickGame::SetFaces() {
-    const auto face = [](engine::Image* card, GameMode mode) {
-        if (card == nullptr) {
-            return;
-        }
-        card->SetColor(GetGameModeColor(mode));
-        if (engine::Transform* icon = card->GetTransform()->Find("Icon")) {
-            if (auto* image = icon->GetGameObject()->GetComponent<engine::Image>()) {
-                const char* sprite = ModeIcon(mode);
-                if (sprite != nullptr && engine::Resources::Exists(sprite)) {
-                    image->SetSprite(engine::Resources::Load<engine::Sprite>(sprite));
-                }
-            }
+void ScreenPickGame::SetFaces(bool dealt) {
+    const auto face = [dealt](engine::Image* card, GameMode mode) {
+        const char* sprite = GetGameModeFace(dealt ? mode : GameMode::none);
+        if (card != nullptr && engine::Resources::Exists(sprite)) {
+            card->SetSprite(engine::Resources::Load<engine::Sprite>(sprite));
         }
     };
     face(card1, options.first);
@@ -259,6 +246,7 @@ void ScreenPickGame::DealCards(std::pair<GameMode, GameMode> value) {
     }
     SetActive(textOption1 != nullptr ? textOption1->GetGameObject() : nullptr, false);
     SetActive(textOption2 != nullptr ? textOption2->GetGameObject() : nullptr, false);
+    SetFaces(false); // the cards are shuffled face down
     if (cardsEvents != nullptr) {
         cardsEvents->OnArrivedCard1 = [this] { ShowCardDetails(1); };
         cardsEvents->OnArrivedCard2 = [this] { ShowCardDetails(2); };
@@ -271,7 +259,7 @@ void ScreenPickGame::DealCards(std::pair<GameMode, GameMode> value) {
             events->StartShuffle();
         }
     });
-    tweenDealCards.AppendInterval(FACES_TIME).AppendCallback([this] { SetFaces(); });
+    tweenDealCards.AppendInterval(FACES_TIME).AppendCallback([this] { SetFaces(true); });
     tweenDealCards.InsertCallback(CARD1_ARRIVAL, [events] {
         if (events != nullptr) {
             events->ArrivedCard1();

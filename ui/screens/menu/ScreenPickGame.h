@@ -6,7 +6,6 @@
 // and no thanks GameConfig::NOTHANKSDELAY later.
 
 #include "flow/GameModesManager.h"
-#include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 
@@ -64,7 +63,7 @@ public:
     /// The cards' group; active only while the window shows.
     engine::GameObject* cardsRender = nullptr;
     CardsEvents* cardsEvents = nullptr;
-    /// The card faces, tinted with their mode's colour once dealt.
+    /// The card pictures: the back until the deal turns them, then their mode's face.
     engine::Image* card1 = nullptr;
     engine::Image* card2 = nullptr;
     std::pair<GameMode, GameMode> options{GameMode::none, GameMode::none};
@@ -82,8 +81,8 @@ public:
     static std::string GetGameModeTitle(GameMode mode);
     /// Only the super bonus level is played for a rewarded ad or an RV ticket.
     static bool IsGameModeRewarded(GameMode mode) { return mode == GameMode::SuperBonus; }
-    /// The face colour of a mode's card.
-    static engine::Color GetGameModeColor(GameMode mode);
+    /// Sprite path of a mode's card face (the card back for none).
+    static const char* GetGameModeFace(GameMode mode);
     /// True while a deal's sequence runs.
     bool IsDealing() const { return tweenDealCards.IsActive(); }
 
@@ -92,7 +91,8 @@ public:
 private:
     void BuildContent();
     void ShowCardDetails(int card);
-    void SetFaces();
+    /// Shows the dealt modes' faces, or the backs.
+    void SetFaces(bool dealt);
     engine::Sequence tweenDealCards;
 };
 

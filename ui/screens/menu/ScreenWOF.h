@@ -25,6 +25,7 @@ class UIButton;
 /// The wheel widget.
 class WheelOfFortune : public engine::Behaviour {
 public:
+    /// Number of equal splits around the wheel.
     int splitsCount = 18;
     /// Wheel angle at which split 0 stands under the pointer, degrees.
     float split0OffsetDegrees = -20.0f;
@@ -35,7 +36,8 @@ public:
     engine::RectTransform* knob = nullptr;
     engine::RectTransform* knobShadow = nullptr;
     engine::RectTransform* wheelNudge = nullptr;
-    /// Per slice: first (x) and last (y) split, inclusive.
+    /// Per slice: first (x) and last (y) split, inclusive. Entries 0, 2, 4 and 6 are the four level slices, 1, 3,
+    /// 5 and 7 the bonus, challenge, race and coins slices.
     std::vector<engine::Vector2> optionsSplits;
     std::function<void()> OnSpinComplete;
     float tweenSpinAngleTo = 0.0f;
@@ -45,11 +47,17 @@ public:
 
     /// Degrees per split: 360 / splitsCount in whole degrees.
     float SplitAngle() const;
+    /// Brings split splitIndex under the pointer: spun when animated, else at once with the completion reported.
     void GoToSplit(int splitIndex, bool animated);
+    /// Spins five full turns past the angle (degrees) over spinDuration, ticking at each split boundary.
     void SpinTo(float angle);
+    /// Stops a running spin where it is, without reporting completion.
     void StopSpin();
+    /// The wheel angle (degrees) that puts split selectionSplit of slice selection under the pointer.
     float CalculateWheelAngle(int selection, int selectionSplit) const;
+    /// The wheel angle (degrees) that puts the split under the pointer.
     float CalculateWheelAngle(int splitIndex) const;
+    /// Spins to a split drawn from the slice, or places the wheel at its first split at once.
     void GoToSelection(int selection, bool animated);
     void SetActions(std::function<void()> onSpinComplete) { OnSpinComplete = std::move(onSpinComplete); }
     /// Turns the wheel and its pointer flap to an angle.
@@ -79,6 +87,9 @@ public:
     engine::Text* buttonPlayLabel = nullptr;
     WheelOfFortune* wof = nullptr;
 
+    /// Slices of the default wheel art (UI/Sprites/menu-wof-wheel), as optionsSplits entries.
+    static const std::vector<engine::Vector2>& DefaultOptionsSplits();
+
     void Init() override;
     using UIWindow::Show;
     void Show(bool instant) override;
@@ -86,12 +97,15 @@ public:
     void SetActions(std::function<void()> onSpin, std::function<void()> onSpinAgain, std::function<void()> onPlay,
                     std::function<void()> onExit, std::function<void()> onSpinComplete);
     void SetTitle(const std::string& text);
+    /// Turns the wheel to the split of the option for the spin count.
     void SpinTo(WOFOption option, int spins, bool animated);
-    /// The split at which a spin of the option stops.
+    /// The split at which a spin of the option stops: one split further into the option's slice with each spin,
+    /// wrapping inside the slice so that the stop never leaves the slice drawn for the outcome.
     int GetSplitIndex(WOFOption option, int spins) const;
     static engine::FieldList<ScreenWOF> Fields();
 
 private:
+    void BuildContent();
     void ButtonSpin_OnClick() {
         if (OnSpin)
             OnSpin();
