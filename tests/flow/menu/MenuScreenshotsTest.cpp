@@ -11,8 +11,11 @@
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "flow/GameModesManager.h"
 #include "flow/StateBallsCollection.h"
 #include "flow/StateWorlds.h"
+#include "ui/CoinsDisplay.h"
+#include "ui/SphereSprites.h"
 #include "ui/UIWindow.h"
 #include "ui/screens/menu/ScreenCollections.h"
 #include "ui/screens/menu/ScreenHome.h"
@@ -22,6 +25,7 @@
 #include "ui/screens/menu/ScreenWOF.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -57,7 +61,9 @@ protected:
     /// Draws the next frame into menu-<name>.png; true once written.
     bool Shoot(const std::string& name) {
         const char* folder = std::getenv("VEXA_MENU_SCREENSHOTS");
-        const std::string path = std::string(folder != nullptr ? folder : ".") + "/menu-" + name + ".png";
+        const std::filesystem::path dir = folder != nullptr ? folder : ".";
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / ("menu-" + name + ".png")).string();
         presentation->Renderer().RequestScreenshot(path);
         Step(2);
         return presentation->Renderer().LastScreenshotWritten();
@@ -94,7 +100,8 @@ TEST_F(MenuScreenshots, HomeCollectionsAndWindows) {
         std::function<void()> prepare;
     };
     const std::vector<std::string> names = {"Mira", "Tobbe", "Kanon", "Ilsa", "Vexer", "Pim", "Rollo", "Sunny"};
-    const std::vector<VexaSphereModels> spheres(names.size(), VexaSphereModels{});
+    const auto& models = SphereSprites::spheresSpritesProgression();
+    const std::vector<VexaSphereModels> spheres(models.begin() + 3, models.begin() + 3 + names.size());
     const std::vector<Shot> shots = {
         {"shop", ui.screenShop, [&] { ui.screenShop->SetUseTicketCoinsDetails(250); }},
         {"settings", ui.screenSettings, [&] { ui.screenSettings->SetPlayerName("Player 4821"); }},
@@ -104,14 +111,14 @@ TEST_F(MenuScreenshots, HomeCollectionsAndWindows) {
              ui.screenStartRaces->SetDetails(names, spheres);
              ui.screenStartRaces->SetTickets(true, 3, 0, 1);
          }},
-        {"no-tickets", ui.screenNoTickets, nullptr},
-        {"rate-us", ui.screenRateUs, nullptr},
+        {"no-tickets", ui.screenNoTickets, [&] { ui.screenNoTickets->ticketsDisplay->SetValue(3, 10); }},
+        {"rate-us", ui.screenRateUs, [&] { ui.screenRateUs->OnButtonStar(4); }},
         {"world-try", ui.screenEnvironmentTry, [&] { ui.screenEnvironmentTry->SetEnvironment(2); }},
         {"ticket-offer", ui.screenRVTicketOffer, nullptr},
         {"race-level-offer", ui.screenRaceLevelOffer, nullptr},
         {"garage-help", ui.screenGarageHelp, [&] { ui.screenGarageHelp->ShowScreen(0); }},
-        {"timed-chest", ui.screenTimedChest, nullptr},
-        {"pick-game", ui.screenPickGame, nullptr},
+        {"timed-chest", ui.screenTimedChest, [&] { ui.screenTimedChest->SetDetails(0.0f, 120); }},
+        {"pick-game", ui.screenPickGame, [&] { ui.screenPickGame->DealCards({GameMode::Race, GameMode::SuperBonus}); }},
         {"offline-consent", ui.screenOEConsent, nullptr},
         {"offline-reward", ui.screenOEReward, [&] { ui.screenOEReward->SetDetails(1250); }},
         {"no-internet", ui.screenNoInternet, nullptr},
@@ -124,7 +131,8 @@ TEST_F(MenuScreenshots, HomeCollectionsAndWindows) {
         if (shot.prepare) {
             shot.prepare();
         }
-        StepSeconds(2.5f); // show transitions and delayed buttons come in
+        // Show transitions and delayed buttons come in; the races lobby searches for up to 3 s first.
+        StepSeconds(shot.window == ui.screenStartRaces ? 4.5f : 2.5f);
         EXPECT_TRUE(shot.window->isVisible);
         EXPECT_TRUE(Shoot(shot.name));
         shot.window->Hide(true);
