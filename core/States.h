@@ -1,6 +1,7 @@
 #pragma once
 // The top-level states besides loading. The menu, meta and game-mode states are built by their own
-// subsystems; until then each is the minimal state here: it logs its enter and exit and does nothing else.
+// subsystems; until then each is the minimal state here: it logs its enter and exit and, on its first frame,
+// returns the player to the menu, so a pick of a mode this build lacks never leaves the game without a screen.
 
 #include "core/BaseState.h"
 #include "flow/StateBallsCollection.h"
@@ -19,10 +20,13 @@ public:
         : BaseState(stateMachine, shared), name(name) {}
     void Enter() override;
     void Exit() override;
+    /// Goes back to the menu (when the machine has one).
+    void Update() override;
     const char* Name() const { return name; }
 
 private:
     const char* name;
+    bool leaving = false;
 };
 
 #define VEXA_PLACEHOLDER_STATE(Type)                                                                                   \

@@ -265,3 +265,18 @@ TEST_F(MenuStateTest, HomeSideButtonsStayClearOfTheCountersOnPortraitAndLandscap
 
 } // namespace
 } // namespace menutest
+
+namespace menutest {
+namespace {
+
+TEST_F(MenuStateTest, AModeThisBuildLacksReturnsToTheMenuOnItsFirstFrame) {
+    machine.ChangeState<StateMenu>();
+    machine.ChangeState<Vexa::StateGameRaces>();
+    EXPECT_TRUE(machine.IsCurrent<Vexa::StateGameRaces>());
+    machine.Update();
+    EXPECT_TRUE(machine.IsCurrent<Vexa::StateMenu>());
+    EXPECT_TRUE(menu->IsBackFromRun()) << "the menu sees the mode as a finished run";
+}
+
+} // namespace
+} // namespace menutest
