@@ -5,17 +5,13 @@
 // reward with the multiplier through the simulated rewarded video.
 
 #include "tests/flow/career/CareerGame.h"
+#include "tests/flow/career/OffscreenShots.h"
 
 #include "ball/GameInputProcessor.h"
 #include "ball/PhysicalSphere.h"
 #include "core/UserPrefs.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputState.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
-#include "engine/render/Presentation.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "flow/MediatorGameFinish.h"
 #include "level/FinishGate.h"
 #include "level/PointsPath.h"
@@ -33,8 +29,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <memory>
 
 namespace Vexa {
 namespace {
@@ -296,39 +290,20 @@ TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAnd
 /// folder in VEXA_CAREER_SCREENSHOTS (the build folder when unset).
 class CareerScreenshots : public CareerPlaythroughTest {
 protected:
-    static constexpr int WIDTH = 540;
-    static constexpr int HEIGHT = 960;
-
     void SetUp() override {
-        presentation = engine::Presentation::Create(engine::PresentationMode::Offscreen, WIDTH, HEIGHT);
-        ASSERT_NE(presentation, nullptr);
-        // The offscreen context has no window to report its size: the pointer readers get it here.
-        engine::ScreenInfo screen;
-        screen.pixelWidth = screen.windowWidth = WIDTH;
-        screen.pixelHeight = screen.windowHeight = HEIGHT;
-        engine::Input::State().SetScreen(screen);
-        presentation->Attach(physics.World().GetApplication());
-        uiSystem = std::make_unique<engine::UiSystem>(&presentation->Renderer());
-        physics.World().AddSystem(uiSystem.get());
+        ASSERT_TRUE(shots.Attach(physics.World().GetApplication()));
         CareerPlaythroughTest::SetUp();
     }
     void TearDown() override {
         CareerPlaythroughTest::TearDown();
-        engine::Input::State().SetScreen(engine::ScreenInfo());
-        physics.World().GetApplication().RemoveSystem(uiSystem.get());
-        presentation->Detach(physics.World().GetApplication());
+        shots.Detach();
     }
     /// Draws the next frame into career-<name>.png; true once written.
     bool Shoot(const std::string& name) {
-        const char* folder = std::getenv("VEXA_CAREER_SCREENSHOTS");
-        const std::string path = std::string(folder != nullptr ? folder : ".") + "/career-" + name + ".png";
-        presentation->Renderer().RequestScreenshot(path);
-        Step(2);
-        return presentation->Renderer().LastScreenshotWritten();
+        return shots.Shoot("VEXA_CAREER_SCREENSHOTS", "career-" + name + ".png", [this] { Step(2); });
     }
 
-    std::unique_ptr<engine::Presentation> presentation;
-    std::unique_ptr<engine::UiSystem> uiSystem;
+    careertest::OffscreenShots shots;
 };
 
 TEST_F(CareerScreenshots, HudPauseNoBallsAndFinish) {

@@ -4,13 +4,9 @@
 // written and each window must be up when it is taken.
 
 #include "tests/flow/career/CareerGame.h"
+#include "tests/flow/career/OffscreenShots.h"
 
 #include "core/VexaSphere.h"
-#include "engine/input/Input.h"
-#include "engine/input/InputState.h"
-#include "engine/render/Presentation.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/ui/UiSystem.h"
 #include "flow/GameModesManager.h"
 #include "flow/StateBallsCollection.h"
 #include "flow/StateWorlds.h"
@@ -24,10 +20,7 @@
 #include "ui/screens/menu/ScreenTimedChest.h"
 #include "ui/screens/menu/ScreenWOF.h"
 
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,41 +29,20 @@ namespace {
 
 class MenuScreenshots : public careertest::CareerGame {
 protected:
-    static constexpr int WIDTH = 540;
-    static constexpr int HEIGHT = 960;
-
     void SetUp() override {
-        presentation = engine::Presentation::Create(engine::PresentationMode::Offscreen, WIDTH, HEIGHT);
-        ASSERT_NE(presentation, nullptr);
-        // The offscreen context has no window to report its size: the pointer readers get it here.
-        engine::ScreenInfo screen;
-        screen.pixelWidth = screen.windowWidth = WIDTH;
-        screen.pixelHeight = screen.windowHeight = HEIGHT;
-        engine::Input::State().SetScreen(screen);
-        presentation->Attach(physics.World().GetApplication());
-        uiSystem = std::make_unique<engine::UiSystem>(&presentation->Renderer());
-        physics.World().AddSystem(uiSystem.get());
+        ASSERT_TRUE(shots.Attach(physics.World().GetApplication()));
         CareerGame::SetUp();
     }
     void TearDown() override {
         CareerGame::TearDown();
-        engine::Input::State().SetScreen(engine::ScreenInfo());
-        physics.World().GetApplication().RemoveSystem(uiSystem.get());
-        presentation->Detach(physics.World().GetApplication());
+        shots.Detach();
     }
     /// Draws the next frame into menu-<name>.png; true once written.
     bool Shoot(const std::string& name) {
-        const char* folder = std::getenv("VEXA_MENU_SCREENSHOTS");
-        const std::filesystem::path dir = folder != nullptr ? folder : ".";
-        std::filesystem::create_directories(dir);
-        const std::string path = (dir / ("menu-" + name + ".png")).string();
-        presentation->Renderer().RequestScreenshot(path);
-        Step(2);
-        return presentation->Renderer().LastScreenshotWritten();
+        return shots.Shoot("VEXA_MENU_SCREENSHOTS", "menu-" + name + ".png", [this] { Step(2); });
     }
 
-    std::unique_ptr<engine::Presentation> presentation;
-    std::unique_ptr<engine::UiSystem> uiSystem;
+    careertest::OffscreenShots shots;
 };
 
 TEST_F(MenuScreenshots, HomeCollectionsAndWindows) {

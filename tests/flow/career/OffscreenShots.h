@@ -1,0 +1,69 @@
+#pragma once
+// Software-OpenGL drawing for a headless game test: a phone-sized offscreen presentation and a UI system that
+// draws through it, attached to the test's application, and pictures of the next frame written to a folder named
+// by an environment variable (the working folder when unset).
+
+#include "engine/core/Application.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/UiSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace Vexa::careertest {
+
+class OffscreenShots {
+public:
+    static constexpr int WIDTH = 540;
+    static constexpr int HEIGHT = 960;
+
+    /// Creates the presentation and the UI system and attaches both; false when no offscreen context exists.
+    bool Attach(engine::Application& app) {
+        presentation = engine::Presentation::Create(engine::PresentationMode::Offscreen, WIDTH, HEIGHT);
+        if (presentation == nullptr) {
+            return false;
+        }
+        // The offscreen context has no window to report its size: the pointer readers get it here.
+        engine::ScreenInfo screen;
+        screen.pixelWidth = screen.windowWidth = WIDTH;
+        screen.pixelHeight = screen.windowHeight = HEIGHT;
+        engine::Input::State().SetScreen(screen);
+        presentation->Attach(app);
+        uiSystem = std::make_unique<engine::UiSystem>(&presentation->Renderer());
+        app.AddSystem(uiSystem.get());
+        application = &app;
+        return true;
+    }
+    void Detach() {
+        engine::Input::State().SetScreen(engine::ScreenInfo());
+        if (application != nullptr) {
+            application->RemoveSystem(uiSystem.get());
+            presentation->Detach(*application);
+            application = nullptr;
+        }
+    }
+    /// Draws the next frames (step runs them) into <folder>/<file>; true once written.
+    bool Shoot(const char* folderVariable, const std::string& file, const std::function<void()>& step) {
+        const char* folder = std::getenv(folderVariable);
+        const std::filesystem::path dir = folder != nullptr ? folder : ".";
+        std::filesystem::create_directories(dir);
+        presentation->Renderer().RequestScreenshot((dir / file).string());
+        step();
+        return presentation->Renderer().LastScreenshotWritten();
+    }
+
+private:
+    std::unique_ptr<engine::Presentation> presentation;
+    std::unique_ptr<engine::UiSystem> uiSystem;
+    engine::Application* application = nullptr;
+};
+
+} // namespace Vexa::careertest
