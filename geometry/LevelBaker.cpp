@@ -1,5 +1,6 @@
 #include "geometry/LevelBaker.h"
 
+#include "obstacles/ObstacleTypes.h"
 #include "geometry/LevelController.h"
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
@@ -8,6 +9,7 @@
 #include "level/Level.h"
 #include "level/LevelPrefabs.h"
 #include "level/PrefabLibrary.h"
+#include "obstacles/ObstacleTypes.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
@@ -45,6 +47,7 @@ void LevelBaker::RegisterTypes() {
     static const bool registered = [] {
         RegisterStripItems();
         RegisterMarkerItems();
+        RegisterObstacleItems();
         return true;
     }();
     (void)registered;

@@ -1,0 +1,7 @@
+#include "obstacles/ObstacleTypes.h"
+
+namespace Vexa {
+
+void RegisterPlatformItems() {}
+
+} // namespace Vexa

@@ -1,0 +1,2 @@
+# Obstacle items: skinable props and path movers.
+target_sources(vexa_game PRIVATE SkinableItems.cpp)

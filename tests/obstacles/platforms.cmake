@@ -1,0 +1,1 @@
+# list(APPEND VEXA_OBSTACLE_TESTS ...) with paths relative to this folder.
