@@ -1,0 +1,1 @@
+# The web backend client, its operations, identity and upload queue (backend/).
