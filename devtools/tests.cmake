@@ -1,0 +1,2 @@
+# Developer test scenes and overlays.
+target_sources(vexa_game PRIVATE)
