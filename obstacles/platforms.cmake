@@ -1,2 +1,2 @@
 # Obstacle items: the shared obstacle item rules, moving and balance platforms.
-target_sources(vexa_game PRIVATE PlatformItems.cpp)
+target_sources(vexa_game PRIVATE PlatformItems.cpp ObstacleItem.cpp SelectParent.cpp)
