@@ -2,6 +2,7 @@
 
 #include "ball/BallTestScene.h"
 #include "level/LevelTestScene.h"
+#include "prototype/PrototypeScene.h"
 #include "ui/ads/AdsTestScene.h"
 #include "ui/ads/DataProtectionTestUI.h"
 #include "ui/UITestScene.h"
@@ -41,6 +42,7 @@ const std::vector<DeveloperScene>& Table() {
              return true;
          },
          "consent-test, ads-test[-overlay|-ticket]"},
+        {Prototype::IsPrototypeDeveloperScene, Prototype::BuildPrototypeDeveloperScene, "prototype, zado-test"},
         {[](const std::string& n) { return n == "demo"; },
          [](engine::Scene& scene, const std::string&, bool) {
              engine::BuildDemoScene(scene);
