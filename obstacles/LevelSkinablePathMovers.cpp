@@ -1,0 +1,259 @@
+#include "obstacles/LevelSkinablePathMovers.h"
+
+#include "level/Level.h"
+#include "level/LevelPart.h"
+#include "level/Skins.h"
+#include "level/SoundEmitter.h"
+
+#include "engine/core/Log.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vexa {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Space;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+bool Playing() {
+    return LevelPart::isPlaying;
+}
+
+template <class T> bool T::*SkinLock() {
+    return static_cast<bool T::*>(&LevelSkinableItem::skinLocked);
+}
+
+} // namespace
+
+// --- Shared ---------------------------------------------------------------------------------------------------------
+
+GameObject* LevelSkinablePathMover::platformObject() {
+    return GeneratedChild(_platformObject, "PlatformObject");
+}
+
+void LevelSkinablePathMover::Init() {
+    if (!AuthoringHost::editing || Playing() || levelItemInitialized) {
+        return;
+    }
+    LevelItem::Init();
+    if (backbones.empty()) {
+        AddPathSegment();
+    }
+    Refresh();
+}
+
+void LevelSkinablePathMover::AddPathSegment() {
+    backbones.push_back(NewSegment());
+}
+
+void LevelSkinablePathMover::RemovePathSegment(int index) {
+    if (index >= 0 && index < static_cast<int>(backbones.size())) {
+        backbones.erase(backbones.begin() + index);
+    }
+}
+
+void LevelSkinablePathMover::Refresh() {
+    ObstacleItem::RenameItem(*this, std::string(ItemName()) + " ");
+    RefreshPath();
+    RefreshLocation();
+    RefreshPlatform();
+}
+
+void LevelSkinablePathMover::RefreshPath() {
+    for (size_t k = 0; k < backbones.size(); ++k) {
+        // Stored fields may have been edited directly: the cached length is recomputed before the check.
+        backbones[k].SetDirty();
+        if (!backbones[k].IsValid()) {
+            editorWarningInvalidBackbone = true;
+            const std::string prefix = LogPrefix();
+            engine::Log::Warning("[", prefix.substr(0, prefix.find("->")), "] ", prefix, "Backbone not valid for '",
+                                 GetGameObject()->GetName(), "' and path ", k + 1);
+            return;
+        }
+    }
+    editorWarningInvalidBackbone = false;
+    allNodes.clear();
+    editorNodesBackbones.clear();
+    OrientedPoint pose = OrientedPoint::zero();
+    for (size_t s = 0; s < backbones.size(); ++s) {
+        std::vector<BackboneNode> nodes = backbones[s].GetNodes(nodeRezolution(), -1.0f, -1.0f);
+        const bool last = s + 1 == backbones.size();
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            BackboneNode& node = nodes[i];
+            node.position = pose.TransformPoint(node.position);
+            node.rotation = pose.rotation * node.rotation;
+            // A segment's end is the next one's start: the joint is kept once, from the later segment.
+            if (last || i + 1 < nodes.size()) {
+                allNodes.push_back(node);
+                editorNodesBackbones.push_back(static_cast<int32_t>(s));
+            }
+        }
+        if (!nodes.empty()) {
+            pose = OrientedPoint(nodes.back().position, nodes.back().rotation);
+        }
+    }
+}
+
+BackboneNode LevelSkinablePathMover::GetBackboneNodeOnPath(float t) const {
+    const int n = static_cast<int>(allNodes.size());
+    if (n == 0) {
+        return BackboneNode(0.0f, 0.0f, 0.0f, Vector3::Zero(), Quaternion::Identity(), 0.0f);
+    }
+    // NaN and phases outside [0, 1] stand at the nearer end rather than reading past the nodes.
+    if (!(t > 0.0f)) {
+        t = 0.0f;
+    }
+    if (t >= 1.0f || n == 1) {
+        return allNodes[t >= 1.0f ? n - 1 : 0];
+    }
+    const float s = static_cast<float>(n - 1) * t;
+    const int i = std::min(static_cast<int>(std::floor(s)), n - 2);
+    return BackboneNode::Lerp(allNodes[i], allNodes[i + 1], s - static_cast<float>(i));
+}
+
+OrientedPoint LevelSkinablePathMover::GetPointOnPath(float t) const {
+    const BackboneNode node = GetBackboneNodeOnPath(t);
+    return OrientedPoint(node.position, node.rotation);
+}
+
+void LevelSkinablePathMover::RefreshShape() {
+    platformObject()->GetTransform()->SetLocalScale(Vector3::One());
+    CopySkin(false);
+}
+
+void LevelSkinablePathMover::RefreshPlatform() {
+    RefreshShape();
+    const OrientedPoint p = GetPointOnPath(ObstacleItem::PathPreviewT(startT, startDirection));
+    engine::Transform* t = platformObject()->GetTransform();
+    t->SetLocalPositionAndRotation(p.position, followPathRotation ? p.rotation * startRotation : startRotation);
+}
+
+void LevelSkinablePathMover::PrepareForGame() {
+    GameObject* generated = levelObject();
+    GameObject* part = ObstacleItem::KeepObject(*this, *platformObject(), BakeName());
+    CopySkin(true);
+    engine::Rigidbody* body = part->GetOrAddComponent<engine::Rigidbody>();
+    body->SetKinematic(true);
+    ObstacleItem::AddSoundEmitter(*part, SoundEmitterType::MovingPlatform);
+    SkinablePathMover* c = mover();
+    ObstacleItem::BindToLevel(*c);
+    Register(ObstacleItem::BakeLevel());
+    c->rigidbody = body;
+    // World space at bake time, which is the level root's space: the root stands at the origin unturned.
+    c->path.clear();
+    engine::Transform* frame = generated->GetTransform();
+    const Quaternion frameRotation = frame->GetRotation();
+    for (const BackboneNode& node : allNodes) {
+        const Quaternion local = followPathRotation ? node.rotation * startRotation : startRotation;
+        c->path.emplace_back(frame->TransformPoint(node.position), frameRotation * local);
+    }
+    CopyTimingTo(*c);
+    ObstacleItem::DestroyItem(*this);
+}
+
+OrientedPoint LevelSkinablePathMover::GetSurfacePoint(int, Vector2 relativePosition, Space relativeTo) {
+    const BackboneNode node = GetBackboneNodeOnPath(engine::Mathf::Clamp01(relativePosition.y));
+    const OrientedPoint self(node.position, node.rotation * SurfaceTurn());
+    return ObstacleItem::InSpace(*this, self, relativeTo);
+}
+
+OrientedPoint LevelSkinablePathMover::GetVisualAnchoringPoint(int surfaceIndex) {
+    return GetSurfacePoint(surfaceIndex, Vector2(0.5f, startT), Space::World);
+}
+
+// --- Slider -------------------------------------------------------------------------------------------------------
+
+Quaternion LevelSkinableSlider::SurfaceTurn() const {
+    return Quaternion::Euler(-90.0f, 0.0f, 90.0f);
+}
+
+SkinablePathMover* LevelSkinableSlider::mover() {
+    return ObstacleItem::Fetch(_skinable, platformObject());
+}
+
+void LevelSkinableSlider::CopySkin(bool bake) {
+    auto* c = static_cast<SkinableSlider*>(mover());
+    c->skin = skin;
+    c->size = size;
+    if (bake) {
+        c->skinLocked = skinLocked;
+        c->skinable(*c)->DestroySkin(!Playing());
+    } else {
+        c->UpdateSkin();
+    }
+}
+
+void LevelSkinableSlider::Register(Level& level) {
+    level.skinableSliders.push_back(static_cast<SkinableSlider*>(mover()));
+}
+
+// --- Spike --------------------------------------------------------------------------------------------------------
+
+Vector2 LevelSkinableSpike::GetSurfaceDefaultRelativePosition(int) {
+    return {0.5f, 0.0f};
+}
+
+Backbone LevelSkinableSpike::NewSegment() const {
+    Backbone segment;
+    segment.setZScale(1.0f);
+    return segment;
+}
+
+SkinablePathMover* LevelSkinableSpike::mover() {
+    return ObstacleItem::Fetch(_skinable, platformObject());
+}
+
+void LevelSkinableSpike::CopySkin(bool bake) {
+    auto* c = static_cast<SkinableSpike*>(mover());
+    c->skin = skin;
+    c->size = size;
+    if (bake) {
+        c->skinLocked = skinLocked;
+        c->skinable(*c)->DestroySkin(!Playing());
+    } else {
+        c->UpdateSkin();
+    }
+}
+
+void LevelSkinableSpike::Register(Level& level) {
+    level.skinableSpikes.push_back(static_cast<SkinableSpike*>(mover()));
+}
+
+// --- Stored fields ------------------------------------------------------------------------------------------------
+
+engine::FieldList<LevelSkinablePathMover> LevelSkinablePathMover::Fields() {
+    using C = LevelSkinablePathMover;
+    return engine::FieldList<C>("LevelSkinablePathMover")
+        .Base<LevelSkinableItem>()
+        .Add("skinLocked", SkinLock<C>())
+        .Add("size", &C::size)
+        .Add("editorNodesBackbones", &C::editorNodesBackbones)
+        .Add("editorWarningInvalidBackbone", &C::editorWarningInvalidBackbone)
+        .Add("backbones", &C::backbones)
+        .Add("allNodes", &C::allNodes)
+        .Add("startRotation", &C::startRotation)
+        .Add("followPathRotation", &C::followPathRotation)
+        .Base<PathMoverTiming>();
+}
+
+engine::FieldList<LevelSkinableSlider> LevelSkinableSlider::Fields() {
+    return engine::FieldList<LevelSkinableSlider>("LevelSkinableSlider")
+        .Base<LevelSkinablePathMover>()
+        .Add("skin", &LevelSkinableSlider::skin);
+}
+
+engine::FieldList<LevelSkinableSpike> LevelSkinableSpike::Fields() {
+    return engine::FieldList<LevelSkinableSpike>("LevelSkinableSpike")
+        .Base<LevelSkinablePathMover>()
+        .Add("skin", &LevelSkinableSpike::skin);
+}
+
+} // namespace Vexa
