@@ -1,2 +1,5 @@
 # Obstacle items: hammers, hinge platforms, conveyors, roadblocks and speed bumps.
-target_sources(vexa_game PRIVATE HammerItems.cpp)
+target_sources(vexa_game PRIVATE
+    GeneratorHammer.cpp
+    GeneratorSpeedBump.cpp
+    HammerItems.cpp)
