@@ -21,7 +21,9 @@ void UIItem::Init() {
 }
 
 void UIItem::EnsureInit() {
-    if (!initialized) {
+    // An element first touched while its object is being torn down (a state's exit at shutdown hides windows that
+    // never opened) builds nothing: its content would go under a destroyed parent.
+    if (!initialized && !GetGameObject()->IsBeingDestroyed()) {
         initialized = true;
         Init();
     }

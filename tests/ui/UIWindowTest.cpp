@@ -208,3 +208,40 @@ TEST_F(UIWindowTest, ButtonListenersDisabledButtonsAndPressFeedback) {
 
 } // namespace
 } // namespace vexatest
+
+namespace vexatest {
+namespace {
+
+/// A window that builds its content when first initialised, as the menu's windows do.
+class BuildingWindow : public UIWindow {
+public:
+    void Init() override {
+        engine::GameObject::Create("Content", GetTransform());
+        UIWindow::Init();
+    }
+};
+
+/// Hides the window when it is destroyed, as a state's exit does when the game shuts down.
+class HidesOnDestroy : public engine::Behaviour {
+public:
+    UIWindow* window = nullptr;
+    void OnDestroy() override { window->Hide(false); }
+};
+
+TEST_F(UIWindowTest, AWindowFirstHiddenWhileTheSceneIsTornDownBuildsNothing) {
+    engine::GameObject* holder = world->CreateObject("Holder");
+    engine::GameObject* object = MakeRect(holder, "Never Opened", {540, 960}, {400, 400});
+    object->SetActive(false); // never woken: its content is built on first use
+    auto* window = object->AddComponent<BuildingWindow>();
+    window->isVisible = false;
+    auto* hider = world->CreateObject("State")->AddComponent<HidesOnDestroy>();
+    hider->window = window;
+    world->Step(1);
+    engine::Object::Destroy(holder);
+    engine::Object::Destroy(hider->GetGameObject());
+    EXPECT_NO_THROW(world->Step(1));
+    EXPECT_NO_THROW(world->DestroyScene());
+}
+
+} // namespace
+} // namespace vexatest
