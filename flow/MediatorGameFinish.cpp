@@ -73,23 +73,50 @@ int MediatorGameFinish::GiftPercentShown(int stored, int earned) {
 std::shared_ptr<MediatorGameFinish> MediatorGameFinish::Create(SharedData& shared, int coins, int keys,
                                                                std::function<void()> onContinue) {
     auto mediator = std::make_shared<MediatorGameFinish>();
-    mediator->Init(shared, coins, keys, std::move(onContinue));
+    mediator->Init(FinishKind::Career, shared, coins, keys, std::move(onContinue));
     return mediator;
 }
 
-void MediatorGameFinish::Init(SharedData& s, int coins, int keys, std::function<void()> onContinue) {
+std::shared_ptr<MediatorGameFinishCL> MediatorGameFinishCL::Create(SharedData& shared, int coins, int keys,
+                                                                   std::function<void()> onContinue) {
+    auto mediator = std::make_shared<MediatorGameFinishCL>();
+    mediator->Init(FinishKind::Challenge, shared, coins, keys, std::move(onContinue));
+    return mediator;
+}
+
+std::shared_ptr<MediatorGameFinishSBL> MediatorGameFinishSBL::Create(SharedData& shared, int coins, int keys,
+                                                                     std::function<void()> onContinue) {
+    auto mediator = std::make_shared<MediatorGameFinishSBL>();
+    mediator->Init(FinishKind::SuperBonus, shared, coins, keys, std::move(onContinue));
+    return mediator;
+}
+
+std::shared_ptr<MediatorGameFinishSL> MediatorGameFinishSL::Create(SharedData& shared, int coins, int keys,
+                                                                   std::function<void()> onContinue) {
+    auto mediator = std::make_shared<MediatorGameFinishSL>();
+    mediator->Init(FinishKind::SingleLevel, shared, coins, keys, std::move(onContinue));
+    return mediator;
+}
+
+void MediatorGameFinish::Init(FinishKind finishKind, SharedData& s, int coins, int keys,
+                              std::function<void()> onContinue) {
     if (s.mediatorManager) {
         BaseMediator::Init(s.mediatorManager.get());
     }
+    kind = finishKind;
     Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelFinish);
-    s.ResetResumeGameData();
     shared = &s;
     OnContinue = std::move(onContinue);
     runCollectedCoins = coins;
     runCollectedKeys = keys;
-    LevelManager* manager = StateGameBase::FindLevelManager(s);
-    Level* level = manager != nullptr ? manager->currentLevel() : nullptr;
-    levelID = level != nullptr ? level->id : (manager != nullptr ? manager->currentLevelID : 0);
+    if (kind == FinishKind::Career) {
+        s.ResetResumeGameData();
+        LevelManager* manager = StateGameBase::FindLevelManager(s);
+        Level* level = manager != nullptr ? manager->currentLevel() : nullptr;
+        levelID = level != nullptr ? level->id : (manager != nullptr ? manager->currentLevelID : 0);
+    } else {
+        levelID = s.economy ? s.economy->sessionLevelID : -1; // a side mode's session is level -1
+    }
     inventoryValue = s.economy ? s.economy->GetAllInventorySpheresValue() : 0;
     if (UI* ui = StateGameBase::FindUI(s); ui != nullptr && ui->overlay != nullptr) {
         ui->overlay->SetColor({0, 0, 0, 0});
@@ -127,7 +154,7 @@ void MediatorGameFinish::OnEconomyRunPaused(bool) {
     if (SoundController* sound = StateGameBase::FindSoundController()) {
         sound->OnFinishReached();
     }
-    After(FINISH_WAIT, [this] { ContinueFinish(); });
+    After(kind == FinishKind::SuperBonus ? FINISH_WAIT_SUPER_BONUS : FINISH_WAIT, [this] { ContinueFinish(); });
 }
 
 void MediatorGameFinish::ContinueFinish() {
@@ -141,7 +168,8 @@ void MediatorGameFinish::ContinueFinish() {
 
 void MediatorGameFinish::ComputeRewards() {
     Economy& e = *shared->economy;
-    isBonusLevel = levelID % 4 == 0;
+    const bool career = kind == FinishKind::Career;
+    isBonusLevel = career && levelID % 4 == 0;
     rewardCoins = RewardCoinsFor(runCollectedCoins);
     rewardMultiplier = 2;
     keysCount = KeysCountFor(e.GetKeys(), runCollectedKeys);
@@ -150,8 +178,8 @@ void MediatorGameFinish::ComputeRewards() {
     chestsOpenedCount = 0;
     chestsOpenedCountSpecial = 0;
     const int draw = engine::Random::Range(4, 9);
-    chestsOpenedCountBestReward = BestRewardOpeningFor(draw, e.GetLastUnlockedLevel());
-    earnedGiftPercent = LEVEL_GIFT_PERCENT;
+    chestsOpenedCountBestReward = career ? BestRewardOpeningFor(draw, e.GetLastUnlockedLevel()) : draw;
+    earnedGiftPercent = career ? LEVEL_GIFT_PERCENT : 0;
     giftRewardSphere = shared->GetNextRewardSphere(chestsBestRewardSphere);
     giftRewardCoins = GiftRewardCoinsFor(inventoryValue);
     giftRewardIsCoins = giftRewardSphere == VexaSphereModels::none || !DromelX::Utils::IsLucky(e.GetGiftOpenCount());
@@ -176,11 +204,33 @@ void MediatorGameFinish::OnEconomyRunFinished() {
     if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->levelCoinsDisplay != nullptr) {
         ui->levelCoinsDisplay->Hide(false);
     }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogLevelFinish(levelID, "Normal", shared->economy->GetGameTimeInSeconds());
-    }
-    if (shared->hadrelController) {
+    LogLevelFinish();
+    if (kind == FinishKind::Career && shared->hadrelController) {
         HadrelController::NotifyLevelCompleted(levelID, nullptr);
+    }
+}
+
+void MediatorGameFinish::LogLevelFinish() {
+    auto* ga = GameAnalyticsController::Instance();
+    if (ga == nullptr) {
+        return;
+    }
+    // The side modes log the counter of the level just played, read before the commit raises it.
+    Economy& e = *shared->economy;
+    const float time = e.GetGameTimeInSeconds();
+    switch (kind) {
+    case FinishKind::Career:
+        ga->LogLevelFinish(levelID, "Normal", time);
+        break;
+    case FinishKind::Challenge:
+        ga->LogLevelFinish(e.GetLastChallengeLevel() + 1, "Challenge", time);
+        break;
+    case FinishKind::SuperBonus:
+        ga->LogLevelFinish(e.GetLastSuperBonusLevel() + 1, "SBL", time);
+        break;
+    case FinishKind::SingleLevel:
+        ga->LogLevelFinish(e.GetWOFPlayLevel(), "WOFlevel", time);
+        break;
     }
 }
 
@@ -225,7 +275,7 @@ void MediatorGameFinish::ShowGiftsScreen() {
     } else if (chestsBestRewardSphere == VexaSphereModels::none) {
         screen->SetBestRewardCoins(chestsBestRewardCoins);
     }
-    if (auto* ga = GameAnalyticsController::Instance()) {
+    if (auto* ga = GameAnalyticsController::Instance(); ga != nullptr && kind == FinishKind::Career) {
         ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::ShowScreen);
     }
 }
@@ -311,7 +361,7 @@ void MediatorGameFinish::GrantLivesRefill() {
 }
 
 void MediatorGameFinish::OnRewardedSuccess_RefillKeys() {
-    if (auto* ga = GameAnalyticsController::Instance()) {
+    if (auto* ga = GameAnalyticsController::Instance(); ga != nullptr && kind == FinishKind::Career) {
         if (refillKeysCount == 0) {
             ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::GetKeys1);
         } else if (refillKeysCount == 1) {
@@ -319,7 +369,9 @@ void MediatorGameFinish::OnRewardedSuccess_RefillKeys() {
         }
     }
     keysCount = 3;
-    ++refillKeysCount;
+    if (kind == FinishKind::Career) {
+        ++refillKeysCount;
+    }
     GrantLivesRefill();
     if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->screenGifts != nullptr) {
         ui->screenGifts->ShowButtons(false);
@@ -329,7 +381,7 @@ void MediatorGameFinish::OnRewardedSuccess_RefillKeys() {
 }
 
 void MediatorGameFinish::ScreenGifts_OnNoThanks() {
-    if (auto* ga = GameAnalyticsController::Instance()) {
+    if (auto* ga = GameAnalyticsController::Instance(); ga != nullptr && kind == FinishKind::Career) {
         if (refillKeysCount == 0) {
             ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::NoThanks1);
         } else if (refillKeysCount == 1) {
@@ -358,12 +410,28 @@ void MediatorGameFinish::ScreenGifts_Continue() {
 void MediatorGameFinish::ShowFinishScreen() {
     UI* ui = StateGameBase::FindUI(*shared);
     Economy& e = *shared->economy;
-    screenFinish = ui != nullptr ? (isBonusLevel ? ui->screenFinishBonus : ui->screenFinishNormal) : nullptr;
+    screenFinish = nullptr;
+    if (ui != nullptr) {
+        switch (kind) {
+        case FinishKind::Career:
+            screenFinish = isBonusLevel ? ui->screenFinishBonus : ui->screenFinishNormal;
+            break;
+        case FinishKind::Challenge:
+            screenFinish = ui->screenFinishChallengeLevel;
+            break;
+        case FinishKind::SuperBonus:
+            screenFinish = ui->screenFinishSBL;
+            break;
+        case FinishKind::SingleLevel:
+            screenFinish = ui->screenFinishNormal;
+            break;
+        }
+    }
     if (screenFinish == nullptr) {
         // No finish window: the reward is taken as it stands (x1), as the no-thanks choice would.
         earnedCoinsCollect += rewardCoins;
         earnedCoins += rewardCoins;
-        ShowGiftProgressScreen();
+        AfterFinishScreen();
         return;
     }
     if (ui->displayKeys != nullptr) {
@@ -375,7 +443,15 @@ void MediatorGameFinish::ShowFinishScreen() {
     }
     ui->SetActiveDisplayRVTickets(true, e.GetRVTickets(), false);
     if (Localization* l = Localization::instance(); l != nullptr && screenFinish->titleLabel != nullptr) {
-        screenFinish->titleLabel->SetText(isBonusLevel ? l->txtBonusLevelCompleted : l->txtLevelCompleted);
+        const std::string* title = &l->txtLevelCompleted;
+        if (kind == FinishKind::Career && isBonusLevel) {
+            title = &l->txtBonusLevelCompleted;
+        } else if (kind == FinishKind::Challenge) {
+            title = &l->txtChallengeLevelCompleted;
+        } else if (kind == FinishKind::SuperBonus) {
+            title = &l->txtSuperBonusLevelCompleted;
+        }
+        screenFinish->titleLabel->SetText(*title);
     }
     screenFinish->Show(false);
     screenFinish->SetActions([this] { ScreenFinish_OnClaim(); }, [this] { ScreenFinish_OnContinue(); });
@@ -396,7 +472,8 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
         return;
     }
     screenFinish->HideButtons();
-    if (screenFinish->rewardMultiplier != nullptr) {
+    // Only the career reads the window's multiplier bar; the side modes always double.
+    if (kind == FinishKind::Career && screenFinish->rewardMultiplier != nullptr) {
         rewardMultiplier = screenFinish->rewardMultiplier->multiplier();
     }
     earnedCoinsRewarded += rewardCoins * rewardMultiplier;
@@ -473,7 +550,15 @@ void MediatorGameFinish::ScreenFinishOver() {
     if (screenFinish != nullptr) {
         screenFinish->Hide(false);
     }
-    ShowGiftProgressScreen();
+    AfterFinishScreen();
+}
+
+void MediatorGameFinish::AfterFinishScreen() {
+    if (kind == FinishKind::Career) {
+        ShowGiftProgressScreen();
+    } else {
+        Continue();
+    }
 }
 
 void MediatorGameFinish::ShowGiftProgressScreen() {
@@ -642,7 +727,14 @@ void MediatorGameFinish::Continue() {
     }
     rewardsReady = false;
     Economy& e = *shared->economy;
-    e.AddGiftProgressPercent(earnedGiftPercent);
+    if (kind != FinishKind::Career && shared->isWOFgame && e.WOFCompleteSpin()) {
+        if (auto* ga = GameAnalyticsController::Instance()) {
+            ga->LogWOFPlay(e.WOFGetCurrentOption());
+        }
+    }
+    if (kind == FinishKind::Career) {
+        e.AddGiftProgressPercent(earnedGiftPercent);
+    }
     e.AddCoins(earnedCoins);
     if (consumedKeys) {
         e.ConsumeKeys();
@@ -661,7 +753,19 @@ void MediatorGameFinish::Continue() {
     if (earnedLives > 0) {
         e.AddLives(earnedLives);
     }
-    e.UnlockNextLevel();
+    switch (kind) {
+    case FinishKind::Career:
+        e.UnlockNextLevel();
+        break;
+    case FinishKind::Challenge:
+        e.AddChallengeLevel();
+        break;
+    case FinishKind::SuperBonus:
+        e.AddSuperBonusLevel();
+        break;
+    case FinishKind::SingleLevel:
+        break; // a wheel level unlocks nothing
+    }
     e.Save();
     if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->displayCoins != nullptr) {
         ui->displayCoins->SetValueAnimated(e.GetCoins(), 0.0f);

@@ -25,11 +25,17 @@ class SharedData;
 class ScreenFinish;
 class VisualSphereUIController;
 
+/// Which run a finish flow closes: the career, or one of the single-level side modes, which show no gift progress,
+/// unlock no career level and commit their own counter instead.
+enum class FinishKind { Career, Challenge, SuperBonus, SingleLevel };
+
 /// The career finish flow.
 class MediatorGameFinish : public BaseMediator {
 public:
     /// Real-time wait between the run's pause and its finish, seconds.
     static constexpr float FINISH_WAIT = 1.8f;
+    /// The same wait after a super bonus level, seconds.
+    static constexpr float FINISH_WAIT_SUPER_BONUS = 2.3f;
     /// Gift progress every finished career level adds, percent.
     static constexpr int LEVEL_GIFT_PERCENT = 20;
     /// Gift progress the rewarded boost adds, percent.
@@ -37,6 +43,7 @@ public:
     static constexpr int CHESTS_COUNT = 9;
 
     std::function<void()> OnContinue;
+    FinishKind kind = FinishKind::Career;
     SharedData* shared = nullptr;
     int levelID = 0;
     int earnedCoinsChest = 0;
@@ -110,8 +117,11 @@ public:
     void OnDestroyMediator() override;
     std::string GetName() const override { return "MediatorGameFinish"; }
 
+protected:
+    void Init(FinishKind finishKind, SharedData& shared, int runCollectedCoins, int runCollectedKeys,
+              std::function<void()> onContinue);
+
 private:
-    void Init(SharedData& shared, int runCollectedCoins, int runCollectedKeys, std::function<void()> onContinue);
     void OnEconomyRunPaused(bool paused);
     void ContinueFinish();
     void OnEconomyRunFinished();
@@ -130,11 +140,40 @@ private:
     void RequestReward(Dromel::AdPlacement placement, bool* waitingFlag, void (MediatorGameFinish::*success)());
     void After(float seconds, std::function<void()> action);
     void Continue();
+    /// After the finish window: the career's gift progress, or the side modes' commit.
+    void AfterFinishScreen();
+    /// The level-finish event's number and level type for this kind of run.
+    void LogLevelFinish();
     int CoinsTarget() const;
 
     engine::EventToken adToken;
     std::vector<engine::Tween> pending;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+};
+
+/// The challenge level's finish: the career flow without gifts, committing the next challenge level.
+class MediatorGameFinishCL : public MediatorGameFinish {
+public:
+    static std::shared_ptr<MediatorGameFinishCL> Create(SharedData& shared, int runCollectedCoins,
+                                                        int runCollectedKeys, std::function<void()> OnContinue);
+    std::string GetName() const override { return "MediatorGameFinishCL"; }
+};
+
+/// The super bonus level's finish: the career flow without gifts, committing the next super bonus level.
+class MediatorGameFinishSBL : public MediatorGameFinish {
+public:
+    static std::shared_ptr<MediatorGameFinishSBL> Create(SharedData& shared, int runCollectedCoins,
+                                                         int runCollectedKeys, std::function<void()> OnContinue);
+    std::string GetName() const override { return "MediatorGameFinishSBL"; }
+};
+
+/// The finish of the level won on the wheel of fortune: the career flow without gifts or a level unlock; completes
+/// the wheel's pending spin.
+class MediatorGameFinishSL : public MediatorGameFinish {
+public:
+    static std::shared_ptr<MediatorGameFinishSL> Create(SharedData& shared, int runCollectedCoins,
+                                                        int runCollectedKeys, std::function<void()> OnContinue);
+    std::string GetName() const override { return "MediatorGameFinishSL"; }
 };
 
 } // namespace Vexa

@@ -3,4 +3,5 @@ list(APPEND VEXA_FLOW_TESTS
     career/CareerRulesTest.cpp
     career/CareerPlaythroughTest.cpp
     career/CareerRunTest.cpp
+    career/SideModeFinishTest.cpp
 )
