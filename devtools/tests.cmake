@@ -3,6 +3,7 @@ target_sources(vexa_game PRIVATE
     tests/AudioFilter.cpp
     tests/AudioTest.cpp
     tests/CardMotionTest.cpp
+    tests/DevToolsTestScenes.cpp
     tests/HudStats.cpp
     tests/PersistentSettings.cpp
     tests/ScreenShotMultiRes.cpp

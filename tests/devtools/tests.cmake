@@ -2,5 +2,6 @@
 list(APPEND VEXA_DEVTOOLS_TESTS
     CardMotionSequenceTest.cpp
     SoundTestsTest.cpp
+    ScreenshotToolTest.cpp
     StatsOverlayTest.cpp
     TuningPanelTest.cpp)
