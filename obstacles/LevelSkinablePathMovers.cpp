@@ -1,5 +1,7 @@
 #include "obstacles/LevelSkinablePathMovers.h"
 
+#include "geometry/LevelController.h"
+
 #include "level/Level.h"
 #include "level/LevelPart.h"
 #include "level/Skins.h"
@@ -147,6 +149,10 @@ void LevelSkinablePathMover::PrepareForGame() {
     ObstacleItem::BindToLevel(*c);
     Register(ObstacleItem::BakeLevel());
     c->rigidbody = body;
+    if (allNodes.empty()) {
+        // Nothing to travel: the mover stays where the level places it, and the author is told.
+        LevelController::ReportBakeError(GetGameObject()->GetName() + " has no valid path; it bakes standing still");
+    }
     // World space at bake time, which is the level root's space: the root stands at the origin unturned.
     c->path.clear();
     engine::Transform* frame = generated->GetTransform();

@@ -128,6 +128,19 @@ TEST_F(SkinablePathMovers, InvalidSegmentKeepsThePathAndWarnsUntilFixed) {
     EXPECT_TRUE(Near(slider->allNodes.back().position, Vector3(0.0f, 0.0f, 3.0f)));
 }
 
+TEST_F(SkinablePathMovers, SourceWithoutAValidSegmentBakesAStillMoverAndSaysSo) {
+    auto* spike = Add<LevelSkinableSpike>("spike");
+    spike->backbones = {Segment(0.0f)};
+    spike->allNodes.clear();
+    spike->Refresh(); // no nodes: the preview stands at the origin instead of reading past the list
+    EXPECT_TRUE(Near(spike->platformObject()->GetTransform()->GetLocalPosition(), Vector3::Zero()));
+    const std::string source = LevelBaker::WriteSource(*Root());
+    NewRoot();
+    const LevelBaker::Result result = LevelBaker::BakeSource(source, "still_spike");
+    ASSERT_TRUE(result.templateText.has_value());
+    EXPECT_NE(result.errors.find("has no valid path"), std::string::npos) << result.errors;
+}
+
 TEST_F(SkinablePathMovers, PointsOnThePathInterpolateAndClampToItsEnds) {
     auto* spike = Add<LevelSkinableSpike>();
     spike->backbones = {Segment(3.0f)};
@@ -242,9 +255,9 @@ TEST_F(SkinablePathMovers, BakeGivesTheMoverWorldPosesTimingBodyAndSound) {
     }
 }
 
-/// A level source with one item of each moving kind, baked through the level bake and loaded as a level.
+/// A level source with a slider and a hammer, stored as the editor stores it (item fields only, no generated
+/// objects), baked through the level bake and loaded as a level.
 TEST_F(SkinablePathMovers, BakedLevelMovesItsSliderAndTurnsItsHammerWhenPlayed) {
-    GameObject* root = Root();
     auto* slider = Add<LevelSkinableSlider>("slider");
     slider->backbones = {Segment(4.0f)};
     slider->forwardDuration = 1.0f;
@@ -254,8 +267,11 @@ TEST_F(SkinablePathMovers, BakedLevelMovesItsSliderAndTurnsItsHammerWhenPlayed) 
     hammer->offsetPosition = Vector3(0.0f, 0.0f, 10.0f);
     hammer->rotationAngle = 30.0f;
     hammer->Refresh();
-    const LevelBaker::Result result = LevelBaker::BakeTree(*root, "skinable_movers");
+    const std::string source = LevelBaker::WriteSource(*Root());
+    NewRoot();
+    const LevelBaker::Result result = LevelBaker::BakeSource(source, "skinable_movers");
     ASSERT_TRUE(result.templateText.has_value()) << result.errors;
+    EXPECT_EQ(result.errors, "");
 
     AuthoringHost::editing = false;
     RuntimeParts::SetPartsPlaying(true);
