@@ -10,6 +10,7 @@
 #include "devtools/editor/LevelEditorApp.h"
 #include "flow/MenuServices.h"
 #include "level/LevelServices.h"
+#include "races/racing/RacesServices.h"
 #include "sdk/DeepLinks.h"
 #include "services/ServicesSetup.h"
 #include "ui/UI.h"
@@ -135,6 +136,7 @@ int main(int argc, char** argv) {
     Vexa::ServicesSetup::Install();
     Vexa::InstallLevelServices();
     Vexa::InstallMenuServices();
+    Vexa::InstallRacesServices();
     Vexa::ServicesSetup::RegisterFrameSystem(application);
     // The level editor: its panels on the developer GUI, drawn over the 3D view after the interface.
     std::unique_ptr<engine::GuiSystem> guiSystem;

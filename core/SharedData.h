@@ -7,6 +7,7 @@
 #include "core/RealtimeCalls.h"
 #include "core/Services.h"
 #include "core/VexaSphere.h"
+#include "engine/scene/Ref.h"
 
 #include <memory>
 #include <string>
@@ -16,6 +17,8 @@ namespace Vexa {
 
 class Economy;
 class MediatorManager;
+class GameRecorder;
+class GameRecordPlayer;
 
 /// Shared context of states and mediators.
 class SharedData {
@@ -35,6 +38,8 @@ public:
     std::shared_ptr<Economy> economy;
     std::shared_ptr<IUIRoot> UI;
     std::shared_ptr<MediatorManager> mediatorManager;
+    engine::Ref<GameRecorder> gameRecorder;         ///< The run recorder (a process-wide component).
+    engine::Ref<GameRecordPlayer> gameRecordPlayer; ///< The ghost player (a process-wide component).
 
     void SetLevelManager(std::shared_ptr<ILevelManager> value) { levelManager = std::move(value); }
     void SetGameplay(std::shared_ptr<IGameplay> value) { gameplay = std::move(value); }
@@ -45,6 +50,8 @@ public:
     void SetEconomy(std::shared_ptr<Economy> value);
     void SetUI(std::shared_ptr<IUIRoot> value) { UI = std::move(value); }
     void SetMediatorManager(std::shared_ptr<MediatorManager> value);
+    void SetGameRecorder(engine::Ref<GameRecorder> value) { gameRecorder = std::move(value); }
+    void SetGameRecordPlayer(engine::Ref<GameRecordPlayer> value) { gameRecordPlayer = std::move(value); }
 
     /// The level manager's text of its current levels; empty without one.
     std::string debugCurrentLevels() const { return levelManager ? levelManager->DebugCurrentLevels() : ""; }

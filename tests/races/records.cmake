@@ -1,1 +1,8 @@
-# list(APPEND VEXA_RACES_TESTS ...) with paths relative to this folder.
+# Run records, recording, ghosts and opponent input sources (records/), opponent names and sign-in (racing/).
+list(APPEND VEXA_RACES_TESTS
+    records/RecordsFixture.cpp
+    records/GameRecordTest.cpp
+    records/GameRecorderTest.cpp
+    records/GameRecordPlayerTest.cpp
+    records/OpponentInputTest.cpp
+    records/NamesAndSignInTest.cpp)
