@@ -13,6 +13,7 @@
 #include "races/records/GameRecord.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Vexa {
 
@@ -59,9 +60,13 @@ VexaTarget* GameRecordPlayer::LoadGameRecord(std::shared_ptr<GameRecord> gameRec
     }
     // A record read from a file or the backend may be well-formed yet unplayable: without a position there is
     // nothing to place the ghost at, and a rate below 1 cannot divide frames into samples.
+    // The same goes for a run longer than a 32-bit frame counter can count.
+    const int64_t frames =
+        static_cast<int64_t>(gameRecord->positions.size()) * static_cast<int64_t>(gameRecord->positionRezolution);
     if (gameRecord->positions.empty() || gameRecord->positionRezolution < 1 ||
-        gameRecord->angularVelocityRezolution < 1 || gameRecord->groundNormalRezolution < 1) {
-        engine::Log::Warning("[GameRecordPlayer] Record not loaded: no position sample or a rate below 1");
+        gameRecord->angularVelocityRezolution < 1 || gameRecord->groundNormalRezolution < 1 ||
+        frames > std::numeric_limits<int32_t>::max()) {
+        engine::Log::Warning("[GameRecordPlayer] Record not loaded: no position sample, a rate below 1 or too long");
         return nullptr;
     }
     const std::string modelName = ToString(model);
@@ -83,8 +88,7 @@ VexaTarget* GameRecordPlayer::LoadGameRecord(std::shared_ptr<GameRecord> gameRec
     }
     view->SetActive(false);
     record.visualSphere = controller;
-    record.fixedFramesCount =
-        static_cast<int32_t>(record.gameRecord->positions.size()) * record.gameRecord->positionRezolution;
+    record.fixedFramesCount = static_cast<int32_t>(frames);
     records.push_back(std::move(record));
     ++recordsCount;
     UpdateTarget(records.back(), 0);

@@ -64,7 +64,7 @@ public:
     void SetVexaTarget(VexaTarget* target);
     void SetFinishPoint(const OrientedPoint& point) { finishPoint = point; }
     /// Adds a ghost placed at frame 0 and returns its target; null (nothing added) for a record that is missing,
-    /// invalid, has no position sample or a rate below 1.
+    /// invalid, has no position sample, a rate below 1 or more frames than a 32-bit count holds.
     VexaTarget* LoadGameRecord(std::shared_ptr<GameRecord> gameRecord, bool finishReached, VexaSphereModels model,
                                bool isPhysical, const std::optional<std::string>& playerName, bool inRace);
     /// With records: shows the ghosts, clears their finished flags and plays from frame 0.

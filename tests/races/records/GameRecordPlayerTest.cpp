@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <memory>
+#include <random>
 
 using engine::Vector3;
 using Vexa::GameRecord;
@@ -213,4 +214,46 @@ TEST_F(GhostPlayerTest, StopHidesAndUnloadDestroysTheGhosts) {
     EXPECT_EQ(ref.Get(), nullptr);
     EXPECT_EQ(f.player->recordsCount, 0);
     EXPECT_FALSE(f.player->IsPlaying());
+}
+
+TEST_F(GhostPlayerTest, MangledRecordTextsNeverBreakReadingOrReplay) {
+    // Random edits of a good text: each either reads as invalid with empty lists or loads (or is refused) and
+    // replays a few steps without harm.
+    const std::string good = "1#1#1.25000#11.00000#12.346#5#3#0,500,17500|-1250,500,18000|9,9,9#20#3#3000,0,0#"
+                             "20#3#0,1000,0";
+    const std::string alphabet = "0123456789#|,-+. x";
+    engine::LogCapture log;
+    std::mt19937 random(11);
+    int loaded = 0;
+    for (int round = 0; round < 400; ++round) {
+        std::string text = good;
+        const int edits = 1 + static_cast<int>(random() % 4);
+        for (int e = 0; e < edits && !text.empty(); ++e) {
+            const size_t at = random() % text.size();
+            switch (random() % 3) {
+            case 0:
+                text[at] = alphabet[random() % alphabet.size()];
+                break;
+            case 1:
+                text.erase(at, 1);
+                break;
+            default:
+                text.insert(at, text.substr(at, 1 + random() % 12));
+                break;
+            }
+        }
+        auto record = std::make_shared<GameRecord>(text);
+        if (!record->isValid()) {
+            EXPECT_TRUE(record->positions.empty() && record->angularVelocities.empty()) << text;
+            continue;
+        }
+        EXPECT_TRUE(GameRecord(record->Encode()).isValid()) << text;
+        if (f.player->LoadGameRecord(record, true, VexaSphereModels::Tolvin, false, std::nullopt, false)) {
+            ++loaded;
+        }
+    }
+    f.player->StartPlaying();
+    f.Step(30);
+    f.player->UnloadGameRecords();
+    EXPECT_GT(loaded, 0);
 }
