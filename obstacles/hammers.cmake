@@ -2,4 +2,10 @@
 target_sources(vexa_game PRIVATE
     GeneratorHammer.cpp
     GeneratorSpeedBump.cpp
-    HammerItems.cpp)
+    HammerItems.cpp
+    HammerTemplates.cpp
+    LevelConveyor.cpp
+    LevelHammer.cpp
+    LevelHingePlatform.cpp
+    LevelRoadblock.cpp
+    LevelSpeedBump.cpp)
