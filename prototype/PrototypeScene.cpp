@@ -249,23 +249,9 @@ void RegisterPrototypeLevels() {
     }
 }
 
-void BuildPrototypeScene(engine::Scene& scene, bool autoplay) {
-    engine::Scene::SetCurrent(&scene);
+void BuildPrototypeRig() {
     Game::ResetStatics();
     BallConfigParams::ResetToClassDefaults();
-    RegisterPrototypeLevels();
-    BuildEnvironment();
-
-    // The first course stands in the scene as "LEVEL", so the controller starts it by itself.
-    GameObject* level = engine::Instantiate(engine::Resources::Load<engine::Template>(Game::LevelPath(1)));
-    if (!level) {
-        return;
-    }
-    level->SetName("LEVEL");
-    engine::Transform* start = level->GetTransform()->Find("Level Start");
-    SpawnPointOld::SetPosition(SpawnPointOld::PointAboveStartMarker(*start->GetGameObject()), true);
-    SpawnPointOld::SetRotation(start->GetRotation());
-
     GameObject::Create("BallConfigParams")->AddComponent<BallConfigParams>();
     GameObject::Create("TouchHandler")->AddComponent<BallTouchHandler>();
 
@@ -302,7 +288,29 @@ void BuildPrototypeScene(engine::Scene& scene, bool autoplay) {
     rig->SetActive(true);
 
     GameObject::Create(Game::OBJECT_NAME)->AddComponent<Game>();
+}
+
+void AddPrototypeDirector(bool autoplay) {
     GameObject::Create("PrototypeDirector")->AddComponent<PrototypeDirector>()->autoplay = autoplay;
+}
+
+void BuildPrototypeScene(engine::Scene& scene, bool autoplay) {
+    engine::Scene::SetCurrent(&scene);
+    RegisterPrototypeLevels();
+    BuildEnvironment();
+
+    // The first course stands in the scene as "LEVEL", so the controller starts it by itself; the spawn point
+    // waits at its start as a developer would have placed it.
+    GameObject* level = engine::Instantiate(engine::Resources::Load<engine::Template>(Game::LevelPath(1)));
+    if (!level) {
+        return;
+    }
+    level->SetName("LEVEL");
+    engine::Transform* start = level->GetTransform()->Find("Level Start");
+    SpawnPointOld::SetPosition(SpawnPointOld::PointAboveStartMarker(*start->GetGameObject()), true);
+    SpawnPointOld::SetRotation(start->GetRotation());
+    BuildPrototypeRig();
+    AddPrototypeDirector(autoplay);
 }
 
 namespace {
