@@ -1,19 +1,13 @@
 #include "obstacles/LevelSkinableProps.h"
 
-#include "geometry/LevelController.h"
-
 #include "core/GameConfig.h"
 #include "level/Level.h"
 #include "level/LevelPart.h"
 #include "level/LevelPrefabs.h"
 #include "level/Skins.h"
 
-#include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
-
-#include <algorithm>
-#include <stdexcept>
 
 namespace Vexa {
 
