@@ -3,10 +3,14 @@
 // leaderboard percentage.
 
 #include "engine/net/HttpClient.h"
+#include "races/backend/BackendRace.h"
 
 #include <string>
 
 namespace Vexa {
+
+class Economy;
+class GameRecord;
 
 /// Static backend helpers.
 class BackendUtils {
@@ -22,6 +26,14 @@ public:
     static void ConvertBackendLevelID(int backendLevelID, int& levelID, bool& isChallenge);
     /// position / raceCount x 100; -1 when the count is 0 or less, below the position, or the position is negative.
     static float GetLeaderboardPercent(int position, int raceCount);
+
+    /// The race of a finished run in the economy's current session. Also writes the ball model, its physical top
+    /// speed and handling and the run time onto the record, whose text form becomes RaceData.
+    static BackendRace CreateBackendRace(Economy& economy, GameRecord& gameRecord, int runTimeInMilliseconds,
+                                         int deathCount, BackendRaceStatus raceStatus);
+    /// CreateBackendRace with the player record in its stored (tagged) form.
+    static BackendProgress CreateBackendProgress(Economy& economy, GameRecord& gameRecord, int runTimeInMilliseconds,
+                                                 int deathCount, BackendRaceStatus raceStatus);
 };
 
 } // namespace Vexa

@@ -6,5 +6,6 @@ list(APPEND VEXA_RACES_TESTS
     backend/BackendClientTest.cpp
     backend/BackendOperationsTest.cpp
     backend/BackendCredentialsTest.cpp
-    backend/BackendUploadQueueTest.cpp)
+    backend/BackendUploadQueueTest.cpp
+    backend/BackendRaceTest.cpp)
 list(APPEND VEXA_RACES_TEST_LIBS PkgConfig::HTTPLIB)
