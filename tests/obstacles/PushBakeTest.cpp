@@ -1,4 +1,4 @@
-// End to end: an authoring tree with the push-family items bakes through the level baker into a template whose
+// End to end: a level source with the push-family items bakes through the level baker into a template whose
 // loaded level plays: the push box falls and settles as a dynamic body, a ball dropped on the trampoline is
 // launched up at the trampoline's force, and the object spawner drops boxes.
 
@@ -50,9 +50,12 @@ TEST(PushFamilyBake, BakedLevelPlaysWithItsPushObjects) {
     auto* spawner = Place<LevelObjectSpawner>(*root, "spawner", {0.0f, 5.0f, 10.0f});
     spawner->objectType = ObjectSpawner::ObjectType::box;
     spawner->interval = 0.5f;
+    // Written as a level source and baked from that text, as the bake tool does with a stored level.
+    const std::string source = LevelBaker::WriteSource(*root);
+    engine::Object::DestroyImmediate(root);
     AuthoringHost::editing = wasEditing;
 
-    const LevelBaker::Result result = LevelBaker::BakeTree(*root, "push_test");
+    const LevelBaker::Result result = LevelBaker::BakeSource(source, "push_test");
     ASSERT_TRUE(result.templateText.has_value());
     EXPECT_EQ(result.errors, "");
     EXPECT_EQ(result.templateText->find("LevelPushBox"), std::string::npos) << "no item survives the bake";
@@ -68,7 +71,7 @@ TEST(PushFamilyBake, BakedLevelPlaysWithItsPushObjects) {
         world.Step();
     }
     ASSERT_TRUE(level->initialized);
-    level->ResetLevel();
+    // The level manager's order for the current level: physics on, reset, start.
     level->SetEnablePhysics(true);
     level->ResetLevel();
     level->StartLevel();
