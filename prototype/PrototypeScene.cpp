@@ -78,23 +78,23 @@ void BuildCourse(GameObject& root, int number) {
     const auto accent = Look(Color(1.0f, 0.74f, 0.32f));
     const auto ice = Look(Color(0.85f, 0.95f, 1.0f));
     const auto finish = Look(Color(0.45f, 0.90f, 0.45f));
-    Box(root, "Start", {0, -0.5f, 10}, {8, 1, 20}, {0, 0, 0}, ground);
+    Box(root, "Start", {0, -0.5f, 10}, {8, 1, 24}, {0, 0, 0}, ground);
     Marker(root, "Level Start", {0, 0, 2});
     switch (number) {
     case 1:
         Box(root, "Run", {0, -0.5f, 40}, {6, 1, 36}, {0, 0, 0}, accent);
         Box(root, "Ramp", {0, 0.4f, 64}, {6, 1, 12}, {-10, 0, 0}, ground);
-        Box(root, "Landing", {0, -0.5f, 90}, {8, 1, 24}, {0, 0, 0}, accent);
+        Box(root, "Landing", {0, -0.5f, 86}, {8, 1, 32}, {0, 0, 0}, accent);
         break;
     case 2:
         Box(root, "Narrow", {0, -0.5f, 36}, {3, 1, 28}, {0, 0, 0}, accent);
-        Box(root, "Ice", {0, -0.5f, 62}, {8, 1, 20}, {0, 0, 0}, ice, "slippery");
-        Box(root, "Landing", {0, -0.5f, 90}, {8, 1, 24}, {0, 0, 0}, ground);
+        Box(root, "Ice", {0, -0.5f, 61}, {8, 1, 22}, {0, 0, 0}, ice, "slippery");
+        Box(root, "Landing", {0, -0.5f, 87}, {8, 1, 30}, {0, 0, 0}, ground);
         break;
     default:
-        Box(root, "StepUp", {0, 0.0f, 34}, {8, 1, 24}, {0, 0, 0}, accent);
-        Box(root, "Slope", {0, -0.6f, 56}, {7, 1, 22}, {6, 0, 0}, ground, "LowCollision");
-        Box(root, "Landing", {0, -1.8f, 86}, {8, 1, 28}, {0, 0, 0}, accent);
+        Box(root, "Wide", {0, -0.5f, 34}, {8, 1, 24}, {0, 0, 0}, accent);
+        Box(root, "Narrow", {0, -0.5f, 56}, {4, 1, 22}, {0, 0, 0}, ground, "LowCollision");
+        Box(root, "Landing", {0, -0.5f, 84}, {8, 1, 36}, {0, 0, 0}, accent);
         break;
     }
     Box(root, "FinishPad", {0, -0.45f, 106}, {8, 1, 6}, {0, 0, 0}, finish);
@@ -151,7 +151,8 @@ private:
     }
 
     void OnWillFinish() {
-        engine::Log::Info("[PrototypeScene] Level ", Game::currentLevelNumber, " finished");
+        engine::Log::Info("[PrototypeScene] Level finished: ",
+                          Game::currentLevelName.empty() ? std::string("the scene's course") : Game::currentLevelName);
         StartRoutine(EndAnimation());
     }
 
@@ -184,15 +185,15 @@ private:
         }
         const float w = static_cast<float>(engine::Input::ScreenWidth());
         const float h = static_cast<float>(engine::Input::ScreenHeight());
-        const float sway = std::sin(static_cast<float>(engine::Time::FrameCount()) * 0.02f) * 0.03f * w;
+        const float sway = std::sin(static_cast<float>(engine::Time::FrameCount()) * 0.02f) * 0.01f * w;
         engine::InputScript script;
         script.At(0).MouseMove({0.5f * w, 0.25f * h}).MouseDown(0);
         for (int i = 1; i <= 10; ++i) {
-            script.At(i).MouseMove({0.5f * w + sway * static_cast<float>(i) / 10.0f, 0.25f * h + 0.035f * h * i});
+            script.At(i).MouseMove({0.5f * w + sway * static_cast<float>(i) / 10.0f, 0.25f * h + 0.02f * h * i});
         }
         script.At(11).MouseUp(0);
         engine::Input::State().PlayScript(script);
-        nextDragFrame = engine::Time::FrameCount() + 45;
+        nextDragFrame = engine::Time::FrameCount() + 60;
     }
 };
 
