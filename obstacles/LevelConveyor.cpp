@@ -245,7 +245,9 @@ engine::FieldList<LevelConveyor> LevelConveyor::Fields() {
         .Add("length", &C::length)
         .Add("speed", &C::speed)
         .Add("revertToOriginal", &C::revertToOriginal)
-        .Add("physicalStepHeight", &C::physicalStepHeight);
+        .Add("physicalStepHeight", &C::physicalStepHeight)
+        .Add("originalMeshVisualStep", &C::originalMeshVisualStep)
+        .Add("originalMeshVisualBelt", &C::originalMeshVisualBelt);
 }
 
 } // namespace Vexa

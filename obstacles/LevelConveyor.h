@@ -39,7 +39,8 @@ public:
     bool revertToOriginal = false;
     float physicalStepHeight = 0.015f; ///< Height of the end anchoring surfaces, metres.
 
-    /// Unstretched source meshes of an end step and of the belt; taken from the template when its copy is made.
+    /// Unstretched source meshes of an end step and of the belt; taken from the template when its copy is made and
+    /// stored with the item, so that copies of the item stretch the same meshes.
     std::shared_ptr<engine::Mesh> originalMeshVisualStep;
     std::shared_ptr<engine::Mesh> originalMeshVisualBelt;
     std::shared_ptr<engine::Mesh> meshForVisualStep; ///< Generated, not stored.

@@ -102,7 +102,10 @@ OrientedPoint LevelRoadblock::GetSurfacePoint(int, engine::Vector2, engine::Spac
 }
 
 engine::FieldList<LevelRoadblock> LevelRoadblock::Fields() {
-    return engine::FieldList<LevelRoadblock>("LevelRoadblock").Base<LevelItem>().Add("size", &LevelRoadblock::size);
+    return engine::FieldList<LevelRoadblock>("LevelRoadblock")
+        .Base<LevelItem>()
+        .Add("size", &LevelRoadblock::size)
+        .Add("originalMeshSerialized", &LevelRoadblock::originalMeshSerialized);
 }
 
 } // namespace Vexa

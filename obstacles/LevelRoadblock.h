@@ -24,7 +24,7 @@ namespace Vexa {
 class LevelRoadblock : public LevelItem {
 public:
     float size = 2.0f; ///< Barrier width along x, metres.
-    /// Unstretched source mesh; taken from the template when its copy is made.
+    /// Unstretched source mesh; taken from the template when its copy is made and stored with the item.
     std::shared_ptr<engine::Mesh> originalMeshSerialized;
     std::shared_ptr<engine::Mesh> mesh; ///< The stretched copy; not stored.
 

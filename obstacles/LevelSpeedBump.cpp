@@ -35,7 +35,7 @@ GameObject* LevelSpeedBump::levelObject() {
 }
 
 void LevelSpeedBump::Init() {
-    if (levelItemInitialized) {
+    if (!AuthoringHost::editing || levelItemInitialized) {
         return;
     }
     LevelItem::Init();

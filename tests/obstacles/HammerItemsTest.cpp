@@ -19,6 +19,7 @@
 #include "level/Movers.h"
 #include "level/TerrainPieces.h"
 
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -467,6 +468,50 @@ TEST_F(HammerScene, StretchedItemsWithoutASourceMeshDiscardTheirLevelObject) {
     EXPECT_FALSE(roadblockObject);
     EXPECT_TRUE(log.Contains(conveyor->GetGameObject()->GetName() + "  LevelObject not created"));
     EXPECT_TRUE(log.Contains("block  LevelObject not created"));
+}
+
+// --- Copies and sources ---------------------------------------------------------------------------------------------
+
+TEST_F(HammerScene, EditorCopiesOfStretchedItemsKeepTheirLevelObjects) {
+    auto* conveyor = Make<LevelConveyor>();
+    conveyor->width = 6.0f;
+    conveyor->Refresh();
+    auto* roadblock = Make<LevelRoadblock>("block");
+    roadblock->size = 5.0f;
+    roadblock->Refresh();
+    engine::LogCapture log;
+    // The editor's duplicate: a copy of the item's object tree, refreshed at once.
+    auto* conveyorCopy = engine::Instantiate(*conveyor, root->GetTransform());
+    conveyorCopy->Refresh();
+    auto* roadblockCopy = engine::Instantiate(*roadblock, root->GetTransform());
+    roadblockCopy->Refresh();
+    EXPECT_FALSE(log.Contains("LevelObject not created"));
+    ASSERT_NE(conveyorCopy->meshForVisualBelt, nullptr);
+    EXPECT_EQ(Distinct(*conveyorCopy->meshForVisualBelt, &Vector3::x), (std::set<float>{-3.0f, 3.0f}));
+    ASSERT_NE(roadblockCopy->mesh, nullptr);
+    EXPECT_EQ(Distinct(*roadblockCopy->mesh, &Vector3::x), (std::set<float>{-2.5f, 2.5f}));
+}
+
+TEST_F(HammerScene, WrittenSourceOfTheItemsBakesWithoutErrors) {
+    Make<LevelHammer>()->rotationAngle = 25.0f;
+    Make<LevelSpeedBump>();
+    Make<LevelHingePlatform>();
+    Make<LevelConveyor>()->speed = 7.0f;
+    Make<LevelRoadblock>();
+    const std::string source = LevelBaker::WriteSource(*root);
+    // Sources carry the items' fields, not their generated or template objects.
+    EXPECT_EQ(source.find("Conveyor Belt"), std::string::npos);
+    EXPECT_EQ(source.find("\"Hammer\""), std::string::npos);
+    engine::Object::DestroyImmediate(root);
+    LevelController::ResetShared();
+
+    const LevelBaker::Result result = LevelBaker::BakeSource(source, "hammer_source");
+    ASSERT_TRUE(result.templateText.has_value());
+    EXPECT_EQ(result.errors, "");
+    for (const char* name : {"\"Hammer\"", "\"Speed Bump\"", "\"Hinge Platform\"", "\"Conveyor\"", "\"Roadblock "}) {
+        EXPECT_NE(result.templateText->find(name), std::string::npos) << name;
+    }
+    EXPECT_EQ(result.templateText->find("Vexa.LevelConveyor"), std::string::npos);
 }
 
 } // namespace
