@@ -1,0 +1,1 @@
+# list(APPEND VEXA_DEVTOOLS_TESTS playtest/...) with paths relative to this folder.

@@ -1,0 +1,1 @@
+# list(APPEND VEXA_MODES_TESTS ...) with paths relative to this folder.
