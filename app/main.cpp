@@ -21,6 +21,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiSystem.h"
+#include "engine/storage/Paths.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
@@ -123,6 +124,9 @@ int main(int argc, char** argv) {
     application.AddSystem(&uiSystem);
     const bool developerScene = !options.scene.empty();
     if (developerScene) {
+        if (!options.dataDir.empty()) {
+            engine::Paths::SetPersistentDataPath(options.dataDir); // the scenes' stored values and pictures
+        }
         if (!Vexa::BuildDeveloperScene(scene, options.scene, !realTime)) {
             return 2;
         }
@@ -138,12 +142,15 @@ int main(int argc, char** argv) {
     Vexa::InstallMenuServices();
     Vexa::InstallRacesServices();
     Vexa::ServicesSetup::RegisterFrameSystem(application);
-    // The level editor: its panels on the developer GUI, drawn over the 3D view after the interface.
+    // The developer GUI, drawn over the 3D view after the interface: the level editor's panels and the developer
+    // scenes' panels.
     std::unique_ptr<engine::GuiSystem> guiSystem;
     std::unique_ptr<Vexa::LevelEditorApp> levelEditor;
-    if (options.editor && !developerScene) {
+    if (options.editor || developerScene) {
         guiSystem = std::make_unique<engine::GuiSystem>(&presentation->Renderer());
         application.AddSystem(guiSystem.get());
+    }
+    if (options.editor && !developerScene) {
         levelEditor = std::make_unique<Vexa::LevelEditorApp>(guiSystem.get(), options.editorLevel);
     }
     if (!developerScene && !options.editor) {
