@@ -341,6 +341,9 @@ void PhysicsWorldImpl::RemoveCollider(Collider& collider) {
     QueueExitsFor(d.id);
     RemoveStandalone(collider);
     if (d.attached) {
+        // Out of the body's list at once: the body may go before the next step rebuilds the list, and the
+        // collider's memory with its object.
+        EraseValue(d.attached->data->colliders, &collider);
         MarkBodyDirty(*d.attached);
     }
     d.attached = nullptr;

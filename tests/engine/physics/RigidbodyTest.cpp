@@ -262,3 +262,23 @@ TEST(RigidbodyTest, FrozenAxesNeitherMoveNorTurn) {
     EXPECT_NEAR(body->GetAngularVelocity().x, 0.0f, 1e-5f);
     EXPECT_GT(body->GetAngularVelocity().y, 6.0f);
 }
+
+namespace {
+
+// The body's collider list must not keep the destroyed collider until the next step: the address-sanitizer build
+// sees the freed collider touched when the body leaves.
+TEST(RigidbodyTest, ABodyGoingAfterOneOfItsChildCollidersBeforeTheNextStepLeavesCleanly) {
+    vexatest::PhysicsFixture f;
+    engine::Rigidbody* body = f.CreateDynamicBox("Body", {0, 5, 0}, {1, 1, 1});
+    engine::GameObject* child = engine::GameObject::Create("Child", body->GetTransform());
+    child->AddComponent<engine::BoxCollider>();
+    f.Step(); // the body's compound holds both colliders
+    engine::Object::DestroyImmediate(child);
+    engine::Object::DestroyImmediate(body->GetGameObject()); // before a step rebuilds the body's collider list
+    f.Step();
+    engine::Rigidbody* other = f.CreateBall("Other", {0, 5, 0}, 0.5f);
+    f.Step(10);
+    EXPECT_LT(other->GetTransform()->GetPosition().y, 5.0f) << "the world carries on";
+}
+
+} // namespace
