@@ -318,62 +318,76 @@ template <class Script> Script* SkinRoot(GameObject& root) {
     return root.AddComponent<Script>();
 }
 
+/// Gives a skin's unit box or unit sphere model the matching collider, so the obstacle stops the ball.
+GameObject* Solid(GameObject* model) {
+    if (model->GetComponent<engine::MeshFilter>() != nullptr &&
+        model->GetComponent<engine::MeshFilter>()->GetSharedMesh() == SphereMesh()) {
+        model->AddComponent<engine::SphereCollider>();
+    } else {
+        model->AddComponent<engine::BoxCollider>();
+    }
+    return model;
+}
+
 void RegisterSkins() {
     const Color wood{0.6f, 0.4f, 0.2f, 1.0f}, metal{0.6f, 0.65f, 0.7f, 1.0f}, red{0.85f, 0.25f, 0.2f, 1.0f},
         cone{1.0f, 0.5f, 0.1f, 1.0f};
     for (const char* name : {"PlaceHolder", "Case", "Cardbox", "Safebox"}) {
         PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Box") + name, [=](GameObject& root) {
             SkinRoot<SkinBox>(root);
-            AddBox(root, "Model", Vector3::Zero(), Vector3::One(), std::string(name) == "Safebox" ? metal : wood);
+            Solid(
+                AddBox(root, "Model", Vector3::Zero(), Vector3::One(), std::string(name) == "Safebox" ? metal : wood));
         });
     }
     for (const char* name : {"PlaceHolder", "Sofa", "Bookcase", "Tire"}) {
         PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Crate") + name, [=](GameObject& root) {
             SkinRoot<SkinCrate>(root);
-            AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, wood);
+            Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, wood));
         });
     }
     for (const char* name : {"PlaceHolder", "Brickwall", "WoodFence", "MetalFence", "Roadblock"}) {
         PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Wall") + name, [=](GameObject& root) {
             SkinRoot<SkinWall>(root);
-            AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.3f},
-                   std::string(name) == "Brickwall" ? red : wood);
+            Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.3f},
+                         std::string(name) == "Brickwall" ? red : wood));
         });
     }
     for (const char* name : {"PlaceHolder", "Spike", "BaseballBat"}) {
         PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Barrier") + name, [=](GameObject& root) {
             auto* skin = SkinRoot<SkinBarrier>(root);
             skin->barrier = Child(root, "Barrier");
-            AddBox(*skin->barrier, "Bar", {0.0f, 0.0f, 0.5f}, {0.2f, 0.2f, 1.0f}, red);
+            Solid(AddBox(*skin->barrier, "Bar", {0.0f, 0.0f, 0.5f}, {0.2f, 0.2f, 1.0f}, red));
         });
     }
     for (const char* name : {"PlaceHolder", "Mace", "Nordic", "Toy"}) {
         PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Hammer") + name, [=](GameObject& root) {
             auto* skin = SkinRoot<SkinHammer>(root);
             skin->handle = Child(root, "Handle");
-            AddBox(*skin->handle, "Stick", {0.0f, 0.0f, -0.5f}, {0.15f, 0.15f, 1.0f}, wood);
-            skin->head = AddBox(root, "Head", {0.0f, 0.0f, -1.5f}, Vector3::One(), metal);
+            Solid(AddBox(*skin->handle, "Stick", {0.0f, 0.0f, -0.5f}, {0.15f, 0.15f, 1.0f}, wood));
+            skin->head = Solid(AddBox(root, "Head", {0.0f, 0.0f, -1.5f}, Vector3::One(), metal));
         });
     }
     for (const char* name : {"PlaceHolder", "Sweeper", "Sausage", "TreeLog"}) {
         PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Propeller") + name, [=](GameObject& root) {
             auto* skin = SkinRoot<SkinPropeller>(root);
-            skin->hub = AddSphere(root, "Hub", Vector3::Zero(), 0.5f, metal);
+            skin->hub = Solid(AddSphere(root, "Hub", Vector3::Zero(), 0.5f, metal));
             GameObject* blade = Child(root, "Blade");
-            AddBox(*blade, "Model", {0.0f, 0.0f, 0.5f}, {0.3f, 0.3f, 1.0f}, red);
+            Solid(AddBox(*blade, "Model", {0.0f, 0.0f, 0.5f}, {0.3f, 0.3f, 1.0f}, red));
             skin->blades.push_back(blade);
         });
     }
     for (const char* name : {"PlaceHolder", "Sawblade", "SunDisk", "NinjaStar"}) {
         PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Slider") + name, [=](GameObject& root) {
             SkinRoot<SkinSlider>(root);
-            AddSphere(root, "Model", Vector3::Zero(), 0.5f, metal)->GetTransform()->SetLocalScale({1.0f, 1.0f, 0.15f});
+            Solid(AddSphere(root, "Model", Vector3::Zero(), 0.5f, metal))
+                ->GetTransform()
+                ->SetLocalScale({1.0f, 1.0f, 0.15f});
         });
     }
     for (const char* name : {"PlaceHolder", "Pillar", "Roadcone"}) {
         PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Spike") + name, [=](GameObject& root) {
             auto* skin = SkinRoot<SkinSpike>(root);
-            GameObject* model = AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f}, cone);
+            GameObject* model = Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f}, cone));
             skin->clippingRenderer = model->GetComponent<engine::Renderer>();
             skin->clippingRenderer->SetSharedMaterial(MakeColorMaterial(cone, "Standard/Clip"));
         });

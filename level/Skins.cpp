@@ -1,6 +1,7 @@
 #include "level/Skins.h"
 
 #include "core/GameConfig.h"
+#include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -458,10 +459,10 @@ void SkinPropeller::SetSize(int bladesCount, float length, float hubSize) {
         blades.erase(blades.begin());
     }
     while (!blades.empty() && static_cast<int>(blades.size()) < count) {
+        // A copy of the first blade with its model and collider (the loop below places every blade).
         engine::GameObject* first = blades.front();
-        engine::GameObject* copy = engine::GameObject::Create(first->GetName(), first->GetTransform()->GetParent());
-        copy->GetTransform()->SetLocalScale(first->GetTransform()->GetLocalScale());
-        copy->GetTransform()->SetLocalPosition(first->GetTransform()->GetLocalPosition());
+        engine::GameObject* copy = engine::Instantiate(*first, first->GetTransform()->GetParent());
+        copy->SetName(first->GetName());
         blades.push_back(copy);
     }
     if (hub) {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -289,6 +290,9 @@ TEST(Skins, NextSkinsSizingAndReuse) {
     EXPECT_EQ(propeller->blades.size(), 1u);
     propeller->SetSize(7, 2.0f, 1.0f);
     EXPECT_NEAR(propeller->blades[1]->GetTransform()->GetLocalEulerAngles().y, 51.0f, 1e-3f);
+    for (engine::GameObject* blade : propeller->blades) {
+        EXPECT_FALSE(blade->GetComponentsInChildren<engine::Collider>().empty()) << "every blade has its model";
+    }
 
     engine::GameObject* barrierObject = engine::GameObject::Create("Barrier");
     auto* spikes = barrierObject->AddComponent<SkinBarrierSpike>();
@@ -341,3 +345,18 @@ TEST(Effects, ScalesAccumulate) {
     effect->SetScale(2.0f);
     EXPECT_FLOAT_EQ(effect->particleSystems[0].startLifetimeMultiplier, 4.0f);
 }
+
+namespace {
+
+TEST(Skins, EverySkinTemplateStopsTheBall) {
+    LevelWorld world;
+    const char* kinds[] = {"BoxPlaceHolder", "CrateSofa",        "WallBrickwall",  "BarrierSpike",
+                           "HammerMace",     "PropellerSweeper", "SliderSawblade", "SpikeRoadcone"};
+    for (const char* kind : kinds) {
+        engine::GameObject* skin = PrefabLibrary::Instantiate(std::string("Prefabs/_Level/Skinable/") + kind);
+        ASSERT_NE(skin, nullptr) << kind;
+        EXPECT_FALSE(skin->GetComponentsInChildren<engine::Collider>().empty()) << kind << " has no collider";
+    }
+}
+
+} // namespace
