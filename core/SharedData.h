@@ -19,6 +19,8 @@ class Economy;
 class MediatorManager;
 class GameRecorder;
 class GameRecordPlayer;
+class Backend;
+class BackendProgressManager;
 
 /// Shared context of states and mediators.
 class SharedData {
@@ -29,6 +31,8 @@ public:
     SharedData& operator=(const SharedData&) = delete;
 
     // Long-lived services, set by the loading steps that create them.
+    engine::Ref<Backend> backend;                        ///< The web backend client; only developer scenes set it.
+    engine::Ref<BackendProgressManager> progressManager; ///< The upload queue; empty unless a caller sets it.
     std::shared_ptr<ILevelManager> levelManager;
     std::shared_ptr<IGameplay> gameplay;
     std::shared_ptr<ISoundController> soundController;
@@ -41,6 +45,8 @@ public:
     engine::Ref<GameRecorder> gameRecorder;         ///< The run recorder (a process-wide component).
     engine::Ref<GameRecordPlayer> gameRecordPlayer; ///< The ghost player (a process-wide component).
 
+    void SetBackend(engine::Ref<Backend> value) { backend = std::move(value); }
+    void SetProgressManager(engine::Ref<BackendProgressManager> value) { progressManager = std::move(value); }
     void SetLevelManager(std::shared_ptr<ILevelManager> value) { levelManager = std::move(value); }
     void SetGameplay(std::shared_ptr<IGameplay> value) { gameplay = std::move(value); }
     void SetSoundController(std::shared_ptr<ISoundController> value) { soundController = std::move(value); }

@@ -17,6 +17,7 @@
 #include "level/Spawners.h"
 #include "level/Spawnpoints.h"
 #include "geometry/LevelController.h"
+#include "races/backend/Backend.h"
 #include "ui/UI.h"
 
 #include <cctype>
@@ -232,6 +233,11 @@ engine::GameObject* ResourceHandler::LoadPVPTheBall() {
 engine::GameObject* ResourceHandler::LoadMLVXEnvironmentModel() {
     engine::Log::Error("[ResourceHandler] MLVXEnvironmentModel NOT FOUND in Resources/   !!!!");
     return nullptr;
+}
+
+Backend* ResourceHandler::LoadBackend() {
+    Backend::RegisterTemplate();
+    return LoadComponent<Backend>("Prefabs/Backend", "Backend", "Backend NOT FOUND in Resources/");
 }
 
 Level* ResourceHandler::LoadLevel(int levelID, int levelVersion, std::string_view levelPrefix) {

@@ -20,6 +20,7 @@ class Transform;
 
 namespace Vexa {
 
+class Backend;
 class BonusLevelPortal;
 class Collectable;
 class EnvironmentPortal;
@@ -76,6 +77,9 @@ public:
     static Level* LoadPVPLevel();
     static engine::GameObject* LoadPVPTheBall();
     static engine::GameObject* LoadMLVXEnvironmentModel();
+    /// A copy of "Prefabs/Backend" named "Backend" (the template is registered first); its client, or null.
+    /// Only developer scenes call it: the shipped start-up never makes a backend client.
+    static Backend* LoadBackend();
     /// "LevelPrefabs/<name>/<name>" copied into the scene; its Level, or null (logged).
     static Level* LoadLevel(int levelID, int levelVersion, std::string_view levelPrefix);
     /// A new object "LevelManager" with its component.

@@ -7,4 +7,5 @@ target_sources(vexa_game PRIVATE
     backend/BackendOperations.cpp
     backend/BackendProgressManager.cpp
     backend/BackendProgressQueue.cpp
-    backend/BackendUtils.cpp)
+    backend/BackendUtils.cpp
+    backend/MediatorUploadGameRecord.cpp)

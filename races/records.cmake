@@ -4,6 +4,9 @@ target_sources(vexa_game PRIVATE
     records/CompositeGameRecord.cpp
     records/GameRecorder.cpp
     records/GameRecordPlayer.cpp
+    records/GameRecordsHandler.cpp
+    records/GameRecordsSummary.cpp
+    records/ValidateWorldRecords.cpp
     records/AIInputProcessor.cpp
     records/AIInputProcessorGhost.cpp
     racing/NameGenerator.cpp

@@ -4,6 +4,7 @@
 #include "core/Services.h"
 #include "core/SharedData.h"
 #include "flow/GameCommon.h"
+#include "races/backend/BackendProgressManager.h"
 #include "races/racing/NameGenerator.h"
 #include "races/racing/SocialManager.h"
 #include "races/records/GameRecordPlayer.h"
@@ -62,6 +63,8 @@ void InstallRacesServices() {
         inner = wrapped->inner;
     }
     services.side = std::make_shared<RacesSideServices>(inner ? inner : std::make_shared<IGameSideServices>());
+    // Before the loading's first step checks the stored player data, so the upload queue is checked with it.
+    BackendProgressManager::InstallProgressionCheck();
     GameCommon::signedInUserName = []() -> std::optional<std::string> {
         std::string name = SocialManager::GetUserName();
         if (name.empty()) {

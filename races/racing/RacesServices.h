@@ -1,7 +1,8 @@
 #pragma once
 // What the races folder adds to the main start-up: the game-recording loading step makes the one run recorder
 // and the one ghost player and points both at the player's ball, race opponents get their names from the name
-// generator, and the player-name rules may use the signed-in platform user's name.
+// generator, the player-name rules may use the signed-in platform user's name, and the start-up check of the
+// stored player data also checks the backend upload queue (no backend client is made).
 
 namespace Vexa {
 

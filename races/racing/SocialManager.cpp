@@ -4,6 +4,7 @@
 #include "core/SharedData.h"
 #include "engine/core/Log.h"
 #include "flow/GameCommon.h"
+#include "races/backend/Backend.h"
 #include "sdk/PlatformSignIn.h"
 
 namespace Vexa {
@@ -32,6 +33,9 @@ void SocialManager::CheckPlayerName() {
     }
     const std::string name = GameCommon::CheckPlayerName(economy->GetPlayerName());
     economy->SetPlayerName(name);
+    if (Backend* backend = shared.backend.Get()) {
+        backend->SetPlayerName(name);
+    }
 }
 
 bool SocialManager::IsAuthenticated() {

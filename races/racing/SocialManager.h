@@ -27,7 +27,8 @@ public:
 
     /// The sign-in answer (success or not): logs it, then normalises the player name.
     void OnSocialAuthenticated(bool succes);
-    /// Normalises the economy's player name with the game's name rules and stores it (no save).
+    /// Normalises the economy's player name with the game's name rules and stores it (no save); the shared
+    /// backend client, when there is one, gets the same name.
     void CheckPlayerName();
 
     static bool IsAuthenticated();

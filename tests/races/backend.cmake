@@ -7,5 +7,8 @@ list(APPEND VEXA_RACES_TESTS
     backend/BackendOperationsTest.cpp
     backend/BackendCredentialsTest.cpp
     backend/BackendUploadQueueTest.cpp
-    backend/BackendRaceTest.cpp)
+    backend/BackendRaceTest.cpp
+    backend/BackendWiringTest.cpp
+    backend/MediatorUploadGameRecordTest.cpp
+    backend/ValidateWorldRecordsTest.cpp)
 list(APPEND VEXA_RACES_TEST_LIBS PkgConfig::HTTPLIB)

@@ -4,5 +4,6 @@ list(APPEND VEXA_RACES_TESTS
     records/GameRecordTest.cpp
     records/GameRecorderTest.cpp
     records/GameRecordPlayerTest.cpp
+    records/GameRecordsHandlerTest.cpp
     records/OpponentInputTest.cpp
     records/NamesAndSignInTest.cpp)
