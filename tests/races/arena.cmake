@@ -1,1 +1,4 @@
-# list(APPEND VEXA_RACES_TESTS arena/...) with paths relative to this folder.
+# Tests of the arena match (arena/), paths relative to this folder.
+list(APPEND VEXA_RACES_TESTS
+    arena/ArenaPartsTest.cpp
+    arena/ArenaMatchTest.cpp)

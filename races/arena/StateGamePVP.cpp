@@ -1,0 +1,745 @@
+#include "races/arena/StateGamePVP.h"
+
+#include "ball/CameraOperator.h"
+#include "ball/Gameplay.h"
+#include "ball/PhysicalOpponent.h"
+#include "ball/SoundController.h"
+#include "ball/SphereManager.h"
+#include "ball/VexaTarget.h"
+#include "ball/VisualSphereControllers.h"
+#include "ball/VisualSphereView.h"
+#include "core/Economy.h"
+#include "core/EconomySettings.h"
+#include "core/GameConfig.h"
+#include "core/InternetConnection.h"
+#include "core/Localization.h"
+#include "core/SharedData.h"
+#include "core/StateMachine.h"
+#include "core/States.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "level/Level.h"
+#include "level/LevelManager.h"
+#include "level/Powerups.h"
+#include "races/arena/AIInputProcessorPVP.h"
+#include "races/arena/ArenaPrefabs.h"
+#include "races/arena/ArenaScreens.h"
+#include "races/arena/PVPBall.h"
+#include "races/racing/NameGenerator.h"
+#include "services/AdController.h"
+#include "services/GameAnalyticsController.h"
+#include "ui/CoinsDisplay.h"
+#include "ui/GameStartCountdown.h"
+#include "ui/HudButtons.h"
+#include "ui/InGameSpheres.h"
+#include "ui/LevelProgressDisplay.h"
+#include "ui/ScreenGameplayHelp.h"
+#include "ui/Screens.h"
+#include "ui/StarsDisplay.h"
+#include "ui/UI.h"
+#include "ui/UIButton.h"
+#include "ui/UIPublicEvents.h"
+
+#include <typeinfo>
+
+namespace Vexa {
+
+using engine::Quaternion;
+using engine::Vector3;
+
+namespace {
+
+template <class Panel> Panel* PanelOn(UIItem* window) {
+    if (window == nullptr) {
+        return nullptr;
+    }
+    return window->GetGameObject()->GetOrAddComponent<Panel>();
+}
+
+void HideItem(UIItem* item, bool instant = false) {
+    if (item != nullptr) {
+        item->Hide(instant);
+    }
+}
+
+void ShowItem(UIItem* item, bool instant = false) {
+    if (item != nullptr) {
+        item->Show(instant);
+    }
+}
+
+int CameraMode(CameraOperator::Mode mode) {
+    return static_cast<int>(mode);
+}
+
+} // namespace
+
+// --- shortcuts ---
+
+VisualSphereView* StateGamePVP::currentSphereView() const {
+    SphereManager* spheres = sphereManager();
+    return spheres != nullptr ? spheres->currentView.Get() : nullptr;
+}
+
+PVPStartPanel* StateGamePVP::StartPanel() const {
+    UI* u = ui();
+    return u != nullptr ? PanelOn<PVPStartPanel>(u->screenPVPStart) : nullptr;
+}
+
+PVPIngamePanel* StateGamePVP::IngamePanel() const {
+    UI* u = ui();
+    return u != nullptr ? PanelOn<PVPIngamePanel>(u->screenPVPIngame) : nullptr;
+}
+
+PVPFinishPanel* StateGamePVP::FinishPanel() const {
+    UI* u = ui();
+    return u != nullptr ? PanelOn<PVPFinishPanel>(u->screenFinishPVP) : nullptr;
+}
+
+// --- enter, exit ---
+
+void StateGamePVP::Enter() {
+    StateGameBase::Enter();
+    Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
+    quiting = false;
+    guidedExperienceFinish = false;
+    guidedExperience = shared.showingPVPHelp;
+    UI* u = ui();
+    if (shared.showingPVPHelp) {
+        shared.showingPVPHelp = false;
+        SharedData::SetHasSeenPVPHelp();
+        if (u != nullptr && u->screenPVPHelp != nullptr) {
+            u->screenPVPHelp->Hide(true);
+        }
+    }
+    GameConfig::isPVPGame = true;
+    waitingForPVPEarningsMultiplier = false;
+    gameType = GameType::play;
+    gameState = GameState::preparing;
+    runStartSource = RunStartSource::Menu;
+    Gameplay* g = gameplay();
+    vexaTargetSelf = g != nullptr ? g->GetVexaTarget() : nullptr;
+    if (economy() != nullptr) {
+        currentSphere = economy()->GetCurrentUserSphere();
+    }
+    if (VisualSphereView* view = currentSphereView(); view != nullptr && g != nullptr) {
+        g->SetVisualSphereGameController(SphereManager::PrepareForGame(view));
+        view->GetGameObject()->SetActive(true);
+    }
+    if (g != nullptr) {
+        // Everyone plays the arena with the strongest ball values, whatever ball is selected.
+        g->SetMaxTopSpeed(GameConfig::TOPSPEED_MAX);
+        g->SetTopSpeed(GameConfig::TOPSPEED_MAX);
+        g->SetHandling(GameConfig::HANDLING_MAX);
+        g->EnableCamera(true, vexaTargetSelf);
+        g->SetCameraMode(CameraMode(CameraOperator::Mode::pvpEnter));
+    }
+    if (LevelManager* m = levelManager()) {
+        m->UnloadAllLevels();
+    }
+    currentLevel = ArenaPrefabs::LoadPVPLevel();
+    PVPBall* ball = ArenaPrefabs::LoadPVPTheBall();
+    if (currentLevel == nullptr) {
+        engine::Log::Error("[StateGamePVP] No arena level; back to the menu");
+        Quit();
+        return;
+    }
+    if (ball != nullptr) {
+        ball->SetLevel(currentLevel);
+    }
+    Level* level = currentLevel;
+    engine::Ref<Level> levelRef(level);
+    engine::EventToken token = level->OnLoaded.Add([this, levelRef] {
+        if (levelRef && levelRef.Get() == currentLevel) {
+            CurrentLevel_OnLoaded();
+        }
+    });
+    levelLoadedUnbind = [levelRef, token] {
+        if (levelRef) {
+            levelRef.Get()->OnLoaded.Remove(token);
+        }
+    };
+    level->Init(Vector3::Zero(), Quaternion::Identity(), false);
+}
+
+void StateGamePVP::CurrentLevel_OnLoaded() {
+    if (currentLevel == nullptr || quiting) {
+        return;
+    }
+    currentLevel->ResetLevel();
+    currentLevel->StartLevel();
+    RespawnPlayer();
+    InitOpponent();
+    goalInProgress = false;
+    outsCount = deathCount = winCount = loseCount = 0;
+    if (vexaTargetSelf != nullptr) {
+        vexaTargetSelf->playerScore = 0;
+        vexaTargetSelf->playerName = economy() != nullptr ? economy()->GetPlayerName() : std::string();
+    }
+    if (vexaTargetOpponent != nullptr) {
+        vexaTargetOpponent->playerScore = 0;
+    }
+    UI* u = ui();
+    if (u != nullptr) {
+        u->HideTransitionScreen(0.5f, nullptr);
+    }
+    SetActiveListeners(true);
+    if (PVPStartPanel* panel = StartPanel()) {
+        panel->SetDetails(economy() != nullptr ? economy()->GetPlayerName() : std::string(),
+                          vexaTargetOpponent != nullptr ? vexaTargetOpponent->playerName : std::string(), ENTRY_PRICE,
+                          REWARD_COINS, true);
+        u->screenPVPStart->Show(false);
+        panel->StartSearch();
+    }
+    if (u != nullptr) {
+        HideItem(u->displayCoins);
+        HideItem(u->displayKeys);
+        HideItem(u->displayRVTickets, true);
+    }
+}
+
+void StateGamePVP::RespawnPlayer() {
+    if (Gameplay* g = gameplay()) {
+        g->spawnPoint = OrientedPoint(PlayerSpawnPosition(), Quaternion::Identity());
+        g->Respawn(RESPAWN_CAMERA_OFFSET); // turns the spawn to face the arena ball
+    }
+}
+
+void StateGamePVP::InitOpponent() {
+    const VexaSphereModels selected = economy() != nullptr ? economy()->GetSelectedSphere() : currentSphere.model;
+    std::vector<VexaSphereModels> candidates;
+    for (VexaSphereModels model : EconomySettings::spheresProgressionAsc) {
+        if (model != selected) {
+            candidates.push_back(model);
+        }
+    }
+    const VexaSphereModels model =
+        candidates.empty() ? selected : candidates[engine::Random::Range(0, static_cast<int>(candidates.size()))];
+    opponent = PhysicalOpponent::Create(ToString(model));
+    vexaTargetOpponent = opponent->vexaTarget.Get();
+    vexaTargetOpponent->spawnPoint =
+        OrientedPoint(OpponentSpawnPosition(), Quaternion::LookRotation(Vector3::Back(), Vector3::Up()));
+    SphereManager* spheres = sphereManager();
+    opponentView = spheres != nullptr ? spheres->GetSphereView(model) : nullptr;
+    if (opponentView == nullptr) {
+        opponentView = SphereManager::CreateVisualSphere(model, false, "");
+    }
+    if (opponentView != nullptr) {
+        VisualSphereGameController* controller = SphereManager::PrepareForGame(opponentView);
+        if (controller != nullptr) {
+            controller->SetVexaTarget(vexaTargetOpponent);
+            opponent->visualSphere = controller;
+        }
+        opponentView->GetGameObject()->SetActive(false); // shown once the search has "found" the opponent
+    }
+    opponentAI = opponent->GetGameObject()->AddComponent<AIInputProcessorPVP>();
+    opponentAI->vexaTargetSelf = vexaTargetOpponent;
+    opponentAI->vexaTargetPlayer = vexaTargetSelf;
+    opponentAI->difficulty = economy() != nullptr ? economy()->GetPVPDifficulty01() : 0.0f;
+    opponent->inputProcessor = opponentAI;
+    ResetOpponent();
+    opponent->SetInteractable(false);
+    opponent->SetActive(false);
+    vexaTargetOpponent->playerName = Dromel::NameGenerator::GetRandomName();
+}
+
+void StateGamePVP::ResetOpponent() {
+    if (opponent == nullptr) {
+        return;
+    }
+    opponent->SetToPositionAndOrientation(vexaTargetOpponent->spawnPoint);
+    opponent->Reset();
+}
+
+void StateGamePVP::Exit() {
+    finishScreenSequence.Kill();
+    countdownSequence.Kill();
+    startDelay.Kill();
+    goalDelay.Kill();
+    countdownResume.Kill();
+    SetActiveListeners(false);
+    if (levelLoadedUnbind) {
+        levelLoadedUnbind();
+        levelLoadedUnbind = nullptr;
+    }
+    if (economy() != nullptr) {
+        economy()->Save();
+    }
+    UI* u = ui();
+    if (u != nullptr) {
+        HideItem(u->buttonGamePause);
+        HideItem(u->buttonGameSpheres);
+        HideItem(u->levelProgressDisplay);
+    }
+    if (Gameplay* g = gameplay()) {
+        if (auto* c = g->cameraVexasphereUITransition.Get()) {
+            c->SetEnabled(false);
+        }
+        if (auto* c = g->cameraVexasphereUIFinal.Get()) {
+            c->SetEnabled(false);
+        }
+    }
+    if (u != nullptr) {
+        HideItem(u->screenFinishPVP);
+        HideItem(u->screenPVPIngame);
+        HideItem(u->screenPVPStart);
+        HideItem(u->screenPause);
+    }
+    GameConfig::isPVPGame = false;
+    StateGameBase::Exit();
+}
+
+void StateGamePVP::Update() {
+    StateGameBase::Update();
+}
+
+// --- listeners ---
+
+void StateGamePVP::SetActiveListeners(bool active) {
+    const bool was = listenersBound;
+    StateGameBase::SetActiveListeners(active);
+    if (was == active) {
+        return;
+    }
+    UI* u = ui();
+    if (!active) {
+        for (auto& undo : unbind) {
+            undo();
+        }
+        unbind.clear();
+        if (u != nullptr && u->screenPause != nullptr) {
+            u->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr);
+        }
+        if (PVPFinishPanel* p = FinishPanel()) {
+            p->SetActions(nullptr, nullptr);
+        }
+        if (PVPStartPanel* p = StartPanel()) {
+            p->SetActions(nullptr, nullptr, nullptr, nullptr, nullptr);
+        }
+        return;
+    }
+    {
+        engine::EventToken die = PVPBall::OnDie.Add([this](Vector3 p) { PVPBall_OnDie(p); });
+        engine::EventToken goal = GoalCollider::OnGoal.Add([this](Vector3 p) { GoalCollider_OnGoal(p); });
+        engine::EventToken fall =
+            PhysicalOpponent::OnSphereDeath.Add([this](PhysicalOpponent* o) { PhysicalOpponent_OnSphereDeath(o); });
+        unbind.push_back([die, goal, fall] {
+            PVPBall::OnDie.Remove(die);
+            GoalCollider::OnGoal.Remove(goal);
+            PhysicalOpponent::OnSphereDeath.Remove(fall);
+        });
+    }
+    if (Gameplay* g = gameplay()) {
+        engine::Ref<Gameplay> ref(g);
+        engine::EventToken death = g->OnSphereDeath.Add([this] { Gameplay_OnSphereDeath(); });
+        engine::EventToken start = g->OnSphereStart.Add([this] { Gameplay_OnSphereStart(); });
+        engine::EventToken hit = g->OnSphereCollision.Add(
+            [this](const engine::Collision& c, engine::Rigidbody* r) { Gameplay_OnSphereCollision(c, r); });
+        unbind.push_back([ref, death, start, hit] {
+            if (Gameplay* gp = ref.Get()) {
+                gp->OnSphereDeath.Remove(death);
+                gp->OnSphereStart.Remove(start);
+                gp->OnSphereCollision.Remove(hit);
+            }
+        });
+    }
+    if (u != nullptr && u->buttonGamePause != nullptr) {
+        engine::Ref<UIButton> ref(u->buttonGamePause);
+        engine::EventToken t = u->buttonGamePause->AddListener([this] { GameUI_OnPause(); });
+        unbind.push_back([ref, t] {
+            if (ref) {
+                ref.Get()->RemoveListener(t);
+            }
+        });
+    }
+    if (u != nullptr && u->screenPause != nullptr) {
+        u->screenPause->SetActions([this] { ScreenPause_OnResume(); }, [this] { ScreenPause_OnQuit(); },
+                                   [this] { ScreenPause_OnMusic(); }, [this] { ScreenPause_OnSound(); });
+    }
+    if (PVPFinishPanel* p = FinishPanel()) {
+        p->SetActions([this] { ScreenFinish_Claim(); }, [this] { ScreenFinish_Continue(); });
+    }
+    if (PVPStartPanel* p = StartPanel()) {
+        p->SetActions([this] { StartPVP_Play(); }, [this] { StartPVP_Quit(); }, [this] { StartPVP_NameChange(); },
+                      [this](const std::string& name) { StartPVP_NameChanged(name); },
+                      [this] { StartPVP_OnOpponentReady(); });
+    }
+    {
+        Dromel::AdController* ads = Dromel::AdController::Instance();
+        engine::Ref<Dromel::AdController> ref(ads);
+        engine::EventToken t =
+            ads->RewardedResultEvent.Add([this](const Dromel::AdViewInfo& info) { OnRewardedAdResult(info); });
+        unbind.push_back([ref, t] {
+            if (ref) {
+                ref.Get()->RewardedResultEvent.Remove(t);
+            }
+        });
+    }
+}
+
+// --- matchmaking and start ---
+
+void StateGamePVP::StartPVP_OnOpponentReady() {
+    if (opponentView != nullptr) {
+        opponentView->GetGameObject()->SetActive(true);
+    }
+    startDelay.Kill();
+    startDelay = engine::Tweens::DelayedCall(PLAY_DELAY, [this] { StartPVP_Play(); });
+}
+
+void StateGamePVP::StartPVP_Play() {
+    if (quiting || gameState != GameState::preparing) {
+        return; // the delayed start and the (hidden) play button must not start the match twice
+    }
+    startDelay.Kill();
+    Economy* e = economy();
+    if (e != nullptr) {
+        e->AddPVPPlayCount();
+    }
+    UI* u = ui();
+    if (u != nullptr) {
+        if (u->displayCoins != nullptr && e != nullptr) {
+            u->displayCoins->SetValue(e->GetCoins());
+        }
+        HideItem(u->displayCoins);
+        HideItem(u->displayRVTickets, true);
+        HideItem(u->screenPVPStart);
+        ShowItem(u->buttonGamePause);
+        ShowItem(u->screenPVPIngame);
+    }
+    if (PVPIngamePanel* bar = IngamePanel()) {
+        bar->SetDetails(vexaTargetSelf != nullptr ? vexaTargetSelf->playerName : std::string(),
+                        vexaTargetOpponent != nullptr ? vexaTargetOpponent->playerName : std::string());
+        bar->SetScore(vexaTargetSelf != nullptr ? vexaTargetSelf->playerScore : 0,
+                      vexaTargetOpponent != nullptr ? vexaTargetOpponent->playerScore : 0);
+    }
+    if (Gameplay* g = gameplay()) {
+        g->SetCameraMode(CameraMode(CameraOperator::Mode::pvpStart));
+    }
+    StartCountdown(true);
+}
+
+void StateGamePVP::StartPVP_Quit() {
+    HideItem(ui() != nullptr ? ui()->screenPVPStart : nullptr);
+    Quit();
+}
+
+void StateGamePVP::StartPVP_NameChanged(const std::string& newName) {
+    if (economy() != nullptr) {
+        economy()->SetPlayerName(newName);
+    }
+}
+
+// --- countdown and kick-off ---
+
+void StateGamePVP::StartCountdown(bool longCountdown) {
+    gameState = GameState::countdown;
+    countdownSequence.Kill();
+    UI* u = ui();
+    GameStartCountdown* label = u != nullptr ? u->gameStartCountdown : nullptr;
+    engine::Ref<GameStartCountdown> ref(label);
+    if (label != nullptr) {
+        label->GetGameObject()->SetActive(true);
+        label->SetTransition(0.0f);
+    }
+    const auto text = [ref](std::string value) {
+        return [ref, value] {
+            if (ref) {
+                ref.Get()->SetText(value);
+            }
+        };
+    };
+    const auto pop = [ref] {
+        return engine::Tweens::Value(0.0f, 1.0f, COUNTDOWN_STEP,
+                                     [ref](float v) {
+                                         if (ref) {
+                                             ref.Get()->SetTransition(v);
+                                         }
+                                     })
+            .SetEase(engine::Ease::InSine);
+    };
+    engine::Sequence s = engine::Tweens::CreateSequence();
+    s.AppendInterval(COUNTDOWN_LEAD);
+    if (longCountdown) {
+        for (const char* n : {"3", "2"}) {
+            s.AppendCallback(text(n));
+            s.AppendCallback([] { UIPublicEvents::FireUIStarCountNo(); });
+            s.Append(pop());
+        }
+    }
+    s.AppendCallback(text("1"));
+    s.AppendCallback([] { UIPublicEvents::FireUIStarCountNo(); });
+    s.Append(pop());
+    s.AppendCallback([this] { KickOff(); });
+    Localization* l = Localization::instance();
+    s.AppendCallback(text(l != nullptr ? l->txtGo : std::string("GO!")));
+    s.AppendCallback([] { UIPublicEvents::FireUIStarCountGo(); });
+    s.Append(pop());
+    s.OnComplete([ref] {
+        if (ref) {
+            ref.Get()->SetTransition(0.0f);
+            ref.Get()->GetGameObject()->SetActive(false);
+        }
+    });
+    countdownSequence = s;
+}
+
+void StateGamePVP::StopCountdown() {
+    countdownSequence.Kill();
+    countdownResume.Kill();
+    UI* u = ui();
+    if (u != nullptr && u->gameStartCountdown != nullptr) {
+        u->gameStartCountdown->SetTransition(0.0f);
+        u->gameStartCountdown->GetGameObject()->SetActive(false);
+    }
+}
+
+void StateGamePVP::PlayCountdown() {
+    countdownSequence.Play();
+}
+
+void StateGamePVP::KickOff() {
+    if (opponent != nullptr) {
+        opponent->SetInteractable(true);
+        opponent->SetActive(true);
+    }
+    sphereStarted = false;
+    if (Gameplay* g = gameplay()) {
+        g->Activate();
+        g->SetInteractable(true);
+    }
+    StartRun();
+}
+
+void StateGamePVP::StartRun() {
+    if (economy() == nullptr) {
+        StartRunContinue();
+        return;
+    }
+    const auto counts =
+        currentLevel != nullptr ? currentLevel->GetCollectablesCount() : std::map<CollectableTypes, int>{};
+    economy()->StartRun(counts, [this] { StartRunContinue(); });
+}
+
+void StateGamePVP::StartRunContinue() {
+    if (quiting || gameState == GameState::runFinished || gameState == GameState::preparing) {
+        return; // the match ended or was left before the run timer reported
+    }
+    if (SoundController* sound = soundController()) {
+        sound->OnSphereStartMoving();
+    }
+    gameState = GameState::runInProgress;
+    engine::Log::Info("Run started on level ", economy() != nullptr ? economy()->GetSessionLevelID() : -1);
+}
+
+void StateGamePVP::Gameplay_OnSphereStart() {
+    sphereStarted = true;
+    if (SoundController* sound = soundController()) {
+        sound->OnSphereStartMoving();
+    }
+    if (Gameplay* g = gameplay()) {
+        g->SetCameraMode(CameraMode(CameraOperator::Mode::game));
+    }
+    if (gameState != GameState::runInProgress) {
+        StartRun();
+    }
+}
+
+// --- pause ---
+
+void StateGamePVP::GameUI_OnPause() {
+    if (gameState != GameState::countdown && gameState != GameState::runInProgress) {
+        return;
+    }
+    if (auto* ga = GameAnalyticsController::Instance()) {
+        ga->LogPauseScreen(GameAnalyticsController::PauseScreenSource::PauseButton, typeid(*this));
+    }
+    SoundController* sound = soundController();
+    if (sound != nullptr) {
+        sound->OnPause();
+    }
+    UI* u = ui();
+    if (u != nullptr) {
+        HideItem(u->buttonGamePause);
+        if (u->screenPause != nullptr) {
+            u->screenPause->Show(false);
+            if (sound != nullptr && u->screenPause->buttonSound != nullptr) {
+                u->screenPause->buttonSound->SetToggle(sound->GetSoundVolume() > 0.5f);
+            }
+            if (sound != nullptr && u->screenPause->buttonMusic != nullptr) {
+                u->screenPause->buttonMusic->SetToggle(sound->GetMusicVolume() > 0.5f);
+            }
+        }
+    }
+    Pause(true);
+}
+
+void StateGamePVP::Pause(bool state) {
+    if (gameState == GameState::countdown) {
+        if (state) {
+            elapsed = countdownSequence.Elapsed(true);
+            countdownSequence.Pause();
+        } else {
+            countdownSequence.Goto(elapsed, false);
+            countdownResume.Kill();
+            countdownResume = engine::Tweens::DelayedCall(COUNTDOWN_RESUME_DELAY, [this] { PlayCountdown(); });
+        }
+    } else if (gameState == GameState::runInProgress) {
+        if (economy() != nullptr) {
+            economy()->PauseRun(state, [this](bool paused) { PauseContinue(paused); });
+        } else {
+            PauseContinue(state);
+        }
+    }
+}
+
+void StateGamePVP::PauseContinue(bool state) {
+    StateGameBase::PauseContinue(state);
+    if (currentLevel != nullptr) {
+        currentLevel->Pause(state);
+    }
+}
+
+void StateGamePVP::ScreenPause_OnResume() {
+    if (SoundController* sound = soundController()) {
+        sound->OnResume();
+    }
+    UI* u = ui();
+    if (u != nullptr) {
+        ShowItem(u->buttonGamePause);
+        HideItem(u->screenPause);
+    }
+    Pause(false);
+}
+
+void StateGamePVP::ScreenPause_OnQuit() {
+    HideItem(ui() != nullptr ? ui()->screenPause : nullptr);
+    Quit();
+}
+
+void StateGamePVP::ScreenPause_OnMusic() {
+    SoundController* sound = soundController();
+    if (sound == nullptr) {
+        return;
+    }
+    sound->SetMusicVolume(sound->GetMusicVolume() > 0.5f ? 0.0f : 1.0f);
+    if (UI* u = ui(); u != nullptr && u->screenPause != nullptr && u->screenPause->buttonMusic != nullptr) {
+        u->screenPause->buttonMusic->SetToggle(sound->GetMusicVolume() > 0.5f);
+    }
+}
+
+void StateGamePVP::ScreenPause_OnSound() {
+    SoundController* sound = soundController();
+    if (sound == nullptr) {
+        return;
+    }
+    sound->SetSoundVolume(sound->GetSoundVolume() > 0.5f ? 0.0f : 1.0f);
+    if (UI* u = ui(); u != nullptr && u->screenPause != nullptr && u->screenPause->buttonSound != nullptr) {
+        u->screenPause->buttonSound->SetToggle(sound->GetSoundVolume() > 0.5f);
+    }
+}
+
+// --- background ---
+
+void StateGamePVP::SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus sessionStatus) {
+    const auto status = Dromel::SessionManager::CurrentSessionStatus();
+    if ((status == Dromel::GameSessionStatus::LevelPlay || status == Dromel::GameSessionStatus::LevelFinish) &&
+        gameState == GameState::countdown) {
+        Pause(true);
+    }
+    StateGameBase::SessionManager_OnApplicationEnteredBackground(sessionStatus);
+}
+
+void StateGamePVP::SessionManager_OnApplicationResumed(Dromel::GameSessionStatus sessionStatus) {
+    StateGameBase::SessionManager_OnApplicationResumed(sessionStatus);
+    UI* u = ui();
+    if (!Dromel::InternetConnection::isInternetReachable()) {
+        if (u != nullptr && u->screenNoInternet != nullptr) {
+            u->screenNoInternet->SetActions([this] { ScreenNoInternet_Continue(); });
+            u->screenNoInternet->Show(false);
+        } else {
+            ScreenNoInternet_Continue();
+        }
+    } else if (gameState == GameState::countdown) {
+        Pause(false);
+    }
+    StateGameBase::SessionManager_OnApplicationEnteredBackground(sessionStatus);
+}
+
+void StateGamePVP::ScreenNoInternet_Continue() {
+    if (UI* u = ui(); u != nullptr && u->screenNoInternet != nullptr) {
+        u->screenNoInternet->SetActions(nullptr);
+        u->screenNoInternet->Hide(false);
+    }
+    Quit();
+}
+
+// --- leaving ---
+
+void StateGamePVP::Quit() {
+    StateGameBase::Quit();
+    if (quiting) {
+        return;
+    }
+    quiting = true;
+    StopCountdown();
+    startDelay.Kill();
+    goalDelay.Kill();
+    gameState = GameState::preparing;
+    if (economy() != nullptr) {
+        economy()->FinishSession();
+    }
+    if (UI* u = ui()) {
+        u->ShowTransitionScreen(
+            0.3f, [this] { OnQuitTransitionShown(); }, false);
+    } else {
+        OnQuitTransitionShown();
+    }
+}
+
+void StateGamePVP::OnQuitTransitionShown() {
+    if (currentLevel != nullptr) {
+        engine::Object::Destroy(currentLevel->GetGameObject());
+        currentLevel = nullptr;
+    }
+    if (PVPBall* ball = PVPBall::instance) {
+        engine::Object::Destroy(ball->GetGameObject());
+    }
+    DestroyOpponent();
+    if (LevelManager* m = levelManager()) {
+        m->LoadLevels([this] { OnQuitLevelsLoaded(); });
+    } else {
+        OnQuitLevelsLoaded();
+    }
+}
+
+void StateGamePVP::DestroyOpponent() {
+    if (opponentView != nullptr) {
+        if (SphereManager* spheres = sphereManager()) {
+            spheres->ReleaseSphereView(opponentView);
+        } else {
+            engine::Object::Destroy(opponentView->GetGameObject());
+        }
+        opponentView = nullptr;
+    }
+    if (opponent != nullptr) {
+        engine::Object::Destroy(opponent->GetGameObject());
+    }
+    opponent = nullptr;
+    opponentAI = nullptr;
+    vexaTargetOpponent = nullptr;
+}
+
+void StateGamePVP::OnQuitLevelsLoaded() {
+    LevelManager* m = levelManager();
+    if (Level* level = m != nullptr ? m->currentLevel() : nullptr) {
+        level->SetDifficulty(
+            SharedData::CalculateLevelDifficulty(level->id, economy() != nullptr ? economy()->GetLives() : 0));
+    }
+    stateMachine.ChangeState<StateMenu>();
+}
+
+} // namespace Vexa

@@ -1,0 +1,159 @@
+#pragma once
+// The one-on-one arena match. The player's ball and an AI-driven opponent try to push the big arena ball into the
+// other side's goal; first to three goals wins. One visit: build the arena and both balls, show a simulated
+// matchmaking window (the opponent is the AI under a generated name), play kick-offs each begun by a countdown
+// and ended by a goal, show the result with its coin reward (doubled through an RV ticket or a rewarded ad), move
+// the stored arena difficulty up on a win and down on a loss, then fade out, reload the career levels and return
+// to the menu. The match rules (goals, falls, impacts, result) are in StateGamePVPRules.cpp.
+
+#include "core/VexaSphere.h"
+#include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
+#include "engine/tween/Tween.h"
+#include "flow/StateGameBase.h"
+#include "services/AdViewInfo.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Collision;
+class Rigidbody;
+} // namespace engine
+
+namespace Vexa {
+
+class AIInputProcessorPVP;
+class Level;
+class PhysicalOpponent;
+class PVPFinishPanel;
+class PVPIngamePanel;
+class PVPStartPanel;
+class VexaTarget;
+class VisualSphereView;
+
+/// The arena match state.
+class StateGamePVP : public StateGameBase {
+public:
+    /// Goals that win the match.
+    static constexpr int GOALS_TO_WIN = 3;
+    /// Coins for a win; the claim gives REWARD_COINS x REWARD_MULTIPLIER in all.
+    static constexpr int REWARD_COINS = 300;
+    static constexpr int REWARD_MULTIPLIER = 2;
+    /// Coins a match costs (none).
+    static constexpr int ENTRY_PRICE = 0;
+    /// Seconds from the opponent announced to the first countdown.
+    static constexpr float PLAY_DELAY = 0.666f;
+    /// Countdown: lead-in and each step, seconds.
+    static constexpr float COUNTDOWN_LEAD = 0.5f;
+    static constexpr float COUNTDOWN_STEP = 0.7f;
+    /// Delay before a paused countdown plays on, seconds.
+    static constexpr float COUNTDOWN_RESUME_DELAY = 0.2f;
+    /// Steering frozen after a goal, seconds.
+    static constexpr float GOAL_PAUSE = 2.0f;
+    /// Camera start-distance offset of every respawn, metres.
+    static constexpr float RESPAWN_CAMERA_OFFSET = 5.0f;
+    /// A goal trigger beyond this |z| belongs to a side, metres.
+    static constexpr float GOAL_SIDE_Z = 10.0f;
+
+    StateGamePVP(StateMachine& stateMachine, SharedData& shared) : StateGameBase(stateMachine, shared) {}
+
+    Level* currentLevel = nullptr;
+    engine::Sequence countdownSequence;
+    VexaSphereData currentSphere;
+    VexaTarget* vexaTargetSelf = nullptr;
+    VexaTarget* vexaTargetOpponent = nullptr;
+    bool goalInProgress = false;
+    int outsCount = 0;
+    int deathCount = 0;
+    int winCount = 0;
+    int loseCount = 0;
+    bool waitingForPVPEarningsMultiplier = false;
+    bool guidedExperience = false;
+    bool guidedExperienceFinish = false;
+    engine::Sequence finishScreenSequence;
+    bool quiting = false;
+    float elapsed = 0.0f; ///< Countdown position when it was paused, seconds.
+    bool userUsedUIRespawnButton = false;
+    float collisionIntensityThreshold = 0.02f;
+    float shkDurationMin = 0.0f, shkDurationMax = 0.1f;    ///< Camera shake duration range, seconds.
+    float shkMagnitudeMin = 0.0f, shkMagnitudeMax = 0.08f; ///< Camera shake magnitude range, metres.
+    float partScaleMin = 0.0f, partScaleMax = 0.5f;
+
+    PhysicalOpponent* opponent = nullptr;
+    AIInputProcessorPVP* opponentAI = nullptr;
+    VisualSphereView* opponentView = nullptr;
+
+    /// The player's spawn pose (0, 0.5, -7.5) facing +z, and the opponent's (0, 0.5, 7.5) facing -z.
+    static engine::Vector3 PlayerSpawnPosition() { return {0.0f, 0.5f, -7.5f}; }
+    static engine::Vector3 OpponentSpawnPosition() { return {0.0f, 0.5f, 7.5f}; }
+
+    /// The shared current ball view.
+    VisualSphereView* currentSphereView() const;
+    /// The window panels (added to the interface's arena windows on first use); null without an interface.
+    PVPStartPanel* StartPanel() const;
+    PVPIngamePanel* IngamePanel() const;
+    PVPFinishPanel* FinishPanel() const;
+
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+    void SetActiveListeners(bool active) override;
+    void Quit() override;
+    void Pause(bool state) override;
+    void PauseContinue(bool state) override;
+    void SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus sessionStatus) override;
+    void SessionManager_OnApplicationResumed(Dromel::GameSessionStatus sessionStatus) override;
+
+    void CurrentLevel_OnLoaded();
+    void InitOpponent();
+    void StartPVP_OnOpponentReady();
+    void StartPVP_Play();
+    void StartPVP_Quit();
+    void StartPVP_NameChange() {}
+    void StartPVP_NameChanged(const std::string& newName);
+    void StartCountdown(bool longCountdown);
+    void StopCountdown();
+    void PlayCountdown();
+    void KickOff();
+    void StartRun();
+    void StartRunContinue();
+    void Gameplay_OnSphereStart();
+    void GameUI_OnPause();
+    void ScreenPause_OnResume();
+    void ScreenPause_OnQuit();
+    void ScreenPause_OnMusic();
+    void ScreenPause_OnSound();
+    void ScreenNoInternet_Continue();
+    void OnQuitTransitionShown();
+    void DestroyOpponent();
+    void OnQuitLevelsLoaded();
+
+    // Match rules (StateGamePVPRules.cpp).
+    void GoalCollider_OnGoal(engine::Vector3 goalPosition);
+    void OnGoalContinue();
+    void PVPBall_OnDie(engine::Vector3 position);
+    void PhysicalOpponent_OnSphereDeath(PhysicalOpponent* sphere);
+    void Gameplay_OnSphereDeath();
+    void Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody);
+    void GameUI_OnRespawn();
+    void Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius);
+    void ScreenFinish_Claim();
+    void ScreenFinish_Continue();
+    void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
+    void OnRewardedSuccess_PVPEarningsMultiplier();
+    void ScreenFinishOver();
+
+private:
+    void ResetOpponent();
+    void RespawnPlayer();
+    void ShowResult(bool win);
+    std::vector<std::function<void()>> unbind;
+    std::function<void()> levelLoadedUnbind;
+    engine::Tween startDelay;
+    engine::Tween goalDelay;
+    engine::Tween countdownResume;
+};
+
+} // namespace Vexa
