@@ -337,7 +337,9 @@ void StateMenu::OnWOF_Play() {
     case WOFOption::Coins:
         return;
     }
-    shared.economy->StartSession(-1, NoMission());
+    if (shared.economy->StartSession(-1, NoMission()) != StartSessionStatus::SUCCESS) {
+        return; // a session still open: the wheel stays up and the spin pending
+    }
     shared.isWOFgame = true;
     ChangeToModeAfterFade(*next); // the spin stays pending until the mode's finish completes it
 }

@@ -1,0 +1,84 @@
+#pragma once
+// A scripted player's steering for tests over the headless game: it drives the ball through the swipe processor
+// along a level's camera path, as a player's drags would.
+
+#include "ball/GameInputProcessor.h"
+#include "ball/Gameplay.h"
+#include "ball/PhysicalSphere.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Rigidbody.h"
+#include "level/Level.h"
+#include "level/PointsPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vexa::careertest {
+
+using engine::Vector2;
+using engine::Vector3;
+
+/// Steers the ball as a player's drags would: each frame it wants a horizontal world push towards the camera path a
+/// few metres ahead of the ball, and hands the swipe processor the screen vector that the processor turns into it.
+class PathPilot {
+public:
+    static constexpr float SPEED = 8.0f;     ///< Cruise along the path, metres per second.
+    static constexpr float LOOKAHEAD = 4.0f; ///< Metres ahead of the nearest path point.
+    static constexpr float MAX_PUSH = 12.0f; ///< Longest steering vector handed over, reference pixels.
+
+    /// Sideways push (right of the path, in the path's own frame) instead of following; zero to follow.
+    float sideways = 0.0f;
+
+    /// One frame of steering for the ball on the level; false while the ball or the level is missing.
+    bool Steer(Gameplay& gameplay, const Level& level) {
+        PhysicalSphere* sphere = gameplay.physicalSphere.Get();
+        GameInputProcessor* processor = sphere ? sphere->Processor() : nullptr;
+        engine::Rigidbody* body = sphere ? sphere->rigidBody.Get() : nullptr;
+        if (!processor || !body || level.cameraPaths.empty()) {
+            return false;
+        }
+        const OrientedPoint pose = level.RootPose();
+        const PointsPath& path = *level.cameraPaths[0];
+        const Vector3 position = pose.InverseTransformPoint(body->GetPosition());
+        const int last = static_cast<int>(path.points.size()) - 1;
+        const int nearest = std::max(0, path.GetClosestPointIndex(position));
+        const int ahead = std::min(last, nearest + static_cast<int>(LOOKAHEAD / std::max(path.pointsStep, 0.1f)));
+        const Vector3 target = ahead >= last ? level.pointFinish.position : path.points[ahead];
+        Vector3 toTarget = target - position;
+        toTarget.y = 0.0f;
+        Vector3 wanted = toTarget.Normalized() * SPEED;
+        if (sideways != 0.0f) {
+            wanted = Vector3::Cross(Vector3::Up(), toTarget.Normalized()) * sideways;
+        }
+        Vector3 velocity = pose.InverseTransformDirection(body->GetVelocity());
+        velocity.y = 0.0f;
+        const Vector3 push = pose.TransformDirection(Vector3::ClampMagnitude((wanted - velocity) * 2.0f, MAX_PUSH));
+        processor->AppendInput(ScreenFor(*processor, push));
+        return true;
+    }
+
+private:
+    /// The screen vector the processor turns into the horizontal world vector: the same length, in the screen
+    /// direction (searched every 2 degrees at the current camera) whose world direction lies closest to it.
+    static Vector2 ScreenFor(GameInputProcessor& processor, Vector3 world) {
+        const Vector3 flat(world.x, 0.0f, world.z);
+        const float length = flat.Magnitude();
+        if (length < 1e-4f) {
+            return {};
+        }
+        Vector2 best;
+        float bestDot = -2.0f;
+        for (int degrees = 0; degrees < 360; degrees += 2) {
+            const float a = static_cast<float>(degrees) * engine::Mathf::DEG2RAD;
+            const Vector2 screen(std::cos(a) * 10.0f, std::sin(a) * 10.0f);
+            const float dot = Vector3::Dot(processor.ScreenToWorld(screen).Normalized(), flat / length);
+            if (dot > bestDot) {
+                bestDot = dot;
+                best = screen;
+            }
+        }
+        return best * (length / best.Magnitude());
+    }
+};
+
+} // namespace Vexa::careertest
