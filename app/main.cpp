@@ -6,8 +6,10 @@
 #include "app/CommandLine.h"
 #include "app/DeveloperScenes.h"
 #include "ball/GameplayRig.h"
+#include "core/GameConfig.h"
 #include "core/GameEntry.h"
 #include "devtools/editor/LevelEditorApp.h"
+#include "devtools/playtest/DevToolsServices.h"
 #include "flow/MenuServices.h"
 #include "level/LevelServices.h"
 #include "races/racing/RacesServices.h"
@@ -141,12 +143,13 @@ int main(int argc, char** argv) {
     Vexa::InstallLevelServices();
     Vexa::InstallMenuServices();
     Vexa::InstallRacesServices();
+    Vexa::InstallDevToolsServices();
     Vexa::ServicesSetup::RegisterFrameSystem(application);
-    // The developer GUI, drawn over the 3D view after the interface: the level editor's panels and the developer
-    // scenes' panels.
+    // The developer GUI, drawn over the 3D view after the interface: the level editor's panels, the developer
+    // scenes' panels and, in developer mode, the game's hidden developer menu.
     std::unique_ptr<engine::GuiSystem> guiSystem;
     std::unique_ptr<Vexa::LevelEditorApp> levelEditor;
-    if (options.editor || developerScene) {
+    if (options.editor || developerScene || options.developer || Vexa::GameConfig::developerMode) {
         guiSystem = std::make_unique<engine::GuiSystem>(&presentation->Renderer());
         application.AddSystem(guiSystem.get());
     }

@@ -1,2 +1,18 @@
-# Play-test mode, its panel and data, the developer menu and respawner.
-target_sources(vexa_game PRIVATE)
+# Play-test panel and data, the developer respawner and the hidden developer menu.
+target_sources(vexa_game PRIVATE
+    playtest/CornerClickDisabler.cpp
+    playtest/DebugControls.cpp
+    playtest/DebugDisabler.cpp
+    playtest/DebugRespawner.cpp
+    playtest/DevToolsServices.cpp
+    playtest/PlayRecordPanel.cpp
+    playtest/PlayTestController.cpp
+    playtest/PlaytestData.cpp
+    playtest/PropertySetter.cpp
+    playtest/RecordingProgressBar.cpp
+    playtest/SaveRecordPanel.cpp
+    playtest/SecretTapZone.cpp
+    playtest/Selector.cpp
+    playtest/SelectorButton.cpp
+    playtest/SelectorButtonLevel.cpp
+    playtest/TimeHack.cpp)

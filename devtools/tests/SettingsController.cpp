@@ -1,8 +1,5 @@
 #include "devtools/tests/SettingsController.h"
 
-#include "ball/Gameplay.h"
-#include "ball/PhysicalSphere.h"
-#include "ball/SoundController.h"
 #include "core/utils/TimeUtils.h"
 #include "devtools/tests/PersistentSettings.h"
 #include "devtools/tests/TuningFields.h"
@@ -16,11 +13,6 @@ namespace Vexa {
 
 namespace {
 
-PhysicalSphere* PlayerSphere() {
-    Gameplay* gameplay = Gameplay::Instance();
-    return gameplay != nullptr ? gameplay->physicalSphere.Get() : nullptr;
-}
-
 PersistentSettings& Record() {
     if (!PersistentSettings::instance) {
         PersistentSettings::Init();
@@ -29,35 +21,6 @@ PersistentSettings& Record() {
 }
 
 } // namespace
-
-void GameplayPropertySetter::SetTopSpeed(float value) {
-    if (PhysicalSphere* sphere = PlayerSphere()) {
-        sphere->topSpeed = value;
-    }
-    if (engine::GameObject* go = engine::GameObject::Find("SoundController")) {
-        if (auto* sound = go->GetComponent<SoundController>()) {
-            sound->SetTopSpeed(value);
-        }
-    }
-}
-
-void GameplayPropertySetter::SetHandling(float value) {
-    if (PhysicalSphere* sphere = PlayerSphere()) {
-        sphere->handling = value;
-    }
-}
-
-void GameplayPropertySetter::SetGrip(float value) {
-    if (PhysicalSphere* sphere = PlayerSphere()) {
-        sphere->gripNormal = value;
-    }
-}
-
-void GameplayPropertySetter::SetJumpPower(float value) {
-    if (PhysicalSphere* sphere = PlayerSphere()) {
-        sphere->jumpPower = value;
-    }
-}
 
 void SettingsHolder::Start() {
     LoadSettings();
@@ -115,6 +78,9 @@ void SettingsHolder::LoadPresets(int version) {
 
 void SettingsController::Awake() {
     PersistentSettings::Init();
+    if (!propertySetter) {
+        propertySetter = GetGameObject()->GetOrAddComponent<PropertySetter>();
+    }
 }
 
 void SettingsController::Start() {
@@ -127,12 +93,15 @@ void SettingsController::OnDestroy() {
 }
 
 void SettingsController::UpdateProperties() {
-    BallPropertySetter& setter = propertySetter != nullptr ? *propertySetter : gameplaySetter;
+    PropertySetter* setter = propertySetter.Get();
+    if (setter == nullptr) {
+        return;
+    }
     const PersistentSettings& record = Record();
-    setter.SetTopSpeed(record.topSpeed);
-    setter.SetHandling(record.acceleration);
-    setter.SetGrip(record.grip);
-    setter.SetJumpPower(record.jumpPower);
+    setter->SetTopSpeed(record.topSpeed);
+    setter->SetHandling(record.acceleration);
+    setter->SetGrip(record.grip);
+    setter->SetJumpPower(record.jumpPower);
 }
 
 void SettingsController::ShowSettingsPanel() {

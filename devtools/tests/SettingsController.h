@@ -4,6 +4,7 @@
 // when it closes. The scene's buttons call ShowSettingsPanel, HideSettingsPanel, ReturnToDefaults, LoadPresets and
 // LoadLevel; nothing in the game calls them.
 
+#include "devtools/playtest/PropertySetter.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -17,25 +18,6 @@ class GameObject;
 namespace Vexa {
 
 class IField;
-
-/// Writes tuning values into the player's ball.
-class BallPropertySetter {
-public:
-    virtual ~BallPropertySetter() = default;
-    virtual void SetTopSpeed(float value) = 0;
-    virtual void SetHandling(float value) = 0;
-    virtual void SetGrip(float value) = 0;
-    virtual void SetJumpPower(float value) = 0;
-};
-
-/// Writes the scene's player ball (found through Gameplay) and the sound manager's top speed.
-class GameplayPropertySetter : public BallPropertySetter {
-public:
-    void SetTopSpeed(float value) override;
-    void SetHandling(float value) override;
-    void SetGrip(float value) override;
-    void SetJumpPower(float value) override;
-};
 
 /// The panel's content: six fields under children named after the values.
 class SettingsHolder : public engine::Behaviour {
@@ -70,8 +52,8 @@ class SettingsController : public engine::Behaviour {
 public:
     engine::Ref<engine::GameObject> settingsPanel;
     engine::Ref<SettingsHolder> settingsHolder;
-    /// Receives the values; the scene's player ball when none is set.
-    BallPropertySetter* propertySetter = nullptr;
+    /// Receives the values; when none is set, a PropertySetter on the controller's own object (added if missing).
+    engine::Ref<PropertySetter> propertySetter;
     /// Loads a scene by name; without one LoadLevel only logs.
     static inline std::function<void(const std::string&)> sceneLoader;
 
@@ -86,9 +68,6 @@ public:
     void HideSettingsPanel();
     /// Lets time run again and replaces the scene by the named one.
     void LoadLevel(const std::string& levelName);
-
-private:
-    GameplayPropertySetter gameplaySetter;
 };
 
 } // namespace Vexa

@@ -34,7 +34,7 @@ std::map<std::string, float> StoredFloats() {
 }
 
 /// Records what the controller hands to the ball.
-struct RecordingSetter : Vexa::BallPropertySetter {
+struct RecordingSetter : Vexa::PropertySetter {
     std::vector<std::pair<std::string, float>> calls;
     void SetTopSpeed(float v) override { calls.emplace_back("topSpeed", v); }
     void SetHandling(float v) override { calls.emplace_back("handling", v); }
@@ -80,13 +80,14 @@ protected:
         auto* controller = go->AddComponent<Vexa::SettingsController>();
         controller->settingsPanel = panel;
         controller->settingsHolder = holder;
-        controller->propertySetter = &setter;
+        setter = go->AddComponent<RecordingSetter>();
+        controller->propertySetter = setter;
         go->SetActive(true);
         return controller;
     }
 
     vexatest::HeadlessWorld world;
-    RecordingSetter setter;
+    RecordingSetter* setter = nullptr;
 };
 
 TEST_F(TuningPanelTest, FirstRunWipesTheStoreAndKeepsExactlyTheMarkerAndPresetZero) {
@@ -136,7 +137,7 @@ TEST_F(TuningPanelTest, PresetsCopyAllSixValuesAndUnknownVersionsChangeNothing) 
 TEST_F(TuningPanelTest, PresetFiveReachesStoreAndBallOnlyWhenThePanelCloses) {
     Vexa::SettingsController* controller = BuildPanel();
     world.Step();
-    setter.calls.clear();
+    setter->calls.clear();
     controller->ShowSettingsPanel();
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     controller->settingsHolder->LoadPresets(5);
@@ -151,7 +152,7 @@ TEST_F(TuningPanelTest, PresetFiveReachesStoreAndBallOnlyWhenThePanelCloses) {
     EXPECT_FLOAT_EQ(UserPrefs::GetFloat("bounciness"), 0.25f);
     const std::vector<std::pair<std::string, float>> expected = {
         {"topSpeed", 50.0f}, {"handling", 1.5f}, {"grip", 0.9f}, {"jumpPower", 0.0f}};
-    EXPECT_EQ(setter.calls, expected);
+    EXPECT_EQ(setter->calls, expected);
 }
 
 TEST_F(TuningPanelTest, StartHandsTheStoredValuesToTheBallAndDefaultsAloneStoreNothing) {
@@ -160,9 +161,9 @@ TEST_F(TuningPanelTest, StartHandsTheStoredValuesToTheBallAndDefaultsAloneStoreN
     UserPrefs::SetFloat("jumpPower", 3.0f);
     Vexa::SettingsController* controller = BuildPanel();
     world.Step();
-    ASSERT_EQ(setter.calls.size(), 4u);
-    EXPECT_EQ(setter.calls[0], std::make_pair(std::string("topSpeed"), 12.0f));
-    EXPECT_EQ(setter.calls[3], std::make_pair(std::string("jumpPower"), 3.0f));
+    ASSERT_EQ(setter->calls.size(), 4u);
+    EXPECT_EQ(setter->calls[0], std::make_pair(std::string("topSpeed"), 12.0f));
+    EXPECT_EQ(setter->calls[3], std::make_pair(std::string("jumpPower"), 3.0f));
     EXPECT_FLOAT_EQ(controller->settingsHolder->getFieldValue(SettingsHolder::TOP_SPEED), 12.0f);
 
     controller->settingsHolder->ReturnToDefaults();
