@@ -338,7 +338,7 @@ void StateMenu::OnWOF_Play() {
         return;
     }
     if (shared.economy->StartSession(-1, NoMission()) != StartSessionStatus::SUCCESS) {
-        return; // a session still open: the wheel stays up and the spin pending
+        return; // no session for the mode: the wheel stays up with its spin pending
     }
     shared.isWOFgame = true;
     ChangeToModeAfterFade(*next); // the spin stays pending until the mode's finish completes it
