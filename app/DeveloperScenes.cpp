@@ -1,6 +1,7 @@
 #include "app/DeveloperScenes.h"
 
 #include "ball/BallTestScene.h"
+#include "devtools/tests/DevToolsServiceScenes.h"
 #include "devtools/tests/DevToolsTestScenes.h"
 #include "level/LevelTestScene.h"
 #include "prototype/PrototypeScene.h"
@@ -45,6 +46,8 @@ const std::vector<DeveloperScene>& Table() {
          "consent-test, ads-test[-overlay|-ticket]"},
         // Developer tools: tuning panel, statistics overlay, screenshot tool, sound and card motion tests.
         {IsDevToolsTestScene, BuildDevToolsTestScene, DEVTOOLS_TEST_SCENE_NAMES},
+        // Developer tools: ad and offline-earnings panels, backend operations, asset bundles.
+        {IsDevToolsServiceScene, BuildDevToolsServiceScene, DEVTOOLS_SERVICE_SCENE_NAMES},
         {Prototype::IsPrototypeDeveloperScene, Prototype::BuildPrototypeDeveloperScene, "prototype, zado-test"},
         {[](const std::string& n) { return n == "demo"; },
          [](engine::Scene& scene, const std::string&, bool) {
