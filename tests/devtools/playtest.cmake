@@ -1,4 +1,5 @@
 # list(APPEND VEXA_DEVTOOLS_TESTS playtest/...) with paths relative to this folder.
 list(APPEND VEXA_DEVTOOLS_TESTS
     playtest/PlaytestFixture.cpp
+    playtest/PlayTestPanelTest.cpp
     playtest/SelectorTest.cpp)
