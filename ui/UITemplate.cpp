@@ -226,6 +226,7 @@ void BuildUITemplate(GameObject& root) {
     ui->levelCoinsDisplay =
         b.Counter<CoinsDisplay>(hud, "LevelCoinsDisplay", {0, 1}, {40, -40}, UIStyle::ICON_COIN, {0, 1});
     ui->levelCoinsDisplay->GetGameObject()->SetActive(false);
+    ui->levelCoinsDisplay->isVisible = false; // the modes that count coins on screen show it
     {
         GameObject* tickets = b.Rect(hud, "IngameTickets", {1, 1}, {-40, -160}, {260, 100}, {1, 1});
         b.Image(tickets, UIStyle::SPRITE_PILL, Hex(UIStyle::PILL), true);
@@ -263,6 +264,7 @@ void BuildUITemplate(GameObject& root) {
     ui->buttonGameExitLabel = b.LabelChild(ui->buttonGameExit->moveTarget->GetGameObject(), "Label", "EXIT", 44,
                                            Color::White(), {0, 0}, {200, 80});
     ui->buttonGameExit->GetGameObject()->SetActive(false);
+    ui->buttonGameExit->isVisible = false; // the side modes with an exit show it
     {
         auto* spheres = b.Button<InGameSpheres>(hud, "ButtonGameSpheres", {1, 1}, {-40, -340}, {330, 100}, "00000066",
                                                 UIStyle::SPRITE_PILL);
