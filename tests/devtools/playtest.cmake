@@ -2,4 +2,5 @@
 list(APPEND VEXA_DEVTOOLS_TESTS
     playtest/PlaytestFixture.cpp
     playtest/PlayTestPanelTest.cpp
+    playtest/DebugRespawnerTest.cpp
     playtest/SelectorTest.cpp)
