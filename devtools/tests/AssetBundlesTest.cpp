@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/Paths.h"
 #include "level/Level.h"
+#include "level/LevelFields.h"
 #include "services/gdpr/Config.h"
 
 #include <nlohmann/json.hpp>
@@ -84,6 +85,7 @@ void AssetBundlesTest::InitPaths() {
 }
 
 void AssetBundlesTest::Start() {
+    RegisterLevelComponents(); // the bundles hold level templates
     InitPaths();
     assetBundlesPath = streamingAssetsPath;
     localFile = "019_v06.assetbundle";
@@ -152,7 +154,7 @@ engine::HttpRequest AssetBundlesTest::CreateRequest(const std::string& url) {
     http.method = engine::HttpMethod::Get;
     http.url = url;
     http.timeoutSeconds = DOWNLOAD_TIMEOUT_SECONDS;
-    http.maxResponseBytes = MAX_DOWNLOAD_BYTES;
+    http.maxResponseBytes = maxDownloadBytes;
     return http;
 }
 

@@ -4,7 +4,7 @@
 // out of a bundle into the scene as "LEVEL", unloads it again, and shows which bundle files are present, which
 // bundles are loaded and how long the last download, load and unload took.
 //
-// A download is outside input: it is read into memory only up to MAX_DOWNLOAD_BYTES, and it is stored under its
+// A download is outside input: it is read into memory only up to maxDownloadBytes, and it is stored under its
 // file name only after it loaded as a bundle (every template checked) from a side file; anything else is refused
 // with a log line and leaves the folder as it was. The server's base address is the setting "downloadBaseAddress"
 // of "Settings/AssetBundlesTestSettings", used only when it is https or http on this machine.
@@ -28,8 +28,8 @@ namespace Vexa {
 /// The asset-bundle test panel.
 class AssetBundlesTest : public DevGuiBehaviour {
 public:
-    /// Largest download read, bytes; a level bundle is far below it.
-    static constexpr std::size_t MAX_DOWNLOAD_BYTES = 64u << 20;
+    /// Largest download read, bytes; a level bundle is far below it (tests lower it).
+    static inline std::size_t maxDownloadBytes = 64u << 20;
     /// Time-out of a download, seconds.
     static constexpr float DOWNLOAD_TIMEOUT_SECONDS = 10.0f;
 
@@ -78,7 +78,7 @@ public:
     std::string PrintAssetStats();
     /// Downloads the address into the download folder under localFile.
     void BackendCall(const std::string& url);
-    /// The GET of a download: no body, answer in memory up to MAX_DOWNLOAD_BYTES, 10 s time-out.
+    /// The GET of a download: no body, answer in memory up to maxDownloadBytes, 10 s time-out.
     static engine::HttpRequest CreateRequest(const std::string& url);
     /// Checks and stores a finished download.
     void OnOperationCompleted(const engine::HttpResponse& response);
