@@ -3,4 +3,5 @@ list(APPEND VEXA_DEVTOOLS_TESTS
     playtest/PlaytestFixture.cpp
     playtest/PlayTestPanelTest.cpp
     playtest/DebugRespawnerTest.cpp
+    playtest/DebugControlsTest.cpp
     playtest/SelectorTest.cpp)
