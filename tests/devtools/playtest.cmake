@@ -4,4 +4,5 @@ list(APPEND VEXA_DEVTOOLS_TESTS
     playtest/PlayTestPanelTest.cpp
     playtest/DebugRespawnerTest.cpp
     playtest/DebugControlsTest.cpp
+    playtest/DebugCompanionsTest.cpp
     playtest/SelectorTest.cpp)
