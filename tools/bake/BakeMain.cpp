@@ -5,13 +5,11 @@
 // ones with `vexa-bake --pictures assets` from the repository root). Exits 1 when a source does not bake, a bake
 // reports a problem or a picture cannot be made.
 
-#include "tools/bake/LevelDesigner.h"
 #include "tools/bake/LevelDesigns.h"
 #include "tools/bake/LevelScreenshots.h"
 #include "tools/bake/Pictures.h"
 
 #include "geometry/LevelBaker.h"
-#include "geometry/LevelItem.h"
 
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
@@ -77,13 +75,7 @@ int main(int argc, char** argv) {
 
     if (design) {
         for (const Vexa::LevelDesign& entry : Vexa::CareerDesigns()) {
-            Vexa::AuthoringHost::editing = true;
-            Vexa::LevelDesigner designer(entry.firstLength, entry.width);
-            entry.build(designer);
-            const std::string source = Vexa::LevelBaker::WriteSource(designer.Root());
-            engine::Object::DestroyImmediate(&designer.Root());
-            Vexa::AuthoringHost::editing = false;
-            if (!WriteText(levels / (entry.name + ".json"), source)) {
+            if (!WriteText(levels / (entry.name + ".json"), Vexa::WriteDesignSource(entry))) {
                 std::cerr << "cannot write the source of " << entry.name << "\n";
                 return 1;
             }

@@ -1,6 +1,7 @@
 #pragma once
 // The authored career levels: the first twelve career levels (levels 4, 8 and 12 play the bonus templates 1 to 3)
-// as authoring scripts on LevelDesigner. The bake tool writes each as a level source under content/levels/.
+// as authoring scripts on LevelDesigner, each with a table of the obstacles it places. The bake tool writes each
+// as a level source under content/levels/.
 
 #include <functional>
 #include <string>
@@ -10,15 +11,43 @@ namespace Vexa {
 
 class LevelDesigner;
 
-/// One authored level: its template name and the script that lays it out.
+/// Kinds of obstacle an authored level places on its track.
+enum class Obstacle { SpeedBump, Hammer, PushBox, SmallBoxes, Conveyor, Roadblock, MovingPlatform, BalancePlatform };
+
+/// One obstacle anchored on a track piece's top surface; the fields its kind does not use are ignored.
+struct ObstaclePlacement {
+    Obstacle kind = Obstacle::SpeedBump;
+    const char* piece = ""; ///< Name of the piece it stands on, as the level names it ("Terrain 4").
+    float along = 0.5f;     ///< Fraction along the piece's top, 0 at its start.
+    float across = 0.5f;    ///< Fraction across the piece's top.
+    float size = 0.0f;      ///< Push box side, roadblock width, moving platform side, metres.
+    float length = 0.0f;    ///< Speed bump, belt or balance plank length; moving platform travel across, metres.
+    float width = 0.0f;     ///< Belt or balance plank width, metres.
+    float angle = 0.0f;     ///< Hammer swing or balance plank tilt amplitude, degrees.
+    float duration = 0.0f;  ///< Hammer swing or moving platform slide, each way, seconds.
+    float speed = 0.0f;     ///< Belt speed, metres per second.
+    float yaw = 0.0f;       ///< Belt turn about the surface's up from the path direction, degrees.
+    float startT = 0.0f;    ///< Hammer start phase, 0..1.
+};
+
+/// One authored level: its template name, the script that lays it out and the obstacles placed on it.
 struct LevelDesign {
     std::string name;                          ///< Template name ("001_v01", "bonus_001_v01").
     std::function<void(LevelDesigner&)> build; ///< Lays the track after the first piece.
     float firstLength = 12.0f;                 ///< Length of the first flat piece, metres.
     float width = 5.0f;                        ///< Starting width, metres.
+    std::vector<ObstaclePlacement> obstacles;  ///< Placed after the track, in order, on the named pieces.
 };
 
 /// Every authored level, in career order.
 std::vector<LevelDesign> CareerDesigns();
+
+/// Adds the obstacles to a laid-out level, numbering them after its last item; throws std::logic_error when a
+/// placement names a piece the level does not have.
+void PlaceObstacles(LevelDesigner& designer, const std::vector<ObstaclePlacement>& obstacles);
+
+/// Lays out the design with its obstacles and returns its level source text (LevelBaker::WriteSource); needs the
+/// level types registered and a physics world, as the bake does.
+std::string WriteDesignSource(const LevelDesign& design);
 
 } // namespace Vexa
