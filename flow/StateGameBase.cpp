@@ -8,10 +8,16 @@
 #include "core/Economy.h"
 #include "core/SharedData.h"
 #include "core/utils/TimeUtils.h"
+#include "engine/math/Mathf.h"
+#include "engine/physics/Collision.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+#include "flow/GameCommon.h"
 #include "level/Environment.h"
 #include "level/LevelManager.h"
 #include "level/LevelServices.h"
+#include "level/ResourceHandler.h"
 #include "services/GameAnalyticsController.h"
 #include "ui/HudButtons.h"
 #include "ui/Screens.h"
@@ -169,6 +175,47 @@ void StateGameBase::EnvironmentSetter_OnEnvironmentChanged(int) {
 
 void StateGameBase::DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param) {
     Quit();
+}
+
+void StateGameBase::PlayCollisionEffects(const engine::Collision& collision, engine::Rigidbody* rigidBody,
+                                         const CollisionFeel& feel, const VexaTarget* ball) {
+    const float i = GameCommon::CalculateSphereCollisionIntensity(collision, rigidBody);
+    if (!(i > feel.threshold)) {
+        return;
+    }
+    if (SoundController* sound = soundController()) {
+        sound->OnSphereCollision(collision, i);
+    }
+    const float t = engine::Mathf::Clamp01((i - feel.threshold) * 0.5f);
+    Gameplay* g = gameplay();
+    if (g != nullptr && g->GetCameraOperator() != nullptr) {
+        g->GetCameraOperator()->Shake(feel.shakeDurationMin + (feel.shakeDurationMax - feel.shakeDurationMin) * t,
+                                      feel.shakeMagnitudeMin + (feel.shakeMagnitudeMax - feel.shakeMagnitudeMin) * t);
+    }
+    if (collision.ContactCount() == 0) {
+        return;
+    }
+    const float s = feel.particleScaleMin +
+                    (feel.particleScaleMax - feel.particleScaleMin) * engine::Mathf::Clamp01(i - feel.threshold);
+    const engine::ContactPoint& contact = collision.GetContact(0);
+    if (engine::GameObject* hit = ResourceHandler::LoadParticleHit()) {
+        hit->GetTransform()->SetPosition(contact.point);
+        hit->GetTransform()->SetLocalScale({s, s, s});
+    }
+    if (ball != nullptr && engine::Vector3::Dot(contact.normal, ball->groundNormal) > 0.9f) {
+        if (engine::GameObject* puff = ResourceHandler::LoadParticlePuff()) {
+            puff->GetTransform()->SetPosition(contact.point);
+            puff->GetTransform()->SetLocalScale({s, s, s});
+        }
+    }
+}
+
+void StateGameBase::PlayExplosionEffect(engine::Vector3 position, float radius) {
+    if (engine::GameObject* particle = ResourceHandler::LoadParticleExplosion()) {
+        particle->GetTransform()->SetPosition(position);
+        const float s = radius / 5.0f;
+        particle->GetTransform()->SetLocalScale({s, s, s});
+    }
 }
 
 } // namespace Vexa

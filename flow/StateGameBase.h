@@ -9,14 +9,21 @@
 #include "core/BaseState.h"
 #include "core/MissionTypes.h"
 #include "engine/core/Event.h"
+#include "engine/math/Vector3.h"
 #include "services/AdPlacement.h"
 #include "services/DeepLinkingHandler.h"
 #include "services/SessionManager.h"
+
+namespace engine {
+class Collision;
+class Rigidbody;
+} // namespace engine
 
 namespace Vexa {
 
 class Economy;
 class Gameplay;
+class VexaTarget;
 class LevelManager;
 class SoundController;
 class SphereManager;
@@ -83,6 +90,21 @@ public:
     static SoundController* FindSoundController();
 
 protected:
+    /// How hard the ball's collisions feel in a mode: the intensity below which nothing happens, and the ranges of
+    /// camera shake (seconds, metres) and hit particle scale that the intensity above it spans.
+    struct CollisionFeel {
+        float threshold;
+        float shakeDurationMin, shakeDurationMax;
+        float shakeMagnitudeMin, shakeMagnitudeMax;
+        float particleScaleMin, particleScaleMax;
+    };
+    /// A collision of the ball: its sound, a camera shake and hit particles by intensity, and a puff where the
+    /// contact faces the ball's ground.
+    void PlayCollisionEffects(const engine::Collision& collision, engine::Rigidbody* rigidBody,
+                              const CollisionFeel& feel, const VexaTarget* ball);
+    /// The explosion particle of a push object, a fifth of its radius in scale.
+    static void PlayExplosionEffect(engine::Vector3 position, float radius);
+
     bool listenersBound = false;
 
 private:
