@@ -720,43 +720,14 @@ void StateGameSingleLevel::Gameplay_OnSphereCollision(const engine::Collision& c
             return;
         }
     }
-    const float i = GameCommon::CalculateSphereCollisionIntensity(collision, rigidBody);
-    if (!(i > collisionIntensityThreshold)) {
-        return;
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereCollision(collision, i);
-    }
-    const float t = engine::Mathf::Clamp01((i - collisionIntensityThreshold) * 0.5f);
-    Gameplay* g = gameplay();
-    if (g != nullptr && g->GetCameraOperator() != nullptr) {
-        g->GetCameraOperator()->Shake(shkDurationMin + (shkDurationMax - shkDurationMin) * t,
-                                      shkMagnitudeMin + (shkMagnitudeMax - shkMagnitudeMin) * t);
-    }
-    if (collision.ContactCount() == 0) {
-        return;
-    }
-    const float s =
-        partScaleMin + (partScaleMax - partScaleMin) * engine::Mathf::Clamp01(i - collisionIntensityThreshold);
-    const engine::ContactPoint& contact = collision.GetContact(0);
-    if (engine::GameObject* hit = ResourceHandler::LoadParticleHit()) {
-        hit->GetTransform()->SetPosition(contact.point);
-        hit->GetTransform()->SetLocalScale({s, s, s});
-    }
-    if (currentVexaTarget != nullptr && engine::Vector3::Dot(contact.normal, currentVexaTarget->groundNormal) > 0.9f) {
-        if (engine::GameObject* puff = ResourceHandler::LoadParticlePuff()) {
-            puff->GetTransform()->SetPosition(contact.point);
-            puff->GetTransform()->SetLocalScale({s, s, s});
-        }
-    }
+    PlayCollisionEffects(collision, rigidBody,
+                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin,
+                          shkMagnitudeMax, partScaleMin, partScaleMax},
+                         currentVexaTarget);
 }
 
 void StateGameSingleLevel::Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius) {
-    if (engine::GameObject* particle = ResourceHandler::LoadParticleExplosion()) {
-        particle->GetTransform()->SetPosition(position);
-        const float s = radius / 5.0f;
-        particle->GetTransform()->SetLocalScale({s, s, s});
-    }
+    PlayExplosionEffect(position, radius);
 }
 
 // --- deaths, skip, pause ---
