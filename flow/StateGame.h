@@ -137,8 +137,6 @@ public:
     void OnRewardedSuccess_SkipForward();
     void GameUI_OnPause();
     void ScreenPause_OnResume();
-    void ScreenPause_OnMusic();
-    void ScreenPause_OnSound();
     void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
 
     void FinishGate_OnGateEnter(FinishGate* gate);

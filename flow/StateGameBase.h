@@ -72,6 +72,10 @@ public:
     void EnvironmentSetter_OnEnvironmentChanged(int environmentID);
     /// A deep link during a mode ends the mode.
     void DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param param);
+    /// The pause screen's music switch: full volume becomes silence and anything else full volume.
+    void ScreenPause_OnMusic();
+    /// The pause screen's sound switch, as the music one.
+    void ScreenPause_OnSound();
 
     // The subsystems, found when asked (null while a subsystem is absent).
     Gameplay* gameplay() const;

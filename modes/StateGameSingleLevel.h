@@ -137,8 +137,6 @@ public:
     void GameUI_OnRespawn();
     void GameUI_OnExit();
     void ScreenPause_OnResume();
-    void ScreenPause_OnMusic();
-    void ScreenPause_OnSound();
     void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
     void NoNetManager_OnScreenLocked();
     void NoNetManager_OnScreenUnlocked() {}

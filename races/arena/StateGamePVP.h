@@ -123,8 +123,6 @@ public:
     void GameUI_OnPause();
     void ScreenPause_OnResume();
     void ScreenPause_OnQuit();
-    void ScreenPause_OnMusic();
-    void ScreenPause_OnSound();
     void ScreenNoInternet_Continue();
     void OnQuitTransitionShown();
     void DestroyOpponent();
