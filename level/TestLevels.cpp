@@ -23,6 +23,7 @@
 #include "level/TriggerRelay.h"
 
 #include <cstdio>
+#include <stdexcept>
 
 namespace Vexa {
 
@@ -277,6 +278,16 @@ void RegisterTestLevels() {
     for (int n = 1; n <= TEST_LEVEL_COUNT; ++n) {
         PrefabLibrary::Register(TestPath(n), BUILDERS[n - 1]);
     }
+}
+
+std::string RegisterTestLevelAs(int testLevel, const std::string& templateName) {
+    if (testLevel < 1 || testLevel > TEST_LEVEL_COUNT || templateName.empty()) {
+        throw std::logic_error("RegisterTestLevelAs: no test level " + std::to_string(testLevel) + " or no name");
+    }
+    PrefabLibrary::EnsureBuiltins();
+    const std::string path = "LevelPrefabs/" + templateName + "/" + templateName;
+    PrefabLibrary::Register(path, BUILDERS[testLevel - 1]);
+    return path;
 }
 
 void RegisterTestLevelsAsCareer(int highestLevelID) {

@@ -1,6 +1,8 @@
 #pragma once
-// The single-level side modes: the challenge level, the super bonus level and the level won on the wheel.
+// The side modes: the challenge level, the super bonus level and the level won on the wheel, and the bonus-portal
+// detour of the career run.
 
+#include "modes/StateGameBonusPortal.h"
 #include "modes/StateGameCL.h"
 #include "modes/StateGameSBL.h"
 #include "modes/StateGameSL.h"
