@@ -923,6 +923,10 @@ void StateGameBonusPortal::FinishGame() {
 void StateGameBonusPortal::LeaveDetour(std::function<void()> then) {
     leaving = true;
     runStartPending = false;
+    waitingForRevive = false;
+    if (UI* u = ui(); u != nullptr && u->screenRevive != nullptr && u->screenRevive->isVisible) {
+        u->screenRevive->Hide(false); // a deep link can end the detour while the revive screen is up
+    }
     const auto shown = [this, then = std::move(then)] {
         ReleaseGates();
         if (CompositeLevel* level = currentLevel.Get()) {
