@@ -813,28 +813,6 @@ void StateGameBonusPortal::ScreenPause_OnResume() {
     Pause(false);
 }
 
-void StateGameBonusPortal::ScreenPause_OnMusic() {
-    SoundController* sound = soundController();
-    if (sound == nullptr) {
-        return;
-    }
-    sound->SetMusicVolume(sound->GetMusicVolume() > 0.5f ? 0.0f : 1.0f);
-    if (UI* u = ui(); u != nullptr && u->screenPause != nullptr && u->screenPause->buttonMusic != nullptr) {
-        u->screenPause->buttonMusic->SetToggle(sound->GetMusicVolume() > 0.5f);
-    }
-}
-
-void StateGameBonusPortal::ScreenPause_OnSound() {
-    SoundController* sound = soundController();
-    if (sound == nullptr) {
-        return;
-    }
-    sound->SetSoundVolume(sound->GetSoundVolume() > 0.5f ? 0.0f : 1.0f);
-    if (UI* u = ui(); u != nullptr && u->screenPause != nullptr && u->screenPause->buttonSound != nullptr) {
-        u->screenPause->buttonSound->SetToggle(sound->GetSoundVolume() > 0.5f);
-    }
-}
-
 void StateGameBonusPortal::PauseContinue(bool state) {
     StateGameBase::PauseContinue(state);
     if (CompositeLevel* level = currentLevel.Get()) {

@@ -136,8 +136,6 @@ public:
     void GameUI_OnRespawn();
     void GameUI_OnExit();
     void ScreenPause_OnResume();
-    void ScreenPause_OnMusic();
-    void ScreenPause_OnSound();
     void ScreenRevive_OnRevive();
     void ScreenRevive_OnContinue();
     void OnRewardedSuccess_Revive();
