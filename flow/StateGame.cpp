@@ -445,30 +445,15 @@ void StateGame::SetActiveListeners(bool active) {
         return;
     }
     if (!active) {
-        for (auto& u : unbind) {
-            u();
-        }
-        unbind.clear();
+        UnbindAll();
         if (UI* u = ui(); u != nullptr && u->screenPause != nullptr) {
             u->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr);
         }
         return;
     }
     UI* u = ui();
-    const auto onClick = [this](UIButton* button, std::function<void()> action) {
-        if (button == nullptr) {
-            return;
-        }
-        engine::EventToken token = button->AddListener(std::move(action));
-        engine::Ref<UIButton> ref(button);
-        unbind.push_back([ref, token] {
-            if (ref) {
-                ref.Get()->RemoveListener(token);
-            }
-        });
-    };
     if (u != nullptr && u->buttonSkip != nullptr) {
-        onClick(u->buttonSkip, [this] { OnSkipForward(); });
+        BindClick(u->buttonSkip, [this] { OnSkipForward(); });
     }
     if (Gameplay* g = gameplay()) {
         engine::Ref<Gameplay> ref(g);
@@ -518,8 +503,8 @@ void StateGame::SetActiveListeners(bool active) {
         });
     }
     if (u != nullptr) {
-        onClick(u->buttonGamePause, [this] { GameUI_OnPause(); });
-        onClick(u->buttonGameSpheres, [this] { GameUI_OnRespawn(); });
+        BindClick(u->buttonGamePause, [this] { GameUI_OnPause(); });
+        BindClick(u->buttonGameSpheres, [this] { GameUI_OnRespawn(); });
         if (u->screenPause != nullptr) {
             u->screenPause->SetActions([this] { ScreenPause_OnResume(); }, nullptr, [this] { ScreenPause_OnMusic(); },
                                        [this] { ScreenPause_OnSound(); });
@@ -809,8 +794,8 @@ void StateGame::Gameplay_OnSphereCollision(const engine::Collision& collision, e
         }
     }
     PlayCollisionEffects(collision, rigidBody,
-                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin,
-                          shkMagnitudeMax, partScaleMin, partScaleMax},
+                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin, shkMagnitudeMax,
+                          partScaleMin, partScaleMax},
                          currentVexaTarget);
 }
 

@@ -159,7 +159,6 @@ private:
     void RequestRewarded(Dromel::AdPlacement placement, bool* waitingFlag);
     void HideRunHud(bool includeProgressAndCoins);
     VisualSphereLifeController* MakeLife(int slot, bool activateAfter);
-    std::vector<std::function<void()>> unbind;
     std::shared_ptr<MediatorGameFinish> finishMediator;
     engine::Tween refillSequence;
     engine::Tween timeScaleTween;

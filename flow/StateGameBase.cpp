@@ -240,4 +240,24 @@ void StateGameBase::ScreenPause_OnSound() {
     }
 }
 
+void StateGameBase::BindClick(UIButton* button, std::function<void()> action) {
+    if (button == nullptr) {
+        return;
+    }
+    engine::EventToken token = button->AddListener(std::move(action));
+    engine::Ref<UIButton> ref(button);
+    unbind.push_back([ref, token] {
+        if (ref) {
+            ref.Get()->RemoveListener(token);
+        }
+    });
+}
+
+void StateGameBase::UnbindAll() {
+    for (auto& undo : unbind) {
+        undo();
+    }
+    unbind.clear();
+}
+
 } // namespace Vexa

@@ -14,6 +14,9 @@
 #include "services/DeepLinkingHandler.h"
 #include "services/SessionManager.h"
 
+#include <functional>
+#include <vector>
+
 namespace engine {
 class Collision;
 class Rigidbody;
@@ -28,6 +31,7 @@ class LevelManager;
 class SoundController;
 class SphereManager;
 class UI;
+class UIButton;
 
 /// Base of the game-mode states.
 class StateGameBase : public BaseState {
@@ -109,7 +113,14 @@ protected:
     /// The explosion particle of a push object, a fifth of its radius in scale.
     static void PlayExplosionEffect(engine::Vector3 position, float radius);
 
+    /// Binds a click action to a button that may be destroyed before the state lets go of it (UnbindAll removes it).
+    void BindClick(UIButton* button, std::function<void()> action);
+    /// Runs, newest last, and forgets every removal SetActiveListeners(true) stored in unbind.
+    void UnbindAll();
+
     bool listenersBound = false;
+    /// How to take off each handler the state bound; filled by SetActiveListeners(true), run by UnbindAll.
+    std::vector<std::function<void()>> unbind;
 
 private:
     engine::EventToken environmentToken;

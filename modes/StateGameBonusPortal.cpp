@@ -468,19 +468,6 @@ bool StateGameBonusPortal::RefreshSkipForwardButton(bool instant) {
 
 // --- listeners ---
 
-void StateGameBonusPortal::BindClick(UIButton* button, std::function<void()> action) {
-    if (button == nullptr) {
-        return;
-    }
-    engine::EventToken token = button->AddListener(std::move(action));
-    engine::Ref<UIButton> ref(button);
-    unbind.push_back([ref, token] {
-        if (ref) {
-            ref.Get()->RemoveListener(token);
-        }
-    });
-}
-
 void StateGameBonusPortal::SetActiveListeners(bool active) {
     const bool was = listenersBound;
     StateGameBase::SetActiveListeners(active);
@@ -489,10 +476,7 @@ void StateGameBonusPortal::SetActiveListeners(bool active) {
     }
     UI* u = ui();
     if (!active) {
-        for (auto& undo : unbind) {
-            undo();
-        }
-        unbind.clear();
+        UnbindAll();
         if (u != nullptr && u->screenPause != nullptr) {
             u->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr);
         }

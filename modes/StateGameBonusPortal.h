@@ -151,9 +151,7 @@ private:
     void LogAction(int action);
     /// Shows the transition, destroys the detour's level and rebuilds the career window, then calls then.
     void LeaveDetour(std::function<void()> then);
-    void BindClick(UIButton* button, std::function<void()> action);
 
-    std::vector<std::function<void()>> unbind;
     /// The economy's run start was asked for and has not reported yet.
     bool runStartPending = false;
     /// The detour's end or a quit has begun; a second way out is ignored.

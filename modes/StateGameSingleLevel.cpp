@@ -495,19 +495,6 @@ void StateGameSingleLevel::Update() {
 
 // --- listeners ---
 
-void StateGameSingleLevel::BindClick(UIButton* button, std::function<void()> action) {
-    if (button == nullptr) {
-        return;
-    }
-    engine::EventToken token = button->AddListener(std::move(action));
-    engine::Ref<UIButton> ref(button);
-    unbind.push_back([ref, token] {
-        if (ref) {
-            ref.Get()->RemoveListener(token);
-        }
-    });
-}
-
 void StateGameSingleLevel::SetActiveListeners(bool active) {
     const bool was = listenersBound;
     StateGameBase::SetActiveListeners(active);
@@ -516,10 +503,7 @@ void StateGameSingleLevel::SetActiveListeners(bool active) {
     }
     UI* u = ui();
     if (!active) {
-        for (auto& undo : unbind) {
-            undo();
-        }
-        unbind.clear();
+        UnbindAll();
         if (u != nullptr && u->screenPause != nullptr) {
             u->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr);
         }
@@ -721,8 +705,8 @@ void StateGameSingleLevel::Gameplay_OnSphereCollision(const engine::Collision& c
         }
     }
     PlayCollisionEffects(collision, rigidBody,
-                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin,
-                          shkMagnitudeMax, partScaleMin, partScaleMax},
+                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin, shkMagnitudeMax,
+                          partScaleMin, partScaleMax},
                          currentVexaTarget);
 }
 

@@ -179,9 +179,7 @@ private:
     void ReleaseGates();
     void HideRunHud(bool includeDisplays);
     void Finish();
-    void BindClick(UIButton* button, std::function<void()> action);
 
-    std::vector<std::function<void()>> unbind;
     std::shared_ptr<MediatorGameFinish> finishMediator;
     /// World copies of the level's camera paths, handed to the camera while the level lives.
     std::vector<PointsPath> worldCameraPaths;

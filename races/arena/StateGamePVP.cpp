@@ -306,10 +306,7 @@ void StateGamePVP::SetActiveListeners(bool active) {
     }
     UI* u = ui();
     if (!active) {
-        for (auto& undo : unbind) {
-            undo();
-        }
-        unbind.clear();
+        UnbindAll();
         if (u != nullptr && u->screenPause != nullptr) {
             u->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr);
         }
@@ -346,14 +343,8 @@ void StateGamePVP::SetActiveListeners(bool active) {
             }
         });
     }
-    if (u != nullptr && u->buttonGamePause != nullptr) {
-        engine::Ref<UIButton> ref(u->buttonGamePause);
-        engine::EventToken t = u->buttonGamePause->AddListener([this] { GameUI_OnPause(); });
-        unbind.push_back([ref, t] {
-            if (ref) {
-                ref.Get()->RemoveListener(t);
-            }
-        });
+    if (u != nullptr) {
+        BindClick(u->buttonGamePause, [this] { GameUI_OnPause(); });
     }
     if (u != nullptr && u->screenPause != nullptr) {
         u->screenPause->SetActions([this] { ScreenPause_OnResume(); }, [this] { ScreenPause_OnQuit(); },

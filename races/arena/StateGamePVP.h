@@ -147,7 +147,6 @@ private:
     void ResetOpponent();
     void RespawnPlayer();
     void ShowResult(bool win);
-    std::vector<std::function<void()>> unbind;
     std::function<void()> levelLoadedUnbind;
     engine::Tween startDelay;
     engine::Tween goalDelay;
