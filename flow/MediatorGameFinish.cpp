@@ -16,6 +16,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "flow/MenuRewarded.h"
 #include "flow/StateGameBase.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
@@ -645,38 +646,15 @@ void MediatorGameFinish::ScreenGiftProgress_OnContinue() {
 
 void MediatorGameFinish::RequestReward(AdPlacement placement, bool* waitingFlag,
                                        void (MediatorGameFinish::*success)()) {
-    Economy& e = *shared->economy;
-    UI* ui = StateGameBase::FindUI(*shared);
-    if (e.ConsumeRVTicket()) {
-        std::weak_ptr<bool> guard = alive;
-        if (ui != nullptr) {
-            ui->ConsumeRVTicket(e.GetRVTickets(), [this, guard, success] {
-                if (!guard.expired()) {
-                    (this->*success)();
-                }
-            });
-        } else {
-            (this->*success)();
-        }
+    std::weak_ptr<bool> guard = alive;
+    if (MenuRewarded::TrySpendRVTicket(*shared, [this, guard, success] {
+            if (!guard.expired()) {
+                (this->*success)();
+            }
+        })) {
         return;
     }
-    currentAdPlacement = placement;
-    auto* analytics = AnalyticsController::Instance();
-    if (analytics != nullptr) {
-        analytics->LogRewardedAdClick(placement);
-    }
-    Dromel::AdController* ads = Dromel::AdController::Instance();
-    if (!ads->CanShowRewarded(placement)) {
-        return;
-    }
-    if (analytics != nullptr) {
-        analytics->LogRewardedAd(placement, AnalyticsController::RewardedAdState::Start);
-    }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogRewardedAd(placement, "Start", "");
-    }
-    *waitingFlag = true;
-    ads->ShowRewarded(placement);
+    MenuRewarded::RequestAd(placement, currentAdPlacement, *waitingFlag);
 }
 
 void MediatorGameFinish::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
@@ -708,17 +686,9 @@ void MediatorGameFinish::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
     default:
         return;
     }
-    if (!*flag) {
-        return;
+    if (MenuRewarded::CheckRewardedSuccess(info, currentAdPlacement, currentAdPlacement, *flag)) {
+        (this->*success)();
     }
-    *flag = false;
-    if (auto* a = AnalyticsController::Instance()) {
-        a->LogRewardedAd(currentAdPlacement, AnalyticsController::RewardedAdState::Success);
-    }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogRewardedAd(currentAdPlacement, "Success", "");
-    }
-    (this->*success)();
 }
 
 void MediatorGameFinish::Continue() {

@@ -12,6 +12,7 @@
 #include "core/UserPrefs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "flow/MenuRewarded.h"
 #include "level/Level.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
@@ -215,23 +216,7 @@ void StateGame::NoSpheres_OnRefill() {
 }
 
 void StateGame::RequestRewarded(AdPlacement placement, bool* waitingFlag) {
-    currentAdPlacement = placement;
-    auto* a = AnalyticsController::Instance();
-    if (a != nullptr) {
-        a->LogRewardedAdClick(placement);
-    }
-    Dromel::AdController* ads = Dromel::AdController::Instance();
-    if (!ads->CanShowRewarded(placement)) {
-        return;
-    }
-    if (a != nullptr) {
-        a->LogRewardedAd(placement, AnalyticsController::RewardedAdState::Start);
-    }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogRewardedAd(placement, "Start", "");
-    }
-    *waitingFlag = true;
-    ads->ShowRewarded(placement);
+    MenuRewarded::RequestAd(placement, currentAdPlacement, *waitingFlag);
 }
 
 void StateGame::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
@@ -259,17 +244,9 @@ void StateGame::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
     default:
         return;
     }
-    if (!*flag) {
-        return;
+    if (MenuRewarded::CheckRewardedSuccess(info, currentAdPlacement, currentAdPlacement, *flag)) {
+        (this->*reward)();
     }
-    *flag = false;
-    if (auto* a = AnalyticsController::Instance()) {
-        a->LogRewardedAd(currentAdPlacement, AnalyticsController::RewardedAdState::Success);
-    }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogRewardedAd(currentAdPlacement, "Success", "");
-    }
-    (this->*reward)();
 }
 
 void StateGame::OnRewardedSuccess_RefillBalls() {

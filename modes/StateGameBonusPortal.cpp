@@ -24,6 +24,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "flow/StateGame.h"
+#include "flow/MenuRewarded.h"
 #include "level/Collectables.h"
 #include "level/CompositeLevel.h"
 #include "level/Environment.h"
@@ -676,52 +677,19 @@ void StateGameBonusPortal::ScreenRevive_OnRevive() {
     if (gameState != GameState::runSuspended) {
         return; // a late click after the detour has ended
     }
-    Economy* e = economy();
-    if (e != nullptr && e->ConsumeRVTicket()) {
-        if (UI* u = ui()) {
-            u->ConsumeRVTicket(e->GetRVTickets(), [this] { OnRewardedSuccess_Revive(); });
-        } else {
-            OnRewardedSuccess_Revive();
-        }
-        return;
-    }
-    currentAdPlacement = Dromel::AdPlacement::Revive;
-    auto* a = AnalyticsController::Instance();
-    if (a != nullptr) {
-        a->LogRewardedAdClick(Dromel::AdPlacement::Revive);
-    }
-    Dromel::AdController* ads = Dromel::AdController::Instance();
-    if (!ads->CanShowRewarded(Dromel::AdPlacement::Revive)) {
-        return; // the revive screen stays; its countdown was stopped by the click
-    }
-    if (a != nullptr) {
-        a->LogRewardedAd(Dromel::AdPlacement::Revive, AnalyticsController::RewardedAdState::Start);
-    }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogRewardedAd(Dromel::AdPlacement::Revive, "Start", "");
-    }
-    waitingForRevive = true;
-    ads->ShowRewarded(Dromel::AdPlacement::Revive);
+    // Without a video to show, the revive screen stays; its countdown was stopped by the click.
+    MenuRewarded::Request(shared, true, Dromel::AdPlacement::Revive, currentAdPlacement, waitingForRevive,
+                          [this] { OnRewardedSuccess_Revive(); });
 }
 
 void StateGameBonusPortal::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
     if (Dromel::AdController::RewardedAdResultClosed(info.result)) {
         Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
     }
-    if (info.result != Dromel::AdResult::RewardedFinished_GiveReward) {
-        return;
+    // Only the revive is ever waited on here.
+    if (MenuRewarded::CheckRewardedSuccess(info, Dromel::AdPlacement::Revive, currentAdPlacement, waitingForRevive)) {
+        OnRewardedSuccess_Revive();
     }
-    if (currentAdPlacement != Dromel::AdPlacement::Revive || !waitingForRevive) {
-        return; // the refill and skip placements are never waited on here
-    }
-    waitingForRevive = false;
-    if (auto* a = AnalyticsController::Instance()) {
-        a->LogRewardedAd(Dromel::AdPlacement::Revive, AnalyticsController::RewardedAdState::Success);
-    }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogRewardedAd(Dromel::AdPlacement::Revive, "Success", "");
-    }
-    OnRewardedSuccess_Revive();
 }
 
 void StateGameBonusPortal::OnRewardedSuccess_Revive() {

@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "flow/GameCommon.h"
+#include "flow/MenuRewarded.h"
 #include "level/ResourceHandler.h"
 #include "races/arena/ArenaScreens.h"
 #include "races/arena/PVPBall.h"
@@ -174,8 +175,8 @@ void StateGamePVP::Gameplay_OnSphereCollision(const engine::Collision& collision
         return;
     }
     PlayCollisionEffects(collision, rigidBody,
-                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin,
-                          shkMagnitudeMax, partScaleMin, partScaleMax},
+                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin, shkMagnitudeMax,
+                          partScaleMin, partScaleMax},
                          vexaTargetSelf);
 }
 
@@ -227,50 +228,19 @@ void StateGamePVP::ScreenFinish_Claim() {
     if (finishScreenSequence.IsActive() || waitingForPVPEarningsMultiplier) {
         return; // a reward is already on its way
     }
-    Economy* e = economy();
-    if (e != nullptr && e->ConsumeRVTicket()) {
-        if (UI* u = ui()) {
-            u->ConsumeRVTicket(e->GetRVTickets(), [this] { OnRewardedSuccess_PVPEarningsMultiplier(); });
-        } else {
-            OnRewardedSuccess_PVPEarningsMultiplier();
-        }
-        return;
-    }
-    currentAdPlacement = AdPlacement::PVPEarningsMultiplier;
-    auto* analytics = AnalyticsController::Instance();
-    if (analytics != nullptr) {
-        analytics->LogRewardedAdClick(currentAdPlacement);
-    }
-    Dromel::AdController* ads = Dromel::AdController::Instance();
-    if (!ads->CanShowRewarded(currentAdPlacement)) {
-        return; // the result stays; the player can still continue with the plain reward
-    }
-    if (analytics != nullptr) {
-        analytics->LogRewardedAd(currentAdPlacement, AnalyticsController::RewardedAdState::Start);
-    }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogRewardedAd(currentAdPlacement, "Start", "");
-    }
-    waitingForPVPEarningsMultiplier = true;
-    ads->ShowRewarded(currentAdPlacement);
+    // Without a video to show, the result stays; the player can still continue with the plain reward.
+    MenuRewarded::Request(shared, true, AdPlacement::PVPEarningsMultiplier, currentAdPlacement,
+                          waitingForPVPEarningsMultiplier, [this] { OnRewardedSuccess_PVPEarningsMultiplier(); });
 }
 
 void StateGamePVP::OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo) {
     if (Dromel::AdController::RewardedAdResultClosed(adViewInfo.result)) {
         Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
     }
-    if (adViewInfo.result != Dromel::AdResult::RewardedFinished_GiveReward ||
-        currentAdPlacement != AdPlacement::PVPEarningsMultiplier || !waitingForPVPEarningsMultiplier) {
-        return;
+    if (MenuRewarded::CheckRewardedSuccess(adViewInfo, AdPlacement::PVPEarningsMultiplier, currentAdPlacement,
+                                           waitingForPVPEarningsMultiplier)) {
+        OnRewardedSuccess_PVPEarningsMultiplier();
     }
-    waitingForPVPEarningsMultiplier = false;
-    if (auto* analytics = AnalyticsController::Instance()) {
-        analytics->LogRewardedAd(currentAdPlacement, AnalyticsController::RewardedAdState::Success);
-    }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogRewardedAd(currentAdPlacement, "Success", "");
-    }
-    OnRewardedSuccess_PVPEarningsMultiplier();
 }
 
 void StateGamePVP::OnRewardedSuccess_PVPEarningsMultiplier() {
