@@ -300,7 +300,6 @@ void BuildBallTestScene(engine::Scene& scene, bool autoplay, const std::string& 
     engine::Scene::SetCurrent(&scene);
     BuildEnvironment();
     BuildCourse();
-    GameplayRig::RegisterTemplate();
     Gameplay* gameplay = Gameplay::CreateFromTemplate();
     if (!gameplay) {
         return;

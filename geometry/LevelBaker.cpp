@@ -1,6 +1,5 @@
 #include "geometry/LevelBaker.h"
 
-#include "obstacles/ObstacleTypes.h"
 #include "geometry/LevelController.h"
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
@@ -9,7 +8,6 @@
 #include "level/Level.h"
 #include "level/LevelPrefabs.h"
 #include "level/PrefabLibrary.h"
-#include "obstacles/ObstacleTypes.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
@@ -43,20 +41,7 @@ private:
 
 } // namespace
 
-void LevelBaker::RegisterTypes() {
-    static const bool registered = [] {
-        RegisterStripItems();
-        RegisterMarkerItems();
-        RegisterObstacleItems();
-        return true;
-    }();
-    (void)registered;
-    PrefabLibrary::EnsureBuiltins();
-    RegisterLevelPhysicsMaterials();
-}
-
 LevelBaker::Result LevelBaker::BakeSource(std::string_view sourceText, const std::string& templateName) {
-    RegisterTypes();
     Result result;
     std::shared_ptr<engine::Template> source = engine::Template::FromJson(sourceText, templateName);
     if (!source) {
@@ -75,7 +60,6 @@ LevelBaker::Result LevelBaker::BakeSource(std::string_view sourceText, const std
 }
 
 LevelBaker::Result LevelBaker::BakeTree(GameObject& root, const std::string& templateName) {
-    RegisterTypes();
     Result result;
     AuthoringSession session;
     root.SetName("LEVEL");
@@ -105,7 +89,6 @@ LevelBaker::Result LevelBaker::BakeTree(GameObject& root, const std::string& tem
 }
 
 std::string LevelBaker::WriteSource(GameObject& root) {
-    RegisterTypes();
     // Written from a copy so that the live tree keeps its generated objects.
     std::shared_ptr<engine::Template> captured = engine::Template::Capture(root);
     const bool wasEditing = AuthoringHost::editing;

@@ -27,9 +27,8 @@ public:
         std::string errors;                      ///< What the bake reported, one problem per line.
     };
 
-    /// Registers the item and controller types the sources name (idempotent).
-    static void RegisterTypes();
-    /// Bakes a source into a template whose root is named templateName; leaves the scene as it found it.
+    /// Bakes a source into a template whose root is named templateName; leaves the scene as it found it. The item
+    /// and controller types the source names must be registered (RegisterAllTypes).
     static Result BakeSource(std::string_view sourceText, const std::string& templateName);
     /// Bakes the authoring tree under root (named "LEVEL") in place and writes it; the tree is destroyed.
     static Result BakeTree(engine::GameObject& root, const std::string& templateName);

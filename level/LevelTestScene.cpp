@@ -296,8 +296,6 @@ bool BuildLevelDeveloperScene(engine::Scene& scene, const std::string& name, boo
     ResourceHandler::ResetPools();
     RegisterTestLevelsAsCareer(CAREER_LEVELS);
     EnvironmentSetter::instance()->SetUpEnvironment(WORLD_START);
-
-    GameplayRig::RegisterTemplate();
     Gameplay* gameplay = Gameplay::CreateFromTemplate();
     if (!gameplay) {
         return true; // the rig logged why; the scene stays empty

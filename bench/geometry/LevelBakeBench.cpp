@@ -7,6 +7,7 @@
 #include "tools/bake/LevelDesigner.h"
 #include "tools/bake/LevelDesigns.h"
 
+#include "app/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -43,7 +44,10 @@ struct BakeWorld {
     engine::Application application{clock};
     engine::PhysicsWorld physics;
     std::unique_ptr<engine::Scene> scene = std::make_unique<engine::Scene>("Bench");
-    BakeWorld() { application.AddSystem(&physics); }
+    BakeWorld() {
+        Vexa::RegisterAllTypes();
+        application.AddSystem(&physics);
+    }
     ~BakeWorld() {
         scene.reset();
         application.RemoveSystem(&physics);
@@ -52,7 +56,6 @@ struct BakeWorld {
 
 void BM_GenerateLargestLevel(benchmark::State& state) {
     BakeWorld world;
-    Vexa::LevelBaker::RegisterTypes();
     const std::string name = LargestLevel();
     Vexa::LevelDesign design;
     for (const Vexa::LevelDesign& entry : Vexa::CareerDesigns()) {
@@ -74,7 +77,6 @@ BENCHMARK(BM_GenerateLargestLevel)->Unit(benchmark::kMillisecond);
 
 void BM_BakeLargestLevel(benchmark::State& state) {
     BakeWorld world;
-    Vexa::LevelBaker::RegisterTypes();
     const std::string name = LargestLevel();
     std::ifstream in(fs::path(VEXA_SOURCE_DIR) / "content" / "levels" / (name + ".json"), std::ios::binary);
     std::stringstream source;

@@ -2,6 +2,7 @@
 // carry (movers, spawner, conveyor, push boxes, temporary terrain, pickups, spawnpoints, gates), reset, with
 // physics on and started. Measures one fixed step (the level objects' fixed hooks and the physics step) and one
 // whole frame of the loop.
+#include "app/TypeRegistry.h"
 #include "engine/core/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
@@ -32,6 +33,7 @@ struct LevelWindow {
         application->AddSystem(physics.get());
         scene = std::make_unique<engine::Scene>("Bench");
         Vexa::ResourceHandler::ResetPools();
+        Vexa::RegisterAllTypes();
         Vexa::RegisterTestLevelsAsCareer(3);
         Vexa::LevelManager* manager = Vexa::ResourceHandler::LoadLevelManager();
         manager->Init(nullptr, nullptr);

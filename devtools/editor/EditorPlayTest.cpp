@@ -99,7 +99,6 @@ bool EditorPlayTest::Start(const std::string& templateText, const std::string& n
         return false;
     }
     level = engine::Ref<Level>(loaded);
-    GameplayRig::RegisterTemplate();
     Gameplay* rig = Gameplay::CreateFromTemplate();
     if (rig) {
         rig->standAlone = false;

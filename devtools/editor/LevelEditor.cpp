@@ -49,7 +49,6 @@ LevelEditor::LevelEditor(std::string projectRootIn) : projectRoot(std::move(proj
     if (projectRoot.empty()) {
         projectRoot = fs::path(engine::Paths::AssetsPath()).parent_path().string();
     }
-    LevelBaker::RegisterTypes();
     wasEditing = AuthoringHost::editing;
     AuthoringHost::editing = true;
     RuntimeParts::SetPartsPlaying(false);
@@ -64,7 +63,6 @@ LevelEditor::~LevelEditor() {
 
 const std::vector<LevelEditor::ItemKind>& LevelEditor::ItemKinds() {
     static const std::vector<ItemKind> kinds = [] {
-        LevelBaker::RegisterTypes();
         std::vector<ItemKind> found;
         Asleep asleep;
         // Probed on an inactive object: no hook runs, and the probe tells item kinds from other components.

@@ -85,7 +85,6 @@ void AssetBundlesTest::InitPaths() {
 }
 
 void AssetBundlesTest::Start() {
-    RegisterLevelComponents(); // the bundles hold level templates
     InitPaths();
     assetBundlesPath = streamingAssetsPath;
     localFile = "019_v06.assetbundle";

@@ -52,7 +52,6 @@ Vexa::PhysicalSphere* BallFixture::Ball(engine::Vector3 position) {
 }
 
 Vexa::Gameplay* BallFixture::Rig() {
-    Vexa::GameplayRig::RegisterTemplate();
     Vexa::Gameplay* gameplay = Vexa::Gameplay::CreateFromTemplate();
     Step(1);
     return gameplay;

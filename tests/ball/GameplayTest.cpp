@@ -32,7 +32,6 @@ using Vexa::Gameplay;
 
 TEST(Gameplay, RigLoadsOnceAndActivationIsIdempotent) {
     balltest::BallFixture f;
-    Vexa::GameplayRig::RegisterTemplate();
     Gameplay* gameplay = Vexa::Gameplay::CreateFromTemplate();
     ASSERT_NE(gameplay, nullptr);
     int loaded = 0;

@@ -69,7 +69,6 @@ TEST(EventManagerTest, FiresToListenersAndIsQuietWithoutThem) {
 
 TEST(LocalizationTest, TemplateTextsWinAndExtraCopiesLogDuplicateAndKeepTheFirst) {
     vexatest::HeadlessWorld world;
-    Localization::RegisterComponent();
     engine::Resources::RegisterTemplate(Localization::TEMPLATE_PATH, [](engine::GameObject& root) {
         root.SetName("LocalizationTemplate");
         root.AddComponent<Localization>()->txtGo = "LOS!";

@@ -42,7 +42,6 @@ std::string BundleText(const std::string& templateName, const fs::path& scratch)
 class AssetBundlesSceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Vexa::RegisterLevelComponents();
         engine::Paths::SetPersistentDataPath(data.Path().string());
         engine::Paths::SetStreamingAssetsPath(streaming.Path().string());
         AssetBundlesTest::SetDownloadBaseAddress(server.Base());

@@ -87,7 +87,6 @@ TEST_P(ShippedLevel, BakingTheSourceAgainGivesTheCommittedTemplate) {
 
 TEST_P(ShippedLevel, BallRollsFromStartThroughEverySpawnpointToTheFinish) {
     vexatest::PhysicsFixture world;
-    Vexa::LevelBaker::RegisterTypes();
     const std::string name = GetParam();
     const bool bonus = name.rfind("bonus_", 0) == 0;
     const int id = Vexa::ResourceHandler::ExtractLevelID(name);

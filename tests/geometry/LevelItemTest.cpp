@@ -43,7 +43,6 @@ protected:
         AuthoringHost::editing = true;
         RuntimeParts::SetPartsPlaying(false);
         LevelController::ResetShared();
-        PrefabLibrary::EnsureBuiltins();
         RegisterLevelPhysicsMaterials();
     }
     ~AuthoringScene() override {
@@ -242,7 +241,6 @@ TEST_F(AuthoringScene, RampAppearanceScrollsOnlyOnTheTerrainPiece) {
 }
 
 TEST_F(AuthoringScene, CopyMadeWhileEditingJoinsTheParentWithoutChildrenAndStepsAside) {
-    LevelBaker::RegisterTypes();
     auto* parent = Add<LevelTerrain>("parent");
     auto* child = Chain<LevelTerrain>(parent);
     Chain<LevelTerrain>(child);

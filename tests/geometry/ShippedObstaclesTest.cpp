@@ -47,7 +47,6 @@ template <class Part> std::vector<Part*> Parts(engine::GameObject& root) {
 
 TEST_P(ShippedObstacles, LoadWithTheirRunTimePartsDrawnAndMoving) {
     vexatest::PhysicsFixture world;
-    Vexa::LevelBaker::RegisterTypes();
     const Obstacles& expected = GetParam();
     const bool bonus = expected.level.rfind("bonus_", 0) == 0;
     Vexa::Level* level = Vexa::ResourceHandler::LoadLevel(Vexa::ResourceHandler::ExtractLevelID(expected.level), 1,

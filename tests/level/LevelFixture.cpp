@@ -13,7 +13,6 @@ void RecordingPart::Note(const std::string& what) {
 
 LevelWorld::LevelWorld() {
     Vexa::ResourceHandler::ResetPools();
-    Vexa::PrefabLibrary::EnsureBuiltins();
 }
 
 LevelWorld::~LevelWorld() {

@@ -30,7 +30,6 @@ bool Inside(const engine::Component* part, const engine::GameObject& root) {
 
 TEST(StoredForm, TestLevelSurvivesJsonAndCopiesPointIntoThemselves) {
     leveltest::LevelWorld world;
-    PrefabLibrary::EnsureBuiltins();
     ASSERT_NE(engine::ComponentRegistry::Find("Vexa.Level"), nullptr);
     ASSERT_NE(engine::ComponentRegistry::Find("Vexa.MovingPlatform"), nullptr);
 

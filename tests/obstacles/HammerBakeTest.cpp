@@ -44,7 +44,6 @@ template <class Item> Item* Place(GameObject& root, const char* name, Vector3 po
 
 TEST(HammerFamilyBake, BakedLevelPlaysWithItsHammerConveyorAndHinge) {
     vexatest::PhysicsFixture world;
-    LevelBaker::RegisterTypes();
 
     // The authoring tree, asleep until the baker wakes it, as a loaded source is: items carry only their fields.
     const bool wasEditing = AuthoringHost::editing;

@@ -67,7 +67,6 @@ std::set<float> Distinct(const engine::Mesh& mesh, float Vector3::*axis) {
 class HammerScene : public ::testing::Test {
 protected:
     HammerScene() {
-        LevelBaker::RegisterTypes();
         AuthoringHost::editing = true;
         RuntimeParts::SetPartsPlaying(false);
         LevelController::ResetShared();

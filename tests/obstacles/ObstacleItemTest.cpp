@@ -152,7 +152,6 @@ public:
 class ObstacleItemScene : public ::testing::Test {
 protected:
     ObstacleItemScene() {
-        LevelBaker::RegisterTypes();
         AuthoringHost::editing = true;
         RuntimeParts::SetPartsPlaying(false);
         LevelController::ResetShared();

@@ -38,7 +38,6 @@ template <class Item> Item* Place(GameObject& root, const char* name, Vector3 po
 TEST(PushFamilyBake, BakedLevelPlaysWithItsPushObjects) {
     vexatest::PhysicsFixture world;
     world.CreateBox("Floor", {0.0f, -0.5f, 0.0f}, {40.0f, 1.0f, 40.0f});
-    LevelBaker::RegisterTypes();
 
     // The authoring tree, asleep until the baker wakes it, as a loaded source is.
     const bool wasEditing = AuthoringHost::editing;

@@ -20,7 +20,6 @@ namespace pushtest {
 class PushScene : public ::testing::Test {
 protected:
     PushScene() {
-        Vexa::LevelBaker::RegisterTypes();
         Vexa::AuthoringHost::editing = true;
         Vexa::RuntimeParts::SetPartsPlaying(false);
         Vexa::LevelController::ResetShared();

@@ -36,7 +36,6 @@ inline engine::GameObject* ChildNamed(engine::GameObject* parent, const std::str
 class AuthoringScene : public ::testing::Test {
 protected:
     AuthoringScene() {
-        Vexa::LevelBaker::RegisterTypes();
         Vexa::AuthoringHost::editing = true;
         Vexa::RuntimeParts::SetPartsPlaying(false);
         Vexa::LevelController::ResetShared();

@@ -51,7 +51,6 @@ protected:
         engine::Input::State().SetScreen({SCREEN_H, SCREEN_W, SCREEN_H, SCREEN_W, 0.0f});
         engine::Display::SetSize(SCREEN_W, SCREEN_H);
         w.world.AddSystem(&uiSystem);
-        UI::RegisterTypes(); // the ad views with the UI components their template uses
         RewardedAdButton::rewardedAdTicketAvailable = false;
     }
     ~AdViews() override {

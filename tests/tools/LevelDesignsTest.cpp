@@ -48,7 +48,6 @@ Vexa::LevelDesign Design(const std::string& name) {
 
 class LevelDesignSource : public ::testing::TestWithParam<std::string> {
 protected:
-    void SetUp() override { Vexa::LevelBaker::RegisterTypes(); }
     // Camera paths mark their points over ground by ray casts: writing a design needs a physics world.
     vexatest::PhysicsFixture world;
 };

@@ -9,6 +9,7 @@
 #include "tools/bake/LevelScreenshots.h"
 #include "tools/bake/Pictures.h"
 
+#include "app/TypeRegistry.h"
 #include "geometry/LevelBaker.h"
 
 #include "engine/core/Application.h"
@@ -58,8 +59,8 @@ int main(int argc, char** argv) {
                    "Only render the menu's ball and world pictures into DIR/UI/Balls and DIR/UI/Worlds "
                    "(DIR = the assets folder: vexa-bake --pictures assets)");
     CLI11_PARSE(app, argc, argv);
+    Vexa::RegisterAllTypes();
     if (!pictures.empty()) {
-        Vexa::LevelBaker::RegisterTypes();
         return Vexa::RenderPictures(pictures) ? 0 : 1;
     }
 
@@ -71,7 +72,6 @@ int main(int argc, char** argv) {
     auto scene = std::make_unique<engine::Scene>("Bake");
     const fs::path levels = fs::path(sourceDir) / "content" / "levels";
     const fs::path prefabs = fs::path(sourceDir) / "assets" / "LevelPrefabs";
-    Vexa::LevelBaker::RegisterTypes();
 
     if (design) {
         for (const Vexa::LevelDesign& entry : Vexa::CareerDesigns()) {

@@ -72,7 +72,6 @@ PlaytestFixture::~PlaytestFixture() {
 }
 
 Vexa::Gameplay* PlaytestFixture::Rig() {
-    Vexa::GameplayRig::RegisterTemplate();
     Vexa::Gameplay* gameplay = Vexa::Gameplay::CreateFromTemplate();
     Step(1);
     return gameplay;

@@ -40,7 +40,6 @@ namespace Vexa::careertest {
 class CareerGame : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::RegisterUiComponents();
         engine::Preferences::UseInMemoryStore();
         GameServices::ResetToStandIns();
         UserDataHandler::corruptedDataFound = false;
@@ -52,7 +51,6 @@ protected:
         settings.adMediation.secondNotificationDelaySeconds = 0.2f;
         sdk::SdkSettings::Set(settings);
         physics.World().AddSystem(&sdkSystem);
-        LevelBaker::RegisterTypes(); // the shipped levels are stored templates of baked parts
         RegisterTestLevelsAsCareer(12);
         GameplayRig::InstallServices();
         ServicesSetup::Install();

@@ -1,0 +1,253 @@
+#include "app/GameLaunch.h"
+
+#include "app/DeveloperScenes.h"
+#include "app/TypeRegistry.h"
+#include "ball/GameplayRig.h"
+#include "core/GameConfig.h"
+#include "core/GameEntry.h"
+#include "devtools/editor/LevelEditorApp.h"
+#include "devtools/playtest/DevToolsServices.h"
+#include "flow/MenuServices.h"
+#include "level/LevelServices.h"
+#include "races/racing/RacesServices.h"
+#include "sdk/DeepLinks.h"
+#include "services/ServicesSetup.h"
+#include "ui/UI.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/FrameSystem.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/gui/GuiSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/input/InputSystem.h"
+#include "engine/net/NetSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Paths.h"
+#include "engine/ui/UiSystem.h"
+
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+
+namespace Vexa {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) {
+    interrupted = 1;
+}
+
+/// Turns Ctrl+C into an orderly quit at the end of the frame, so the quit hooks still run.
+class InterruptQuit : public engine::FrameSystem {
+public:
+    void OnEndOfFrame() override {
+        if (interrupted) {
+            interrupted = 0;
+            engine::Application::Quit();
+        }
+    }
+};
+
+engine::PresentationMode ModeOf(const LaunchOptions& options) {
+    return options.headless    ? engine::PresentationMode::Headless
+           : options.offscreen ? engine::PresentationMode::Offscreen
+                               : engine::PresentationMode::Windowed;
+}
+
+} // namespace
+
+/// Everything a run owns, declared in the order it is built; members are destroyed in reverse, so the scene's
+/// objects go while the systems they reach still exist.
+struct GameLaunch::Parts {
+    LaunchOptions options;
+    std::unique_ptr<engine::Presentation> presentation;
+    std::unique_ptr<engine::IClock> clock;
+    std::unique_ptr<engine::Application> application;
+    InterruptQuit interruptQuit;
+    engine::InputSystem inputSystem;
+    engine::NetSystem netSystem;
+    std::unique_ptr<engine::AudioSystem> audioSystem;
+    engine::PhysicsWorld physicsWorld;
+    std::unique_ptr<engine::Scene> scene;
+    std::unique_ptr<engine::UiSystem> uiSystem;
+    std::unique_ptr<engine::GuiSystem> guiSystem;
+    std::unique_ptr<LevelEditorApp> levelEditor;
+    bool finished = false;
+    int exitCode = 0;
+};
+
+GameLaunch::GameLaunch(std::unique_ptr<Parts> partsIn) : parts(std::move(partsIn)) {}
+
+std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int* exitCode) {
+    *exitCode = 0;
+    if (options.seed) {
+        engine::Random::InitState(static_cast<int>(*options.seed));
+    } else {
+        const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+        engine::Random::InitState(static_cast<int>(now ^ (now >> 32)));
+    }
+    RegisterAllTypes();
+
+    auto p = std::make_unique<Parts>();
+    p->options = options;
+    const engine::PresentationMode mode = ModeOf(options);
+    p->presentation = engine::Presentation::Create(mode, options.width, options.height);
+    if (p->presentation == nullptr) {
+        *exitCode = 1; // the window or the offscreen context has logged the one line that says why
+        return nullptr;
+    }
+    if (engine::Window* window = p->presentation->GetWindow()) {
+        window->AddRawEventHandler([](const SDL_Event& event) { engine::Input::State().HandleSdlEvent(event); });
+        engine::Input::State().SetScreenFromSdlWindow(window->NativeWindow());
+    } else {
+        // No window: the screen the input reports is the frame the game draws (offscreen) or would draw (headless).
+        engine::ScreenInfo screen;
+        screen.pixelWidth = screen.windowWidth = options.width;
+        screen.pixelHeight = screen.windowHeight = options.height;
+        engine::Input::State().SetScreen(screen);
+    }
+    const bool realTime = mode == engine::PresentationMode::Windowed;
+    // Headless and offscreen runs simulate exact 1/60 s frames; the window paces itself to the target rate.
+    if (realTime) {
+        p->clock = std::make_unique<engine::SystemClock>();
+    } else {
+        p->clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
+    }
+
+    p->application = std::make_unique<engine::Application>(*p->clock);
+    engine::Application& application = *p->application;
+    application.AddSystem(&p->interruptQuit);
+    // Input after the window's event poll, web answers once per frame, sound into a buffer when headless.
+    application.AddSystem(&p->inputSystem);
+    application.AddSystem(&p->netSystem);
+    p->audioSystem = std::make_unique<engine::AudioSystem>(mode == engine::PresentationMode::Headless
+                                                                ? engine::AudioSystem::Output::Buffer
+                                                                : engine::AudioSystem::Output::Device);
+    application.AddSystem(p->audioSystem.get());
+    application.AddSystem(&p->physicsWorld);
+    p->scene = std::make_unique<engine::Scene>("Main");
+    p->presentation->Attach(application);
+    if (!options.screenshot.empty()) {
+        p->presentation->Renderer().RequestScreenshot(options.screenshot, options.frames > 0 ? options.frames : -1);
+    }
+    // The interface lays out and takes events after the late hooks, and draws after the scene's cameras.
+    p->uiSystem = std::make_unique<engine::UiSystem>(&p->presentation->Renderer());
+    application.AddSystem(p->uiSystem.get());
+    const bool developerScene = !options.scene.empty();
+    if (developerScene) {
+        if (!options.dataDir.empty()) {
+            engine::Paths::SetPersistentDataPath(options.dataDir); // the scenes' stored values and pictures
+        }
+        if (!BuildDeveloperScene(*p->scene, options.scene, !realTime)) {
+            *exitCode = 2;
+            p->finished = true; // nothing ran: no quit hooks, only the systems taken down
+            GameLaunch discarded(std::move(p));
+            return nullptr;
+        }
+    } else if (!options.editor) {
+        GameplayRig::InstallServices();
+        UI::InstallUIRoot();
+    }
+    if (!options.openUrl.empty()) {
+        sdk::DeepLinks::SetStartUrl(options.openUrl);
+    }
+    ServicesSetup::Install();
+    InstallLevelServices();
+    InstallMenuServices();
+    InstallRacesServices();
+    InstallDevToolsServices();
+    ServicesSetup::RegisterFrameSystem(application);
+    // The developer GUI, drawn over the 3D view after the interface: the level editor's panels, the developer
+    // scenes' panels and, in developer mode, the game's hidden developer menu.
+    if (options.editor || developerScene || options.developer || GameConfig::developerMode) {
+        p->guiSystem = std::make_unique<engine::GuiSystem>(&p->presentation->Renderer());
+        application.AddSystem(p->guiSystem.get());
+    }
+    if (options.editor && !developerScene) {
+        p->levelEditor = std::make_unique<LevelEditorApp>(p->guiSystem.get(), options.editorLevel);
+    }
+    if (!developerScene && !options.editor) {
+        StartGame({options.developer, options.dataDir});
+    }
+    if (realTime) {
+        application.SetPacing(true);
+        engine::Time::SetTargetFrameRate(60);
+    }
+    return std::unique_ptr<GameLaunch>(new GameLaunch(std::move(p)));
+}
+
+engine::Application& GameLaunch::App() {
+    return *parts->application;
+}
+
+void GameLaunch::RunFrame() {
+    parts->application->RunFrame();
+}
+
+int GameLaunch::Run() {
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+    parts->application->Run(parts->options.frames);
+    std::printf("%s\n", parts->application->Summary().c_str());
+    return Finish();
+}
+
+int GameLaunch::Finish() {
+    if (parts->finished) {
+        return parts->exitCode;
+    }
+    parts->finished = true;
+    parts->application->Shutdown();
+    const bool screenshotFailed = !parts->options.screenshot.empty() && !parts->presentation->Renderer().IsNull() &&
+                                  !parts->presentation->Renderer().LastScreenshotWritten();
+    if (screenshotFailed) {
+        parts->exitCode = 1;
+    }
+    return parts->exitCode;
+}
+
+GameLaunch::~GameLaunch() {
+    if (parts->application == nullptr) {
+        return;
+    }
+    Finish();
+    engine::Application& application = *parts->application;
+    parts->levelEditor.reset();
+    if (parts->guiSystem) {
+        application.RemoveSystem(parts->guiSystem.get());
+        parts->guiSystem.reset();
+    }
+    parts->presentation->Detach(application);
+    application.RemoveSystem(parts->uiSystem.get());
+    application.RemoveSystem(&parts->physicsWorld);
+    application.RemoveSystem(parts->audioSystem.get());
+    application.RemoveSystem(&parts->netSystem);
+    application.RemoveSystem(&parts->inputSystem);
+    application.RemoveSystem(&parts->interruptQuit);
+}
+
+int RunVexa(int argc, char** argv) {
+    ParseResult parsed = ParseCommandLine(argc, argv);
+    if (parsed.exitCode) {
+        std::fputs(parsed.output.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
+        return *parsed.exitCode;
+    }
+    int exitCode = 0;
+    std::unique_ptr<GameLaunch> game = GameLaunch::Start(parsed.options, &exitCode);
+    if (game == nullptr) {
+        return exitCode;
+    }
+    return game->Run();
+}
+
+} // namespace Vexa

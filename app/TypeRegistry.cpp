@@ -1,0 +1,38 @@
+#include "app/TypeRegistry.h"
+
+#include "ball/GameplayRig.h"
+#include "core/Localization.h"
+#include "engine/assets/EngineTypes.h"
+#include "geometry/LevelMarkerItems.h"
+#include "geometry/LevelStripItems.h"
+#include "level/LevelFields.h"
+#include "level/LevelPrefabs.h"
+#include "level/PrefabLibrary.h"
+#include "obstacles/ObstacleTypes.h"
+#include "races/arena/ArenaPrefabs.h"
+#include "races/backend/Backend.h"
+#include "ui/UI.h"
+
+namespace Vexa {
+
+void RegisterAllTypes() {
+    static const bool registered = [] {
+        engine::RegisterEngineTypes();
+        Localization::RegisterComponent();
+        RegisterLevelComponents();
+        PrefabLibrary::EnsureBuiltins(); // the level's built-in templates and physics materials
+        UI::RegisterTypes();
+        GameplayRig::RegisterTemplate();
+        // Authoring items: level sources and the editor name them; baked templates keep the editor's selection
+        // markers, which remove themselves at run time but must still be known types to load.
+        RegisterStripItems();
+        RegisterMarkerItems();
+        RegisterObstacleItems();
+        Backend::RegisterTemplate();
+        ArenaPrefabs::Register();
+        return true;
+    }();
+    (void)registered;
+}
+
+} // namespace Vexa
