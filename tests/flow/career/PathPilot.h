@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Vexa::careertest {
 
@@ -31,11 +32,22 @@ public:
 
     /// One frame of steering for the ball on the level; false while the ball or the level is missing.
     bool Steer(Gameplay& gameplay, const Level& level) {
+        const std::optional<Vector2> push = ScreenPush(gameplay, level);
+        if (!push) {
+            return false;
+        }
+        gameplay.physicalSphere->Processor()->AppendInput(*push);
+        return true;
+    }
+
+    /// The swipe (in the swipe processor's units, after its scaling) this frame's steering wants; none while the
+    /// ball or the level is missing.
+    std::optional<Vector2> ScreenPush(Gameplay& gameplay, const Level& level) const {
         PhysicalSphere* sphere = gameplay.physicalSphere.Get();
         GameInputProcessor* processor = sphere ? sphere->Processor() : nullptr;
         engine::Rigidbody* body = sphere ? sphere->rigidBody.Get() : nullptr;
         if (!processor || !body || level.cameraPaths.empty()) {
-            return false;
+            return std::nullopt;
         }
         const OrientedPoint pose = level.RootPose();
         const PointsPath& path = *level.cameraPaths[0];
@@ -53,8 +65,7 @@ public:
         Vector3 velocity = pose.InverseTransformDirection(body->GetVelocity());
         velocity.y = 0.0f;
         const Vector3 push = pose.TransformDirection(Vector3::ClampMagnitude((wanted - velocity) * 2.0f, MAX_PUSH));
-        processor->AppendInput(ScreenFor(*processor, push));
-        return true;
+        return ScreenFor(*processor, push);
     }
 
 private:

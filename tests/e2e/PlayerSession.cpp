@@ -1,0 +1,239 @@
+#include "tests/e2e/PlayerSession.h"
+
+#include "tests/flow/career/PathPilot.h"
+
+#include "ball/Gameplay.h"
+#include "ball/UtilsOld.h"
+#include "core/MainController.h"
+#include "core/SharedData.h"
+#include "core/StateMachine.h"
+#include "flow/StateGame.h"
+#include "ui/UI.h"
+#include "ui/UIButton.h"
+
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputState.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/PreferencesStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+
+#include <cstdlib>
+
+namespace e2e {
+
+using engine::Vector2;
+
+namespace {
+constexpr int STEER_FINGER = 0;
+constexpr uint32_t SEED = 20261228;
+} // namespace
+
+void PlayerSession::SetUp() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+}
+
+void PlayerSession::TearDown() {
+    if (game) {
+        Quit();
+    }
+}
+
+void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extra) {
+    Vexa::LaunchOptions options;
+    options.headless = true;
+    options.dataDir = dataFolder.Path().string();
+    options.seed = SEED;
+    if (extra) {
+        extra(options);
+    }
+    int exitCode = 0;
+    game = Vexa::GameLaunch::Start(options, &exitCode);
+    ASSERT_NE(game, nullptr) << "the game did not start (exit code " << exitCode << ")";
+    ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 60.0f)) << "no menu; the game is in " << State();
+    Frames(10); // the menu's pop-ups and buttons come up
+}
+
+void PlayerSession::Quit() {
+    Release();
+    game->Finish();
+    game.reset();
+    fingerDown = false;
+}
+
+void PlayerSession::Frames(int count) {
+    for (int i = 0; i < count; ++i) {
+        game->RunFrame();
+    }
+}
+
+bool PlayerSession::Until(const std::function<bool()>& condition, float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !condition(); ++i) {
+        Frames(1);
+    }
+    return condition();
+}
+
+std::string PlayerSession::State() const {
+    engine::GameObject* object = engine::GameObject::Find("MainController");
+    Vexa::MainController* entry = object ? object->GetComponent<Vexa::MainController>() : nullptr;
+    return entry ? entry->CurrentStateName() : std::string();
+}
+
+Vexa::MainController& PlayerSession::Entry() const {
+    engine::GameObject* object = engine::GameObject::Find("MainController");
+    Vexa::MainController* entry = object ? object->GetComponent<Vexa::MainController>() : nullptr;
+    if (entry == nullptr) {
+        throw std::logic_error("the game has no entry object");
+    }
+    return *entry;
+}
+
+Vexa::SharedData& PlayerSession::Shared() const {
+    return *Entry().GetShared();
+}
+
+Vexa::UI& PlayerSession::Root() const {
+    return *Vexa::UI::From(Shared().UI);
+}
+
+Vexa::StateGame* PlayerSession::Game() const {
+    return Entry().GetStateMachine()->GetState<Vexa::StateGame>();
+}
+
+Vexa::Level* PlayerSession::CurrentLevel() const {
+    Vexa::StateGame* game = Game();
+    return game ? game->currentLevel() : nullptr;
+}
+
+Vexa::Gameplay* PlayerSession::Ball() const {
+    return Vexa::Gameplay::Instance();
+}
+
+Vector2 PlayerSession::ScreenCentre(const engine::RectTransform& rect) {
+    const auto corners = rect.GetWorldCorners();
+    const engine::Vector3 centre = (corners[0] + corners[2]) * 0.5f;
+    const engine::Canvas* canvas = rect.GetComponentInParent<engine::Canvas>();
+    const engine::Camera* camera = canvas ? canvas->EventCamera() : nullptr;
+    return engine::RectTransform::WorldToScreenPoint(camera, centre);
+}
+
+bool PlayerSession::Reachable(const Vexa::UIButton* button) const {
+    if (button == nullptr || !button->isVisible || !button->GetGameObject()->ActiveInHierarchy()) {
+        return false;
+    }
+    const auto* rect = button->GetGameObject()->GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return false;
+    }
+    const Vector2 point = ScreenCentre(*rect);
+    if (point.x < 0.0f || point.y < 0.0f || point.x > static_cast<float>(engine::Input::ScreenWidth()) ||
+        point.y > static_cast<float>(engine::Input::ScreenHeight())) {
+        return false;
+    }
+    const auto hits = engine::EventSystem::RaycastAll(point);
+    if (hits.empty()) {
+        return false;
+    }
+    // The topmost hit must be the button or a part of it (its face, its label).
+    for (const engine::Transform* t = hits.front().gameObject->GetTransform(); t != nullptr; t = t->GetParent()) {
+        if (t->GetGameObject() == button->GetGameObject()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool PlayerSession::Click(const Vexa::UIButton* button) {
+    if (!Reachable(button)) {
+        ADD_FAILURE() << "the button " << (button ? button->GetGameObject()->GetName() : std::string("(none)"))
+                      << " cannot be clicked: hidden, off screen or covered";
+        return false;
+    }
+    ClickAt(ScreenCentre(*button->GetGameObject()->GetComponent<engine::RectTransform>()));
+    return true;
+}
+
+void PlayerSession::ClickAt(Vector2 point) {
+    Release();
+    engine::InputScript script;
+    script.At(0).MouseMove(point).MouseDown(0);
+    script.At(1).MouseUp(0);
+    engine::Input::State().PlayScript(script);
+    Frames(3);
+}
+
+void PlayerSession::Steer(float sideways) {
+    Vexa::Gameplay* ball = Ball();
+    Vexa::Level* level = CurrentLevel();
+    const float width = static_cast<float>(engine::Input::ScreenWidth());
+    const float height = static_cast<float>(engine::Input::ScreenHeight());
+    std::optional<Vector2> push;
+    if (ball != nullptr && level != nullptr) {
+        Vexa::careertest::PathPilot pilot;
+        pilot.sideways = sideways;
+        push = pilot.ScreenPush(*ball, *level);
+    }
+    engine::InputEvent event;
+    event.id = STEER_FINGER;
+    if (!push) {
+        Release();
+        Frames(1);
+        return;
+    }
+    const Vector2 move = *push / (Vexa::UtilsOld::GetScreenTouchMultiplier() * 1.5f);
+    const Vector2 next = finger + move;
+    const bool nearEdge =
+        next.x < 0.1f * width || next.x > 0.9f * width || next.y < 0.15f * height || next.y > 0.85f * height;
+    if (fingerDown && nearEdge) {
+        Release();
+    }
+    if (!fingerDown) {
+        finger = {0.5f * width, 0.5f * height};
+        event.type = engine::InputEvent::Type::TouchDown;
+        event.position = finger;
+        engine::Input::State().Queue(event);
+        fingerDown = true;
+    } else {
+        finger = next;
+        event.type = engine::InputEvent::Type::TouchMove;
+        event.position = finger;
+        engine::Input::State().Queue(event);
+    }
+    Frames(1);
+}
+
+void PlayerSession::Release() {
+    if (!fingerDown) {
+        return;
+    }
+    engine::InputEvent event;
+    event.type = engine::InputEvent::Type::TouchUp;
+    event.id = STEER_FINGER;
+    event.position = finger;
+    engine::Input::State().Queue(event);
+    fingerDown = false;
+}
+
+bool PlayerSession::SteerUntil(const std::function<bool()>& condition, float seconds, float sideways) {
+    for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !condition(); ++i) {
+        Steer(sideways);
+    }
+    Release();
+    return condition();
+}
+
+std::unique_ptr<Vexa::UserInventory> PlayerSession::StoredRecord() const {
+    auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
+    if (store == nullptr || !store->HasKey(Vexa::UserInventory::STORAGE_KEY)) {
+        return nullptr;
+    }
+    return Vexa::UserInventory::CreateInstance(store->GetString(Vexa::UserInventory::STORAGE_KEY), true);
+}
+
+} // namespace e2e

@@ -1,0 +1,92 @@
+#pragma once
+// The game as a player starts it: GameLaunch (what main() calls) with a fresh data folder on disk, headless, at a
+// fixed seed, stepped frame by frame. The player acts only through scripted input: mouse clicks at the centre of
+// what it sees on screen (a click lands on whatever is drawn on top there, as a real one would), and a finger held
+// on the screen and moved to steer the ball. What the game saved is read back through a second connection to the
+// preferences file, as the next launch (or another process) would see it.
+
+#include "app/GameLaunch.h"
+#include "core/UserInventory.h"
+#include "tests/support/TempDir.h"
+
+#include "engine/math/Vector2.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine {
+class RectTransform;
+}
+
+namespace Vexa {
+class Gameplay;
+class Level;
+class MainController;
+class SharedData;
+class StateGame;
+class UI;
+class UIButton;
+} // namespace Vexa
+
+namespace e2e {
+
+class PlayerSession : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    /// Starts the game on this test's data folder (extra adds to the headless defaults) and runs it until the
+    /// menu is up; fails the test when it does not get there.
+    void Launch(const std::function<void(Vexa::LaunchOptions&)>& extra = {});
+    /// Closes the game as the window's close button does: the quit hooks run, then everything is taken down.
+    void Quit();
+
+    void Frames(int count = 1);
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f) + 1); }
+    /// Runs frames until the condition holds or the (game) seconds run out; true when it holds.
+    bool Until(const std::function<bool()>& condition, float seconds);
+
+    /// The name of the state the game is in ("StateMenu"), empty before the entry exists.
+    std::string State() const;
+    bool InState(const std::string& name) const { return State() == name; }
+    Vexa::MainController& Entry() const;
+    Vexa::SharedData& Shared() const;
+    Vexa::UI& Root() const;
+    Vexa::StateGame* Game() const;
+    Vexa::Level* CurrentLevel() const;
+    Vexa::Gameplay* Ball() const;
+
+    /// Screen point (pixels from the bottom-left) at the centre of the element.
+    static engine::Vector2 ScreenCentre(const engine::RectTransform& rect);
+    /// True when the element is on screen, active, and the topmost thing under its centre belongs to it.
+    bool Reachable(const Vexa::UIButton* button) const;
+    /// Clicks the button as a player would (mouse down and up at its centre, one frame apart); fails the test and
+    /// returns false when the button is not reachable.
+    bool Click(const Vexa::UIButton* button);
+    /// Clicks a screen point.
+    void ClickAt(engine::Vector2 point);
+
+    /// One frame of steering along the current level's camera path (sideways > 0 steers off the right side): the
+    /// finger stays down and moves by the swipe the ball needs; it is lifted and put back at the middle of the
+    /// screen when it nears the edge.
+    void Steer(float sideways = 0.0f);
+    /// Lifts the steering finger.
+    void Release();
+    /// Steers until the condition holds or the seconds run out; true when it holds.
+    bool SteerUntil(const std::function<bool()>& condition, float seconds, float sideways = 0.0f);
+
+    /// The player record as stored on disk now, read through a second connection; null when none is stored.
+    std::unique_ptr<Vexa::UserInventory> StoredRecord() const;
+
+    vexatest::TempDir dataFolder;
+    std::unique_ptr<Vexa::GameLaunch> game;
+
+private:
+    bool fingerDown = false;
+    engine::Vector2 finger;
+};
+
+} // namespace e2e
