@@ -888,6 +888,11 @@ void StateGameBonusPortal::OnFinishGameLevelsLoaded() {
         return;
     }
     level->SetDifficulty(SharedData::CalculateLevelDifficulty(level->id, e != nullptr ? e->GetLives() : 0));
+    if (e != nullptr) {
+        // The career run ended its session before the hand-over; the resumed run opens a new one on the level it
+        // left, or its finish would have no session to pay into and never lead back to the menu.
+        e->StartSession(level->id, std::make_shared<GameObjective>(MissionTypes::NoMission));
+    }
     m->ResetLevels(false);
     // Take again what the career run had taken before the portal: the lists hold child indices under the level's
     // root object.

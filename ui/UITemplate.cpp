@@ -484,6 +484,10 @@ void BuildUITemplate(GameObject& root) {
     window(ui->screenRateUs, "ScreenRateUs", "RATE US");
     window(ui->screenEnvironmentTry, "ScreenEnvironmentTry", "NEW WORLD");
     window(ui->screenGarageHelp, "ScreenGarageHelp", "GARAGE", WindowType::Info, false, true);
+    // The garage help is a hint beside the balls button, not a window of the stack: no underlay takes the touches
+    // meant for PLAY or the other home buttons, which hide it themselves.
+    ui->screenGarageHelp->registeredWindow = false;
+    ui->screenGarageHelp->closeWithClickOutside = false;
     window(ui->screenTimedChest, "ScreenTimedChest", "CHEST");
     window(ui->screenPickGame, "ScreenPickGame", "PICK A GAME", WindowType::Screen);
     window(ui->screenOEConsent, "ScreenOEConsent", "OFFLINE EARNINGS", WindowType::Dialog, false);

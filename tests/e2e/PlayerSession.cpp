@@ -3,15 +3,24 @@
 #include "tests/flow/career/PathPilot.h"
 
 #include "ball/Gameplay.h"
+#include "ball/PhysicalSphere.h"
 #include "ball/UtilsOld.h"
+#include "core/InternetConnection.h"
 #include "core/MainController.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
 #include "flow/StateGame.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
+#include "ui/UIWindow.h"
+#include "engine/scene/Scene.h"
 
 #include "engine/input/Input.h"
+#include "engine/net/Network.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/input/InputScript.h"
 #include "engine/input/InputState.h"
 #include "engine/scene/GameObject.h"
@@ -21,6 +30,11 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <cstdlib>
 
@@ -36,11 +50,25 @@ constexpr uint32_t SEED = 20261228;
 void PlayerSession::SetUp() {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    reachableListener = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(reachableListener, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(bind(reachableListener, reinterpret_cast<sockaddr*>(&address), sizeof(address)), 0);
+    ASSERT_EQ(listen(reachableListener, 1024), 0); // the kernel completes the probes' handshakes
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(getsockname(reachableListener, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    reachablePort = ntohs(address.sin_port);
 }
 
 void PlayerSession::TearDown() {
     if (game) {
         Quit();
+    }
+    engine::Network::SetReachabilityOverride(std::nullopt);
+    if (reachableListener >= 0) {
+        close(reachableListener);
     }
 }
 
@@ -55,6 +83,13 @@ void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extr
     int exitCode = 0;
     game = Vexa::GameLaunch::Start(options, &exitCode);
     ASSERT_NE(game, nullptr) << "the game did not start (exit code " << exitCode << ")";
+    // The player is online whatever this machine's network is: the platform reports a network, and the game's
+    // reachability checker (which reads its settings when first made) probes the local port instead of the
+    // internet.
+    engine::Network::SetReachabilityOverride(engine::Reachability::LocalNetwork);
+    Dromel::InternetConnection::Init();
+    Dromel::InternetConnection::pingAddress = "127.0.0.1";
+    Dromel::InternetConnection::pingPort = reachablePort;
     ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 60.0f)) << "no menu; the game is in " << State();
     Frames(10); // the menu's pop-ups and buttons come up
 }
@@ -124,7 +159,8 @@ Vector2 PlayerSession::ScreenCentre(const engine::RectTransform& rect) {
 }
 
 bool PlayerSession::Reachable(const Vexa::UIButton* button) const {
-    if (button == nullptr || !button->isVisible || !button->GetGameObject()->ActiveInHierarchy()) {
+    if (button == nullptr || !button->isVisible || !button->GetGameObject()->ActiveInHierarchy() ||
+        (button->button != nullptr && !button->button->IsInteractable())) {
         return false;
     }
     const auto* rect = button->GetGameObject()->GetComponent<engine::RectTransform>();
@@ -149,10 +185,36 @@ bool PlayerSession::Reachable(const Vexa::UIButton* button) const {
     return false;
 }
 
+std::string PlayerSession::VisibleWindows() const {
+    std::string windows;
+    for (const Vexa::UIWindow* window : engine::Scene::Current()->FindObjectsOfType<Vexa::UIWindow>()) {
+        if (window->isVisible && window->GetGameObject()->ActiveInHierarchy()) {
+            windows += " " + window->GetGameObject()->GetName();
+        }
+    }
+    return windows;
+}
+
+std::string PlayerSession::TopmostAt(const Vexa::UIButton* button) const {
+    if (button == nullptr) {
+        return "(no button)";
+    }
+    const auto hits =
+        engine::EventSystem::RaycastAll(ScreenCentre(*button->GetGameObject()->GetComponent<engine::RectTransform>()));
+    if (hits.empty()) {
+        return "(nothing)";
+    }
+    std::string path;
+    for (const engine::Transform* t = hits.front().gameObject->GetTransform(); t != nullptr; t = t->GetParent()) {
+        path = t->GetGameObject()->GetName() + (path.empty() ? "" : "/" + path);
+    }
+    return path + " (windows up:" + VisibleWindows() + ")";
+}
+
 bool PlayerSession::Click(const Vexa::UIButton* button) {
     if (!Reachable(button)) {
         ADD_FAILURE() << "the button " << (button ? button->GetGameObject()->GetName() : std::string("(none)"))
-                      << " cannot be clicked: hidden, off screen or covered";
+                      << " cannot be clicked: hidden, off screen or covered by " << TopmostAt(button);
         return false;
     }
     ClickAt(ScreenCentre(*button->GetGameObject()->GetComponent<engine::RectTransform>()));
@@ -177,6 +239,7 @@ void PlayerSession::Steer(float sideways) {
     if (ball != nullptr && level != nullptr) {
         Vexa::careertest::PathPilot pilot;
         pilot.sideways = sideways;
+        pilot.speed = SpeedOverGround();
         push = pilot.ScreenPush(*ball, *level);
     }
     engine::InputEvent event;
@@ -208,6 +271,26 @@ void PlayerSession::Steer(float sideways) {
     Frames(1);
 }
 
+float PlayerSession::SpeedOverGround() const {
+    Vexa::Gameplay* ball = Ball();
+    engine::Rigidbody* body = ball && ball->physicalSphere ? ball->physicalSphere->rigidBody.Get() : nullptr;
+    if (body == nullptr) {
+        return steerSpeed;
+    }
+    // What the player sees under the ball: fading ground asks for haste.
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(body->GetPosition(), {0.0f, -1.0f, 0.0f}, 3.0f)) {
+        if (hit.rigidbody == body || hit.collider == nullptr) {
+            continue;
+        }
+        const std::string& name = hit.collider->GetGameObject()->GetName();
+        if (name.find("Temporary") != std::string::npos) {
+            return steerSpeed * 1.6f;
+        }
+        return steerSpeed;
+    }
+    return steerSpeed;
+}
+
 void PlayerSession::Release() {
     if (!fingerDown) {
         return;
@@ -221,8 +304,34 @@ void PlayerSession::Release() {
 }
 
 bool PlayerSession::SteerUntil(const std::function<bool()>& condition, float seconds, float sideways) {
+    // A player whose ball stands still against something tries past it: a moment to one side, next time the other.
+    constexpr int STUCK_FRAMES = 90;
+    constexpr int DODGE_FRAMES = 30;
+    constexpr float STUCK_METRES = 0.3f;
+    engine::Vector3 last;
+    int still = 0;
+    int dodge = 0;
+    float dodgeSide = 1.0f;
     for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !condition(); ++i) {
-        Steer(sideways);
+        Vexa::Gameplay* ball = Ball();
+        engine::Rigidbody* body = ball && ball->physicalSphere ? ball->physicalSphere->rigidBody.Get() : nullptr;
+        if (sideways == 0.0f && body != nullptr) {
+            const engine::Vector3 now = body->GetPosition();
+            if (engine::Vector3::Distance(now, last) > STUCK_METRES) {
+                last = now;
+                still = 0;
+            } else if (++still > STUCK_FRAMES) {
+                still = 0;
+                dodge = DODGE_FRAMES;
+                dodgeSide = -dodgeSide;
+            }
+        }
+        if (dodge > 0) {
+            --dodge;
+            Steer(dodgeSide * Vexa::careertest::PathPilot::SPEED * 0.5f);
+        } else {
+            Steer(sideways);
+        }
     }
     Release();
     return condition();

@@ -61,8 +61,12 @@ protected:
 
     /// Screen point (pixels from the bottom-left) at the centre of the element.
     static engine::Vector2 ScreenCentre(const engine::RectTransform& rect);
-    /// True when the element is on screen, active, and the topmost thing under its centre belongs to it.
+    /// True when the button is on screen, active, interactable, and the topmost thing under its centre belongs to it.
     bool Reachable(const Vexa::UIButton* button) const;
+    /// Names of the windows on screen, each behind a space (for failure messages).
+    std::string VisibleWindows() const;
+    /// Name of the topmost thing drawn at the button's centre (for failure messages).
+    std::string TopmostAt(const Vexa::UIButton* button) const;
     /// Clicks the button as a player would (mouse down and up at its centre, one frame apart); fails the test and
     /// returns false when the button is not reachable.
     bool Click(const Vexa::UIButton* button);
@@ -81,10 +85,19 @@ protected:
     /// The player record as stored on disk now, read through a second connection; null when none is stored.
     std::unique_ptr<Vexa::UserInventory> StoredRecord() const;
 
+    /// Speed the steering aims for along the path over plain ground, metres per second.
+    float steerSpeed = 5.0f;
+    /// The speed for the ground under the ball: slower on ice, faster over fading ground.
+    float SpeedOverGround() const;
+
     vexatest::TempDir dataFolder;
     std::unique_ptr<Vexa::GameLaunch> game;
 
 private:
+    /// A local port that takes connections: the game's reachability probe finds "the internet" there, so the
+    /// player is online (ads can play) whatever the machine's network is.
+    int reachableListener = -1;
+    int reachablePort = 0;
     bool fingerDown = false;
     engine::Vector2 finger;
 };

@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
         Obstacles{"003_v01", 0, 0, 0, 0, 0, 0, 0, 0}, Obstacles{"005_v01", 1, 2, 0, 0, 0, 0, 0, 0},
         Obstacles{"006_v01", 2, 1, 0, 0, 0, 0, 0, 1}, Obstacles{"007_v01", 1, 1, 0, 1, 0, 0, 0, 0},
         Obstacles{"009_v01", 1, 1, 0, 0, 1, 2, 0, 0}, Obstacles{"010_v01", 1, 0, 1, 0, 0, 0, 8, 0},
-        Obstacles{"011_v01", 1, 0, 1, 1, 1, 1, 0, 0}, Obstacles{"bonus_001_v01", 0, 0, 0, 0, 0, 0, 0, 0},
+        Obstacles{"011_v01", 1, 0, 1, 0, 1, 1, 0, 0}, Obstacles{"bonus_001_v01", 0, 0, 0, 0, 0, 0, 0, 0},
         Obstacles{"bonus_002_v01", 0, 0, 0, 0, 0, 0, 0, 0}, Obstacles{"bonus_003_v01", 0, 0, 0, 0, 0, 0, 0, 0}),
     [](const ::testing::TestParamInfo<Obstacles>& info) { return info.param.level; });
 

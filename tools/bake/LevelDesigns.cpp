@@ -161,10 +161,12 @@ void Level007(LevelDesigner& d) {
     d.Finish();
 }
 
-// A tilting plank on the fading ground, a bump before the narrow bend and a hammer near the end.
+// A tilting plank before the fading ground, a bump before the narrow bend and a hammer near the end. (A plank over
+// the fading ground carried the ball past tiles it never touched, which had fallen by the time it rolled off: the
+// ball dropped into their pit against the next piece, stuck for good above the fall line.)
 const std::vector<ObstaclePlacement> LEVEL007_OBSTACLES = {
     {.kind = Obstacle::BalancePlatform,
-     .piece = "Terrain 4",
+     .piece = "Terrain 2",
      .along = 0.5f,
      .length = 8.0f,
      .width = 4.0f,
@@ -268,7 +270,8 @@ void Level011(LevelDesigner& d) {
     d.Finish();
 }
 
-// A faster sliding platform, a hammer, a belt running across the track, a push box and a small tilting plank.
+// A faster sliding platform, a hammer, a belt running across the track and a push box. (A small tilting plank after
+// the pipe stood too proud of the track to roll onto: the ball stopped against its edge for good.)
 const std::vector<ObstaclePlacement> LEVEL011_OBSTACLES = {
     {.kind = Obstacle::MovingPlatform,
      .piece = "Terrain 4",
@@ -291,12 +294,6 @@ const std::vector<ObstaclePlacement> LEVEL011_OBSTACLES = {
      .speed = 2.5f,
      .yaw = 90.0f},
     {.kind = Obstacle::PushBox, .piece = "Terrain 20", .along = 0.2f, .across = 0.35f, .size = 1.0f},
-    {.kind = Obstacle::BalancePlatform,
-     .piece = "Terrain 16",
-     .along = 0.2f,
-     .length = 3.0f,
-     .width = 3.0f,
-     .angle = 6.0f},
 };
 
 // Bonus 3: a wide winding descent lined with coins.

@@ -29,6 +29,8 @@ public:
 
     /// Sideways push (right of the path, in the path's own frame) instead of following; zero to follow.
     float sideways = 0.0f;
+    /// Cruise along the path, metres per second.
+    float speed = SPEED;
 
     /// One frame of steering for the ball on the level; false while the ball or the level is missing.
     bool Steer(Gameplay& gameplay, const Level& level) {
@@ -58,7 +60,7 @@ public:
         const Vector3 target = ahead >= last ? level.pointFinish.position : path.points[ahead];
         Vector3 toTarget = target - position;
         toTarget.y = 0.0f;
-        Vector3 wanted = toTarget.Normalized() * SPEED;
+        Vector3 wanted = toTarget.Normalized() * speed;
         if (sideways != 0.0f) {
             wanted = Vector3::Cross(Vector3::Up(), toTarget.Normalized()) * sideways;
         }
