@@ -30,7 +30,6 @@
 #include "engine/scene/GameObject.h"
 
 #include <chrono>
-#include <thread>
 
 namespace e2e {
 namespace {
@@ -53,16 +52,6 @@ protected:
         float db = 0.0f;
         EXPECT_TRUE(Mixer().GetFloat(parameter, db)) << parameter;
         return db;
-    }
-    /// Runs frames until the condition holds or the wall-clock seconds run out (the ad stand-in plays in real
-    /// time).
-    bool UntilReal(const std::function<bool()>& condition, double seconds) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!condition() && std::chrono::steady_clock::now() < end) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-        return condition();
     }
 };
 

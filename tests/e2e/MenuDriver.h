@@ -20,8 +20,10 @@
 #include "engine/storage/PreferencesStore.h"
 #include "sdk/SdkSettings.h"
 
+#include <chrono>
 #include <fstream>
 #include <ostream>
+#include <thread>
 
 namespace e2e {
 
@@ -129,9 +131,40 @@ protected:
         return InState("StateMenu") && !ui.screenPickGame->isVisible;
     }
 
+    /// Runs frames until the condition holds or the wall-clock seconds run out (the ad stand-in plays in real
+    /// time).
+    bool UntilReal(const std::function<bool()>& condition, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition() && std::chrono::steady_clock::now() < end) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    }
+
+    /// What the player holds now.
+    Wallet Held() const {
+        const Vexa::Economy& e = *Shared().economy;
+        return {e.GetCoins(), e.GetTickets(), e.GetRVTickets(), e.GetLives(), e.GetKeys()};
+    }
+
+    /// After a start of the mode whose state is named: either the mode runs (and keeps running for a second), or
+    /// the game is back in the menu or the career with nothing taken from what the player held before the start.
+    void ExpectPlaysOrRefusesFreely(const std::string& modeState, const Wallet& before) {
+        const bool entered = Until([&] { return InState(modeState); }, 4.0f);
+        Frames(60);
+        if (entered && InState(modeState)) {
+            return; // it plays
+        }
+        EXPECT_TRUE(InState("StateMenu") || InState("StateGame"))
+            << modeState << " did not start and left the game in " << State();
+        EXPECT_EQ(Held(), before) << modeState << " did not start, yet the player was charged";
+    }
+
     /// Clicks the button once it can be clicked (windows slide in); fails the test when it never can.
     bool ClickWhenReachable(const Vexa::UIButton* button, float seconds = 3.0f) {
         Until([&] { return Reachable(button); }, seconds);
+        Frames(30); // the window's show transition ends before its buttons take clicks
         return Click(button);
     }
 };
