@@ -11,6 +11,7 @@
 #include "level/LevelServices.h"
 #include "races/racing/RacesServices.h"
 #include "sdk/DeepLinks.h"
+#include "sdk/SdkSettings.h"
 #include "services/ServicesSetup.h"
 #include "ui/UI.h"
 
@@ -31,6 +32,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Paths.h"
+#include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
 
 #include <chrono>
@@ -57,6 +59,19 @@ public:
         }
     }
 };
+
+/// A launch starts from its data folder as a new process does: the preferences store and the stand-in SDKs'
+/// settings that an earlier launch in this process opened (the end-to-end tests launch many times) are let go,
+/// and developer mode is the build's own unless this launch asks for it.
+void StartFromDataFolder(const LaunchOptions& options) {
+    static const bool buildDeveloperMode = GameConfig::developerMode; // before any launch has changed it
+    GameConfig::developerMode = buildDeveloperMode;
+    if (!options.dataDir.empty()) {
+        engine::Paths::SetPersistentDataPath(options.dataDir);
+    }
+    engine::Preferences::SetStore(nullptr); // reopened from the data folder on first use
+    sdk::SdkSettings::Reload();             // the data folder may hold an override file
+}
 
 engine::PresentationMode ModeOf(const LaunchOptions& options) {
     return options.headless    ? engine::PresentationMode::Headless
@@ -97,6 +112,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
         engine::Random::InitState(static_cast<int>(now ^ (now >> 32)));
     }
     RegisterAllTypes();
+    StartFromDataFolder(options);
 
     auto p = std::make_unique<Parts>();
     p->options = options;

@@ -1,6 +1,8 @@
 #include "ball/SoundController.h"
 
+#include "ball/Gameplay.h"
 #include "ball/SphereSoundController.h"
+#include "ball/VexaTarget.h"
 #include "core/UserPrefs.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
@@ -12,6 +14,7 @@
 #include "engine/serial/Serial.h"
 #include "engine/tween/Tween.h"
 #include "level/SoundEmitter.h"
+#include "services/AdController.h"
 #include "ui/UIPublicEvents.h"
 
 namespace Vexa {
@@ -557,6 +560,12 @@ VEXA_UI_SOUND(UIPublicEvents_OnUICardDeal(), clickSource, CardDeal, CardDealVolu
 
 void SoundControllerService::Init() {
     controller = SoundController::Init();
+    // The loading builds the ball rig and starts the ads before the sounds: the new manager hears the player's
+    // ball and falls silent while a rewarded video plays.
+    if (Gameplay* gameplay = Gameplay::Instance()) {
+        controller->SetVexaTarget(gameplay->mainVexaTarget.Get());
+    }
+    controller->SetupAdAudioHandler(Dromel::AdController::Instance()->AdAudioEvent);
 }
 
 void SoundControllerService::PrepareForEnvironment(int environment) {

@@ -1,0 +1,172 @@
+#pragma once
+// The player session with what the menu tests need on top: a stored record prepared before launch (the progress a
+// player would need hours for), the stand-in ad SDK's behaviour set by the data folder's override file, and the
+// counts of everything a start could charge, read from the record on disk.
+
+#include "tests/e2e/PlayerSession.h"
+
+#include "core/Economy.h"
+#include "core/MainController.h"
+#include "core/SharedData.h"
+#include "core/StateMachine.h"
+#include "core/UserInventory.h"
+#include "flow/StateGame.h"
+#include "ui/UI.h"
+#include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/menu/ScreenPickGame.h"
+#include "ui/UIButtonStart.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/PreferencesStore.h"
+#include "sdk/SdkSettings.h"
+
+#include <chrono>
+#include <fstream>
+#include <ostream>
+#include <thread>
+
+namespace e2e {
+
+/// What a start may cost the player, as stored.
+struct Wallet {
+    int coins = 0;
+    int tickets = 0;
+    int rvTickets = 0;
+    int lives = 0;
+    int keys = 0;
+    bool operator==(const Wallet&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Wallet& w) {
+    return out << "{coins " << w.coins << ", race tickets " << w.tickets << ", RV tickets " << w.rvTickets << ", lives "
+               << w.lives << ", keys " << w.keys << "}";
+}
+
+class MenuDriver : public PlayerSession {
+protected:
+    void TearDown() override {
+        PlayerSession::TearDown();
+        sdk::SdkSettings::Reload(); // the next test starts from the built-in stand-in settings
+    }
+
+    /// Changes the stored record before the next Launch. On a fresh folder the change is made to the record a new
+    /// player's first launch plays with, so it lands on a complete record.
+    void SeedRecord(const std::function<void(Vexa::UserInventory&)>& change) {
+        if (game) {
+            Quit();
+        }
+        std::unique_ptr<Vexa::UserInventory> record = StoredRecord();
+        if (record == nullptr) {
+            // A first launch that has not stored its record yet: start from the record it plays with.
+            Launch();
+            record = Vexa::UserInventory::CreateInstance(Shared().economy->Debug_GetUserInvetory()->ToJson(), false);
+            Quit();
+        }
+        change(*record);
+        auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
+        ASSERT_NE(store, nullptr);
+        store->SetString(Vexa::UserInventory::STORAGE_KEY, record->ToSecuredJson());
+        ASSERT_TRUE(store->Save());
+    }
+
+    /// Writes the stand-in SDKs' override file into the data folder (read by the next Launch).
+    void WriteSdkOverride(const std::string& json) {
+        std::ofstream out(dataFolder.Path() / sdk::SdkSettings::OVERRIDE_FILE);
+        out << json;
+    }
+
+    /// Short videos that load at once, so a rewarded ad ends within a second of real time.
+    void QuickVideos() {
+        WriteSdkOverride(R"({"adMediation": {"loadDelaySeconds": 0.05, "videoSeconds": 0.4,
+                             "secondNotificationDelaySeconds": 0.05, "closeAllowedSeconds": 0.1}})");
+    }
+
+    Wallet StoredWallet() const {
+        const std::unique_ptr<Vexa::UserInventory> record = StoredRecord();
+        if (record == nullptr) {
+            ADD_FAILURE() << "no player record is stored";
+            return {};
+        }
+        return {record->coins, record->tickets, record->rvTickets, record->lives, record->keys};
+    }
+
+    /// The type name of the state the machine was in before the current one.
+    std::string PreviousState() const {
+        const Vexa::IState* previous = Entry().GetStateMachine()->PreviousState();
+        return previous != nullptr ? Vexa::StateMachine::TypeName(typeid(*previous)) : std::string();
+    }
+
+    /// The menu's PLAY, then the first push starts the run.
+    void Play() {
+        ASSERT_TRUE(Click(Root().buttonStart));
+        ASSERT_TRUE(Until([&] { return InState("StateGame"); }, 3.0f)) << "PLAY led to " << State();
+        ASSERT_TRUE(
+            SteerUntil([&] { return Game()->gameState == Vexa::StateGameBase::GameState::runInProgress; }, 3.0f));
+    }
+    /// Steers the career level to its finish gate.
+    void SteerToTheFinish() {
+        ASSERT_TRUE(SteerUntil(
+            [&] { return InState("StateGame") && Game()->gameState == Vexa::StateGameBase::GameState::runFinished; },
+            90.0f))
+            << "the ball never reached the finish gate";
+    }
+    /// Through the finish window's continue and the gift progress, until the menu is back or pick-a-game is
+    /// offered; true when the menu is back.
+    bool ContinueFromTheFinish() {
+        Vexa::UI& ui = Root();
+        bool shown = Until([&] { return ui.screenFinishNormal->isVisible || ui.screenFinishBonus->isVisible; }, 6.0f);
+        EXPECT_TRUE(shown) << "no finish window";
+        Vexa::ScreenFinish* finish = ui.screenFinishBonus->isVisible ? ui.screenFinishBonus : ui.screenFinishNormal;
+        if (!ClickWhenReachable(finish->buttonContinue, 8.0f)) {
+            return false;
+        }
+        Vexa::ScreenGiftProgress* gift = ui.screenGiftProgress;
+        const auto menuOrPick = [&] { return InState("StateMenu") || ui.screenPickGame->isVisible; };
+        if (Until([&] { return (gift->isVisible && Reachable(gift->buttonContinue)) || menuOrPick(); }, 8.0f) &&
+            gift->isVisible) {
+            Click(gift->buttonContinue);
+        }
+        EXPECT_TRUE(Until(menuOrPick, 5.0f)) << "the finish led to " << State();
+        Frames(30);
+        return InState("StateMenu") && !ui.screenPickGame->isVisible;
+    }
+
+    /// Runs frames until the condition holds or the wall-clock seconds run out (the ad stand-in plays in real
+    /// time).
+    bool UntilReal(const std::function<bool()>& condition, double seconds) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!condition() && std::chrono::steady_clock::now() < end) {
+            Frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        return condition();
+    }
+
+    /// What the player holds now.
+    Wallet Held() const {
+        const Vexa::Economy& e = *Shared().economy;
+        return {e.GetCoins(), e.GetTickets(), e.GetRVTickets(), e.GetLives(), e.GetKeys()};
+    }
+
+    /// After a start of the mode whose state is named: either the mode runs (and keeps running for a second), or
+    /// the game is back in the menu or the career with nothing taken from what the player held before the start.
+    void ExpectPlaysOrRefusesFreely(const std::string& modeState, const Wallet& before) {
+        const bool entered = Until([&] { return InState(modeState); }, 4.0f);
+        Frames(60);
+        if (entered && InState(modeState)) {
+            return; // it plays
+        }
+        EXPECT_TRUE(InState("StateMenu") || InState("StateGame"))
+            << modeState << " did not start and left the game in " << State();
+        EXPECT_EQ(Held(), before) << modeState << " did not start, yet the player was charged";
+    }
+
+    /// Clicks the button once it can be clicked (windows slide in); fails the test when it never can.
+    bool ClickWhenReachable(const Vexa::UIButton* button, float seconds = 3.0f) {
+        Until([&] { return Reachable(button); }, seconds);
+        Frames(30); // the window's show transition ends before its buttons take clicks
+        return Click(button);
+    }
+};
+
+} // namespace e2e

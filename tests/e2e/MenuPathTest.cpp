@@ -1,0 +1,247 @@
+// The menu as a player goes through it: every home button and the window or screen it opens, every mode the
+// wheel, the races lobby and pick-a-game can start (each either plays or sends the player back with nothing
+// taken), and a window close followed by a new launch on the same data folder that keeps everything.
+
+#include "tests/e2e/MenuDriver.h"
+
+#include "core/Economy.h"
+#include "flow/GameModesManager.h"
+#include "sdk/AdMediation.h"
+#include "ui/HudButtons.h"
+#include "ui/UIButton.h"
+#include "ui/screens/menu/ScreenCollections.h"
+#include "ui/screens/menu/ScreenHome.h"
+#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenWOF.h"
+
+#include "ball/SoundController.h"
+#include "engine/scene/GameObject.h"
+
+namespace e2e {
+namespace {
+
+using Vexa::GameMode;
+
+class MenuPath : public MenuDriver {
+protected:
+    Vexa::ScreenHome& Home() const { return *Root().screenHome; }
+
+    /// Opens the wheel and spins it; true once its play (or, for coins, its spin) button is up again.
+    void OpenWheelAndSpin() {
+        Vexa::ScreenWOF* wof = Root().screenWOF;
+        ASSERT_TRUE(Click(Home().buttonWOF));
+        ASSERT_TRUE(ClickWhenReachable(wof->buttonSpin));
+        ASSERT_TRUE(Until([&] { return !Reachable(wof->buttonSpin); }, 2.0f)) << "the spin did not start";
+        ASSERT_TRUE(Until([&] { return Reachable(wof->buttonPlay) || Reachable(wof->buttonSpin); }, 15.0f))
+            << "the wheel never came to rest";
+    }
+
+    Vexa::SoundController* Sound() const {
+        engine::GameObject* object = engine::GameObject::Find("SoundController");
+        return object != nullptr ? object->GetComponent<Vexa::SoundController>() : nullptr;
+    }
+};
+
+TEST_F(MenuPath, EveryHomeButtonOpensItsWindowOrScreenAndLeavingItTakesNothing) {
+    SeedRecord([](Vexa::UserInventory& record) { record.lastUnlockedLevel = 15; }); // the races lobby is open
+    Launch();
+    Vexa::UI& ui = Root();
+    const Wallet before = Held();
+    const struct {
+        const char* name;
+        std::function<Vexa::UIButton*()> open;
+        std::function<bool()> isOpen;
+        std::function<Vexa::UIButton*()> close;
+    } windows[] = {
+        {"settings", [&] { return Home().buttonSettings; }, [&] { return ui.screenSettings->isVisible; },
+         [&] { return ui.screenSettings->buttonContinue; }},
+        {"shop", [&] { return Home().buttonShop; }, [&] { return ui.screenShop->isVisible; },
+         [&] { return ui.screenShop->buttonExit; }},
+        {"races lobby", [&] { return static_cast<Vexa::UIButton*>(Home().buttonRaces); },
+         [&] { return ui.screenStartRaces->isVisible; }, [&] { return ui.screenStartRaces->buttonBack; }},
+        {"wheel", [&] { return static_cast<Vexa::UIButton*>(Home().buttonWOF); },
+         [&] { return ui.screenWOF->isVisible; }, [&] { return ui.screenWOF->buttonExit; }},
+        {"worlds", [&] { return Home().buttonEnvironments; }, [&] { return InState("StateWorlds"); },
+         [&] { return ui.screenWorlds->buttonExit; }},
+        {"balls", [&] { return Home().buttonBalls; }, [&] { return InState("StateBallsProgression"); },
+         [&] { return ui.screenBallsProgression->buttonExit; }},
+    };
+    for (const auto& window : windows) {
+        SCOPED_TRACE(window.name);
+        ASSERT_TRUE(ClickWhenReachable(window.open()));
+        EXPECT_TRUE(Until(window.isOpen, 2.0f)) << "the button opened nothing";
+        ASSERT_TRUE(ClickWhenReachable(window.close()));
+        EXPECT_TRUE(Until([&] { return InState("StateMenu") && !window.isOpen(); }, 3.0f)) << "still open";
+        Frames(30);
+        EXPECT_EQ(Held(), before);
+    }
+}
+
+TEST_F(MenuPath, EveryWheelOutcomePaysOrPlaysItsModeOrKeepsTheSpinForLater) {
+    const struct {
+        int spinsBefore; // the next spin is entry spinsBefore + 1 of the wheel's fixed sequence
+        const char* modeState;
+    } outcomes[] = {
+        {1, "StateGameRL"},  // epic race level
+        {2, "StateGameSL"},  // a career level
+        {3, "StateGameSBL"}, // super bonus level
+        {6, "StateGameCL"},  // challenge level
+    };
+    for (const auto& outcome : outcomes) {
+        SCOPED_TRACE(outcome.modeState);
+        SeedRecord(
+            [&](Vexa::UserInventory& record) { record.wofSpins = record.wofSpinsCompleted = outcome.spinsBefore; });
+        Launch();
+        OpenWheelAndSpin();
+        ASSERT_TRUE(Reachable(Root().screenWOF->buttonPlay)) << "no play button after the spin";
+        const Wallet before = Held();
+        ASSERT_TRUE(Click(Root().screenWOF->buttonPlay));
+        ExpectPlaysOrRefusesFreely(outcome.modeState, before);
+        if (InState("StateMenu")) {
+            EXPECT_FALSE(Shared().economy->WOFIsSpinAvailable()) << "a mode that did not start used up the spin";
+        }
+        Quit();
+    }
+}
+
+TEST_F(MenuPath, TheFirstSpinPaysItsCoinsAndTheyOutliveAWindowClose) {
+    Launch();
+    const int coins = Held().coins;
+    OpenWheelAndSpin();
+    EXPECT_TRUE(Until([&] { return Held().coins == coins + 1000; }, 3.0f)) << "the coins outcome paid nothing";
+    EXPECT_TRUE(Shared().economy->WOFIsSpinAvailable());
+    Quit();
+    Launch();
+    EXPECT_EQ(Held().coins, coins + 1000);
+}
+
+TEST_F(MenuPath, ARaceFromTheLobbyCostsOnlyWhenTheRaceStarts) {
+    const struct {
+        const char* payment;
+        int tickets;
+        int rvTickets;
+    } payments[] = {{"ten race tickets", 10, 0}, {"an RV ticket", 0, 1}, {"a video", 0, 0}};
+    for (const auto& payment : payments) {
+        SCOPED_TRACE(payment.payment);
+        SeedRecord([&](Vexa::UserInventory& record) {
+            record.lastUnlockedLevel = 15;
+            record.tickets = payment.tickets;
+            record.rvTickets = payment.rvTickets;
+        });
+        QuickVideos();
+        Launch();
+        Vexa::UI& ui = Root();
+        const Wallet before = Held();
+        ASSERT_TRUE(ClickWhenReachable(Home().buttonRaces));
+        ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace));
+        if (payment.tickets < 10) {
+            ASSERT_TRUE(ClickWhenReachable(ui.screenNoTickets->buttonRace)) << "no offer to race without tickets";
+            UntilReal([&] { return sdk::AdMediation::IsShowing() || !InState("StateMenu"); }, 2.0);
+            UntilReal([] { return !sdk::AdMediation::IsShowing(); }, 5.0);
+        }
+        const int videosBefore = sdk::AdMediation::ShowCount("RacesNoTickets");
+        ExpectPlaysOrRefusesFreely("StateGameRaces", before);
+        if (InState("StateMenu")) {
+            EXPECT_EQ(sdk::AdMediation::ShowCount("RacesNoTickets"), videosBefore);
+            EXPECT_EQ(videosBefore, 0) << "a video was taken for a race that did not start";
+        }
+        Quit();
+    }
+}
+
+TEST_F(MenuPath, EveryModePickAGameDealsPlaysOrSendsThePlayerOnWithNothingTaken) {
+    const struct {
+        int offersSeen; // picks the offer of the fixed table the fifth level's finish deals
+        int card;       // 1 or 2
+        GameMode mode;
+        const char* modeState;
+    } picks[] = {
+        {0, 1, GameMode::Race, "StateGameRL"},           {0, 2, GameMode::Challenge, "StateGameCL"},
+        {1, 2, GameMode::SuperBonus, "StateGameSBL"},    {2, 2, GameMode::BananaFrenzy, "StateGameBanana"},
+        {3, 2, GameMode::PortalRun, "StateGamePortals"}, {4, 2, GameMode::Football, "StateGamePVP"},
+    };
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.modeState);
+        SeedRecord([](Vexa::UserInventory& record) {
+            record.lastUnlockedLevel = 5; // its finish deals pick-a-game
+            record.rvTickets = 1;         // the super bonus level's price
+        });
+        {
+            Vexa::GameModesManager::StorableData modes;
+            modes.totalViews = pick.offersSeen;
+            auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
+            ASSERT_NE(store, nullptr);
+            store->SetString(Vexa::GameModesManager::STORED_KEY, modes.ToJson());
+            ASSERT_TRUE(store->Save());
+        }
+        Launch();
+        Play();
+        SteerToTheFinish();
+        ASSERT_FALSE(ContinueFromTheFinish()) << "the fifth level's finish offered no pick-a-game";
+        Vexa::ScreenPickGame* screen = Root().screenPickGame;
+        ASSERT_TRUE(Until([&] { return !screen->IsDealing(); }, 5.0f));
+        const GameMode dealt = pick.card == 1 ? screen->options.first : screen->options.second;
+        ASSERT_EQ(dealt, pick.mode) << "the offer dealt another mode";
+        const bool rewarded = Vexa::ScreenPickGame::IsGameModeRewarded(pick.mode);
+        Vexa::UIButton* select = pick.card == 1
+                                     ? (rewarded ? screen->buttonSelectOption1Rewarded : screen->buttonSelectOption1)
+                                     : (rewarded ? screen->buttonSelectOption2Rewarded : screen->buttonSelectOption2);
+        const Wallet before = Held();
+        ASSERT_TRUE(ClickWhenReachable(select));
+        ExpectPlaysOrRefusesFreely(pick.modeState, before);
+        Quit();
+    }
+}
+
+TEST_F(MenuPath, AWindowCloseKeepsCoinsLevelSwitchesAndWorld) {
+    constexpr int SECOND_WORLD = 2;
+    SeedRecord([&](Vexa::UserInventory& record) { record.environments.push_back(SECOND_WORLD); });
+    Launch();
+    Vexa::UI& ui = Root();
+    // A level played, the sounds and music switched off, another world chosen.
+    Play();
+    SteerToTheFinish();
+    ASSERT_TRUE(ContinueFromTheFinish());
+    const int level = Shared().economy->GetLastUnlockedLevel();
+    ASSERT_EQ(level, 2);
+    ASSERT_TRUE(ClickWhenReachable(Home().buttonSettings));
+    ASSERT_TRUE(ClickWhenReachable(ui.screenSettings->buttonMusic));
+    ASSERT_TRUE(ClickWhenReachable(ui.screenSettings->buttonSound));
+    ASSERT_TRUE(ClickWhenReachable(ui.screenSettings->buttonContinue));
+    ASSERT_EQ(Sound()->GetMusicVolume(), 0.0f);
+    ASSERT_EQ(Sound()->GetSoundVolume(), 0.0f);
+    ASSERT_TRUE(Until([&] { return Reachable(Home().buttonEnvironments); }, 3.0f));
+    ASSERT_TRUE(Click(Home().buttonEnvironments));
+    for (int step = 0; step < 12 && !Reachable(ui.screenWorlds->buttonSelect); ++step) {
+        ASSERT_TRUE(ClickWhenReachable(ui.screenWorlds->buttonNext));
+        Frames(40);
+    }
+    ASSERT_TRUE(ClickWhenReachable(ui.screenWorlds->buttonSelect)) << "the owned second world cannot be chosen";
+    ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 5.0f)) << "the world's select led to " << State();
+    ASSERT_EQ(Shared().economy->GetSelectedEnvironment(), SECOND_WORLD);
+    Frames(30);
+    const Wallet held = Held();
+
+    Quit();
+    Launch();
+    EXPECT_EQ(Held(), held);
+    EXPECT_EQ(Shared().economy->GetLastUnlockedLevel(), level);
+    EXPECT_EQ(Sound()->GetMusicVolume(), 0.0f);
+    EXPECT_EQ(Sound()->GetSoundVolume(), 0.0f);
+    EXPECT_EQ(Shared().economy->GetSelectedEnvironment(), SECOND_WORLD);
+}
+
+TEST_F(MenuPath, AWindowCloseAfterAWheelLevelEndsCleanlyAndTheNextLaunchHasTheMenu) {
+    SeedRecord([](Vexa::UserInventory& record) { record.wofSpins = record.wofSpinsCompleted = 2; }); // a level
+    Launch();
+    OpenWheelAndSpin();
+    ASSERT_TRUE(Click(Root().screenWOF->buttonPlay));
+    ASSERT_TRUE(Until([&] { return InState("StateGameSL"); }, 4.0f)) << "the wheel's level led to " << State();
+    SteerUntil([] { return false; }, 3.0f);
+    Quit();
+    Launch();
+    EXPECT_TRUE(InState("StateMenu"));
+}
+
+} // namespace
+} // namespace e2e
