@@ -8,6 +8,7 @@
 #include "core/Economy.h"
 #include "core/SharedData.h"
 #include "core/utils/TimeUtils.h"
+#include "flow/MediatorOEReward.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collision.h"
 #include "engine/scene/GameObject.h"
@@ -158,7 +159,9 @@ void StateGameBase::SessionManager_OnApplicationEnteredBackground(Dromel::GameSe
 
 void StateGameBase::SessionManager_OnApplicationResumed(Dromel::GameSessionStatus) {
     shared.AppActivated();
-    // The offline-earnings reward of a long absence is the menu's flow; a run only schedules the event above.
+    // A long absence in the middle of a run pays its offline earnings at once, over the run's pause window;
+    // nothing due leaves no window.
+    MediatorOEReward::Create(shared, nullptr);
 }
 
 void StateGameBase::EnvironmentSetter_OnEnvironmentChanged(int) {

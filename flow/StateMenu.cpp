@@ -2,7 +2,10 @@
 
 #include "ball/CameraOperator.h"
 #include "ball/Gameplay.h"
+#include "ball/SoundController.h"
 #include "ball/SphereManager.h"
+#include "ball/SphereSoundController.h"
+#include "ball/VexaTarget.h"
 #include "ball/VisualSphereView.h"
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
@@ -24,6 +27,7 @@
 #include "flow/MediatorOEReward.h"
 #include "flow/MediatorTimedChest.h"
 #include "flow/OfflineEarningsController.h"
+#include "flow/StateGameBase.h"
 #include "level/Environment.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
@@ -145,6 +149,11 @@ void StateMenu::Enter() {
     DontShowCrossPromo();
     Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::Menu);
     engine::Time::SetTimeScale(1.0f);
+    // The ball stands at the start: no rolling sound, and the music at its own pitch (bonus levels raise it).
+    SphereSoundController::pitchScale = 1.0f;
+    if (SoundController* sound = StateGameBase::FindSoundController()) {
+        sound->OnSphereStopMoving();
+    }
 
     LevelManager* levels = CareerManager(shared);
     Level* level = levels != nullptr ? levels->currentLevel() : nullptr;
@@ -158,6 +167,11 @@ void StateMenu::Enter() {
             level != nullptr && level->environmentID > 0 ? level->environmentID : economy.GetSelectedEnvironment();
         if (EnvironmentSetter* setter = EnvironmentSetter::instance()) {
             setter->SetUpEnvironment(world);
+            Gameplay* gameplay = Gameplay::Instance();
+            VexaTarget* ball = gameplay != nullptr ? gameplay->GetVexaTarget() : nullptr;
+            CameraOperator* camera = gameplay != nullptr ? gameplay->GetCameraOperator() : nullptr;
+            setter->RefreshSnow(ball != nullptr ? ball->GetTransform() : nullptr,
+                                camera != nullptr ? camera->theCamera.Get() : nullptr);
         }
     }
 

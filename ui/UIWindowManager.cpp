@@ -38,6 +38,9 @@ void UIWindowManager::RegisterOpenedWindow(UIWindow* window) {
         return;
     }
     openedWindows.emplace_back(window);
+    // The window opened last is the one the player answers: it draws over the windows already open (a reward
+    // offered on the return from the background comes over the run's pause window).
+    window->GetTransform()->SetAsLastSibling();
     RefreshUnderlay();
 }
 

@@ -143,7 +143,7 @@ TEST_F(Connections, TheWinterWorldSnowsFromTheLaunchAndNoOtherWorldDoes) {
     EXPECT_EQ(snow->vexaTarget.Get(), Ball()->mainVexaTarget->GetTransform());
 }
 
-TEST_F(Connections, OfflineEarningsThatFallDueDuringARunReachThePlayerInTheMenu) {
+TEST_F(Connections, OfflineEarningsThatFallDueDuringARunArePaidOnTheReturn) {
     DromelX::DateTime now = DromelX::TimeUtils::MakeUtc(2025, 3, 10);
     DromelX::TimeUtils::SetSimulatedNow(now);
     {
@@ -166,18 +166,18 @@ TEST_F(Connections, OfflineEarningsThatFallDueDuringARunReachThePlayerInTheMenu)
     Frames(10);
     const int due = Vexa::OfflineEarningsController::CoinsForSecondsAway(3600.0f);
     ASSERT_GT(due, 0);
-    // Back in the game the run waits under its pause window; the player resumes and plays the level out.
+    // Back in the game the hour's coins are offered over the run's pause window; taken, the run goes on.
     Vexa::UI& ui = Root();
-    ASSERT_TRUE(ClickWhenReachable(ui.screenPause->buttonResume, 2.0f));
-    SteerToTheFinish();
-    ContinueFromTheFinish();
-    ASSERT_TRUE(InState("StateMenu")) << "the finish led to " << State();
-    const int coinsAtMenu = Shared().economy->GetCoins();
+    const int coinsBefore = Shared().economy->GetCoins();
     ASSERT_TRUE(Until([&] { return ui.screenOEReward->isVisible; }, 3.0f))
         << "the hour away during the run is never offered";
     ASSERT_TRUE(ClickWhenReachable(ui.screenOEReward->buttonContinue));
     Frames(30);
-    EXPECT_EQ(Shared().economy->GetCoins(), coinsAtMenu + due);
+    EXPECT_EQ(Shared().economy->GetCoins(), coinsBefore + due);
+    ASSERT_TRUE(ClickWhenReachable(ui.screenPause->buttonResume, 2.0f));
+    SteerToTheFinish();
+    ContinueFromTheFinish();
+    ASSERT_TRUE(InState("StateMenu")) << "the finish led to " << State();
     DromelX::TimeUtils::SetSimulatedNow(std::nullopt);
 }
 
