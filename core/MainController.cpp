@@ -5,6 +5,7 @@
 #include "core/StateMachine.h"
 #include "core/States.h"
 #include "core/UserPrefs.h"
+#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vexa {
@@ -18,6 +19,9 @@ MainController* MainController::CreateGameEntry() {
 }
 
 void MainController::Start() {
+    if (engine::Application* application = engine::Application::Current()) {
+        application->AddSystem(&committer);
+    }
     stateMachine = std::make_unique<StateMachine>();
     shared = std::make_unique<SharedData>();
     StateMachine& m = *stateMachine;
@@ -62,6 +66,9 @@ void MainController::OnApplicationQuit() {
 }
 
 void MainController::OnDestroy() {
+    if (engine::Application* application = engine::Application::Current()) {
+        application->RemoveSystem(&committer);
+    }
     // States leave (and unhook their handlers) before the context and the machine go.
     if (stateMachine && stateMachine->CurrentState()) {
         stateMachine->CurrentState()->Exit();

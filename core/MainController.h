@@ -1,9 +1,11 @@
 #pragma once
 // The game scene's entry component: creates the state machine and the shared context, registers the fourteen
-// top-level states in order, enters loading, then steps the machine once per frame. It also flushes the
-// preferences store when the window loses focus, the game is minimised and on quit.
+// top-level states in order, enters loading, then steps the machine once per frame. Every change of the stored
+// state (the player record, settings) is committed at the end of the frame that made it, and the store is also
+// flushed when the window loses focus, the game is minimised and on quit.
 
 #include "engine/scene/Behaviour.h"
+#include "engine/storage/PreferencesCommitter.h"
 
 #include <memory>
 
@@ -40,6 +42,7 @@ public:
 private:
     std::unique_ptr<SharedData> shared;
     std::unique_ptr<StateMachine> stateMachine;
+    engine::PreferencesCommitter committer;
 };
 
 } // namespace Vexa
