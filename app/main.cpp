@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/DeveloperScenes.h"
 #include "ball/GameplayRig.h"
+#include "core/Crypto.h"
 #include "core/GameConfig.h"
 #include "core/GameEntry.h"
 #include "devtools/editor/LevelEditorApp.h"
@@ -68,6 +69,12 @@ int main(int argc, char** argv) {
         return *parsed.exitCode;
     }
     const Vexa::LaunchOptions& options = parsed.options;
+    // Saves are tagged with the values of the crypto settings: without them nothing can be read or kept, so the
+    // game stops here with the line that says why rather than play a session it would lose.
+    if (!Vexa::Crypto::LoadSettings()) {
+        std::fputs("vexa cannot start: its settings file Settings/CryptoSettings.json is damaged\n", stderr);
+        return 1;
+    }
 
     if (options.seed) {
         engine::Random::InitState(static_cast<int>(*options.seed));
