@@ -1,5 +1,6 @@
 #include "core/MainController.h"
 
+#include "core/Economy.h"
 #include "core/SharedData.h"
 #include "core/StateLoading.h"
 #include "core/StateMachine.h"
@@ -75,6 +76,13 @@ void MainController::OnDestroy() {
     }
     stateMachine.reset();
     shared.reset();
+}
+
+void MainController::RecordCommitter::OnEndOfFrame() {
+    if (owner.shared && owner.shared->economy) {
+        owner.shared->economy->SaveIfChanged();
+    }
+    preferences.CommitNow();
 }
 
 std::string MainController::CurrentStateName() const {

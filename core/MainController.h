@@ -4,6 +4,7 @@
 // state (the player record, settings) is committed at the end of the frame that made it, and the store is also
 // flushed when the window loses focus, the game is minimised and on quit.
 
+#include "engine/core/FrameSystem.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/storage/PreferencesCommitter.h"
 
@@ -42,7 +43,18 @@ public:
 private:
     std::unique_ptr<SharedData> shared;
     std::unique_ptr<StateMachine> stateMachine;
-    engine::PreferencesCommitter committer;
+
+    // At the end of every frame: the changed player record into the store, then the store onto the disk.
+    class RecordCommitter : public engine::FrameSystem {
+    public:
+        explicit RecordCommitter(MainController& owner) : owner(owner) {}
+        void OnEndOfFrame() override;
+
+    private:
+        MainController& owner;
+        engine::PreferencesCommitter preferences;
+    };
+    RecordCommitter committer{*this};
 };
 
 } // namespace Vexa

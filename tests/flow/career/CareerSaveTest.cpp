@@ -1,12 +1,15 @@
-// What a finished level leaves on disk: the headless game on a preferences file, read back through a second
-// connection at the menu, with no explicit save and no quit in between (as after a crash or a kill).
+// What changes of the record leave on disk: the headless game on a preferences file, read back through a
+// second connection right after, with no explicit save and no quit in between (as after a crash or a kill).
 #include "tests/flow/career/CareerGame.h"
 
 #include "core/Crypto.h"
 #include "core/UserInventory.h"
+#include "engine/core/Time.h"
 #include "engine/storage/PreferencesStore.h"
+#include "flow/MediatorTimedChest.h"
 #include "level/FinishGate.h"
 #include "ui/Screens.h"
+#include "ui/screens/menu/ScreenTimedChest.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +75,21 @@ TEST_F(CareerSaveTest, AFinishedLevelAndItsCoinsAreOnDiskWhenTheMenuIsBack) {
     EXPECT_EQ(record->GetCoins(), coinsBefore + 120);
     EXPECT_EQ(record->GetLastUnlockedLevel(), levelBefore + 1);
     EXPECT_FALSE(engine::Preferences::Store().HasUnsavedChanges());
+}
+
+TEST_F(CareerSaveTest, TheTimedChestsCoinsAreOnDiskAfterTheFrameOfTheCollect) {
+    Shared().chestPresentedWithTimer = true;
+    Shared().chestTimerStart = engine::Time::TimeSinceStart() - 1000.0f; // long due
+    const int coinsBefore = Eco().GetCoins();
+    MediatorTimedChest* chest = MediatorTimedChest::Create(Shared(), [] {}, 0.0f);
+    ASSERT_NE(chest, nullptr);
+    const int amount = chest->coinsAmount;
+    Root().screenTimedChest->OnCollect(); // adds the coins without saving the record itself
+    Step();
+
+    auto record = RecordOnDisk();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->GetCoins(), coinsBefore + amount);
 }
 
 } // namespace
