@@ -3,6 +3,7 @@
 #include "app/DeveloperScenes.h"
 #include "app/TypeRegistry.h"
 #include "ball/GameplayRig.h"
+#include "core/Crypto.h"
 #include "core/GameConfig.h"
 #include "core/GameEntry.h"
 #include "devtools/editor/LevelEditorApp.h"
@@ -105,6 +106,13 @@ GameLaunch::GameLaunch(std::unique_ptr<Parts> partsIn) : parts(std::move(partsIn
 
 std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int* exitCode) {
     *exitCode = 0;
+    // Saves are tagged with the values of the crypto settings: without them nothing can be read or kept, so the
+    // game stops here with the line that says why rather than play a session it would lose.
+    if (!Crypto::LoadSettings()) {
+        std::fputs("vexa cannot start: its settings file Settings/CryptoSettings.json is damaged\n", stderr);
+        *exitCode = 1;
+        return nullptr;
+    }
     if (options.seed) {
         engine::Random::InitState(static_cast<int>(*options.seed));
     } else {

@@ -10,12 +10,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <optional>
 #include <random>
 #include <stdexcept>
 
 namespace Vexa {
 
 namespace {
+
+constexpr const char* SETTINGS_NAME = "CryptoSettings";
 
 struct CryptoSettings {
     uint16_t suffixStartA = 0;
@@ -26,37 +30,75 @@ struct CryptoSettings {
     int obfuscateShift = 0;
 };
 
-// The settings are part of the build: missing or malformed settings are a packaging error, so this throws.
-const CryptoSettings& Settings() {
-    static const CryptoSettings settings = [] {
-        auto text = JsonSettingsManager::Load("CryptoSettings");
-        if (!text) {
-            throw std::logic_error("Crypto: the resource Settings/CryptoSettings is missing");
-        }
-        auto json = nlohmann::json::parse(*text);
-        CryptoSettings s;
-        s.suffixStartA = json.at("tagSuffixStartA").get<uint16_t>();
-        s.suffixStartB = json.at("tagSuffixStartB").get<uint16_t>();
-        s.suffixOffset = json.at("tagSuffixOffset").get<uint16_t>();
-        s.saltIndicator = json.at("saltIndicator").get<std::string>();
-        std::string punctuation = json.at("prefixPunctuation").get<std::string>();
-        s.obfuscateShift = json.at("obfuscateShift").get<int>();
-        if (s.saltIndicator.size() != 24 || punctuation.size() != 14 || s.obfuscateShift <= 0) {
-            throw std::logic_error("Crypto: Settings/CryptoSettings holds values of the wrong size");
-        }
-        for (char c = 'A'; c <= 'Z'; ++c) {
-            s.prefixAlphabet += c;
-        }
-        for (char c = 'a'; c <= 'z'; ++c) {
-            s.prefixAlphabet += c;
-        }
-        for (char c = '0'; c <= '9'; ++c) {
-            s.prefixAlphabet += c;
-        }
-        s.prefixAlphabet += punctuation;
-        return s;
-    }();
+std::optional<CryptoSettings>& Loaded() {
+    static std::optional<CryptoSettings> settings;
     return settings;
+}
+
+// Reads and checks the settings file; none (with the reason) when it is missing or does not hold the six values.
+std::optional<CryptoSettings> ReadSettings(std::string& problem) {
+    auto text = JsonSettingsManager::Load(SETTINGS_NAME);
+    if (!text) {
+        problem = "it is missing";
+        return std::nullopt;
+    }
+    const nlohmann::json json = nlohmann::json::parse(*text, nullptr, false);
+    if (!json.is_object()) {
+        problem = "it is not a JSON object";
+        return std::nullopt;
+    }
+    auto seed = [&](const char* key, uint16_t& into) {
+        auto it = json.find(key);
+        if (it == json.end() || !it->is_number_unsigned() || it->get<std::uint64_t>() > 0xFFFF) {
+            problem = std::string("\"") + key + "\" is not a whole number from 0 to 65535";
+            return false;
+        }
+        into = static_cast<uint16_t>(it->get<std::uint64_t>());
+        return true;
+    };
+    auto word = [&](const char* key, std::size_t length, std::string& into) {
+        auto it = json.find(key);
+        if (it == json.end() || !it->is_string() || it->get_ref<const std::string&>().size() != length) {
+            problem = std::string("\"") + key + "\" is not a text of " + std::to_string(length) + " characters";
+            return false;
+        }
+        into = it->get<std::string>();
+        return true;
+    };
+    CryptoSettings s;
+    std::string punctuation;
+    if (!seed("tagSuffixStartA", s.suffixStartA) || !seed("tagSuffixStartB", s.suffixStartB) ||
+        !seed("tagSuffixOffset", s.suffixOffset) || !word("saltIndicator", 24, s.saltIndicator) ||
+        !word("prefixPunctuation", 14, punctuation)) {
+        return std::nullopt;
+    }
+    auto shift = json.find("obfuscateShift");
+    if (shift == json.end() || !shift->is_number_integer() || shift->get<std::int64_t>() <= 0 ||
+        shift->get<std::int64_t>() > 0xFFFF) {
+        problem = "\"obfuscateShift\" is not a positive whole number up to 65535";
+        return std::nullopt;
+    }
+    s.obfuscateShift = static_cast<int>(shift->get<std::int64_t>());
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        s.prefixAlphabet += c;
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+        s.prefixAlphabet += c;
+    }
+    for (char c = '0'; c <= '9'; ++c) {
+        s.prefixAlphabet += c;
+    }
+    s.prefixAlphabet += punctuation;
+    return s;
+}
+
+// Every stored record is tagged with these values, so none can be made up: the entry point loads them before
+// anything is read or written (Crypto::LoadSettings), and a use without them is a programming error.
+const CryptoSettings& Settings() {
+    if (!Loaded() && !Crypto::LoadSettings()) {
+        throw std::logic_error("Crypto: used without valid Settings/CryptoSettings (see Crypto::LoadSettings)");
+    }
+    return *Loaded();
 }
 
 size_t Utf16Length(std::string_view utf8) {
@@ -64,6 +106,18 @@ size_t Utf16Length(std::string_view utf8) {
 }
 
 } // namespace
+
+bool Crypto::LoadSettings() {
+    std::string problem;
+    auto settings = ReadSettings(problem);
+    if (!settings) {
+        engine::Log::Error("[Crypto] Settings/", SETTINGS_NAME, ".json is damaged (", problem,
+                           "): saves cannot be checked or written");
+        return false;
+    }
+    Loaded() = std::move(settings);
+    return true;
+}
 
 std::string Crypto::GetTag(std::string_view text) {
     std::string hashed(text);

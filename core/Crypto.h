@@ -20,6 +20,11 @@ public:
     /// Length of an integrity tag, characters.
     static constexpr int TAG_LENGTH = 32;
 
+    /// Reads Settings/CryptoSettings.json; false with one log line when it is missing or damaged, and the
+    /// values read before (if any) stay. The game calls it before anything touches a save and stops when it
+    /// fails; every other operation of this class needs settings that loaded.
+    static bool LoadSettings();
+
     /// The text followed by its 32-character lower-case tag.
     static std::string ConvertToSecuredText(std::string_view input);
     /// True and output = the text when the last 32 characters are its tag; false and output empty otherwise.

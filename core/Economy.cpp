@@ -47,12 +47,25 @@ void Economy::Init() {
     if (!HasSphere(M::Boss)) {
         Inv().AddSphere(static_cast<int>(M::Boss));
     }
+    lastCommittedJson = Inv().ToJson();
 }
 
 void Economy::Save() {
     if (allowSave) {
         Inv().Save();
     }
+}
+
+bool Economy::SaveIfChanged() {
+    if (!userInventory || !allowSave) {
+        return false;
+    }
+    if (Inv().ToJson() == lastCommittedJson) {
+        return false;
+    }
+    Save();
+    lastCommittedJson = Inv().ToJson(); // after Save, which stamps `modified`
+    return true;
 }
 
 std::string Economy::GetUserInventoryJson() {

@@ -1,8 +1,9 @@
 #pragma once
 // The one facade over the player's resources and progress (coins, balls, keys, tickets, ball models, worlds,
 // career position, gifts, wheel, side-mode counters, races, arena) and the run protocol (sessions and runs timed
-// by a GameTimer). Limits and prices of the balance tables are applied here, not by the record. Only Save,
-// SetPlayerName, AquireSphere and AquireEnvironment write the record; none of them flushes the store.
+// by a GameTimer). Limits and prices of the balance tables are applied here, not by the record. Save,
+// SetPlayerName, AquireSphere and AquireEnvironment write the record at once; every other change is written by
+// SaveIfChanged at the end of the frame that made it. None of them flushes the store.
 
 #include "core/CollectableTypes.h"
 #include "core/EconomySettings.h"
@@ -58,6 +59,9 @@ public:
     void Init();
     /// Saves the record under "UserInventory" while allowSave.
     void Save();
+    /// Saves the record when it differs from what was last saved this way (or loaded), while allowSave; true
+    /// when it saved. Called at the end of every frame, so that no change waits for a later Save.
+    bool SaveIfChanged();
     std::string GetUserInventoryJson();
     UserInventory* Debug_GetUserInvetory() { return userInventory.get(); }
     const std::string& GetPlayerName() const;
@@ -177,6 +181,9 @@ public:
 
 private:
     UserInventory& Inv() const;
+
+    // The record's JSON at load or at the last SaveIfChanged.
+    std::string lastCommittedJson;
 };
 
 } // namespace Vexa

@@ -1,6 +1,9 @@
 #include "core/FileHandler.h"
 
+#include "engine/storage/Files.h"
+
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,15 +16,20 @@ namespace fs = std::filesystem;
 bool FileHandler::SaveFile(const std::string& filePath, const std::string& fileName, const std::string& content) {
     try {
         fs::path folder(filePath);
-        if (!folder.empty()) {
-            fs::create_directories(folder);
+        if (!folder.empty() && !engine::Files::CreatePrivateFolder(folder.string())) {
+            return false;
         }
         fs::path target = folder / fileName;
         fs::path temp = target;
         temp += ".tmp";
         // Written to a temporary name, flushed to disk and renamed, so a crash leaves the old file or the new one.
-        FILE* file = std::fopen(temp.c_str(), "wb");
+        // The player's own data: created for the owner only.
+        const int descriptor = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        FILE* file = descriptor >= 0 ? ::fdopen(descriptor, "wb") : nullptr;
         if (!file) {
+            if (descriptor >= 0) {
+                ::close(descriptor);
+            }
             return false;
         }
         bool ok = std::fwrite(content.data(), 1, content.size(), file) == content.size();

@@ -1,10 +1,12 @@
 #include "core/MainController.h"
 
+#include "core/Economy.h"
 #include "core/SharedData.h"
 #include "core/StateLoading.h"
 #include "core/StateMachine.h"
 #include "core/States.h"
 #include "core/UserPrefs.h"
+#include "engine/core/Application.h"
 #include "engine/scene/GameObject.h"
 
 namespace Vexa {
@@ -18,6 +20,9 @@ MainController* MainController::CreateGameEntry() {
 }
 
 void MainController::Start() {
+    if (engine::Application* application = engine::Application::Current()) {
+        application->AddSystem(&committer);
+    }
     stateMachine = std::make_unique<StateMachine>();
     shared = std::make_unique<SharedData>();
     StateMachine& m = *stateMachine;
@@ -62,12 +67,22 @@ void MainController::OnApplicationQuit() {
 }
 
 void MainController::OnDestroy() {
+    if (engine::Application* application = engine::Application::Current()) {
+        application->RemoveSystem(&committer);
+    }
     // States leave (and unhook their handlers) before the context and the machine go.
     if (stateMachine && stateMachine->CurrentState()) {
         stateMachine->CurrentState()->Exit();
     }
     stateMachine.reset();
     shared.reset();
+}
+
+void MainController::RecordCommitter::OnEndOfFrame() {
+    if (owner.shared && owner.shared->economy) {
+        owner.shared->economy->SaveIfChanged();
+    }
+    preferences.CommitNow();
 }
 
 std::string MainController::CurrentStateName() const {

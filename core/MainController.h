@@ -1,9 +1,12 @@
 #pragma once
 // The game scene's entry component: creates the state machine and the shared context, registers the fourteen
-// top-level states in order, enters loading, then steps the machine once per frame. It also flushes the
-// preferences store when the window loses focus, the game is minimised and on quit.
+// top-level states in order, enters loading, then steps the machine once per frame. Every change of the stored
+// state (the player record, settings) is committed at the end of the frame that made it, and the store is also
+// flushed when the window loses focus, the game is minimised and on quit.
 
+#include "engine/core/FrameSystem.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/storage/PreferencesCommitter.h"
 
 #include <memory>
 
@@ -40,6 +43,18 @@ public:
 private:
     std::unique_ptr<SharedData> shared;
     std::unique_ptr<StateMachine> stateMachine;
+
+    // At the end of every frame: the changed player record into the store, then the store onto the disk.
+    class RecordCommitter : public engine::FrameSystem {
+    public:
+        explicit RecordCommitter(MainController& owner) : owner(owner) {}
+        void OnEndOfFrame() override;
+
+    private:
+        MainController& owner;
+        engine::PreferencesCommitter preferences;
+    };
+    RecordCommitter committer{*this};
 };
 
 } // namespace Vexa

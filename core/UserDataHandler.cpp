@@ -31,8 +31,17 @@ bool UserDataHandler::IsValidInventory() {
     if (!UserPrefs::HasKey(UserInventory::STORAGE_KEY)) {
         return true;
     }
+    const std::string stored = UserPrefs::GetString(UserInventory::STORAGE_KEY);
     std::string text;
-    return Crypto::ConvertFromSecuredText(UserPrefs::GetString(UserInventory::STORAGE_KEY), text);
+    if (!Crypto::ConvertFromSecuredText(stored, text)) {
+        return false;
+    }
+    // A tagged record of the current layout must also read field by field; other layouts are converted.
+    auto header = engine::Serial::Parse<UserInventoryBase>(text);
+    if (!header) {
+        return false;
+    }
+    return header->version != UserInventory::classVersion || UserInventory().IsReadableRecord(stored);
 }
 
 int UserDataHandler::GetInventoryVersion() {

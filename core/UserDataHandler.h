@@ -19,7 +19,7 @@ public:
 
     /// The whole check.
     static void CheckUserData();
-    /// True when nothing is stored or the stored record's tag is valid.
+    /// True when nothing is stored, or the stored record's tag is valid and a record of this layout reads whole.
     static bool IsValidInventory();
     /// Whether the backend progress queue and its files are whole; the backend client installs the check.
     static bool IsValidProgression();

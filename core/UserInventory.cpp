@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <sstream>
+#include <tuple>
 
 namespace Vexa {
 
@@ -158,7 +159,9 @@ void UserInventory::Load(const std::string& json, bool isSecured) {
     }
     if (header->version == classVersion) {
         if (!ReadJson(text)) {
-            corrupted = true;
+            corrupted = true; // the defaults stay; Save keeps the stored text aside before replacing it
+        } else {
+            BringIntoRange();
         }
     } else if (header->version > classVersion) {
         nonconvertible = true;
@@ -176,22 +179,75 @@ std::string UserInventory::ToSecuredJson() {
     return Crypto::ConvertToSecuredText(engine::Serial::ToJson(*this));
 }
 
+bool UserInventory::IsReadableRecord(const std::string& stored) const {
+    std::string text;
+    if (!Crypto::ConvertFromSecuredText(stored, text)) {
+        return false;
+    }
+    auto header = engine::Serial::Parse<UserInventoryBase>(text);
+    if (!header || header->version != classVersion) {
+        return false;
+    }
+    // A tagged text of this layout with one field that does not fit (a text where a number belongs, a number
+    // beyond its type) was not taken over either.
+    UserInventory scratch(*this);
+    return engine::Serial::FromJson(text, scratch);
+}
+
 void UserInventory::Save() {
-    // A stored text that this record could not take over (bad tag, other layout, unreadable) is kept aside
-    // before it is replaced.
+    // A stored text that this record could not take over (bad tag, other layout, unreadable field) is kept
+    // aside before it is replaced.
     if (UserPrefs::HasKey(STORAGE_KEY)) {
-        std::string stored = UserPrefs::GetString(STORAGE_KEY);
-        std::string text;
-        bool ours = Crypto::ConvertFromSecuredText(stored, text);
-        if (ours) {
-            auto header = engine::Serial::Parse<UserInventoryBase>(text);
-            ours = header && header->version == classVersion;
-        }
-        if (!ours) {
+        const std::string stored = UserPrefs::GetString(STORAGE_KEY);
+        if (!IsReadableRecord(stored)) {
             KeepStoredValueAside(corrupted ? "corrupted" : nonconvertible ? "newer" : "replaced");
         }
     }
     UserPrefs::SetString(STORAGE_KEY, ToSecuredJson());
+}
+
+void UserInventory::BringIntoRange() {
+    // Ranges of the balance rules; a hand-edited or damaged value outside them would otherwise be kept and
+    // written back, and arithmetic on values at the integer limits overflows.
+    const UserInventory before(*this);
+    coins = std::max(coins, 0);
+    lives = std::clamp(lives, 0, EconomySettings::maxLives);
+    keys = std::clamp(keys, 0, EconomySettings::maxKeys);
+    tickets = std::max(tickets, 0);
+    rvTickets = std::max(rvTickets, 0);
+    pvpPlayCount = std::max(pvpPlayCount, 0);
+    pvpDifficulty = std::clamp(pvpDifficulty, 0, MAX_PVP_DIFFICULTY);
+    giftProgressPercent = std::clamp(giftProgressPercent, 0, 100);
+    giftOpenCount = std::max(giftOpenCount, 0);
+    wofSpins = std::max(wofSpins, 0);
+    wofSpinsCompleted = std::clamp(wofSpinsCompleted, 0, wofSpins);
+    wofPlayLevelID = std::clamp(wofPlayLevelID, 1, EconomySettings::actualLevelsCount);
+    lastUnlockedLevel = std::clamp(lastUnlockedLevel, 1, MAX_UNLOCKED_LEVEL);
+    for (int* counter : {&lastSuperBonusLevel, &lastChallegeLevel, &lastRaceLevel, &lastPortalRunLevel,
+                         &lastBananaLevel, &lastBonusPortalLevel, &totalRacesPlayed}) {
+        *counter = std::max(*counter, 0);
+    }
+    std::string changed;
+    for (const auto& [name, was, now] :
+         {std::tuple{"coins", before.coins, coins}, std::tuple{"lives", before.lives, lives},
+          std::tuple{"keys", before.keys, keys}, std::tuple{"tickets", before.tickets, tickets},
+          std::tuple{"rvTickets", before.rvTickets, rvTickets},
+          std::tuple{"pvpPlayCount", before.pvpPlayCount, pvpPlayCount},
+          std::tuple{"pvpDifficulty", before.pvpDifficulty, pvpDifficulty},
+          std::tuple{"giftProgressPercent", before.giftProgressPercent, giftProgressPercent},
+          std::tuple{"giftOpenCount", before.giftOpenCount, giftOpenCount},
+          std::tuple{"wofSpins", before.wofSpins, wofSpins},
+          std::tuple{"wofSpinsCompleted", before.wofSpinsCompleted, wofSpinsCompleted},
+          std::tuple{"wofPlayLevelID", before.wofPlayLevelID, wofPlayLevelID},
+          std::tuple{"lastUnlockedLevel", before.lastUnlockedLevel, lastUnlockedLevel}}) {
+        if (was != now) {
+            changed += std::string(changed.empty() ? "" : ", ") + name + " " + std::to_string(was) + " -> " +
+                       std::to_string(now);
+        }
+    }
+    if (!changed.empty()) {
+        engine::Log::Warning("[UserInventory] Stored values out of range were brought into range: ", changed);
+    }
 }
 
 void UserInventory::OnBeforeSerialize() {

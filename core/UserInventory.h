@@ -4,8 +4,9 @@
 //
 // Layout history (the header's `version`): 1-3 indented JSON without tag, 4-5 tagged JSON of the older
 // economy (see core/legacy/), 666 this layout. A stored record that fails its tag, comes from a newer layout,
-// from an older one or does not parse is copied under a key of its own (KeptAsideKey) before anything can
-// replace it, so no load path destroys progress.
+// from an older one, does not parse or has a field that does not read is copied under a key of its own
+// (KeptAsideKey) before anything can replace it, so no load path destroys progress. Values of a stored record
+// outside the ranges of the balance rules (negative coins, more than 5 balls) are brought into range on load.
 
 #include "engine/serial/FieldList.h"
 
@@ -104,6 +105,11 @@ public:
     static constexpr int lastRacesMaxCount = 10;
     /// Preferences key of the stored record.
     static constexpr const char* STORAGE_KEY = "UserInventory";
+    /// Highest arena difficulty.
+    static constexpr int MAX_PVP_DIFFICULTY = 4;
+    /// Highest last unlocked level a stored record keeps. Career ids have no end, but no career comes near a
+    /// million levels, and the bound keeps every later unlock far from the integer limit.
+    static constexpr int MAX_UNLOCKED_LEVEL = 1000000;
 
     // Stored fields, in the JSON order after the header.
     std::string playerName;
@@ -161,6 +167,10 @@ public:
     virtual void Load();
     /// Reads a text over the defaults by the load rules; a text that is not this layout leaves the defaults.
     void Load(const std::string& json, bool isSecured);
+    /// True when the stored text is a tagged record of this layout whose every field reads into this record.
+    bool IsReadableRecord(const std::string& stored) const;
+    /// Brings balances and counters of a stored record into the ranges of the balance rules (logged).
+    void BringIntoRange();
     /// Sets `modified` to now and returns compact JSON followed by its tag.
     std::string ToSecuredJson();
     /// Compact JSON of the record as it stands.

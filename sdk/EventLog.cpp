@@ -5,10 +5,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <unistd.h>
 
 namespace sdk {
 
@@ -25,8 +28,20 @@ std::string UtcNowText() {
 
 } // namespace
 
+bool EventLog::IsAcceptedFileName(std::string_view fileName) {
+    // Only an event log may be appended to: never the store, the settings or a save that share the folder.
+    const std::string_view extension = ".jsonl";
+    const std::size_t slash = fileName.find_last_of('/');
+    const std::string_view name = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+    return name.size() > extension.size() && name.substr(name.size() - extension.size()) == extension;
+}
+
 bool EventLog::Append(std::string_view fileName, std::string_view service, std::string_view type, std::string_view name,
                       const EventParameters& parameters) {
+    if (!IsAcceptedFileName(fileName)) {
+        engine::Log::Warning("[EventLog] refused to append to \"", fileName, "\": an event log ends in .jsonl");
+        return false;
+    }
     const auto path = engine::Files::PersistentData().Resolve(fileName);
     if (!path) {
         return false;
@@ -40,14 +55,31 @@ bool EventLog::Append(std::string_view fileName, std::string_view service, std::
                                    {"type", std::string(type)},
                                    {"name", std::string(name)},
                                    {"parameters", std::move(values)}};
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(*path).parent_path(), error);
-    std::ofstream out(*path, std::ios::app | std::ios::binary);
     // Invalid UTF-8 in a name is replaced rather than failing the whole line.
-    out << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
-    out.flush();
-    if (!out) {
-        engine::Log::Warning("[EventLog] cannot append to ", fileName);
+    const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+    engine::Files::CreatePrivateFolder(std::filesystem::path(*path).parent_path().string());
+    // No link is followed at the last step (a link made after the check above cannot redirect the append), and
+    // a new log is the player's own.
+    const int descriptor = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    bool ok = descriptor >= 0;
+    if (ok) {
+        const char* data = text.data();
+        std::size_t left = text.size();
+        while (ok && left > 0) {
+            const ssize_t written = ::write(descriptor, data, left);
+            if (written < 0 && errno == EINTR) {
+                continue;
+            }
+            ok = written > 0;
+            if (ok) {
+                data += written;
+                left -= static_cast<std::size_t>(written);
+            }
+        }
+        ok = (::close(descriptor) == 0) && ok;
+    }
+    if (!ok) {
+        engine::Log::Warning("[EventLog] cannot append to ", fileName, ": ", std::strerror(errno));
         return false;
     }
     return true;

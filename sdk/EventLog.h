@@ -20,7 +20,10 @@ using EventParameters = std::vector<std::pair<std::string, ParameterValue>>;
 /// Static JSON-lines writer.
 class EventLog {
 public:
-    /// Appends one line to the file (a name inside the data folder); false with a log line when it cannot write.
+    /// True for a name that an event log may have: it ends in ".jsonl".
+    static bool IsAcceptedFileName(std::string_view fileName);
+    /// Appends one line to the file (a ".jsonl" name inside the data folder, created for the owner only); false
+    /// with a log line when the name is refused or it cannot write.
     static bool Append(std::string_view fileName, std::string_view service, std::string_view type,
                        std::string_view name, const EventParameters& parameters = {});
 };

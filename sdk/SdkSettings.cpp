@@ -4,6 +4,7 @@
 #include "engine/serial/Serial.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "sdk/EventLog.h"
 
 #include <optional>
 
@@ -117,7 +118,18 @@ void SdkSettings::Reload() {
     ReadFileOver(engine::Files(engine::Paths::AssetsPath()), BUILTIN_FILE, settings, true);
     engine::Files data = engine::Files::PersistentData();
     if (data.Exists(OVERRIDE_FILE)) {
+        const SdkSettings builtIn = settings;
         ReadFileOver(data, OVERRIDE_FILE, settings, false);
+        // The tester's file may move the event logs, but never onto a file the game keeps (the store, a save).
+        for (auto [file, fallback] : {std::pair<std::string*, const std::string*>{&settings.analytics.eventsFile, &builtIn.analytics.eventsFile},
+                                      std::pair<std::string*, const std::string*>{&settings.platform.publisherEventsFile,
+                                                &builtIn.platform.publisherEventsFile}}) {
+            if (!EventLog::IsAcceptedFileName(*file)) {
+                engine::Log::Error("[SdkSettings] ", OVERRIDE_FILE, " names the event log \"", *file,
+                                   "\", which is not a .jsonl file; \"", *fallback, "\" is used");
+                *file = *fallback;
+            }
+        }
     }
     Current() = std::move(settings);
 }

@@ -18,8 +18,11 @@ void PersistentSettings::Init() {
 
 void PersistentSettings::LoadSettings() {
     if (!UserPrefs::HasKey(RAN_ONCE_KEY)) {
-        // The first run of the tuning scene starts from a clean store on purpose: old experiments must not leak in.
-        UserPrefs::DeleteAll();
+        // The first run of the tuning scene starts its own values afresh, so old experiments do not leak in; the
+        // store is shared with the game, so only the tuning keys go, never the player's record or settings.
+        for (const char* key : TUNING_KEYS) {
+            UserPrefs::DeleteKey(key);
+        }
         UserPrefs::SetFloat(RAN_ONCE_KEY, 1.0f);
         LoadPresetValues(0);
         SaveSettings();
@@ -40,6 +43,7 @@ void PersistentSettings::SaveSettings() {
     UserPrefs::SetFloat("jumpPower", jumpPower);
     UserPrefs::SetFloat("bounciness", bounciness);
     UserPrefs::SetFloat("magnetPower", magnetPower);
+    UserPrefs::Save(); // the scene has no frame-end commit of its own
 }
 
 const TuningPreset* PersistentSettings::Preset(int version) {

@@ -1,7 +1,8 @@
 #pragma once
 // The tuning test scene's record of six ball values, kept in the preferences store between launches. The
 // controller of the scene builds a fresh record from the store each time the scene loads (Init); the panel writes
-// it back when it closes. The first launch of the panel wipes the whole store and starts from preset 0.
+// it back when it closes, and each write is committed to disk. The first launch of the panel removes the tuning
+// keys (and nothing else of the shared store) and starts from preset 0.
 //
 // Stored keys (floats): "RanOnceV2" (marker, 1), "topSpeed", "acceleration", "grip", "jumpPower", "bounciness",
 // "magnetPower". A key missing after the first run reads as -1.
@@ -45,6 +46,9 @@ class PersistentSettings {
 public:
     /// Marker key of a store that the panel has initialised.
     static constexpr const char* RAN_ONCE_KEY = "RanOnceV2";
+    /// The six stored values' keys.
+    static constexpr const char* TUNING_KEYS[] = {"topSpeed",   "acceleration", "grip",
+                                                  "jumpPower", "bounciness",   "magnetPower"};
     /// Number of built-in presets (versions 0 .. PRESET_COUNT - 1).
     static constexpr int PRESET_COUNT = 6;
 
@@ -60,9 +64,10 @@ public:
 
     /// Replaces `instance` by a new record and loads it from the store.
     static void Init();
-    /// Reads the record from the store; on a store without the marker, wipes the store and starts from preset 0.
+    /// Reads the record from the store; on a store without the marker, removes the tuning keys and starts from
+    /// preset 0.
     void LoadSettings();
-    /// Writes the six values to the store (nothing else).
+    /// Writes the six values to the store (nothing else) and commits the store.
     void SaveSettings();
     /// Copies a preset into the record without storing it; false (with a warning) for an unknown version.
     bool LoadPresetValues(int version);

@@ -74,6 +74,24 @@ struct Checker {
         return true;
     }
 
+    // A pose value must also be finite: null, "NaN" and "Infinity" read as numbers, but a transform refuses them.
+    template <class V> bool CheckPose(const JsonValue& node, const char* key, const std::string& where) {
+        if (!CheckValue<V>(node, key, where)) {
+            return false;
+        }
+        auto it = node.find(key);
+        if (it == node.end()) {
+            return true;
+        }
+        V value{};
+        std::string reason;
+        serialio::ReadValue(*it, TypeOf<V>(), &value, nullptr, reason);
+        if (!value.IsFinite()) {
+            return Fail(where + "." + key, "expected finite numbers, found " + it->dump());
+        }
+        return true;
+    }
+
     bool CheckNode(const JsonValue& node, const std::string& where) {
         if (!node.is_object()) {
             return Fail(where, std::string("expected an object, found ") + serialio::JsonTypeName(node));
@@ -94,8 +112,8 @@ struct Checker {
         if (auto active = node.find("active"); active != node.end() && !active->is_boolean()) {
             return Fail(where + ".active", "expected true or false");
         }
-        if (!CheckId(node, where) || !CheckValue<Vector3>(node, "position", where) ||
-            !CheckValue<Quaternion>(node, "rotation", where) || !CheckValue<Vector3>(node, "scale", where)) {
+        if (!CheckId(node, where) || !CheckPose<Vector3>(node, "position", where) ||
+            !CheckPose<Quaternion>(node, "rotation", where) || !CheckPose<Vector3>(node, "scale", where)) {
             return false;
         }
         if (auto components = node.find("components"); components != node.end()) {

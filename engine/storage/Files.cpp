@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
+#include <limits>
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -19,6 +22,10 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// Saves, records and logs are the player's own: files for the owner only, folders likewise.
+constexpr mode_t PRIVATE_FILE_MODE = 0600;
+constexpr mode_t PRIVATE_FOLDER_MODE = 0700;
 
 // True when `path` is `base` or below it; both must be lexically normal and absolute.
 bool IsInside(const fs::path& path, const fs::path& base) {
@@ -63,6 +70,60 @@ bool WriteAll(int descriptor, const char* data, std::size_t size) {
     return true;
 }
 
+// Creates the folder and its missing parents, each new one for the owner only (0700): saves are private.
+bool CreatePrivateFolders(const fs::path& folder, std::error_code& error) {
+    error.clear();
+    if (folder.empty() || fs::is_directory(folder, error)) {
+        return !error;
+    }
+    error.clear();
+    if (folder.has_parent_path() && folder.parent_path() != folder &&
+        !CreatePrivateFolders(folder.parent_path(), error)) {
+        return false;
+    }
+    if (::mkdir(folder.c_str(), PRIVATE_FOLDER_MODE) != 0 && errno != EEXIST) {
+        error = std::error_code(errno, std::generic_category());
+        return false;
+    }
+    if (!fs::is_directory(folder, error)) {
+        if (!error) {
+            error = std::make_error_code(std::errc::not_a_directory);
+        }
+        return false;
+    }
+    return true;
+}
+
+// The temporary name of the atomic writer: "." + target name + ".tmp-" + process id + "-" + counter. Returns the
+// process id when the name has that form.
+std::optional<pid_t> TemporaryOwner(const std::string& name) {
+    if (name.size() < 2 || name[0] != '.') {
+        return std::nullopt;
+    }
+    const std::size_t marker = name.rfind(".tmp-");
+    if (marker == std::string::npos || marker < 2) {
+        return std::nullopt;
+    }
+    const std::string rest = name.substr(marker + 5);
+    const std::size_t dash = rest.find('-');
+    if (dash == std::string::npos || dash == 0 || dash + 1 >= rest.size()) {
+        return std::nullopt;
+    }
+    auto digits = [](const std::string& text) {
+        return !text.empty() && text.size() <= 10 &&
+               std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const std::string pid = rest.substr(0, dash);
+    if (!digits(pid) || !digits(rest.substr(dash + 1))) {
+        return std::nullopt;
+    }
+    const long value = std::stol(pid);
+    if (value <= 0 || value > std::numeric_limits<pid_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<pid_t>(value);
+}
+
 // Makes a rename inside the folder durable; best effort (some file systems refuse fsync on folders).
 void SyncFolder(const fs::path& folder) {
     int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -97,6 +158,10 @@ std::optional<std::string> Files::Resolve(std::string_view path) const {
             Log::Error("[Files] refused \"", path, "\": it leaves ", baseFolder);
             return std::nullopt;
         }
+        if (full.native().size() >= PATH_MAX) {
+            Log::Error("[Files] refused \"", path, "\": the path is too long (", full.native().size(), " bytes)");
+            return std::nullopt;
+        }
         // Symbolic links: the real location of what exists of the path must still be inside the real base.
         std::error_code error;
         fs::path realBase = fs::weakly_canonical(base, error);
@@ -104,9 +169,28 @@ std::optional<std::string> Files::Resolve(std::string_view path) const {
             realBase = base;
         }
         fs::path realFull = fs::weakly_canonical(full, error);
-        if (error || !IsInside(Normal(realFull), Normal(realBase))) {
+        if (error) {
+            if (error == std::errc::filename_too_long) {
+                Log::Error("[Files] refused \"", path, "\": the path is too long");
+            } else {
+                Log::Error("[Files] refused \"", path, "\": it cannot be resolved (", error.message(), ")");
+            }
+            return std::nullopt;
+        }
+        if (!IsInside(Normal(realFull), Normal(realBase))) {
             Log::Error("[Files] refused \"", path, "\": a symbolic link leads out of ", baseFolder);
             return std::nullopt;
+        }
+        // weakly_canonical stops at the first part that does not exist, and a link whose target does not exist
+        // yet does not exist for it: writing through such a link would create its target wherever it points.
+        for (fs::path part = full; IsInside(part, base) && part != base; part = part.parent_path()) {
+            fs::file_status status = fs::symlink_status(part, error);
+            if (!error && fs::is_symlink(status) && !fs::exists(fs::status(part, error))) {
+                Log::Error("[Files] refused \"", path, "\": the symbolic link ", part.string(),
+                           " points to nothing yet");
+                return std::nullopt;
+            }
+            error.clear();
         }
         return full.string();
     });
@@ -179,8 +263,7 @@ bool Files::Write(std::string_view path, const void* data, std::size_t size) con
             return false;
         }
         std::error_code error;
-        fs::create_directories(target.parent_path(), error);
-        if (error) {
+        if (!CreatePrivateFolders(target.parent_path(), error)) {
             Log::Warning("[Files] cannot create the folder of ", target.string(), ": ", error.message());
             return false;
         }
@@ -191,7 +274,8 @@ bool Files::Write(std::string_view path, const void* data, std::size_t size) con
         for (int attempt = 0; attempt < 8 && descriptor < 0; ++attempt) {
             temporary = target.parent_path() / ("." + target.filename().string() + ".tmp-" +
                                                 std::to_string(::getpid()) + "-" + std::to_string(counter++));
-            descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+            descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                                PRIVATE_FILE_MODE);
             if (descriptor < 0 && errno != EEXIST) {
                 break;
             }
@@ -305,7 +389,7 @@ bool Files::CreateFolder(std::string_view folder) const {
             return false;
         }
         std::error_code error;
-        fs::create_directories(*resolved, error);
+        CreatePrivateFolders(*resolved, error);
         if (!fs::is_directory(*resolved, error)) {
             Log::Warning("[Files] cannot create the folder ", *resolved);
             return false;
@@ -365,6 +449,51 @@ bool Files::DeleteFolder(std::string_view folder) const {
             return false;
         }
         return true;
+    });
+}
+
+bool Files::CreatePrivateFolder(const std::string& folder) {
+    return Guard("creating", folder, false, [&]() {
+        std::error_code error;
+        if (!CreatePrivateFolders(Normal(fs::absolute(fs::path(folder))), error)) {
+            Log::Warning("[Files] cannot create the folder ", folder, ": ", error.message());
+            return false;
+        }
+        return true;
+    });
+}
+
+int Files::RemoveStaleTemporaries() const {
+    return Guard("cleaning", baseFolder, 0, [&]() {
+        std::error_code error;
+        if (!fs::is_directory(fs::symlink_status(baseFolder, error))) {
+            return 0;
+        }
+        std::vector<fs::path> stale;
+        fs::recursive_directory_iterator iterator(baseFolder, fs::directory_options::none, error);
+        for (; !error && iterator != fs::recursive_directory_iterator(); iterator.increment(error)) {
+            const fs::directory_entry& entry = *iterator;
+            std::error_code entryError;
+            if (!entry.is_regular_file(entryError) || entry.is_symlink(entryError)) {
+                continue;
+            }
+            auto owner = TemporaryOwner(entry.path().filename().string());
+            // Only a writer that is gone leaves a temporary for good; a live one (this process or another run)
+            // is mid-write and renames or removes its own.
+            if (owner && *owner != ::getpid() && ::kill(*owner, 0) != 0 && errno == ESRCH) {
+                stale.push_back(entry.path());
+            }
+        }
+        int removed = 0;
+        for (const fs::path& file : stale) {
+            if (::unlink(file.c_str()) == 0) {
+                ++removed;
+            }
+        }
+        if (removed > 0) {
+            Log::Info("[Files] removed ", removed, " temporary file(s) left by an interrupted write in ", baseFolder);
+        }
+        return removed;
     });
 }
 

@@ -2,8 +2,10 @@
 // File operations inside one base folder that never throw: every failure is a false or empty result and one
 // log line. A path is relative to the base (an absolute path is accepted only when it lies inside the base);
 // a path that would leave the base, by "..", by an absolute path elsewhere or through a symbolic link that
-// points outside, is refused. Writes go to a temporary file that is flushed to disk and renamed over the
-// target, so a reader sees the old content or the new, never a part.
+// points outside or whose target does not exist yet, is refused, and so is a path too long for the system.
+// Writes go to a temporary file that is flushed to disk and renamed over the target, so a reader sees the old
+// content or the new, never a part. What is written is the player's own: files are created for the owner only
+// (0600), folders likewise (0700).
 
 #include <cstdint>
 #include <optional>
@@ -61,6 +63,13 @@ public:
     /// Deletes the folder with everything inside; true only when it existed and is gone. The base itself is
     /// never deleted.
     bool DeleteFolder(std::string_view folder) const;
+    /// Removes, anywhere below the base, the temporary files of writes cut short by a process that no longer
+    /// runs; returns how many went. Temporaries of live processes are left alone.
+    int RemoveStaleTemporaries() const;
+
+    /// Creates a folder (any absolute or relative path, not confined) and its missing parents, each new one for
+    /// the owner only; true when it exists afterwards.
+    static bool CreatePrivateFolder(const std::string& folder);
 
 private:
     bool Write(std::string_view path, const void* data, std::size_t size) const;

@@ -1,6 +1,7 @@
 #include "engine/storage/Paths.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -73,12 +74,12 @@ std::string Paths::PersistentDataPath() {
     std::lock_guard lock(state.mutex);
     std::string path = state.dataOverride.empty() ? DefaultDataPath() : state.dataOverride;
     if (state.createdDataPath != path) {
-        std::error_code error;
-        fs::create_directories(path, error);
-        if (error || !fs::is_directory(path, error)) {
-            Log::Error("[Paths] cannot create the data folder ", path, ": ", error.message());
+        if (!Files::CreatePrivateFolder(path)) {
+            Log::Error("[Paths] cannot create the data folder ", path);
         } else {
             state.createdDataPath = path;
+            // Opening the folder for this run: temporaries of writes that a killed run left are removed.
+            Files(path).RemoveStaleTemporaries();
         }
     }
     return path;

@@ -37,6 +37,10 @@ void Preferences::SetStore(std::unique_ptr<PreferencesStore> store) {
     Current() = std::move(store);
 }
 
+bool Preferences::HasStore() {
+    return Current() != nullptr;
+}
+
 void Preferences::UseInMemoryStore() {
     SetStore(PreferencesStore::OpenInMemory());
 }

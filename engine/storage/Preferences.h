@@ -21,6 +21,8 @@ public:
     static void SetStore(std::unique_ptr<PreferencesStore> store);
     /// Installs a fresh in-memory store; for tests and the headless world.
     static void UseInMemoryStore();
+    /// True when a store is open (Store() would not open one).
+    static bool HasStore();
 
     /// True when the key holds a value.
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }

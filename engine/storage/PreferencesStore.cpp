@@ -4,8 +4,13 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -57,24 +62,196 @@ std::string ColumnBytes(sqlite3_stmt* statement, int column) {
 
 } // namespace
 
+namespace {
+
+using OpenOutcome = PreferencesStore::OpenOutcome;
+
+bool IsDamageCode(int code) {
+    code &= 0xff;
+    return code == SQLITE_CORRUPT;
+}
+
+bool IsNotDatabaseCode(int code) {
+    return (code & 0xff) == SQLITE_NOTADB;
+}
+
+bool IsUnwritableCode(int code) {
+    switch (code & 0xff) {
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// PRAGMA quick_check: "ok" for a whole file. Only a run that reports damage counts; a check that cannot run
+// (busy, out of memory) says nothing about the file.
+bool PassesQuickCheck(sqlite3* database, std::string& finding) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &statement, nullptr) != SQLITE_OK) {
+        int code = sqlite3_extended_errcode(database);
+        finding = sqlite3_errmsg(database);
+        sqlite3_finalize(statement);
+        return !IsDamageCode(code) && !IsNotDatabaseCode(code);
+    }
+    int status = sqlite3_step(statement);
+    bool whole = true;
+    if (status == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(statement, 0);
+        finding = text != nullptr ? reinterpret_cast<const char*>(text) : "";
+        whole = finding == "ok";
+        std::replace(finding.begin(), finding.end(), '\n', ' '); // one log line
+
+    } else if (status != SQLITE_DONE) {
+        int code = sqlite3_extended_errcode(database);
+        finding = sqlite3_errmsg(database);
+        whole = !IsDamageCode(code) && !IsNotDatabaseCode(code);
+    }
+    sqlite3_finalize(statement);
+    return whole;
+}
+
+// A new store file is the player's own (0600); SQLite gives its journal files the same mode. An existing file
+// that others could read is narrowed to the owner. Best effort: SQLite reports what really fails.
+void MakePrivateFile(const std::string& filePath) {
+    int descriptor = ::open(filePath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (descriptor < 0) {
+        return;
+    }
+    struct stat info {};
+    if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && (info.st_mode & 077) != 0) {
+        ::fchmod(descriptor, info.st_mode & 0700);
+    }
+    ::close(descriptor);
+}
+
+// Renames the file and its journal files beside it under one new name; the name on success.
+std::optional<std::string> MoveAside(const std::string& filePath) {
+    for (int n = 0; n < 1000; ++n) {
+        const std::string aside = filePath + ".damaged-" + std::to_string(n);
+        struct stat info {};
+        if (::lstat(aside.c_str(), &info) == 0) {
+            continue;
+        }
+        if (::rename(filePath.c_str(), aside.c_str()) != 0) {
+            return std::nullopt;
+        }
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+            const std::string from = filePath + suffix;
+            if (::lstat(from.c_str(), &info) == 0) {
+                ::rename(from.c_str(), (aside + suffix).c_str());
+            }
+        }
+        return aside;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& filePath) {
-    sqlite3* database = nullptr;
-    int status = sqlite3_open_v2(filePath.c_str(), &database, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    if (status != SQLITE_OK) {
-        Log::Error("[PreferencesStore] cannot open ", filePath, ": ",
-                   database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(status));
-        sqlite3_close_v2(database);
-        return nullptr;
+    const bool inMemory = filePath == ":memory:";
+    if (!inMemory) {
+        MakePrivateFile(filePath);
     }
-    std::unique_ptr<PreferencesStore> store(new PreferencesStore(database, filePath));
-    if (!store->Load()) {
-        return nullptr;
+    std::string problem;
+    OpenOutcome outcome = OpenOutcome::Ok;
+    std::unique_ptr<PreferencesStore> store = TryOpen(filePath, false, outcome, problem);
+    if (outcome == OpenOutcome::Damaged && !inMemory) {
+        store.reset();
+        auto aside = MoveAside(filePath);
+        if (!aside) {
+            Log::Error("[PreferencesStore] ", filePath, " is damaged (", problem,
+                       ") and cannot be moved aside; it is left untouched");
+            return nullptr;
+        }
+        Log::Error("[PreferencesStore] ", filePath, " is damaged (", problem, "); it is kept as ", *aside,
+                   " and a fresh store starts");
+        MakePrivateFile(filePath);
+        store = TryOpen(filePath, false, outcome, problem);
     }
-    return store;
+    if (outcome == OpenOutcome::Unwritable && !inMemory) {
+        store.reset();
+        std::string readProblem;
+        OpenOutcome readOutcome = OpenOutcome::Ok;
+        store = TryOpen(filePath, true, readOutcome, readProblem);
+        if (store) {
+            Log::Error("[PreferencesStore] ", filePath, " can be read but not written (", problem,
+                       "); play goes on, but changes made in this session will not be kept");
+            return store;
+        }
+        outcome = readOutcome == OpenOutcome::Unwritable ? OpenOutcome::Unwritable : readOutcome;
+    }
+    if (store) {
+        return store;
+    }
+    switch (outcome) {
+    case OpenOutcome::Newer:
+        Log::Error("[PreferencesStore] ", filePath, " was written by a newer version (", problem,
+                   "); it is left untouched");
+        break;
+    case OpenOutcome::NotDatabase:
+        Log::Error("[PreferencesStore] ", filePath, " is not a usable preferences database: ", problem);
+        break;
+    default:
+        Log::Error("[PreferencesStore] cannot open ", filePath, ": ", problem);
+        break;
+    }
+    return nullptr;
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
     return Open(":memory:");
+}
+
+std::unique_ptr<PreferencesStore> PreferencesStore::TryOpen(const std::string& filePath, bool readOnly,
+                                                             OpenOutcome& outcome, std::string& problem) {
+    outcome = OpenOutcome::Ok;
+    sqlite3* database = nullptr;
+    std::string name = filePath;
+    int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    int status = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    if (status == SQLITE_OK && readOnly) {
+        // A store that the last run closed cleanly has no write-ahead log; in a folder where SQLite cannot create
+        // its shared-memory file, such a store is still read whole when declared unchanging.
+        sqlite3_extended_result_codes(database, 1);
+        if (!Execute(database, "SELECT count(*) FROM sqlite_master")) {
+            struct stat info {};
+            const bool noLog = ::stat((filePath + "-wal").c_str(), &info) != 0 || info.st_size == 0;
+            if (noLog) {
+                sqlite3_close_v2(database);
+                database = nullptr;
+                name = "file:" + filePath + "?immutable=1";
+                status = sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+            }
+        }
+    }
+    if (status != SQLITE_OK) {
+        problem = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(status);
+        int code = database != nullptr ? sqlite3_extended_errcode(database) : status;
+        outcome = IsNotDatabaseCode(code) ? OpenOutcome::NotDatabase
+                  : IsDamageCode(code)    ? OpenOutcome::Damaged
+                                          : OpenOutcome::Unwritable;
+        sqlite3_close_v2(database);
+        return nullptr;
+    }
+    std::unique_ptr<PreferencesStore> store(new PreferencesStore(database, filePath));
+    store->readOnly = readOnly;
+    if (!readOnly && sqlite3_db_readonly(database, "main") == 1) {
+        outcome = OpenOutcome::Unwritable;
+        problem = "the file is read-only";
+        return nullptr;
+    }
+    outcome = store->Load(problem);
+    if (outcome != OpenOutcome::Ok) {
+        return nullptr;
+    }
+    return store;
 }
 
 PreferencesStore::PreferencesStore(sqlite3* database, std::string filePath)
@@ -84,39 +261,62 @@ PreferencesStore::~PreferencesStore() {
     sqlite3_close_v2(database);
 }
 
-bool PreferencesStore::Load() {
+PreferencesStore::OpenOutcome PreferencesStore::Load(std::string& problem) {
     sqlite3_extended_result_codes(database, 1);
     sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
+    auto failure = [this, &problem]() {
+        problem = sqlite3_errmsg(database);
+        int code = sqlite3_extended_errcode(database);
+        return IsNotDatabaseCode(code) ? OpenOutcome::NotDatabase
+               : IsDamageCode(code)    ? OpenOutcome::Damaged
+               : IsUnwritableCode(code) ? OpenOutcome::Unwritable
+                                        : OpenOutcome::NotDatabase;
+    };
     // WAL with synchronous=FULL: a commit is durable once Save returns, and a commit cut short by a kill or a
-    // full disk is discarded on the next open, leaving the previous commit.
-    bool ok = Execute(database, "PRAGMA journal_mode=WAL") && Execute(database, "PRAGMA synchronous=FULL");
+    // full disk is discarded on the next open, leaving the previous commit. A read-only store changes nothing.
+    if (!readOnly && !(Execute(database, "PRAGMA journal_mode=WAL") && Execute(database, "PRAGMA synchronous=FULL"))) {
+        return failure();
+    }
     int version = 0;
-    if (ok) {
+    {
         Statement query(database, "PRAGMA user_version");
-        ok = query.Ok() && sqlite3_step(query.Get()) == SQLITE_ROW;
-        if (ok) {
-            version = sqlite3_column_int(query.Get(), 0);
+        if (!query.Ok() || sqlite3_step(query.Get()) != SQLITE_ROW) {
+            return failure();
+        }
+        version = sqlite3_column_int(query.Get(), 0);
+    }
+    if (version > SCHEMA_VERSION) {
+        problem = "layout " + std::to_string(version);
+        return OpenOutcome::Newer;
+    }
+    // A file whose pages are damaged would take later commits into a broken tree without a word.
+    if (filePath != ":memory:") {
+        std::string finding;
+        if (!PassesQuickCheck(database, finding)) {
+            problem = "integrity check: " + finding;
+            return OpenOutcome::Damaged;
         }
     }
-    if (ok && version > SCHEMA_VERSION) {
-        Log::Error("[PreferencesStore] ", filePath, " was written by a newer version (layout ", version,
-                   "); it is left untouched");
-        return false;
-    }
-    ok = ok &&
-         Execute(database, "CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY NOT NULL, "
-                           "kind INTEGER NOT NULL, value)") &&
-         Execute(database, "PRAGMA user_version=1");
-    if (!ok) {
-        Log::Error("[PreferencesStore] ", filePath,
-                   " is not a usable preferences database: ", sqlite3_errmsg(database));
-        return false;
+    if (!readOnly) {
+        if (!Execute(database, "CREATE TABLE IF NOT EXISTS prefs (key BLOB PRIMARY KEY NOT NULL, "
+                               "kind INTEGER NOT NULL, value)") ||
+            !Execute(database, "PRAGMA user_version=1")) {
+            return failure();
+        }
+    } else if (version == 0) {
+        // Nothing was ever saved in a file this run cannot write: an empty store.
+        Statement table(database, "SELECT 1 FROM sqlite_master WHERE type='table' AND name='prefs'");
+        if (!table.Ok()) {
+            return failure();
+        }
+        if (sqlite3_step(table.Get()) != SQLITE_ROW) {
+            return OpenOutcome::Ok;
+        }
     }
 
     Statement select(database, "SELECT key, kind, value FROM prefs");
     if (!select.Ok()) {
-        Log::Error("[PreferencesStore] cannot read ", filePath, ": ", sqlite3_errmsg(database));
-        return false;
+        return failure();
     }
     int status = SQLITE_ROW;
     while ((status = sqlite3_step(select.Get())) == SQLITE_ROW) {
@@ -139,10 +339,9 @@ bool PreferencesStore::Load() {
         }
     }
     if (status != SQLITE_DONE) {
-        Log::Error("[PreferencesStore] cannot read ", filePath, ": ", sqlite3_errmsg(database));
-        return false;
+        return failure();
     }
-    return true;
+    return OpenOutcome::Ok;
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const {
@@ -188,6 +387,7 @@ float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const
 }
 
 void PreferencesStore::Put(std::string_view key, Value value) {
+    ++changeCount;
     std::string owned(key);
     values.insert_or_assign(owned, value);
     pending.insert_or_assign(std::move(owned), std::move(value));
@@ -211,6 +411,7 @@ void PreferencesStore::DeleteKey(std::string_view key) {
         return;
     }
     values.erase(found);
+    ++changeCount;
     // After a pending DeleteAll nothing of the key is on disk any more once Save runs, so forgetting its pending
     // write is enough; otherwise the saved row must be deleted.
     if (clearAllPending) {
@@ -223,6 +424,7 @@ void PreferencesStore::DeleteKey(std::string_view key) {
 }
 
 void PreferencesStore::DeleteAll() {
+    ++changeCount;
     values.clear();
     pending.clear();
     clearAllPending = true;
@@ -241,9 +443,17 @@ bool PreferencesStore::Save() {
     if (!HasUnsavedChanges()) {
         return true;
     }
+    if (readOnly) {
+        return false; // said once when the store was opened
+    }
     auto fail = [this](const char* step) {
-        Log::Error("[PreferencesStore] could not save preferences to ", filePath, " (", step,
-                   "): ", sqlite3_errmsg(database), "; the changes stay unsaved");
+        // A store that cannot be written (full disk) is retried as changes come; the same fault is told once.
+        std::string fault = std::string(step) + "): " + sqlite3_errmsg(database);
+        if (fault != lastSaveFault) {
+            Log::Error("[PreferencesStore] could not save preferences to ", filePath, " (", fault,
+                       "; the changes stay unsaved");
+            lastSaveFault = fault;
+        }
         if (sqlite3_get_autocommit(database) == 0) {
             Execute(database, "ROLLBACK");
         }
@@ -290,6 +500,7 @@ bool PreferencesStore::Save() {
     }
     pending.clear();
     clearAllPending = false;
+    lastSaveFault.clear();
     return true;
 }
 

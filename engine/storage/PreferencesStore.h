@@ -3,6 +3,9 @@
 // Reads come from memory; writes are buffered until Save(), which commits them all in one transaction with
 // synchronous=FULL, so a crash, a kill or a full disk leaves the last saved state whole. Keys and string values
 // are arbitrary bytes (quotes, NULs, emoji) and always reach SQLite as bound parameters.
+// Opening checks the file: one that fails SQLite's integrity check is renamed beside it ("prefs.db.damaged-0")
+// and a fresh store starts; one that can be read but not written (read-only mount, full disk) is read and kept
+// read-only for the session, said in one log line. New files are the owner's only (0600).
 // The game uses the static facade engine::Preferences; tests open their own stores.
 
 #include <cstdint>
@@ -24,8 +27,12 @@ public:
     /// The value of one key: an integer, a float or a text.
     using Value = std::variant<std::int32_t, float, std::string>;
 
+    /// How an attempt to open a file ended (internal to Open).
+    enum class OpenOutcome { Ok, Newer, NotDatabase, Damaged, Unwritable };
+
     /// Opens (creating when missing) the store in the file and loads every key; empty with a log line when the
-    /// file cannot be opened or is not a preferences database.
+    /// file cannot be opened, is not a preferences database or comes from a newer layout. A damaged file is
+    /// kept aside and replaced by a fresh store; a file that cannot be written opens read-only.
     static std::unique_ptr<PreferencesStore> Open(const std::string& filePath);
     /// A store in memory: Save() commits to an in-memory database that ends with the store.
     static std::unique_ptr<PreferencesStore> OpenInMemory();
@@ -61,6 +68,10 @@ public:
     bool Save();
     /// True when changes wait for Save().
     bool HasUnsavedChanges() const { return clearAllPending || !pending.empty(); }
+    /// True when the file could be read but not written: Save() keeps the changes in memory and returns false.
+    bool IsReadOnly() const { return readOnly; }
+    /// Number of changes made since the store opened; it grows with every set and delete.
+    std::uint64_t ChangeCount() const { return changeCount; }
     /// Every key, in byte order.
     std::vector<std::string> Keys() const;
 
@@ -69,7 +80,9 @@ public:
 
 private:
     PreferencesStore(sqlite3* database, std::string filePath);
-    bool Load();
+    static std::unique_ptr<PreferencesStore> TryOpen(const std::string& filePath, bool readOnly,
+                                                     OpenOutcome& outcome, std::string& problem);
+    OpenOutcome Load(std::string& problem);
     void Put(std::string_view key, Value value);
 
     sqlite3* database = nullptr;
@@ -79,6 +92,10 @@ private:
     // Buffered changes since the last successful Save: a value to write, or none to delete.
     std::map<std::string, std::optional<Value>, std::less<>> pending;
     bool clearAllPending = false;
+    bool readOnly = false;
+    std::uint64_t changeCount = 0;
+    // The last failure Save reported, so that a lasting fault is logged once.
+    std::string lastSaveFault;
 };
 
 } // namespace engine

@@ -15,6 +15,8 @@ struct Settings {
     std::string live;
     std::string test;
     std::string overrideAddress;
+    float timeoutSeconds = BackendConfig::DEFAULT_TIMEOUT_SECONDS;
+    float overrideTimeout = 0.0f;
 };
 
 Settings& S() {
@@ -44,6 +46,10 @@ void LoadSettings() {
     };
     read("urlBaseLive", s.live);
     read("urlBaseTest", s.test);
+    if (json.contains("timeoutSeconds") && json["timeoutSeconds"].is_number()) {
+        const float seconds = json["timeoutSeconds"].get<float>();
+        s.timeoutSeconds = seconds > 0.0f ? seconds : BackendConfig::DEFAULT_TIMEOUT_SECONDS;
+    }
 }
 
 } // namespace
@@ -86,6 +92,15 @@ std::optional<std::string> BackendConfig::Url(const std::string& path) {
 
 void BackendConfig::SetBaseAddress(const std::string& address) {
     S().overrideAddress = address;
+}
+
+float BackendConfig::TimeoutSeconds() {
+    LoadSettings();
+    return S().overrideTimeout > 0.0f ? S().overrideTimeout : S().timeoutSeconds;
+}
+
+void BackendConfig::SetTimeoutSeconds(float seconds) {
+    S().overrideTimeout = seconds;
 }
 
 } // namespace Vexa

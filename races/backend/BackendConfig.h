@@ -3,6 +3,8 @@
 // compiled in; the live one is in force. A base address is used only when it is https, or http on the loopback
 // interface (a developer's or a test's local server); anything else is refused with a log line and no request
 // leaves the device. An operation's address is the base address (which ends with a slash) followed by its path.
+// A request may take at most the settings' "timeoutSeconds" from start to last byte, so a silent or dripping
+// server cannot hold an operation for ever.
 
 #include <optional>
 #include <string>
@@ -23,6 +25,9 @@ public:
     static constexpr const char* urlGetLeaderboardChallenge = "api/getleaderboardchallenge";
     static constexpr const char* urlGetFastestRace = "api/getfastestrace";
 
+    /// Time-out of a request when the settings give none, seconds; the consent call's default.
+    static constexpr float DEFAULT_TIMEOUT_SECONDS = 10.0f;
+
     /// Largest answer read, bytes; a race with its run record is well below this.
     static constexpr std::size_t MAX_ANSWER_BYTES = 8u << 20;
 
@@ -37,6 +42,10 @@ public:
 
     /// Replaces the base address in force (tests, developer tools); empty returns to the live one.
     static void SetBaseAddress(const std::string& address);
+    /// Seconds a request may take in all.
+    static float TimeoutSeconds();
+    /// Replaces the settings' time-out (tests); 0 or below reads the settings again.
+    static void SetTimeoutSeconds(float seconds);
 };
 
 } // namespace Vexa

@@ -18,7 +18,7 @@ engine::HttpRequest BackendUtils::PostJson(const std::string& url, const std::st
     request.url = url;
     request.headers = {{"Content-Type", "application/json"}};
     request.body = json;
-    request.timeoutSeconds = 0.0f;
+    request.timeoutSeconds = BackendConfig::TimeoutSeconds();
     request.maxResponseBytes = BackendConfig::MAX_ANSWER_BYTES;
     return request;
 }

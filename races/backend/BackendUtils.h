@@ -16,7 +16,8 @@ class GameRecord;
 class BackendUtils {
 public:
     /// A prepared, unsent POST of the JSON text (UTF-8 as given, no byte-order mark) with "Content-Type:
-    /// application/json", sent with a length (never chunked), answer buffered whole and capped in size; no time-out.
+    /// application/json", sent with a length (never chunked), answer buffered whole and capped in size, and the
+    /// whole exchange limited to BackendConfig::TimeoutSeconds().
     static engine::HttpRequest PostJson(const std::string& url, const std::string& json);
     /// A new install id (the maker toolkit's unique id).
     static std::string GenerateUniqueID();

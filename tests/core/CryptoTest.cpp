@@ -1,13 +1,53 @@
 #include "core/Crypto.h"
 
+#include "core/JsonSettingsManager.h"
+
 #include "engine/core/Log.h"
 #include "engine/crypto/Utf16.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace {
 
 using Vexa::Crypto;
+
+// A damaged settings file is refused with one line, without an exception, and the values in use stay.
+TEST(CryptoTest, DamagedSettingsAreRefusedWithOneLine) {
+    const std::string tagBefore = Crypto::GetTag("record");
+    vexatest::TempDir dir;
+    std::filesystem::create_directories(dir / "Settings");
+    const std::string shipped = Vexa::JsonSettingsManager::ResourceRoot();
+    Vexa::JsonSettingsManager::SetResourceRoot(dir.Path().string());
+    const std::string good = R"("tagSuffixStartA": 2, "tagSuffixStartB": 3, "tagSuffixOffset": 19968,
+        "saltIndicator": "QuorvelMantisGlydeFenwar", "prefixPunctuation": "!#$%&()*+-.:;?")";
+    for (const std::string& text : std::vector<std::string>{
+             "{\"tagSuffixStartA\": 2,", "[1, 2]", "{" + good + "}",
+          "{" + good + R"(, "obfuscateShift": "7"})", "{" + good + R"(, "obfuscateShift": -7})",
+          R"({"tagSuffixStartA": 70000, "tagSuffixStartB": 3, "tagSuffixOffset": 19968, "obfuscateShift": 7,
+              "saltIndicator": "QuorvelMantisGlydeFenwar", "prefixPunctuation": "!#$%&()*+-.:;?"})",
+          R"({"tagSuffixStartA": 2, "tagSuffixStartB": 3, "tagSuffixOffset": 19968, "obfuscateShift": 7,
+              "saltIndicator": "Short", "prefixPunctuation": "!#$%&()*+-.:;?"})"}) {
+        SCOPED_TRACE(text);
+        std::ofstream(dir / "Settings" / "CryptoSettings.json", std::ios::trunc) << text;
+        engine::LogCapture log;
+        bool loaded = true;
+        EXPECT_NO_THROW(loaded = Crypto::LoadSettings());
+        EXPECT_FALSE(loaded);
+        EXPECT_EQ(log.Lines().size(), 1u);
+        EXPECT_TRUE(log.Contains("CryptoSettings.json is damaged"));
+        EXPECT_EQ(Crypto::GetTag("record"), tagBefore);
+    }
+    std::filesystem::remove(dir / "Settings" / "CryptoSettings.json");
+    EXPECT_FALSE(Crypto::LoadSettings()); // missing
+    Vexa::JsonSettingsManager::SetResourceRoot(shipped);
+    EXPECT_TRUE(Crypto::LoadSettings());
+    EXPECT_EQ(Crypto::GetTag("record"), tagBefore);
+}
 
 TEST(CryptoTest, TagRoundTripAndEveryChangedCharacterFails) {
     const std::string text = R"({"version":666,"coins":10})";

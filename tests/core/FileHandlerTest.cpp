@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -25,6 +27,18 @@ TEST(FileHandlerTest, SaveCreatesFolderAndReplacesLoadGivesTextOrNone) {
         ++count;
     }
     EXPECT_EQ(count, 2);
+}
+
+TEST(FileHandlerTest, SavedFilesAndTheirFoldersAreTheOwnersOnly) {
+    vexatest::TempDir dir;
+    ::umask(022);
+    ASSERT_TRUE(FileHandler::SaveFile((dir / "queue" / "deep").string(), "1", "progress"));
+    for (const auto& [path, mode] : {std::pair{dir / "queue", 0700u}, std::pair{dir / "queue" / "deep", 0700u},
+                                     std::pair{dir / "queue" / "deep" / "1", 0600u}}) {
+        struct stat info {};
+        ASSERT_EQ(::stat(path.c_str(), &info), 0) << path;
+        EXPECT_EQ(info.st_mode & 0777, mode) << path;
+    }
 }
 
 TEST(FileHandlerTest, DeleteAndClearReportMissingTargets) {

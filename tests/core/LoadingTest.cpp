@@ -1,3 +1,4 @@
+#include "core/Crypto.h"
 #include "core/Economy.h"
 #include "core/GameConfig.h"
 #include "core/MainController.h"
@@ -256,6 +257,17 @@ TEST_F(LoadingTest, TamperedRecordIsKeptAsideAndTheGameStartsFromDefaults) {
     EXPECT_EQ(launch.GetEconomy().GetLastUnlockedLevel(), 1);
     EXPECT_EQ(UserPrefs::GetString(UserInventory::KeptAsideKey("corrupted", 0)), stored);
     EXPECT_FALSE(engine::Preferences::Store().HasUnsavedChanges()) << "kept-aside copy flushed with loading";
+}
+
+TEST_F(LoadingTest, TaggedRecordWithAnUnreadableFieldIsKeptAsideAndNotWrittenOver) {
+    const std::string stored = Crypto::ConvertToSecuredText(R"({"version":666,"coins":"lots","lastUnlockedLevel":30})");
+    UserPrefs::SetString("UserInventory", stored);
+
+    Launch launch;
+    ASSERT_GT(launch.RunToMenu(), 0);
+    EXPECT_TRUE(UserDataHandler::corruptedDataFound);
+    EXPECT_EQ(UserPrefs::GetString(UserInventory::KeptAsideKey("corrupted", 0)), stored);
+    EXPECT_FALSE(UserPrefs::HasKey(UserInventory::KeptAsideKey("replaced", 0)));
 }
 
 TEST_F(LoadingTest, FocusLossMinimiseAndQuitFlushThePreferences) {

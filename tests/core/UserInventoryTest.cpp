@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace Vexa {
 namespace {
 
@@ -79,6 +81,59 @@ TEST_F(UserInventoryTest, TamperedRecordGivesDefaultsAndIsKeptAsideBeforeReplace
     loaded->Save();
     EXPECT_FALSE(UserPrefs::HasKey(UserInventory::KeptAsideKey("corrupted", 1)));
     EXPECT_FALSE(UserPrefs::HasKey(UserInventory::KeptAsideKey("replaced", 0)));
+}
+
+TEST_F(UserInventoryTest, TaggedRecordWithAFieldThatDoesNotReadIsKeptAsideBeforeReplacement) {
+    for (const char* field : {R"("coins":"lots")", R"("lives":99999999999)", R"("spheres":{"a":1})"}) {
+        SCOPED_TRACE(field);
+        engine::Preferences::UseInMemoryStore();
+        const std::string stored =
+            Crypto::ConvertToSecuredText(std::string(R"({"version":666,"playerName":"Kept",)") + field + "}");
+        UserPrefs::SetString("UserInventory", stored);
+        auto loaded = UserInventory::CreateInstance();
+        EXPECT_TRUE(loaded->corrupted);
+        EXPECT_EQ(loaded->playerName, UserInventory().playerName) << "nothing of the unread text is taken";
+        loaded->Save();
+        EXPECT_EQ(UserPrefs::GetString(UserInventory::KeptAsideKey("corrupted", 0)), stored);
+        EXPECT_NE(UserPrefs::GetString("UserInventory"), stored);
+    }
+}
+
+TEST_F(UserInventoryTest, StoredValuesOutOfRangeAreBroughtIntoRangeOnLoad) {
+    struct Case {
+        const char* field;
+        int stored;
+        int loaded;
+        int UserInventory::*member;
+    } cases[] = {
+        {"coins", -1, 0, &UserInventory::coins},
+        {"lives", INT32_MIN, 0, &UserInventory::lives},
+        {"lives", 9, 5, &UserInventory::lives},
+        {"keys", -4, 0, &UserInventory::keys},
+        {"keys", 7, 3, &UserInventory::keys},
+        {"tickets", -3, 0, &UserInventory::tickets},
+        {"rvTickets", -3, 0, &UserInventory::rvTickets},
+        {"pvpDifficulty", 12, 4, &UserInventory::pvpDifficulty},
+        {"giftProgressPercent", 250, 100, &UserInventory::giftProgressPercent},
+        {"wofPlayLevelID", 0, 1, &UserInventory::wofPlayLevelID},
+        {"wofPlayLevelID", 500, 84, &UserInventory::wofPlayLevelID},
+        {"lastUnlockedLevel", INT32_MAX, UserInventory::MAX_UNLOCKED_LEVEL, &UserInventory::lastUnlockedLevel},
+        {"lastUnlockedLevel", -2, 1, &UserInventory::lastUnlockedLevel},
+        {"lastBananaLevel", -1, 0, &UserInventory::lastBananaLevel},
+        {"coins", 123456, 123456, &UserInventory::coins},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.stored));
+        const std::string text = Crypto::ConvertToSecuredText(std::string(R"({"version":666,")") + c.field +
+                                                               "\":" + std::to_string(c.stored) + "}");
+        auto record = UserInventory::CreateInstance(text, true);
+        EXPECT_FALSE(record->corrupted);
+        EXPECT_EQ((*record).*(c.member), c.loaded);
+    }
+    // A pending spin stays pending only within the spins started.
+    auto record = UserInventory::CreateInstance(
+        Crypto::ConvertToSecuredText(R"({"version":666,"wofSpins":3,"wofSpinsCompleted":8})"), true);
+    EXPECT_EQ(record->GetWOFSpinsCompleted(), 3);
 }
 
 TEST_F(UserInventoryTest, OtherLayoutsKeepDefaults) {

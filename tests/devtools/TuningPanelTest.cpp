@@ -1,5 +1,5 @@
-// The tuning panel: the record's first-run wipe and stored keys, missing keys, presets reaching the store and the
-// ball only through the panel's close, and the slider and drop-down fields.
+// The tuning panel: the record's first run, which replaces only its own keys and commits them, missing keys,
+// presets reaching the store and the ball only through the panel's close, and the slider and drop-down fields.
 
 #include "devtools/tests/PersistentSettings.h"
 #include "devtools/tests/SettingsController.h"
@@ -14,6 +14,7 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,13 @@ using Vexa::PersistentSettings;
 using Vexa::SettingsHolder;
 using Vexa::UserPrefs;
 
+/// The stored floats (other kinds of value are left out).
 std::map<std::string, float> StoredFloats() {
     std::map<std::string, float> out;
     for (const std::string& key : engine::Preferences::Store().Keys()) {
-        out[key] = engine::Preferences::GetFloat(key, -99.0f);
+        if (auto value = engine::Preferences::Store().Get(key); value && std::holds_alternative<float>(*value)) {
+            out[key] = std::get<float>(*value);
+        }
     }
     return out;
 }
@@ -90,15 +94,30 @@ protected:
     RecordingSetter* setter = nullptr;
 };
 
-TEST_F(TuningPanelTest, FirstRunWipesTheStoreAndKeepsExactlyTheMarkerAndPresetZero) {
+TEST_F(TuningPanelTest, FirstRunReplacesOnlyTheTuningKeysAndCommitsThem) {
+    vexatest::TempDir dir;
+    const std::string file = (dir / "prefs.db").string();
+    engine::Preferences::SetStore(engine::PreferencesStore::Open(file));
     UserPrefs::SetInt("coins", 500);
     UserPrefs::SetString("UserInventory", "{}");
+    UserPrefs::SetFloat("topSpeed", 77.0f); // an old experiment
+    ASSERT_TRUE(UserPrefs::Save());
     PersistentSettings::Init();
     const std::map<std::string, float> expected = {
         {"RanOnceV2", 1.0f}, {"topSpeed", 23.187023f}, {"acceleration", 1.0f}, {"grip", 0.9f},
         {"jumpPower", 0.0f}, {"bounciness", 0.25f},    {"magnetPower", 0.0f}};
     EXPECT_EQ(StoredFloats(), expected);
+    EXPECT_EQ(UserPrefs::GetInt("coins"), 500);
+    EXPECT_EQ(UserPrefs::GetString("UserInventory"), "{}");
     EXPECT_FLOAT_EQ(PersistentSettings::instance->topSpeed, 23.187023f);
+
+    // What the scene wrote is on disk without any other save.
+    auto onDisk = engine::PreferencesStore::Open(file);
+    ASSERT_NE(onDisk, nullptr);
+    EXPECT_FLOAT_EQ(onDisk->GetFloat("topSpeed"), 23.187023f);
+    EXPECT_FLOAT_EQ(onDisk->GetFloat("RanOnceV2"), 1.0f);
+    EXPECT_EQ(onDisk->GetInt("coins"), 500);
+    engine::Preferences::UseInMemoryStore();
 }
 
 TEST_F(TuningPanelTest, LaterRunsReadTheStoreAndAMissingKeyGivesMinusOne) {

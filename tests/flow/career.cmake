@@ -3,5 +3,6 @@ list(APPEND VEXA_FLOW_TESTS
     career/CareerRulesTest.cpp
     career/CareerPlaythroughTest.cpp
     career/CareerRunTest.cpp
+    career/CareerSaveTest.cpp
     career/SideModeFinishTest.cpp
 )

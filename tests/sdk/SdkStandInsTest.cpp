@@ -9,6 +9,7 @@
 #include "sdk/LocalNotifications.h"
 #include "sdk/SdkSettings.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "tests/support/HeadlessWorld.h"
@@ -16,6 +17,9 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <sys/stat.h>
 
 namespace sdk {
 namespace {
@@ -180,6 +184,32 @@ TEST_F(StandIns, TheDataFolderOverrideForcesOutcomesAndEventsAreJsonLines) {
     EXPECT_EQ(line["name"], "RateUs");
     EXPECT_EQ(line["parameters"]["name"], "Zo\xC3\xAB \"q\"");
     EXPECT_FALSE(EventLog::Append("../outside.jsonl", "analytics", "custom", "x")) << "confined to the data folder";
+}
+
+TEST_F(StandIns, EventLogsNeverLandOnTheStoreNorThroughALinkToNothing) {
+    const engine::Files data = engine::Files::PersistentData();
+    ASSERT_TRUE(data.WriteText("prefs.db", "store"));
+    ASSERT_TRUE(data.WriteText(SdkSettings::OVERRIDE_FILE,
+                               R"({"analytics": {"eventsFile": "prefs.db"}, "platform": {"publisherEventsFile": "a/"}})"));
+    {
+        engine::LogCapture log;
+        SdkSettings::Reload();
+        EXPECT_EQ(log.Count("is not a .jsonl file"), 2);
+    }
+    EXPECT_EQ(SdkSettings::Get().analytics.eventsFile, SdkSettings().analytics.eventsFile);
+    EXPECT_EQ(SdkSettings::Get().platform.publisherEventsFile, SdkSettings().platform.publisherEventsFile);
+    EXPECT_FALSE(EventLog::Append("prefs.db", "analytics", "custom", "x"));
+    EXPECT_EQ(data.ReadText("prefs.db"), "store");
+
+    vexatest::TempDir outside;
+    std::filesystem::create_symlink(outside / "planted.jsonl", data.BaseFolder() + "/events.jsonl");
+    EXPECT_FALSE(EventLog::Append("events.jsonl", "analytics", "custom", "x"));
+    EXPECT_FALSE(std::filesystem::exists(outside / "planted.jsonl"));
+
+    ASSERT_TRUE(EventLog::Append("own.jsonl", "analytics", "custom", "x"));
+    struct stat info {};
+    ASSERT_EQ(::stat((data.BaseFolder() + "/own.jsonl").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Confined file operations: atomic replacement, refusal of every way out of the base folder, and the exact
-// results of delete, clear and list.
+// results of delete, clear and list; private modes, and temporaries that interrupted runs leave behind.
 
 #include "engine/storage/Files.h"
 
@@ -11,7 +11,10 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -122,6 +125,76 @@ TEST(Files, RefusesEveryPathThatLeavesTheBase) {
     // Paths that only seem to wander stay allowed: ".." that ends inside, and an absolute path inside.
     EXPECT_TRUE(s.files.WriteText("a/../inside.txt", "1"));
     EXPECT_EQ(s.files.ReadText((s.base / "inside.txt").string()), "1");
+}
+
+TEST(Files, RefusesLinksToNothingAndTooLongPathsByTheirOwnNames) {
+    Sandbox s;
+    // A link whose target does not exist yet: the first write would create its target outside the base.
+    fs::create_symlink(s.outside / "new.jsonl", s.base / "events.jsonl");
+    fs::create_symlink(s.outside / "newdir", s.base / "later");
+    for (const char* path : {"events.jsonl", "later/file.txt"}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(s.files.Resolve(path).has_value()) << path;
+        EXPECT_FALSE(s.files.WriteText(path, "x")) << path;
+        EXPECT_TRUE(log.Contains("points to nothing")) << path;
+    }
+    EXPECT_FALSE(fs::exists(s.outside / "new.jsonl"));
+    EXPECT_FALSE(fs::exists(s.outside / "newdir"));
+
+    struct Case {
+        std::string path;
+    };
+    for (const Case& c : {Case{std::string(300, 'n')}, Case{"a/" + std::string(5000, 'b')}}) {
+        engine::LogCapture log;
+        EXPECT_FALSE(s.files.WriteText(c.path, "x"));
+        EXPECT_TRUE(log.Contains("too long")) << c.path.size();
+        EXPECT_FALSE(log.Contains("symbolic link")) << c.path.size();
+    }
+}
+
+TEST(Files, WritesAreForTheOwnerOnly) {
+    Sandbox s;
+    ::umask(022);
+    ASSERT_TRUE(s.files.WriteText("deep/er/save.json", "{}"));
+    ASSERT_TRUE(s.files.CreateFolder("made"));
+    auto mode = [](const fs::path& path) {
+        struct stat info {};
+        EXPECT_EQ(::stat(path.c_str(), &info), 0) << path;
+        return info.st_mode & 0777;
+    };
+    EXPECT_EQ(mode(s.base / "deep/er/save.json"), 0600u);
+    EXPECT_EQ(mode(s.base / "deep"), 0700u);
+    EXPECT_EQ(mode(s.base / "deep/er"), 0700u);
+    EXPECT_EQ(mode(s.base / "made"), 0700u);
+    ASSERT_TRUE(engine::Files::CreatePrivateFolder((s.dir / "fresh/data").string()));
+    EXPECT_EQ(mode(s.dir / "fresh/data"), 0700u);
+}
+
+TEST(Files, RemovesTemporariesOfRunsThatAreGoneAndKeepsLiveOnes) {
+    Sandbox s;
+    pid_t gone = fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0) {
+        _exit(0);
+    }
+    waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string live = std::to_string(::getppid()); // the test runner's parent: alive throughout
+    ASSERT_TRUE(s.files.WriteText("sub/.notifications.json.tmp-" + dead + "-0", "partial"));
+    ASSERT_TRUE(s.files.WriteText(".notifications.json.tmp-" + dead + "-12", "partial"));
+    ASSERT_TRUE(s.files.WriteText(".notifications.json.tmp-" + live + "-0", "in flight"));
+    ASSERT_TRUE(s.files.WriteText("notes.tmp-" + dead + "-0", "not ours: no leading dot"));
+    ASSERT_TRUE(s.files.WriteText(".notifications.json", "kept"));
+
+    EXPECT_EQ(s.files.RemoveStaleTemporaries(), 2);
+    const auto listing = s.files.List();
+    ASSERT_TRUE(listing.has_value());
+    std::vector<std::string> names;
+    for (const auto& entry : *listing) {
+        names.push_back(entry.path);
+    }
+    EXPECT_EQ(names, (std::vector<std::string>{".notifications.json", ".notifications.json.tmp-" + live + "-0",
+                                               "notes.tmp-" + dead + "-0", "sub"}));
 }
 
 TEST(Files, DeleteAndClearReportWhatHappened) {

@@ -1,10 +1,13 @@
 // The preferences store: exact round trips of odd keys and values, buffering until Save, failures that keep
-// the changes, and a process killed in the middle of saving.
+// the changes, damaged and unwritable files, commits at the end of a frame, and a process killed in the middle
+// of saving.
 
 #include "engine/storage/Preferences.h"
 #include "engine/storage/PreferencesStore.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/PreferencesCommitter.h"
+#include "tests/support/HeadlessWorld.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +18,11 @@
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -209,6 +214,148 @@ TEST(PreferencesStore, RefusesFilesItCannotUseAndLeavesThemAlone) {
     std::ifstream garbage(dir / "garbage.db");
     std::string content((std::istreambuf_iterator<char>(garbage)), std::istreambuf_iterator<char>());
     EXPECT_EQ(content, "this is not a database, just some text that is long enough");
+}
+
+// A store of a few pages whose pages are then overwritten in the middle: SQLite still opens it.
+void WriteDamagedStore(const std::filesystem::path& path) {
+    {
+        auto store = OpenOrFail(path);
+        for (int i = 0; i < 400; ++i) {
+            store->SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
+        }
+        ASSERT_TRUE(store->Save());
+    } // the last connection checkpoints the log into the file
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 * 3);
+    const std::string junk(4096 * 2, '\x5a');
+    file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TEST(PreferencesStore, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
+    vexatest::TempDir dir;
+    const auto path = dir / "prefs.db";
+    WriteDamagedStore(path);
+    const std::string damaged = ReadAll(path);
+    {
+        engine::LogCapture log;
+        auto store = OpenOrFail(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(log.Contains("is damaged"));
+        EXPECT_TRUE(log.Contains("prefs.db.damaged-0"));
+        EXPECT_TRUE(store->Keys().empty());
+        store->SetInt("coins", 5);
+        EXPECT_TRUE(store->Save());
+    }
+    EXPECT_EQ(ReadAll(dir / "prefs.db.damaged-0"), damaged); // kept byte for byte
+    EXPECT_EQ(OpenOrFail(path)->GetInt("coins"), 5);
+}
+
+TEST(PreferencesStore, NewFilesAreTheOwnersOnly) {
+    vexatest::TempDir dir;
+    ::umask(022);
+    auto store = OpenOrFail(dir / "prefs.db");
+    store->SetInt("a", 1);
+    ASSERT_TRUE(store->Save());
+    for (const char* name : {"prefs.db", "prefs.db-wal"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((dir / name).c_str(), &info), 0) << name;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << name;
+    }
+}
+
+// The scenario runs in a child process without root's rights, so that the folder's modes bind; the child's exit
+// code reports the first check that failed (0 for none).
+int RunUnprivileged(const std::function<int()>& scenario) {
+    pid_t child = fork();
+    if (child == 0) {
+        engine::Log::SetConsoleEnabled(false);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) {
+            _exit(90);
+        }
+        _exit(scenario());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 99;
+}
+
+TEST(PreferencesStore, FolderThatCannotBeWrittenIsReadAndSaysChangesAreNotKept) {
+    vexatest::TempDir dir;
+    const auto folder = dir / "save";
+    std::filesystem::create_directories(folder);
+    {
+        auto store = OpenOrFail(folder / "prefs.db");
+        store->SetString("UserInventory", "progress");
+        store->SetInt("appVersion", 3);
+        ASSERT_TRUE(store->Save());
+    }
+    ASSERT_EQ(::chmod((folder / "prefs.db").c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    const int result = RunUnprivileged([&] {
+        engine::LogCapture log;
+        auto store = PreferencesStore::Open((folder / "prefs.db").string());
+        if (!store) {
+            return 1;
+        }
+        if (store->GetString("UserInventory") != "progress" || store->GetInt("appVersion") != 3) {
+            return 2; // what is there is read: not a new install
+        }
+        if (!store->IsReadOnly() || log.Count("will not be kept") != 1 || log.Count("[PreferencesStore]") != 1) {
+            return 3;
+        }
+        store->SetInt("coins", 9);
+        if (store->Save() || store->GetInt("coins") != 9 || log.Count("[PreferencesStore]") != 1) {
+            return 4; // play goes on in memory, nothing more is said
+        }
+        return 0;
+    });
+    ::chmod(folder.c_str(), 0755);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(OpenOrFail(folder / "prefs.db")->GetString("UserInventory"), "progress");
+}
+
+TEST(PreferencesCommitter, CommitsAtTheEndOfAFrameWithChangesAndRetriesOnlyAfterNewOnes) {
+    vexatest::TempDir dir;
+    const auto path = dir / "prefs.db";
+    engine::Preferences::SetStore(OpenOrFail(path));
+    vexatest::HeadlessWorld world;
+    engine::PreferencesCommitter committer;
+    world.AddSystem(&committer);
+
+    engine::Preferences::SetInt("coins", 10);
+    EXPECT_EQ(OpenOrFail(path)->GetInt("coins", -1), -1); // only pending before the frame ends
+    world.Step();
+    EXPECT_EQ(OpenOrFail(path)->GetInt("coins", -1), 10);
+
+    // A busy file: the failure is told once, and frames without new changes do not retry it.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
+    sqlite3_busy_timeout(other, 0);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        engine::LogCapture log;
+        engine::Preferences::SetInt("coins", 20);
+        world.Step(5);
+        EXPECT_EQ(log.Count("could not save"), 1);
+    }
+    ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    world.Step();
+    EXPECT_TRUE(engine::Preferences::Store().HasUnsavedChanges());
+    engine::Preferences::SetInt("lives", 3);
+    world.Step();
+    EXPECT_FALSE(engine::Preferences::Store().HasUnsavedChanges());
+    auto reread = OpenOrFail(path);
+    EXPECT_EQ(reread->GetInt("coins"), 20);
+    EXPECT_EQ(reread->GetInt("lives"), 3);
+    world.RemoveSystem(&committer);
+    engine::Preferences::SetStore(nullptr);
 }
 
 TEST(Preferences, FacadeForwardsToTheInstalledStore) {

@@ -156,6 +156,21 @@ TEST_F(BackendClient, StartingAnotherOperationInTheSlotAbandonsTheRunningOne) {
     EXPECT_FALSE(b.backend->IsBusy());
 }
 
+TEST_F(BackendClient, ASilentServerEndsTheOperationAtTheTimeOut) {
+    BackendConfig::SetTimeoutSeconds(0.3f);
+    b.server.Hold("api/gettime", Envelope(200, 1, 1, "late-guid", "r", TICKS), 200);
+    TimeProbe probe;
+    probe.Ask(*b.backend, b.owner);
+    // Frames of 0.1 s with real waits between them: well past the time-out, far short of for ever.
+    const bool ended = b.RunUntil([&] { return probe.calls == 1; }, 400);
+    b.server.Release();
+    BackendConfig::SetTimeoutSeconds(0.0f);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(probe.data);
+    EXPECT_FALSE(b.backend->IsBusy());
+    EXPECT_EQ(b.backend->DebugGetCredentials()->guid, "old-guid");
+}
+
 TEST_F(BackendClient, TheTwoSlotsRunSideBySideAndShareTheIndicator) {
     auto* indicator = b.world.CreateObject("Indicator");
     indicator->SetActive(false);
