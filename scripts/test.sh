@@ -11,5 +11,5 @@ ctest --test-dir build/release --output-on-failure --no-tests=error -j "$(nproc)
 
 bash scripts/build.sh asan
 # The one leak inside a system library (the GL driver) is suppressed; scripts/lsan.supp says why.
-export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions='$PWD/scripts/lsan.supp'${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 ctest --test-dir build/asan --output-on-failure --no-tests=error -j "$(nproc)" --timeout 600
