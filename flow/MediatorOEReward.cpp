@@ -15,14 +15,14 @@ namespace Vexa {
 using Dromel::AdPlacement;
 using GA = GameAnalyticsController;
 
-MediatorOEReward* MediatorOEReward::Create(SharedData& shared, std::function<void()> OnFinish) {
+std::shared_ptr<MediatorOEReward> MediatorOEReward::Create(SharedData& shared, std::function<void()> OnFinish) {
     if (shared.mediatorManager && shared.mediatorManager->FindMediator<MediatorOEReward>() != nullptr) {
         return nullptr; // the open window keeps its own amount and continuation
     }
     auto mediator = std::make_shared<MediatorOEReward>();
     mediator->OnFinish = std::move(OnFinish);
     mediator->Init(shared);
-    return mediator.get();
+    return mediator;
 }
 
 void MediatorOEReward::Init(SharedData& sharedData) {

@@ -11,6 +11,7 @@
 #include "engine/core/Event.h"
 
 #include <functional>
+#include <memory>
 
 namespace Vexa {
 
@@ -19,8 +20,9 @@ class SharedData;
 /// Runs the offline-earnings reward window.
 class MediatorOEReward : public BaseMediator {
 public:
-    /// The mediator (read haveReward right after), or null when one is already open.
-    static MediatorOEReward* Create(SharedData& shared, std::function<void()> OnFinish);
+    /// The mediator, or null when one is already open. With nothing due it has already removed itself and only
+    /// the returned pointer keeps it alive, so read haveReward through that pointer.
+    static std::shared_ptr<MediatorOEReward> Create(SharedData& shared, std::function<void()> OnFinish);
 
     SharedData* shared = nullptr;
     int rewardCoins = 0;

@@ -423,7 +423,7 @@ std::string StateMenu::RunPopupChain() {
     }
     // 2. Offline-earnings reward: created on every entry from loading, shown only with coins due.
     if (IsBackFromLoading()) {
-        MediatorOEReward* reward = MediatorOEReward::Create(shared, [this] { OnOfflineEarningsFinish(); });
+        const auto reward = MediatorOEReward::Create(shared, [this] { OnOfflineEarningsFinish(); });
         if (reward != nullptr && reward->haveReward) {
             return "OEReward";
         }

@@ -66,7 +66,9 @@ engine::Routine BackendOperation::Operation(std::unique_ptr<BackendOperation> op
                 t->body = response.body; // status and transport errors are not examined: the text decides
             }
         });
-    co_await engine::WaitUntil([transfer] { return transfer->done; });
+    // A named wait: GCC 12 releases the captures of a lambda created inside the co_await expression twice.
+    engine::WaitUntil answered([transfer] { return transfer->done; });
+    co_await answered;
     op.requestId = 0;
     const std::string& body = transfer->body;
     op.Log("raw response: " + body);

@@ -114,22 +114,23 @@ TEST_F(BackendSceneTest, GetLeaderboardSendsTheEditedLevelAndShowsTheAnswer) {
 TEST_F(BackendSceneTest, AnswersWithoutDataShowTheirHeadingAndNoDataText) {
     struct Case {
         const char* path;
-        void (BackendTest::*operation)();
+        void (*send)(BackendTest&);
         const char* expected;
     };
     const Case cases[] = {
-        {"/api/getrace", &BackendTest::GetRace,
+        {"/api/getrace", [](BackendTest& t) { t.GetRace(); },
          "\n\nProcess ResponseContentGetRaceData : \nnull (No race found on server)"},
-        {"/api/getleaderboard", &BackendTest::GetLeaderboard,
+        {"/api/getleaderboard", [](BackendTest& t) { t.GetLeaderboard(); },
          "\n\nProcess ResponseContentGetLeaderboardData : \nnull (No leaderboard found on server)"},
-        {"/api/gettime", &BackendTest::GetTime, "\n\nProcess ResponseContentGetTimeData : \nnull (no data)"},
-        {"/api/saveprogress", &BackendTest::SaveProgress, "\n\nProcess string : \nnull (no data)"},
+        {"/api/gettime", [](BackendTest& t) { t.GetTime(); },
+         "\n\nProcess ResponseContentGetTimeData : \nnull (no data)"},
+        {"/api/saveprogress", [](BackendTest& t) { t.SaveProgress(); }, "\n\nProcess string : \nnull (no data)"},
     };
     Build();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         server.Answer(c.path, Envelope(0, "")); // NoData
-        (test->*c.operation)();
+        c.send(*test);
         ASSERT_TRUE(Answered());
         EXPECT_EQ(BackendTest::operationResponse, c.expected);
     }

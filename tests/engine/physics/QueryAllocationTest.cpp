@@ -11,38 +11,64 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <new>
 
 namespace {
 std::atomic<bool> counting{false};
 std::atomic<long> allocations{0};
-} // namespace
 
-void* operator new(std::size_t size) {
+void Count() {
     if (counting.load(std::memory_order_relaxed)) {
         allocations.fetch_add(1, std::memory_order_relaxed);
     }
-    if (void* p = std::malloc(size ? size : 1)) {
-        return p;
-    }
-    throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept {
-    std::free(p);
+} // namespace
+
+// The operator new forms are wrapped at link time (-Wl,--wrap, see CMakeLists.txt): each wrapper counts and hands
+// the request to the real operator, so every block still comes from and goes back to the one allocator (the
+// sanitizer's in the asan build) and operator delete is left alone.
+extern "C" {
+void* __real__Znwm(std::size_t size);
+void* __real__Znam(std::size_t size);
+void* __real__ZnwmRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) noexcept;
+void* __real__ZnamRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) noexcept;
+void* __real__ZnwmSt11align_val_t(std::size_t size, std::align_val_t align);
+void* __real__ZnamSt11align_val_t(std::size_t size, std::align_val_t align);
+
+void* __wrap__Znwm(std::size_t size) {
+    Count();
+    return __real__Znwm(size);
+}
+void* __wrap__Znam(std::size_t size) {
+    Count();
+    return __real__Znam(size);
+}
+void* __wrap__ZnwmRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) noexcept {
+    Count();
+    return __real__ZnwmRKSt9nothrow_t(size, tag);
+}
+void* __wrap__ZnamRKSt9nothrow_t(std::size_t size, const std::nothrow_t& tag) noexcept {
+    Count();
+    return __real__ZnamRKSt9nothrow_t(size, tag);
+}
+void* __wrap__ZnwmSt11align_val_t(std::size_t size, std::align_val_t align) {
+    Count();
+    return __real__ZnwmSt11align_val_t(size, align);
+}
+void* __wrap__ZnamSt11align_val_t(std::size_t size, std::align_val_t align) {
+    Count();
+    return __real__ZnamSt11align_val_t(size, align);
+}
 }
 
 // The physics library allocates through its own hook, not through operator new.
 void* CountingMalloc(size_t size) {
-    if (counting.load(std::memory_order_relaxed)) {
-        allocations.fetch_add(1, std::memory_order_relaxed);
-    }
+    Count();
     return std::malloc(size);
 }
 void PlainFree(void* p) {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
 

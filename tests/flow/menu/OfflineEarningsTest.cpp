@@ -57,7 +57,7 @@ TEST(OfflineEarningsCurve, CoinsFollowTheEaseFromFiveMinutesToOneWeek) {
 TEST_F(OfflineEarningsTest, WithoutConsentNothingIsDueAndNothingIsScheduled) {
     LeaveFor(10 * 86400.0f);
     int finished = 0;
-    MediatorOEReward* reward = MediatorOEReward::Create(shared, [&finished] { ++finished; });
+    const auto reward = MediatorOEReward::Create(shared, [&finished] { ++finished; });
     ASSERT_NE(reward, nullptr);
     EXPECT_FALSE(reward->haveReward);
     EXPECT_EQ(finished, 1) << "the continuation runs before Create returns";
@@ -103,7 +103,7 @@ TEST_F(OfflineEarningsTest, RewardPaysOnceAndSavesAtOnce) {
 
     LeaveFor(300.0f);
     int finished = 0;
-    MediatorOEReward* reward = MediatorOEReward::Create(shared, [&finished] { ++finished; });
+    const auto reward = MediatorOEReward::Create(shared, [&finished] { ++finished; });
     ASSERT_TRUE(reward->haveReward);
     EXPECT_EQ(reward->rewardCoins, 27);
     EXPECT_TRUE(ui->screenOEReward->isVisible);
@@ -132,7 +132,7 @@ TEST_F(OfflineEarningsTest, ClaimDoublesWithAnRVTicketOrTheRewardedAd) {
 
     // Without a ticket the rewarded video pays double once it has been watched.
     LeaveFor(300.0f);
-    MediatorOEReward* reward = MediatorOEReward::Create(shared, nullptr);
+    const auto reward = MediatorOEReward::Create(shared, nullptr);
     ASSERT_TRUE(reward->haveReward);
     ui->screenOEReward->OnClaim();
     EXPECT_TRUE(reward->waitingForOfflineEarningsDoubler);
