@@ -243,6 +243,7 @@ void EventSystem::ProcessRelease(PointerEventData& data) {
     GameObject* hit = data.pointerCurrentRaycast.gameObject;
     ExecuteEvents::Execute<IPointerUpHandler>(data.pointerPress.Get(),
                                               [&](IPointerUpHandler& h) { h.OnPointerUp(data); });
+    data.pressed = false; // released: a click handler that switches the input off sends no second up
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (data.pointerPress && data.pointerPress.Get() == clickHandler && data.eligibleForClick) {
         ExecuteEvents::Execute<IPointerClickHandler>(data.pointerPress.Get(),
@@ -289,6 +290,16 @@ void EventSystem::ReleaseAll() {
                                                     [&](IEndDragHandler& h) { h.OnEndDrag(data); });
         }
         HandleEnterExit(data, nullptr);
+    }
+    if (processing) {
+        // A handler of the pointer being processed switched the input off: Process still holds that pointer's
+        // data, so it is emptied now and the pointers are dropped when Process ends.
+        for (auto& [id, data] : pointers) {
+            data.pressed = data.dragging = false;
+            data.pointerPress = data.rawPointerPress = data.pointerDrag = nullptr;
+        }
+        dropPointersAfterProcess = true;
+        return;
     }
     pointers.clear();
 }
@@ -353,6 +364,10 @@ void EventSystem::Process() {
         ExecuteEvents::Execute<IUpdateSelectedHandler>(s, [&](IUpdateSelectedHandler& h) { h.OnUpdateSelected(data); });
     }
     processing = false;
+    if (dropPointersAfterProcess) {
+        dropPointersAfterProcess = false;
+        pointers.clear();
+    }
 }
 
 FieldList<EventSystem> EventSystem::Fields() {

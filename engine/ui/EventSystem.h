@@ -66,6 +66,8 @@ private:
     std::map<int, PointerEventData> pointers;
     int lastTouchFrame = -1000;
     bool processing = false;
+    /// Set when the input was switched off during Process: the pointers go once Process has finished with them.
+    bool dropPointersAfterProcess = false;
 };
 
 } // namespace engine

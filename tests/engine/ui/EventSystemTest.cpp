@@ -206,6 +206,23 @@ TEST_F(EventSystemTest, DisablingDuringAPressEndsItWithoutAClick) {
     EXPECT_EQ(button.clicks, 0);
 }
 
+TEST_F(EventSystemTest, AClickThatSwitchesTheInputOffEndsCleanlyAndTheNextClickWorks) {
+    GameObject* canvas = MakeCanvas();
+    Button* button = MakeButton(canvas, "Button", {200, 150}, {100, 100});
+    Counter& counter = Watch(button);
+    // As a window's button that starts a screen transition: the click turns all UI input off.
+    button->onClick.AddListener([this] { events->SetEnabled(false); });
+    InputScript click;
+    click.At(0).MouseMove({200, 150}).MouseDown(0).At(1).MouseUp(0);
+    Play(std::move(click));
+    EXPECT_EQ(counter.clicks, 1);
+    EXPECT_EQ(counter.ups, 1);
+    EXPECT_FALSE(events->IsPointerOverGameObject(-1));
+    events->SetEnabled(true);
+    Play(Tap({200, 150}));
+    EXPECT_EQ(counter.clicks, 2);
+}
+
 TEST_F(EventSystemTest, PointerOverUiAnswersPerFinger) {
     GameObject* canvas = MakeCanvas();
     MakeButton(canvas, "Button", {100, 150}, {100, 100});
