@@ -36,6 +36,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -261,6 +263,8 @@ GameLaunch::~GameLaunch() {
 }
 
 int RunVexa(int argc, char** argv) {
+    // Saves, logs, records and pictures are the player's own: whatever the game creates is for its owner only.
+    umask(S_IRWXG | S_IRWXO);
     ParseResult parsed = ParseCommandLine(argc, argv);
     if (parsed.exitCode) {
         std::fputs(parsed.output.c_str(), *parsed.exitCode == 0 ? stdout : stderr);
