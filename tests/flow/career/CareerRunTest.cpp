@@ -3,6 +3,8 @@
 // does, and plays it by raising the events the ball and the level raise.
 #include "tests/flow/career/CareerGame.h"
 
+#include "ball/VisualSphereControllers.h"
+#include "ball/VisualSphereView.h"
 #include "core/UserPrefs.h"
 #include "flow/MediatorGameFinish.h"
 #include "engine/physics/Collider.h"
@@ -46,6 +48,10 @@ TEST_F(CareerRunTest, FallsCostLivesUntilTheRunIsSuspendedAndRestartKeepsNone) {
     EXPECT_EQ(Eco().GetLives(), 0);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(Root().screenNoSpheres->isVisible);
+    VisualSphereView* view = Ball().GetVisualSphereGameController()->view.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->headingContainer->GetGameObject()->ActiveInHierarchy()) << "the restarted ball is drawn";
+    EXPECT_TRUE(view->sphereShadowCaster->ActiveInHierarchy());
 }
 
 TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
