@@ -16,6 +16,9 @@
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
 #include "ui/UIShowHideTransition.h"
+#include "ui/screens/career/UIRewardMultiplier.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +154,14 @@ TEST_F(CareerRunTest, FinishCommitsTheShownRewardUnlocksTheNextLevelAndReturnsTo
     ASSERT_TRUE(finish->isVisible);
     EXPECT_EQ(finish->rewardCoins, 120);
     StepSeconds(2.5f);
+    ASSERT_NE(finish->rewardMultiplier, nullptr);
+    ASSERT_TRUE(finish->rewardMultiplier->IsSweeping());
+    for (int frame = 0; frame < 120; ++frame) { // two sweeps: every frame the claim shows the lit cell's amount
+        Step();
+        ASSERT_EQ(finish->buttonClaimCoinsLabel->GetText(),
+                  std::to_string(finish->rewardCoins * finish->rewardMultiplier->multiplier()))
+            << "frame " << frame;
+    }
     Click(finish->buttonContinue); // no thanks: the reward as it stands
     StepSeconds(2.0f);
     ASSERT_TRUE(Root().screenGiftProgress->isVisible);
