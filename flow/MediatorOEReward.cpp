@@ -22,7 +22,8 @@ MediatorOEReward* MediatorOEReward::Create(SharedData& shared, std::function<voi
     auto mediator = std::make_shared<MediatorOEReward>();
     mediator->OnFinish = std::move(OnFinish);
     mediator->Init(shared);
-    return mediator.get();
+    // With nothing due Init has already removed it from the manager, and this local is its last owner.
+    return mediator->haveReward ? mediator.get() : nullptr;
 }
 
 void MediatorOEReward::Init(SharedData& sharedData) {

@@ -19,7 +19,7 @@ class SharedData;
 /// Runs the offline-earnings reward window.
 class MediatorOEReward : public BaseMediator {
 public:
-    /// The mediator (read haveReward right after), or null when one is already open.
+    /// The open window's mediator; null when nothing is due (it has already left) or when one is already open.
     static MediatorOEReward* Create(SharedData& shared, std::function<void()> OnFinish);
 
     SharedData* shared = nullptr;

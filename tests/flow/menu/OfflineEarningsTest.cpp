@@ -57,9 +57,7 @@ TEST(OfflineEarningsCurve, CoinsFollowTheEaseFromFiveMinutesToOneWeek) {
 TEST_F(OfflineEarningsTest, WithoutConsentNothingIsDueAndNothingIsScheduled) {
     LeaveFor(10 * 86400.0f);
     int finished = 0;
-    MediatorOEReward* reward = MediatorOEReward::Create(shared, [&finished] { ++finished; });
-    ASSERT_NE(reward, nullptr);
-    EXPECT_FALSE(reward->haveReward);
+    EXPECT_EQ(MediatorOEReward::Create(shared, [&finished] { ++finished; }), nullptr) << "no window";
     EXPECT_EQ(finished, 1) << "the continuation runs before Create returns";
     EXPECT_FALSE(ui->screenOEReward->isVisible);
     world->GetApplication().SetPaused(true);
@@ -99,7 +97,7 @@ TEST_F(OfflineEarningsTest, RewardPaysOnceAndSavesAtOnce) {
     Consent();
     const int before = economy().GetCoins();
     LeaveFor(299.0f);
-    EXPECT_FALSE(MediatorOEReward::Create(shared, nullptr)->haveReward) << "4 min 59 s give nothing";
+    EXPECT_EQ(MediatorOEReward::Create(shared, nullptr), nullptr) << "4 min 59 s give nothing";
 
     LeaveFor(300.0f);
     int finished = 0;
