@@ -3,6 +3,8 @@
 // does, and plays it by raising the events the ball and the level raise.
 #include "tests/flow/career/CareerGame.h"
 
+#include "ball/CameraOperator.h"
+#include "ball/VexaTarget.h"
 #include "ball/VisualSphereControllers.h"
 #include "ball/VisualSphereView.h"
 #include "core/UserPrefs.h"
@@ -86,6 +88,29 @@ TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
     Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(2));
     EXPECT_EQ(Game().currentSpawnpointDeaths, 0);
     EXPECT_FALSE(Root().buttonSkip->isVisible);
+}
+
+TEST_F(CareerRunTest, AfterARespawnTheCameraKeepsLookingAlongTheSpawnpoint) {
+    StartRun();
+    const auto flat = [](engine::Vector3 v) {
+        v.y = 0.0f;
+        return v.Normalized();
+    };
+    for (const float yaw : {0.0f, 90.0f, 200.0f}) { // spawnpoints face every way on a winding track
+        SCOPED_TRACE("spawnpoint yaw " + std::to_string(yaw));
+        engine::Collider* collider = SpawnpointCollider(1);
+        ASSERT_NE(collider, nullptr);
+        Ball().OnSpawnpointReached.Invoke(collider);
+        Step(30);
+        OrientedPoint& spawn = Ball().spawnPoint;
+        spawn.rotation = engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+        const engine::Vector3 along = flat(spawn.forward());
+        Ball().OnSphereDeath.Invoke();
+        Step(120); // the ball settles where it came back and waits for the player
+        const engine::Vector3 look = Ball().GetCameraOperator()->GetTransform()->Forward();
+        EXPECT_GT(engine::Vector3::Dot(flat(look), along), 0.99f)
+            << "camera looks " << look.x << " " << look.z << ", the spawnpoint faces " << along.x << " " << along.z;
+    }
 }
 
 TEST_F(CareerRunTest, AtFullLivesEachSpawnpointShowsATicketThatFliesToTheHudWhenTaken) {
