@@ -7,11 +7,15 @@
 #include "ball/VexaTarget.h"
 #include "ball/VisualSphereControllers.h"
 #include "ball/VisualSphereView.h"
+#include "core/GameConfig.h"
 #include "core/UserPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "flow/MediatorGameFinish.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "level/FinishGate.h"
+#include "level/Spawnpoints.h"
 #include "level/TicketView.h"
 #include "ui/HudButtons.h"
 #include "ui/InGameNotificationLabel.h"
@@ -110,6 +114,32 @@ TEST_F(CareerRunTest, AfterARespawnTheCameraKeepsLookingAlongTheSpawnpoint) {
         const engine::Vector3 look = Ball().GetCameraOperator()->GetTransform()->Forward();
         EXPECT_GT(engine::Vector3::Dot(flat(look), along), 0.99f)
             << "camera looks " << look.x << " " << look.z << ", the spawnpoint faces " << along.x << " " << along.z;
+    }
+}
+
+TEST_F(CareerRunTest, TheGameCameraDrawsNoHudBallAfterAFall) {
+    StartRun();
+    Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(1));
+    const uint32_t mask = Ball().GetCameraOperator()->theCamera->GetCullingMask();
+    const VisualSphereView* ball = Ball().GetVisualSphereGameController()->view.Get();
+    // The HUD's life balls, and the spent one flying back into the game, hang in front of the UI cameras at the
+    // rig's origin: in the world, beside the track or in the sky, for the game camera.
+    for (int fall = 0; fall < 2; ++fall) {
+        Ball().OnSphereDeath.Invoke();
+        for (int frame = 0; frame < 40; frame += 4) {
+            Step(4);
+            for (VisualSphereView* view : engine::Scene::Current()->FindObjectsOfType<VisualSphereView>()) {
+                const engine::Transform* parent = view->GetTransform()->GetParent();
+                const bool onSpawnpoint = parent != nullptr && parent->GetGameObject()->GetComponent<Spawnpoint>();
+                if (view == ball || onSpawnpoint) {
+                    continue;
+                }
+                EXPECT_EQ(mask & (1u << static_cast<unsigned>(view->GetGameObject()->GetLayer())), 0u)
+                    << view->GetGameObject()->GetName() << " drawn by the game camera, fall " << fall;
+            }
+        }
+        EXPECT_EQ(ball->GetGameObject()->GetLayer(), Layers::VexaSphere()) << "the arrival has ended";
+        EXPECT_NE(mask & (1u << static_cast<unsigned>(Layers::VexaSphere())), 0u) << "the player's ball is drawn";
     }
 }
 
