@@ -85,7 +85,8 @@ TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
     EXPECT_TRUE(Root().buttonSkip->IsFree());
     EXPECT_TRUE(Root().screenSkipForwardHelp->isVisible);
     const engine::Vector3 before = Ball().spawnPoint.position;
-    Game().OnSkipForward(); // the first skip ever is free
+    // The button of the first run after launch: its listener was bound before the button had ever been shown.
+    Click(Root().buttonSkip); // the first skip ever is free
     EXPECT_EQ(UserPrefs::GetInt(StateGame::SKIPS_COUNT_KEY), 1);
     EXPECT_GT(Ball().spawnPoint.position.z, before.z + 5.0f);
     EXPECT_FALSE(Root().screenSkipForwardHelp->isVisible);
