@@ -45,6 +45,10 @@ void CameraOperator::Awake() {
         camera->SetFieldOfView(60.0f);
         camera->SetNearClipPlane(0.1f);
         camera->SetFarClipPlane(500.0f);
+        // The balls of the HUD (the life slots, and a spent life flying to the ball) stand in front of the two UI
+        // cameras at the rig's origin, in world space: the game camera must not draw them beside the track.
+        camera->SetCullingMask(~((1u << static_cast<unsigned>(Layers::VexaSphereUITransition())) |
+                                 (1u << static_cast<unsigned>(Layers::VexaSphereUIFinal()))));
         theCamera = camera;
     }
 }

@@ -333,7 +333,10 @@ void PhysicalSphereBody::UpdatePhysicalProperties() {
         relativeVelocity = velocity;
         relativeVelocityMagnitude = velocityMagnitude;
     }
-    if (velocityMagnitude > 0.001f) {
+    // A ball that only moves up or down (settling onto the track after a respawn, bouncing in place) has no
+    // direction of travel: its heading, which the chase camera turns to, keeps the last one (the spawn pose's).
+    const float horizontalSpeedSqr = velocity.x * velocity.x + velocity.z * velocity.z;
+    if (velocityMagnitude > 0.001f && horizontalSpeedSqr > MIN_TRAVEL_SPEED * MIN_TRAVEL_SPEED) {
         const Vector3 unit = velocity.Magnitude() > 0.00001f ? velocity.Normalized() : Vector3::Zero();
         heading = unit * static_cast<float>(headingDirection);
     }

@@ -31,6 +31,9 @@ public:
     static constexpr float MAX_ANGULAR_VELOCITY = 53.0f;
     /// 15 x atan(40): makes the forward attenuation reach 0 exactly at the top speed.
     static constexpr float ATTENUATION_CONSTANT = 23.187023f;
+    /// Horizontal speed below which the ball is not travelling and its heading is kept, m/s (1 cm/s: no motion
+    /// along the track a player could see).
+    static constexpr float MIN_TRAVEL_SPEED = 0.01f;
 
     engine::Ref<VexaTarget> vexaTarget; ///< The ball's state record.
 

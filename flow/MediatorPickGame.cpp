@@ -2,6 +2,7 @@
 
 #include "core/SharedData.h"
 #include "flow/MenuRewarded.h"
+#include "flow/PlayableModes.h"
 #include "services/AdController.h"
 #include "services/GameAnalyticsController.h"
 #include "services/SessionManager.h"
@@ -53,6 +54,10 @@ void MediatorPickGame::Init(SharedData& sharedData, std::function<void(GameMode)
 
 void MediatorPickGame::ScreenPickGame_OnSelect(GameMode gameMode) {
     if (finished) {
+        return;
+    }
+    if (isPlayable && !isPlayable(gameMode)) {
+        TellModeComingSoon(shared != nullptr ? UI::From(shared->UI) : nullptr, GameModesManager::Name(gameMode));
         return;
     }
     selectedOption = gameMode;

@@ -33,6 +33,9 @@ public:
     Dromel::AdPlacement currentAdPlacement = Dromel::AdPlacement::None;
     bool waitingForDealAgain = false;
     bool waitingForSuperBonus = false;
+    /// Whether a dealt mode can be played in this build; a pick of one that cannot only tells the player so and
+    /// leaves the window up. Empty: every mode is taken as playable.
+    std::function<bool(GameMode)> isPlayable;
 
     void Init(SharedData& shared, std::function<void(GameMode)> OnPlay, std::function<void()> OnContinue);
     void ScreenPickGame_OnSelect(GameMode gameMode);

@@ -16,6 +16,7 @@
 #include "engine/tween/Tween.h"
 #include "flow/GameModesManager.h"
 #include "flow/MediatorGameFinish.h"
+#include "flow/PlayableModes.h"
 #include "level/Environment.h"
 #include "level/FinishGate.h"
 #include "level/Level.h"
@@ -177,29 +178,11 @@ void StateGame::PickGame_OnContinue() {
 }
 
 void StateGame::PickGame_OnPlay(GameMode gameMode) {
-    std::function<void()> change;
-    switch (gameMode) {
-    case GameMode::SuperBonus:
-        change = [this] { stateMachine.ChangeState<StateGameSBL>(); };
-        break;
-    case GameMode::Challenge:
-        change = [this] { stateMachine.ChangeState<StateGameCL>(); };
-        break;
-    case GameMode::Race:
-        change = [this] { stateMachine.ChangeState<StateGameRL>(); };
-        break;
-    case GameMode::BananaFrenzy:
-        change = [this] { stateMachine.ChangeState<StateGameBanana>(); };
-        break;
-    case GameMode::PortalRun:
-        change = [this] { stateMachine.ChangeState<StateGamePortals>(); };
-        break;
-    case GameMode::Football:
-        change = [this] { stateMachine.ChangeState<StateGamePVP>(); };
-        break;
-    default:
+    const std::type_info* state = StateForGameMode(gameMode);
+    if (state == nullptr) {
         return;
     }
+    std::function<void()> change = [this, state] { stateMachine.ChangeState(*state); };
     if (enterSideMode) {
         change = [this, gameMode] { enterSideMode(gameMode); };
     }

@@ -181,7 +181,10 @@ void StateGame::NoSpheres_OnRestart() {
     waitingForRefillBalls = false;
     Gameplay* g = gameplay();
     if (g != nullptr && g->GetVisualSphereGameController() != nullptr && g->GetVisualSphereGameController()->view) {
-        g->GetVisualSphereGameController()->view->GetGameObject()->SetActive(true);
+        VisualSphereGameController* controller = g->GetVisualSphereGameController();
+        controller->view->GetGameObject()->SetActive(true);
+        // The suspension hid the ball's model and shadow (RespawnHalf); the restarted level needs them drawn.
+        controller->SetVisible(true);
     }
     UI* u = ui();
     if (u != nullptr && u->screenNoSpheres != nullptr) {

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "flow/MediatorOEConsent.h"
 #include "flow/MediatorPickGame.h"
+#include "flow/PlayableModes.h"
 #include "flow/MediatorOEReward.h"
 #include "flow/MediatorTimedChest.h"
 #include "flow/OfflineEarningsController.h"
@@ -122,11 +123,16 @@ void StateMenu::InstallRunHooks() {
     }
     if (game != nullptr && !game->showPickGame) {
         SharedData* sharedData = &shared;
-        game->showPickGame = [sharedData](std::function<void(GameMode)> onPlay, std::function<void()> onContinue) {
+        StateMachine* machine = &stateMachine;
+        game->showPickGame = [sharedData, machine](std::function<void(GameMode)> onPlay,
+                                                   std::function<void()> onContinue) {
             if (!sharedData->mediatorManager) {
                 return false;
             }
-            MediatorPickGame::Create(*sharedData, std::move(onPlay), std::move(onContinue));
+            MediatorPickGame* pick = MediatorPickGame::Create(*sharedData, std::move(onPlay), std::move(onContinue));
+            if (pick != nullptr) {
+                pick->isPlayable = [machine](GameMode mode) { return IsModePlayable(*machine, mode); };
+            }
             return true;
         };
     }

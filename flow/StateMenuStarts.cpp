@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/MenuRewarded.h"
+#include "flow/PlayableModes.h"
 #include "services/GameAnalyticsController.h"
 #include "ui/CoinParticles.h"
 #include "ui/CoinsDisplay.h"
@@ -102,6 +103,10 @@ void StateMenu::ScreenHome_OnRaces() {
 void StateMenu::StartRaces_OnRace() {
     Economy& economy = *shared.economy;
     UI* u = UI::From(shared.UI);
+    if (!IsModePlayable(stateMachine, typeid(StateGameRaces))) {
+        TellModeComingSoon(u, "Races"); // no ticket is taken for a race that cannot start
+        return;
+    }
     if (economy.GetTickets() < RACE_TICKETS_COST) {
         if (u != nullptr && u->screenNoTickets != nullptr) {
             u->screenNoTickets->Show(false);
@@ -125,6 +130,10 @@ void StateMenu::StartRaces_OnBack() {
 }
 
 void StateMenu::NoTickets_OnRace() {
+    if (!IsModePlayable(stateMachine, typeid(StateGameRaces))) {
+        TellModeComingSoon(UI::From(shared.UI), "Races"); // no RV ticket or video for a race that cannot start
+        return;
+    }
     MenuRewarded::Request(shared, true, Dromel::AdPlacement::RacesNoTickets, currentAdPlacement,
                           waitingForRacesNoTickets, [this] { GoToGameRaces(); });
 }
@@ -335,6 +344,13 @@ void StateMenu::OnWOF_Play() {
         next = &typeid(StateGameRL);
         break;
     case WOFOption::Coins:
+        return;
+    }
+    if (!IsModePlayable(stateMachine, *next)) {
+        // Nothing to play for this outcome yet: it is cleared so the next spin is free, as after a coins outcome.
+        TellModeComingSoon(UI::From(shared.UI), "The wheel's outcome");
+        shared.economy->WOFCompleteSpin();
+        OnWOF_SpinComplete();
         return;
     }
     if (shared.economy->StartSession(-1, NoMission()) != StartSessionStatus::SUCCESS) {

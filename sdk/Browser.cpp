@@ -6,6 +6,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
+#include <string_view>
+
+#if defined(__linux__)
+#include <unistd.h>
+#endif
 
 namespace sdk {
 
@@ -21,6 +27,26 @@ bool StartsWithNoCase(const std::string& text, const std::string& prefix) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
+
+#if defined(__linux__)
+/// SDL opens pages through xdg-open and reports success even when there is none to start (the launch happens
+/// in a grandchild process it does not wait for), so the desktop's opener is looked up on PATH first.
+bool HasDesktopOpener() {
+    const char* path = std::getenv("PATH");
+    std::string_view rest = path != nullptr ? path : "";
+    while (true) {
+        const std::size_t colon = rest.find(':');
+        const std::string_view dir = rest.substr(0, colon);
+        if (!dir.empty() && access((std::string(dir) + "/xdg-open").c_str(), X_OK) == 0) {
+            return true;
+        }
+        if (colon == std::string_view::npos) {
+            return false;
+        }
+        rest.remove_prefix(colon + 1);
+    }
+}
+#endif
 
 } // namespace
 
@@ -51,6 +77,12 @@ bool Browser::OpenUrl(const std::string& url) {
     if (Opener()) {
         return Opener()(url);
     }
+#if defined(__linux__)
+    if (!HasDesktopOpener()) {
+        engine::Log::Warning("[Browser] no browser can be started: xdg-open is not installed");
+        return false;
+    }
+#endif
     // SDL starts the desktop's opener (xdg-open) directly, without a shell.
     if (SDL_OpenURL(url.c_str()) != 0) {
         engine::Log::Warning("[Browser] the platform could not open the page: ", SDL_GetError());

@@ -2,12 +2,12 @@
 
 #include "engine/core/Log.h"
 #include "sdk/AdMediation.h"
-#include "sdk/Browser.h"
 #include "sdk/Dispatcher.h"
 #include "sdk/EventLog.h"
 #include "sdk/SdkSettings.h"
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace sdk {
@@ -21,6 +21,8 @@ struct State {
     bool ready = false;
     std::map<std::string, int> remote;
     std::vector<DispatchId> calls;
+    PublisherScreen screen = PublisherScreen::None;
+    std::function<void()> onPrivacyClosed;
 };
 
 State& S() {
@@ -94,15 +96,48 @@ std::optional<int> PublisherSdk::GetRemoteInt(const std::string& key) {
 
 void PublisherSdk::OpenPrivacy(std::function<void()> onComplete) {
     Record("OpenPrivacy");
-    const std::string& url = SdkSettings::Get().publisher.privacyUrl;
-    if (url.empty() || !Browser::OpenUrl(url)) {
-        engine::Log::Warning("[PublisherSdk] the privacy page could not be opened");
+    if (S().screen != PublisherScreen::None) {
+        engine::Log::Info("[PublisherSdk] privacy screen not opened: another SDK screen is up");
+        Finish(std::move(onComplete));
+        return;
     }
-    Finish(std::move(onComplete));
+    engine::Log::Info("[PublisherSdk] privacy screen shown");
+    S().screen = PublisherScreen::Privacy;
+    S().onPrivacyClosed = std::move(onComplete);
+}
+
+void PublisherSdk::ClosePrivacy() {
+    if (S().screen != PublisherScreen::Privacy) {
+        return;
+    }
+    S().screen = PublisherScreen::None;
+    engine::Log::Info("[PublisherSdk] privacy screen closed");
+    Record("PrivacyClosed");
+    Finish(std::exchange(S().onPrivacyClosed, nullptr));
 }
 
 void PublisherSdk::RequestAttAuthorization() {
+    if (S().screen != PublisherScreen::None) {
+        engine::Log::Info("[PublisherSdk] tracking prompt not shown: another SDK screen is up");
+        return;
+    }
+    engine::Log::Info("[PublisherSdk] tracking prompt shown");
     Record("RequestAttAuthorization", {{"status", std::string("NotDetermined")}});
+    S().screen = PublisherScreen::TrackingPrompt;
+}
+
+void PublisherSdk::AnswerTrackingPrompt(bool allow) {
+    if (S().screen != PublisherScreen::TrackingPrompt) {
+        return;
+    }
+    S().screen = PublisherScreen::None;
+    const std::string status = allow ? "Authorized" : "Denied";
+    engine::Log::Info("[PublisherSdk] tracking ", status);
+    Record("AttAuthorization", {{"status", status}});
+}
+
+PublisherScreen PublisherSdk::ShowingScreen() {
+    return S().screen;
 }
 
 void PublisherSdk::NotifyLevelStarted(int levelID, std::function<void()> onFinished) {

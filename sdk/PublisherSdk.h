@@ -2,9 +2,11 @@
 // Desktop stand-in of the publisher's SDK: Start handles consent (a desktop build asks nothing and records that
 // no consent form was shown), starts the ad-mediation SDK with its key, reports loaded after loadDelaySeconds and
 // ready readyDelaySeconds later; remote switches and values come from the settings (publisher.remoteConfig).
-// The privacy page opens in the browser; tracking authorisation and the level notifications are recorded as
-// JSON lines in the publisher events file of the data folder. Every notification arrives through the
-// Dispatcher on the main thread.
+// Its privacy screen and its tracking prompt are what a phone's SDK draws over the game: the stand-in keeps which
+// one is up (ShowingScreen) and the interface draws it (ui/ads), as it draws the ad stand-in's video; the player's
+// answer comes back through ClosePrivacy and AnswerTrackingPrompt. Those screens, their answers and the level
+// notifications are logged and recorded as JSON lines in the publisher events file of the data folder. Every
+// notification arrives through the Dispatcher on the main thread.
 
 #include "engine/core/Event.h"
 
@@ -17,6 +19,9 @@ namespace sdk {
 /// Why the remote configuration could not be loaded.
 enum class RemoteConfigError { None, Timeout, NetworkError, ParseError };
 
+/// The SDK's own screen over the game.
+enum class PublisherScreen { None, Privacy, TrackingPrompt };
+
 /// Static publisher SDK.
 class PublisherSdk {
 public:
@@ -27,10 +32,17 @@ public:
     static bool IsReady();
     /// A remote value by key, once ready; none before or without the key.
     static std::optional<int> GetRemoteInt(const std::string& key);
-    /// Opens the privacy page; onComplete runs from a later poll.
+    /// Shows the privacy screen; onComplete runs from a later poll once the player closed it. A call while one of
+    /// the SDK's screens is up only logs (its onComplete runs at once).
     static void OpenPrivacy(std::function<void()> onComplete);
-    /// Asks for the platform's app-tracking authorisation (the desktop has none; recorded as not determined).
+    /// Shows the app-tracking prompt; nothing while one of the SDK's screens is up.
     static void RequestAttAuthorization();
+    /// The SDK screen up now.
+    static PublisherScreen ShowingScreen();
+    /// The player closes the privacy screen; nothing when it is not up.
+    static void ClosePrivacy();
+    /// The player answers the tracking prompt (recorded as Authorized or Denied); nothing when it is not up.
+    static void AnswerTrackingPrompt(bool allow);
     /// Level notifications; onFinished (may be empty) runs from a later poll.
     static void NotifyLevelStarted(int levelID, std::function<void()> onFinished);
     static void NotifyLevelCompleted(int levelID, std::function<void()> onFinished);

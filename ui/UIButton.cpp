@@ -30,6 +30,9 @@ void UIButton::Refresh() {
 }
 
 void UIButton::AddListener(const engine::Delegate<>& action) {
+    // A button whose object has never been active has not woken yet: its toolkit button is found now, so that a
+    // listener bound before the first show (a run's buttons bound at its start) is not lost.
+    EnsureInit();
     if (button == nullptr) {
         return;
     }
@@ -38,6 +41,7 @@ void UIButton::AddListener(const engine::Delegate<>& action) {
 }
 
 engine::EventToken UIButton::AddListener(std::function<void()> action) {
+    EnsureInit();
     if (button == nullptr || !action) {
         return {};
     }

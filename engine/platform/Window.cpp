@@ -11,6 +11,19 @@
 
 namespace engine {
 
+WindowSize FitWindowSize(WindowSize requested, WindowSize usable) {
+    WindowSize size{std::max(1, requested.width), std::max(1, requested.height)};
+    if (usable.width <= 0 || usable.height <= 0 || (size.width <= usable.width && size.height <= usable.height)) {
+        return size;
+    }
+    const double scale = std::min(static_cast<double>(usable.width) / size.width,
+                                  static_cast<double>(usable.height) / size.height);
+    // Rounded down so that the scaled side never passes its bound.
+    size.width = std::max(1, static_cast<int>(size.width * scale));
+    size.height = std::max(1, static_cast<int>(size.height * scale));
+    return size;
+}
+
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     const char* requestedDriver = std::getenv("SDL_VIDEODRIVER");
     const bool driverRequested = requestedDriver != nullptr && requestedDriver[0] != '\0';
@@ -46,8 +59,19 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
+    // A window taller or wider than the screen would open with its bottom (and the game's buttons) out of reach.
+    WindowSize usable;
+    SDL_Rect bounds{};
+    if (SDL_GetDisplayUsableBounds(0, &bounds) == 0) {
+        usable = {bounds.w, bounds.h};
+    }
+    const WindowSize size = FitWindowSize({options.width, options.height}, usable);
+    if (size.width != options.width || size.height != options.height) {
+        Log::Info("[Window] ", options.width, "x", options.height, " does not fit the display's ", usable.width, "x",
+                  usable.height, "; opening ", size.width, "x", size.height);
+    }
     SDL_Window* sdlWindow = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                             std::max(1, options.width), std::max(1, options.height), flags);
+                                             size.width, size.height, flags);
     if (sdlWindow == nullptr) {
         Log::Error("[Window] Could not open a window: ", SDL_GetError());
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -26,6 +26,17 @@ struct WindowOptions {
     bool vsync = false; ///< Wait for the display's refresh on Present (off: the frame loop sleeps to the target rate).
 };
 
+/// A client size, pixels.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool operator==(const WindowSize&) const = default;
+};
+
+/// The requested client size scaled down, aspect kept, to fit inside the usable area (the display less its task
+/// bars); a size that fits, or an unknown (non-positive) area, is returned as it is. Never below 1 x 1.
+WindowSize FitWindowSize(WindowSize requested, WindowSize usable);
+
 /// An SDL window with a current GL context; one per process.
 class Window final : public GraphicsContext {
 public:

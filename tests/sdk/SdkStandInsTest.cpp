@@ -7,6 +7,7 @@
 #include "sdk/Dispatcher.h"
 #include "sdk/EventLog.h"
 #include "sdk/LocalNotifications.h"
+#include "sdk/PublisherSdk.h"
 #include "sdk/SdkSettings.h"
 
 #include "engine/core/Log.h"
@@ -18,7 +19,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <sys/stat.h>
 
 namespace sdk {
@@ -128,6 +131,46 @@ TEST_F(StandIns, TheBrowserOpensOnlyHttpAndHttpsAddressesWithAHost) {
     }
     EXPECT_EQ(opened, (std::vector<std::string>{"https://example.com/privacy", "HTTP://example.com"}));
     Browser::SetOpenerForTesting(nullptr);
+}
+
+TEST_F(StandIns, WithoutADesktopOpenerTheBrowserSaysSoAndReportsFailure) {
+    const char* path = std::getenv("PATH");
+    const std::string kept = path != nullptr ? path : "";
+    setenv("PATH", data.Path().string().c_str(), 1); // a folder without xdg-open
+    engine::LogCapture log;
+    EXPECT_FALSE(Browser::OpenUrl("https://example.com/privacy"));
+    setenv("PATH", kept.c_str(), 1);
+    EXPECT_TRUE(log.Contains("[Browser] no browser can be started"));
+}
+
+TEST_F(StandIns, PrivacyScreenAndTrackingPromptStayUpUntilThePlayerAnswers) {
+    PublisherSdk::Reset();
+    engine::LogCapture log;
+    int closed = 0;
+    PublisherSdk::OpenPrivacy([&] { ++closed; });
+    EXPECT_EQ(PublisherSdk::ShowingScreen(), PublisherScreen::Privacy);
+    EXPECT_TRUE(log.Contains("[PublisherSdk] privacy screen shown"));
+    PublisherSdk::RequestAttAuthorization(); // one SDK screen at a time
+    PublisherSdk::AnswerTrackingPrompt(true);
+    Run(1.0f);
+    EXPECT_EQ(PublisherSdk::ShowingScreen(), PublisherScreen::Privacy);
+    EXPECT_EQ(closed, 0) << "the caller hears back only once the player closed it";
+    PublisherSdk::ClosePrivacy();
+    EXPECT_EQ(closed, 0) << "on a later poll";
+    Run(0.1f);
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(PublisherSdk::ShowingScreen(), PublisherScreen::None);
+
+    PublisherSdk::RequestAttAuthorization();
+    EXPECT_EQ(PublisherSdk::ShowingScreen(), PublisherScreen::TrackingPrompt);
+    PublisherSdk::AnswerTrackingPrompt(false);
+    EXPECT_EQ(PublisherSdk::ShowingScreen(), PublisherScreen::None);
+    EXPECT_TRUE(log.Contains("[PublisherSdk] tracking Denied"));
+    auto text = engine::Files::PersistentData().ReadText(SdkSettings::Get().platform.publisherEventsFile);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("\"AttAuthorization\""), std::string::npos) << *text;
+    EXPECT_NE(text->find("\"Denied\""), std::string::npos) << *text;
+    PublisherSdk::Reset();
 }
 
 TEST_F(StandIns, TheDeviceIdentifierIsKeptAcrossLaunchesAndReplacedWhenUnreadable) {

@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "sdk/AdMediation.h"
+#include "sdk/PublisherSdk.h"
 #include "sdk/SdkSettings.h"
 #include "services/AdController.h"
 #include "services/AdControllerUI.h"
@@ -27,6 +28,7 @@
 #include "ui/ads/AdControllerUIView.h"
 #include "ui/ads/AdUITemplate.h"
 #include "ui/ads/AdVideoScreen.h"
+#include "ui/ads/PublisherSdkScreens.h"
 #include "ui/ads/RewardedAdButton.h"
 #include "ui/ads/RewardedAdTicket.h"
 #include "ui/ads/RewardedAdTicketAni.h"
@@ -152,6 +154,33 @@ TEST_F(AdViews, PlayingVideoClosesEarlyOnlyOnceAllowedAndThenGrantsNothing) {
     EXPECT_FALSE(video->IsShown());
     EXPECT_EQ(grants, 0);
     EXPECT_FALSE(ads->adControllerUI->IsCanvasEnabled());
+}
+
+TEST_F(AdViews, PublisherSdkScreensShowWhileUpAndTheirButtonsAnswer) {
+    AdController* ads = StartAds();
+    auto* screens = ads->adControllerUI->GetGameObject()->GetComponentInChildren<PublisherSdkScreens>(true);
+    ASSERT_NE(screens, nullptr);
+    EXPECT_FALSE(screens->canvas->IsEnabled());
+    bool closed = false;
+    sdk::PublisherSdk::OpenPrivacy([&] { closed = true; });
+    w.Frame();
+    EXPECT_TRUE(screens->canvas->IsEnabled());
+    EXPECT_TRUE(screens->privacyPanel->ActiveSelf());
+    EXPECT_FALSE(screens->trackingPanel->ActiveSelf());
+    Click(screens->buttonPrivacyClose);
+    w.Run(0.2f);
+    EXPECT_TRUE(closed);
+    EXPECT_FALSE(screens->canvas->IsEnabled());
+
+    sdk::PublisherSdk::RequestAttAuthorization();
+    w.Frame();
+    EXPECT_TRUE(screens->canvas->IsEnabled());
+    EXPECT_TRUE(screens->trackingPanel->ActiveSelf());
+    Click(screens->buttonTrackingAllow);
+    w.Frame();
+    EXPECT_EQ(sdk::PublisherSdk::ShowingScreen(), sdk::PublisherScreen::None);
+    EXPECT_FALSE(screens->canvas->IsEnabled());
+    sdk::PublisherSdk::Reset();
 }
 
 TEST(AdVideoScreenText, CountsWholeSecondsLeftRoundedUp) {

@@ -21,6 +21,7 @@
 #include "ui/UIStyle.h"
 #include "ui/ads/AdControllerUIView.h"
 #include "ui/ads/AdVideoScreen.h"
+#include "ui/ads/PublisherSdkScreens.h"
 #include "ui/ads/RewardedAdButton.h"
 #include "ui/ads/RewardedAdTicket.h"
 #include "ui/ads/RewardedAdTicketAni.h"
@@ -37,6 +38,8 @@ namespace {
 /// Sorting orders: over the interface root (10) and its windows; the video over the overlay.
 constexpr int OVERLAY_SORTING_ORDER = 100;
 constexpr int VIDEO_SORTING_ORDER = 110;
+/// The publisher SDK's screens come over everything the game shows, as a phone's SDK draws them.
+constexpr int PUBLISHER_SORTING_ORDER = 120;
 constexpr const char* SPRITE_VIDEO = "UI/Sprites/ad-video";
 
 std::shared_ptr<engine::Sprite> SpriteAt(const char* path) {
@@ -116,7 +119,57 @@ struct Kit {
         button->moveTarget = RectTransform::Of(icon);
         return button;
     }
+
+    /// A pill button with a caption; the caption is the button's move target.
+    UIButton* TextButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
+                         const char* faceColor, const std::string& caption) {
+        GameObject* go = Rect(parent, name, {0.5f, 0.5f}, position, size);
+        engine::Image* face = Image(go, UIStyle::SPRITE_PILL, ColorUtils::FromHex(faceColor), true);
+        face->SetRaycastTarget(true);
+        go->AddComponent<engine::Button>()->SetTargetGraphic(face);
+        engine::Text* label = Label(go, "Label", caption, 44, Color::White(), {0, 0}, size);
+        auto* button = go->AddComponent<UIButton>();
+        button->moveTarget = RectTransform::Of(label->GetGameObject());
+        return button;
+    }
 };
+
+/// The publisher SDK stand-in's privacy screen and tracking prompt, one panel each on a canvas of their own.
+void BuildPublisherScreens(Kit& k, GameObject& root) {
+    engine::Canvas* canvas = k.Canvas(root, "PublisherSdk", PUBLISHER_SORTING_ORDER);
+    GameObject* object = canvas->GetGameObject();
+    object->GetTransform()->Find("Shade")->GetGameObject()->GetComponent<engine::Image>()->SetColor(
+        ColorUtils::FromHex("140A26E0"));
+    auto* screens = object->AddComponent<PublisherSdkScreens>();
+    const Color ink = ColorUtils::FromHex(UIStyle::INK);
+    const auto panel = [&](const std::string& name, const std::string& title, const std::string& body) {
+        GameObject* p = k.Rect(object, name, {0.5f, 0.5f}, {0, 0}, {900, 900});
+        k.Image(p, UIStyle::SPRITE_PILL, ColorUtils::FromHex("FFF8EC"), true);
+        k.Label(p, "Title", title, 60, ink, {0, 340}, {820, 100});
+        engine::Text* text = k.Label(p, "Body", body, 40, ink, {0, 90}, {780, 360});
+        text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
+        return p;
+    };
+    screens->privacyPanel = panel("Privacy", "PRIVACY SETTINGS",
+                                  "Choose how your data is used for ads and analytics. The full terms are in our "
+                                  "privacy policy.");
+    screens->buttonPrivacyPolicy =
+        k.TextButton(screens->privacyPanel, "ButtonPrivacyPolicy", {0, -170}, {560, 110}, UIStyle::BLUE,
+                     "PRIVACY POLICY");
+    screens->buttonPrivacyClose =
+        k.TextButton(screens->privacyPanel, "ButtonClose", {0, -320}, {560, 110}, UIStyle::GREEN, "CLOSE");
+    screens->trackingPanel = panel("Tracking", "ALLOW TRACKING?",
+                                   "Allow this game to track your activity across other companies' apps and "
+                                   "websites?");
+    screens->buttonTrackingAllow =
+        k.TextButton(screens->trackingPanel, "ButtonAllow", {0, -170}, {560, 110}, UIStyle::GREEN, "ALLOW");
+    screens->buttonTrackingDeny = k.TextButton(screens->trackingPanel, "ButtonDeny", {0, -320}, {560, 110},
+                                               UIStyle::GREY, "ASK NOT TO TRACK");
+    screens->canvas = canvas;
+    screens->privacyPanel->SetActive(false);
+    screens->trackingPanel->SetActive(false);
+    canvas->SetEnabled(false);
+}
 
 } // namespace
 
@@ -169,6 +222,8 @@ void BuildAdControllerUITemplate(GameObject& root) {
     screen->buttonClose->GetGameObject()->SetActive(false);
     screen->canvas = video;
     video->SetEnabled(false);
+
+    BuildPublisherScreens(k, root);
 }
 
 void RegisterAdUITypes() {
@@ -176,6 +231,7 @@ void RegisterAdUITypes() {
     ComponentRegistry::Register<Dromel::AdControllerUI>();
     ComponentRegistry::Register<AdControllerUIView>();
     ComponentRegistry::Register<AdVideoScreen>();
+    ComponentRegistry::Register<PublisherSdkScreens>();
     ComponentRegistry::Register<RewardedAdButton>();
     ComponentRegistry::Register<RewardedAdTicket>();
     ComponentRegistry::Register<RewardedAdTicketAni>();

@@ -90,6 +90,36 @@ TEST(WindowTest, WithoutADisplayCreateReportsItAndReturnsNothing) {
     EXPECT_TRUE(log.Contains("[Window]"));
 }
 
+TEST(WindowTest, ARequestedSizeIsFittedIntoTheUsableAreaKeepingItsAspect) {
+    struct Case {
+        WindowSize requested, usable, expected;
+    };
+    const Case cases[] = {
+        {{540, 960}, {1280, 690}, {388, 690}},   // a portrait window on a 720-pixel display less its task bar
+        {{1920, 1080}, {1280, 1000}, {1280, 720}}, // too wide
+        {{540, 960}, {1920, 1040}, {540, 960}},    // fits: unchanged, never enlarged
+        {{540, 960}, {0, 0}, {540, 960}},          // the display's area unknown
+        {{0, -5}, {800, 600}, {1, 1}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FitWindowSize(c.requested, c.usable), c.expected)
+            << c.requested.width << "x" << c.requested.height << " in " << c.usable.width << "x" << c.usable.height;
+    }
+
+    VideoDriver driver("offscreen");
+    ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
+    SDL_Rect usable{};
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &usable), 0);
+    WindowOptions options;
+    options.width = usable.h / 2;
+    options.height = usable.h * 2;
+    auto window = Window::Create(options);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Height(), usable.h);
+    EXPECT_EQ(window->Width(), usable.h / 4);
+}
+
 TEST(WindowTest, HandlesFocusMinimiseQuitAndFullscreenKeys) {
     VideoDriver driver("offscreen");
     WindowOptions options;

@@ -3,17 +3,28 @@
 // does, and plays it by raising the events the ball and the level raise.
 #include "tests/flow/career/CareerGame.h"
 
+#include "ball/CameraOperator.h"
+#include "ball/VexaTarget.h"
+#include "ball/VisualSphereControllers.h"
+#include "ball/VisualSphereView.h"
+#include "core/GameConfig.h"
 #include "core/UserPrefs.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "flow/MediatorGameFinish.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "level/FinishGate.h"
+#include "level/Spawnpoints.h"
 #include "level/TicketView.h"
 #include "ui/HudButtons.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
 #include "ui/UIShowHideTransition.h"
+#include "ui/screens/career/UIRewardMultiplier.h"
+
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +57,10 @@ TEST_F(CareerRunTest, FallsCostLivesUntilTheRunIsSuspendedAndRestartKeepsNone) {
     EXPECT_EQ(Eco().GetLives(), 0);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(Root().screenNoSpheres->isVisible);
+    VisualSphereView* view = Ball().GetVisualSphereGameController()->view.Get();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->headingContainer->GetGameObject()->ActiveInHierarchy()) << "the restarted ball is drawn";
+    EXPECT_TRUE(view->sphereShadowCaster->ActiveInHierarchy());
 }
 
 TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
@@ -70,13 +85,63 @@ TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
     EXPECT_TRUE(Root().buttonSkip->IsFree());
     EXPECT_TRUE(Root().screenSkipForwardHelp->isVisible);
     const engine::Vector3 before = Ball().spawnPoint.position;
-    Game().OnSkipForward(); // the first skip ever is free
+    // The button of the first run after launch: its listener was bound before the button had ever been shown.
+    Click(Root().buttonSkip); // the first skip ever is free
     EXPECT_EQ(UserPrefs::GetInt(StateGame::SKIPS_COUNT_KEY), 1);
     EXPECT_GT(Ball().spawnPoint.position.z, before.z + 5.0f);
     EXPECT_FALSE(Root().screenSkipForwardHelp->isVisible);
     Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(2));
     EXPECT_EQ(Game().currentSpawnpointDeaths, 0);
     EXPECT_FALSE(Root().buttonSkip->isVisible);
+}
+
+TEST_F(CareerRunTest, AfterARespawnTheCameraKeepsLookingAlongTheSpawnpoint) {
+    StartRun();
+    const auto flat = [](engine::Vector3 v) {
+        v.y = 0.0f;
+        return v.Normalized();
+    };
+    for (const float yaw : {0.0f, 90.0f, 200.0f}) { // spawnpoints face every way on a winding track
+        SCOPED_TRACE("spawnpoint yaw " + std::to_string(yaw));
+        engine::Collider* collider = SpawnpointCollider(1);
+        ASSERT_NE(collider, nullptr);
+        Ball().OnSpawnpointReached.Invoke(collider);
+        Step(30);
+        OrientedPoint& spawn = Ball().spawnPoint;
+        spawn.rotation = engine::Quaternion::Euler(0.0f, yaw, 0.0f);
+        const engine::Vector3 along = flat(spawn.forward());
+        Ball().OnSphereDeath.Invoke();
+        Step(120); // the ball settles where it came back and waits for the player
+        const engine::Vector3 look = Ball().GetCameraOperator()->GetTransform()->Forward();
+        EXPECT_GT(engine::Vector3::Dot(flat(look), along), 0.99f)
+            << "camera looks " << look.x << " " << look.z << ", the spawnpoint faces " << along.x << " " << along.z;
+    }
+}
+
+TEST_F(CareerRunTest, TheGameCameraDrawsNoHudBallAfterAFall) {
+    StartRun();
+    Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(1));
+    const uint32_t mask = Ball().GetCameraOperator()->theCamera->GetCullingMask();
+    const VisualSphereView* ball = Ball().GetVisualSphereGameController()->view.Get();
+    // The HUD's life balls, and the spent one flying back into the game, hang in front of the UI cameras at the
+    // rig's origin: in the world, beside the track or in the sky, for the game camera.
+    for (int fall = 0; fall < 2; ++fall) {
+        Ball().OnSphereDeath.Invoke();
+        for (int frame = 0; frame < 40; frame += 4) {
+            Step(4);
+            for (VisualSphereView* view : engine::Scene::Current()->FindObjectsOfType<VisualSphereView>()) {
+                const engine::Transform* parent = view->GetTransform()->GetParent();
+                const bool onSpawnpoint = parent != nullptr && parent->GetGameObject()->GetComponent<Spawnpoint>();
+                if (view == ball || onSpawnpoint) {
+                    continue;
+                }
+                EXPECT_EQ(mask & (1u << static_cast<unsigned>(view->GetGameObject()->GetLayer())), 0u)
+                    << view->GetGameObject()->GetName() << " drawn by the game camera, fall " << fall;
+            }
+        }
+        EXPECT_EQ(ball->GetGameObject()->GetLayer(), Layers::VexaSphere()) << "the arrival has ended";
+        EXPECT_NE(mask & (1u << static_cast<unsigned>(Layers::VexaSphere())), 0u) << "the player's ball is drawn";
+    }
 }
 
 TEST_F(CareerRunTest, AtFullLivesEachSpawnpointShowsATicketThatFliesToTheHudWhenTaken) {
@@ -145,6 +210,14 @@ TEST_F(CareerRunTest, FinishCommitsTheShownRewardUnlocksTheNextLevelAndReturnsTo
     ASSERT_TRUE(finish->isVisible);
     EXPECT_EQ(finish->rewardCoins, 120);
     StepSeconds(2.5f);
+    ASSERT_NE(finish->rewardMultiplier, nullptr);
+    ASSERT_TRUE(finish->rewardMultiplier->IsSweeping());
+    for (int frame = 0; frame < 120; ++frame) { // two sweeps: every frame the claim shows the lit cell's amount
+        Step();
+        ASSERT_EQ(finish->buttonClaimCoinsLabel->GetText(),
+                  std::to_string(finish->rewardCoins * finish->rewardMultiplier->multiplier()))
+            << "frame " << frame;
+    }
     Click(finish->buttonContinue); // no thanks: the reward as it stands
     StepSeconds(2.0f);
     ASSERT_TRUE(Root().screenGiftProgress->isVisible);

@@ -13,10 +13,12 @@
 #include "flow/StateWorlds.h"
 #include "flow/MediatorOEConsent.h"
 #include "flow/OfflineEarningsController.h"
+#include "flow/PlayableModes.h"
 #include "flow/StateMenu.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
 #include "ui/HudButtons.h"
+#include "ui/InGameNotificationLabel.h"
 #include "ui/StarsDisplay.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/UIButton.h"
@@ -173,6 +175,57 @@ TEST_F(MenuStateTest, WheelFollowsItsSequenceAndKeepsAPendingSpin) {
     EXPECT_EQ(economy().WOFGetCurrentOption(), WOFOption::Level);
     const int level = economy().GetWOFPlayLevel();
     EXPECT_TRUE(level >= 1 && level <= 3) << level;
+}
+
+TEST_F(MenuStateTest, RacesThisBuildLacksTakeNoTicketAndSayComingSoon) {
+    machine.ChangeState<StateMenu>();
+    struct Case {
+        const char* what;
+        int tickets;
+        int rvTickets;
+        void (StateMenu::*press)();
+    };
+    const Case cases[] = {
+        {"RACE with ten tickets", StateMenu::RACE_TICKETS_COST, 0, &StateMenu::StartRaces_OnRace},
+        {"RACE from the no-tickets window with an RV ticket", 0, 1, &StateMenu::NoTickets_OnRace},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        economy().ConsumeTickets(economy().GetTickets());
+        economy().AddTickets(c.tickets, 100);
+        GiveRVTickets(c.rvTickets);
+        ui->inGameNotificationLabel->Hide(true);
+        menu->ScreenHome_OnRaces();
+        (menu->*c.press)();
+        Run(1.0f);
+        EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+        EXPECT_EQ(economy().GetTickets(), c.tickets);
+        EXPECT_EQ(economy().GetRVTickets(), c.rvTickets);
+        EXPECT_FALSE(menu->waitingForRacesNoTickets) << "no video is asked for";
+        EXPECT_EQ(ui->inGameNotificationLabel->label->GetText(), MODE_COMING_SOON_TEXT);
+        economy().AddRVTickets(-economy().GetRVTickets());
+    }
+}
+
+TEST_F(MenuStateTest, AWheelOutcomeThisBuildLacksIsClearedSoTheNextSpinIsFree) {
+    machine.ChangeState<StateMenu>();
+    menu->ScreenHome_OnWOF();
+    for (int spin = 0; spin < 2; ++spin) { // coins, then the race level
+        menu->OnWOF_Spin();
+        Run(4.0f);
+    }
+    ASSERT_EQ(economy().WOFGetCurrentOption(), WOFOption::Race);
+    ASSERT_FALSE(economy().WOFIsSpinAvailable());
+    menu->OnWOF_Play();
+    Run(1.0f);
+    EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+    EXPECT_EQ(ui->inGameNotificationLabel->label->GetText(), MODE_COMING_SOON_TEXT);
+    EXPECT_TRUE(economy().WOFIsSpinAvailable()) << "the wheel is usable again without a payment";
+    EXPECT_TRUE(ui->screenWOF->buttonSpin->isVisible);
+    menu->OnWOF_Spin();
+    Run(4.0f);
+    EXPECT_EQ(economy().WOFGetCurrentSpins(), 3);
+    EXPECT_EQ(economy().WOFGetCurrentOption(), WOFOption::Level);
 }
 
 TEST_F(MenuStateTest, WheelLevelsSkipBonusLevelsAndStayBelowTheBound) {

@@ -8,10 +8,12 @@
 #include "core/States.h"
 #include "flow/GameModesManager.h"
 #include "flow/MediatorPickGame.h"
+#include "flow/PlayableModes.h"
 #include "flow/StateMenu.h"
 #include "sdk/AdMediation.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
+#include "ui/InGameNotificationLabel.h"
 #include "ui/UIButton.h"
 #include "ui/screens/menu/ScreenPickGame.h"
 
@@ -171,14 +173,23 @@ TEST_F(PickGameTest, TheMenuGivesTheCareerRunItsPickAGame) {
     auto game = std::make_shared<StateGame>(machine, shared);
     machine.AddState(game);
     machine.AddState(std::make_shared<StateWorlds>(machine, shared));
+    machine.AddState(std::make_shared<StateGameRL>(machine, shared));
+    machine.AddState(std::make_shared<StateGameCL>(machine, shared));
     machine.ChangeState<StateMenu>();
     ASSERT_TRUE(game->showPickGame);
+    OfferNumber(0); // Race, Challenge
     GameMode picked = GameMode::none;
     EXPECT_TRUE(game->showPickGame([&](GameMode mode) { picked = mode; }, [] {}));
     EXPECT_NE(shared.mediatorManager->FindMediator<MediatorPickGame>(), nullptr);
     Run(3.5f);
-    Click(screen().buttonSelectOption1);
-    EXPECT_NE(picked, GameMode::none);
+    const int weightRace = modes().GetWeight(GameMode::Race);
+    Click(screen().buttonSelectOption1); // the race level is not in this build
+    EXPECT_EQ(picked, GameMode::none);
+    EXPECT_TRUE(screen().isVisible) << "the window stays for another pick";
+    EXPECT_EQ(ui->inGameNotificationLabel->label->GetText(), MODE_COMING_SOON_TEXT);
+    EXPECT_EQ(modes().GetWeight(GameMode::Race), weightRace) << "an unplayable pick is not counted";
+    Click(screen().buttonSelectOption2);
+    EXPECT_EQ(picked, GameMode::Challenge);
     menu->Exit();
 }
 

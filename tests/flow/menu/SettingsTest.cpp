@@ -11,6 +11,7 @@
 #include "flow/OfflineEarningsController.h"
 #include "flow/StateMenu.h"
 #include "sdk/Haptics.h"
+#include "sdk/PublisherSdk.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
@@ -77,6 +78,17 @@ TEST_F(MenuSettingsTest, HapticsSwitchIsThePlugInsSwitch) {
     EXPECT_FALSE(sdk::Haptics::IsEnabled());
     Click(ui->screenSettings->buttonHaptic);
     EXPECT_TRUE(sdk::Haptics::IsEnabled());
+}
+
+TEST_F(MenuSettingsTest, PrivacyAndDataSettingsOpenThePublisherScreens) {
+    sdk::PublisherSdk::Reset();
+    menu->ScreenHome_OnSettings();
+    Click(ui->screenSettings->buttonPrivacySettings);
+    EXPECT_EQ(sdk::PublisherSdk::ShowingScreen(), sdk::PublisherScreen::Privacy);
+    sdk::PublisherSdk::ClosePrivacy();
+    Click(ui->screenSettings->buttonDataSettings);
+    EXPECT_EQ(sdk::PublisherSdk::ShowingScreen(), sdk::PublisherScreen::TrackingPrompt);
+    sdk::PublisherSdk::Reset();
 }
 
 TEST_F(MenuSettingsTest, EditedNamesAreCleanedAndCutOnACharacterBoundary) {

@@ -238,7 +238,7 @@ void ScreenFinish::SetCoinsAmountTransition(float v) {
     }
 }
 
-void ScreenFinish::Update() {
+void ScreenFinish::LateUpdate() {
     if (rewardMultiplier != nullptr && buttonClaimCoinsLabel != nullptr) {
         const int m = rewardMultiplier->multiplier();
         buttonClaimCoinsLabel->SetText(std::to_string(rewardCoins * m));

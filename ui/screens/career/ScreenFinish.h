@@ -71,7 +71,8 @@ public:
     void SetCoinsAmountTransition(float v);
     /// The multiplier the claim button applies now (the bar's, else 2).
     int CurrentMultiplier() const;
-    void Update() override;
+    /// Keeps the claim amount on the lit cell; after the frame's tweens, which move the bar's arrow.
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:

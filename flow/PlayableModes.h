@@ -1,0 +1,30 @@
+#pragma once
+// The one answer to "can this game mode be played in this build". A mode that is not built yet is registered as a
+// placeholder state (core/PlaceholderState.h); every entry point that would spend something on a mode (race
+// tickets, an RV ticket, a video, a wheel spin, a pick-a-game card) asks here first and tells the player instead.
+// When a mode lands, its real state replaces the placeholder and every entry point opens by itself.
+
+#include "flow/GameModesManager.h"
+
+#include <typeinfo>
+
+namespace Vexa {
+
+class StateMachine;
+class UI;
+
+/// Shown when the player picks a mode this build does not have.
+inline constexpr const char* MODE_COMING_SOON_TEXT = "COMING SOON";
+
+/// The state that plays a pick-a-game mode; nullptr for a mode that has none.
+const std::type_info* StateForGameMode(GameMode mode);
+
+/// True when the machine holds a state of this type that is not a placeholder.
+bool IsModePlayable(const StateMachine& machine, const std::type_info& stateType);
+/// The same for a pick-a-game mode.
+bool IsModePlayable(const StateMachine& machine, GameMode mode);
+
+/// Tells the player the mode is not in this build yet: the short notification label, with one log line.
+void TellModeComingSoon(UI* ui, const char* modeName);
+
+} // namespace Vexa
