@@ -17,6 +17,9 @@ public:
     void Enter() override {}
     void Exit() override {}
     void Update() override {}
+    /// True when this build can play the state now; a game mode reports false while it is not built or has no
+    /// content to load, so nothing is spent on entering it.
+    virtual bool IsPlayable() const { return true; }
 
 protected:
     StateMachine& stateMachine;

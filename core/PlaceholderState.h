@@ -16,6 +16,7 @@ public:
     /// Goes back to the menu (when the machine has one).
     void Update() override;
     const char* Name() const { return name; }
+    bool IsPlayable() const override { return false; }
 
 private:
     const char* name;

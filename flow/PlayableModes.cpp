@@ -34,7 +34,8 @@ const std::type_info* StateForGameMode(GameMode mode) {
 
 bool IsModePlayable(const StateMachine& machine, const std::type_info& stateType) {
     try {
-        return dynamic_cast<const PlaceholderState*>(machine.GetStateForClass(stateType)) == nullptr;
+        const auto* state = dynamic_cast<const BaseState*>(machine.GetStateForClass(stateType));
+        return state != nullptr && state->IsPlayable();
     } catch (const std::logic_error&) {
         return false; // a machine without the state cannot enter it
     }

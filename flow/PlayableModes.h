@@ -1,6 +1,7 @@
 #pragma once
 // The one answer to "can this game mode be played in this build". A mode that is not built yet is registered as a
-// placeholder state (core/PlaceholderState.h); every entry point that would spend something on a mode (race
+// placeholder state (core/PlaceholderState.h), a mode whose levels are not authored yet says so through
+// BaseState::IsPlayable; every entry point that would spend something on a mode (race
 // tickets, an RV ticket, a video, a wheel spin, a pick-a-game card) asks here first and tells the player instead.
 // When a mode lands, its real state replaces the placeholder and every entry point opens by itself.
 
@@ -19,7 +20,8 @@ inline constexpr const char* MODE_COMING_SOON_TEXT = "COMING SOON";
 /// The state that plays a pick-a-game mode; nullptr for a mode that has none.
 const std::type_info* StateForGameMode(GameMode mode);
 
-/// True when the machine holds a state of this type that is not a placeholder.
+/// True when the machine holds a state of this type that can be played now: not a placeholder, and with the
+/// content it would load (a side level's template).
 bool IsModePlayable(const StateMachine& machine, const std::type_info& stateType);
 /// The same for a pick-a-game mode.
 bool IsModePlayable(const StateMachine& machine, GameMode mode);

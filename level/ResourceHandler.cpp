@@ -240,6 +240,14 @@ Backend* ResourceHandler::LoadBackend() {
     return LoadComponent<Backend>("Prefabs/Backend", "Backend", "Backend NOT FOUND in Resources/");
 }
 
+bool ResourceHandler::LevelExists(int levelID, int levelVersion, std::string_view levelPrefix) {
+    if (!levelPrefix.empty() && !IsPlainName(levelPrefix)) {
+        return false;
+    }
+    const std::string name = GetLevelResourceName(levelID, levelVersion, levelPrefix);
+    return PrefabLibrary::Exists("LevelPrefabs/" + name + "/" + name);
+}
+
 Level* ResourceHandler::LoadLevel(int levelID, int levelVersion, std::string_view levelPrefix) {
     if (!levelPrefix.empty() && !IsPlainName(levelPrefix)) {
         engine::Log::Error("[ResourceHandler] Level prefix is not a plain name, refusing to load it: '", levelPrefix,

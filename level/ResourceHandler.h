@@ -82,6 +82,8 @@ public:
     static Backend* LoadBackend();
     /// "LevelPrefabs/<name>/<name>" copied into the scene; its Level, or null (logged).
     static Level* LoadLevel(int levelID, int levelVersion, std::string_view levelPrefix);
+    /// True when LoadLevel would find a template for the level (logs nothing).
+    static bool LevelExists(int levelID, int levelVersion, std::string_view levelPrefix);
     /// A new object "LevelManager" with its component.
     static LevelManager* LoadLevelManager();
     /// "Prefabs/_Level/Themes/LevelTheme_NN", or null.

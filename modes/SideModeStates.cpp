@@ -27,7 +27,7 @@ int StateGameCL::LevelIDForChallenge(int challengeCounter) {
     return ids.empty() ? 1 : ids[static_cast<size_t>(Wrap(challengeCounter, static_cast<int>(ids.size())))];
 }
 
-int StateGameCL::ChooseLevelID() {
+int StateGameCL::ChooseLevelID() const {
     return LevelIDForChallenge(economy() != nullptr ? economy()->GetLastChallengeLevel() : 0);
 }
 
@@ -41,7 +41,7 @@ int StateGameSBL::LevelIDForCounter(int superBonusCounter) {
     return Wrap(superBonusCounter, LEVELS_COUNT) + 1;
 }
 
-int StateGameSBL::ChooseLevelID() {
+int StateGameSBL::ChooseLevelID() const {
     return LevelIDForCounter(economy() != nullptr ? economy()->GetLastSuperBonusLevel() : 0);
 }
 
@@ -69,7 +69,7 @@ std::shared_ptr<MediatorGameFinish> StateGameSBL::CreateFinishMediator() {
 
 // --- wheel-of-fortune level ---
 
-int StateGameSL::ChooseLevelID() {
+int StateGameSL::ChooseLevelID() const {
     return economy() != nullptr ? economy()->GetWOFPlayLevel() : 1;
 }
 

@@ -16,7 +16,7 @@ public:
     static int LevelIDForChallenge(int challengeCounter);
 
 protected:
-    int ChooseLevelID() override;
+    int ChooseLevelID() const override;
     void LogStart() override { LogChallengeStart(); }
     std::shared_ptr<MediatorGameFinish> CreateFinishMediator() override;
     const char* LogName() const override { return "StateGameCL"; }

@@ -24,7 +24,7 @@ public:
     static int LevelIDForCounter(int superBonusCounter);
 
 protected:
-    int ChooseLevelID() override;
+    int ChooseLevelID() const override;
     std::string LevelPrefix() const override { return PREFIX; }
     void PrepareCollectables(Level& level) override;
     bool UsesGates() const override { return false; }

@@ -13,7 +13,7 @@ public:
     using StateGameSingleLevel::StateGameSingleLevel;
 
 protected:
-    int ChooseLevelID() override;
+    int ChooseLevelID() const override;
     /// A wheel level reports as the start of the next challenge: it has no start event of its own.
     void LogStart() override { LogChallengeStart(); }
     std::shared_ptr<MediatorGameFinish> CreateFinishMediator() override;

@@ -109,6 +109,10 @@ OrientedPoint StateGameSingleLevel::ToWorld(const OrientedPoint& p) const {
     return OrientedPoint(t->GetLocalPosition(), t->GetLocalRotation()).TransformOrientedPoint(p);
 }
 
+bool StateGameSingleLevel::IsPlayable() const {
+    return ResourceHandler::LevelExists(ChooseLevelID(), 1, LevelPrefix());
+}
+
 void StateGameSingleLevel::Notify(const std::string& text, engine::Color color) {
     UI* u = ui();
     if (u != nullptr && u->inGameNotificationLabel != nullptr) {

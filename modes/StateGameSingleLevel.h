@@ -56,6 +56,8 @@ public:
     static constexpr float START_AHEAD = 2.0f;
 
     explicit StateGameSingleLevel(StateMachine& stateMachine, SharedData& shared);
+    /// Playable when the level the next entry would load has a template.
+    bool IsPlayable() const override;
 
     engine::Ref<Level> currentLevel;
     int currentLevelID = -1;
@@ -144,7 +146,7 @@ public:
 protected:
     // --- What each mode decides ---
     /// The level id to load this entry (also kept as currentLevelID).
-    virtual int ChooseLevelID() = 0;
+    virtual int ChooseLevelID() const = 0;
     /// Template prefix: empty for career templates.
     virtual std::string LevelPrefix() const { return ""; }
     /// Collectable set-up on the fresh level, before its Init (the frame's: group 0 as coins).

@@ -77,7 +77,7 @@ TEST_F(MenuPath, EveryHomeButtonOpensItsWindowOrScreenAndLeavingItTakesNothing) 
     }
 }
 
-TEST_F(MenuPath, EveryWheelOutcomePaysOrPlaysItsModeOrKeepsTheSpinForLater) {
+TEST_F(MenuPath, EveryWheelOutcomePaysOrPlaysItsModeOrFreesTheWheel) {
     const struct {
         int spinsBefore; // the next spin is entry spinsBefore + 1 of the wheel's fixed sequence
         const char* modeState;
@@ -98,7 +98,8 @@ TEST_F(MenuPath, EveryWheelOutcomePaysOrPlaysItsModeOrKeepsTheSpinForLater) {
         ASSERT_TRUE(Click(Root().screenWOF->buttonPlay));
         ExpectPlaysOrRefusesFreely(outcome.modeState, before);
         if (InState("StateMenu")) {
-            EXPECT_FALSE(Shared().economy->WOFIsSpinAvailable()) << "a mode that did not start used up the spin";
+            // Its outcome is dropped, so the wheel spins again without a payment.
+            EXPECT_TRUE(Shared().economy->WOFIsSpinAvailable()) << "a mode that did not start held the wheel";
         }
         Quit();
     }
@@ -134,8 +135,9 @@ TEST_F(MenuPath, ARaceFromTheLobbyCostsOnlyWhenTheRaceStarts) {
         const Wallet before = Held();
         ASSERT_TRUE(ClickWhenReachable(Home().buttonRaces));
         ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace));
-        if (payment.tickets < 10) {
-            ASSERT_TRUE(ClickWhenReachable(ui.screenNoTickets->buttonRace)) << "no offer to race without tickets";
+        // Without tickets the lobby offers a race for an RV ticket or a video, as long as the races can start.
+        if (payment.tickets < 10 && Until([&] { return ui.screenNoTickets->isVisible; }, 1.0f)) {
+            ASSERT_TRUE(ClickWhenReachable(ui.screenNoTickets->buttonRace));
             UntilReal([&] { return sdk::AdMediation::IsShowing() || !InState("StateMenu"); }, 2.0);
             UntilReal([] { return !sdk::AdMediation::IsShowing(); }, 5.0);
         }

@@ -277,16 +277,21 @@ float PlayerSession::SpeedOverGround() const {
     if (body == nullptr) {
         return steerSpeed;
     }
-    // What the player sees under the ball: fading ground asks for haste.
-    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(body->GetPosition(), {0.0f, -1.0f, 0.0f}, 3.0f)) {
-        if (hit.rigidbody == body || hit.collider == nullptr) {
-            continue;
+    // What the player sees under the ball and a few metres ahead of it: fading ground asks for haste.
+    constexpr float LOOK_AHEAD = 4.0f;
+    engine::Vector3 travel = body->GetVelocity();
+    travel.y = 0.0f;
+    const engine::Vector3 ahead =
+        travel.SqrMagnitude() > 0.01f ? body->GetPosition() + travel.Normalized() * LOOK_AHEAD : body->GetPosition();
+    for (const engine::Vector3 from : {body->GetPosition(), ahead}) {
+        for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(from, {0.0f, -1.0f, 0.0f}, 3.0f)) {
+            if (hit.rigidbody == body || hit.collider == nullptr) {
+                continue;
+            }
+            if (hit.collider->GetGameObject()->GetName().find("Temporary") != std::string::npos) {
+                return steerSpeed * 1.6f;
+            }
         }
-        const std::string& name = hit.collider->GetGameObject()->GetName();
-        if (name.find("Temporary") != std::string::npos) {
-            return steerSpeed * 1.6f;
-        }
-        return steerSpeed;
     }
     return steerSpeed;
 }

@@ -37,7 +37,7 @@ public:
     using StateGameSBL::StateGameSBL;
 
 protected:
-    int ChooseLevelID() override { return 1; }
+    int ChooseLevelID() const override { return 1; }
     std::string LevelPrefix() const override { return ""; }
 };
 

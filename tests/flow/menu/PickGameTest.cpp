@@ -10,6 +10,9 @@
 #include "flow/MediatorPickGame.h"
 #include "flow/PlayableModes.h"
 #include "flow/StateMenu.h"
+#include "level/ResourceHandler.h"
+#include "level/TestLevels.h"
+#include "modes/StateGameCL.h"
 #include "sdk/AdMediation.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
@@ -175,6 +178,9 @@ TEST_F(PickGameTest, TheMenuGivesTheCareerRunItsPickAGame) {
     machine.AddState(std::make_shared<StateWorlds>(machine, shared));
     machine.AddState(std::make_shared<StateGameRL>(machine, shared));
     machine.AddState(std::make_shared<StateGameCL>(machine, shared));
+    // The challenge's next level gets a template; the race level's mode is not built.
+    RegisterTestLevelAs(1, ResourceHandler::GetLevelResourceName(
+                               StateGameCL::LevelIDForChallenge(shared.economy->GetLastChallengeLevel()), 1, ""));
     machine.ChangeState<StateMenu>();
     ASSERT_TRUE(game->showPickGame);
     OfferNumber(0); // Race, Challenge
