@@ -10,11 +10,14 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiSystem.h"
 #include "ui/CoinsDisplay.h"
+#include "ui/ads/AdVideoScreen.h"
 #include "ui/HudButtons.h"
 #include "ui/UIButtonStart.h"
 #include "ui/InGameNotificationLabel.h"
@@ -169,7 +172,22 @@ TEST_P(ScreenLayout, MenuWindowsFitTheScreenAndTheirCaptions) {
     for (engine::Text* caption : {settings->labelPrivacyPolicy, settings->labelPrivacySettings}) {
         ExpectFits("a privacy button's caption", caption, RectTransform::Of(caption->GetGameObject())->Width(), 20.0f);
     }
+    for (engine::Text* caption : {settings->labelMusic, settings->labelSound, settings->labelHaptic}) {
+        ExpectFits("a toggle's caption", caption, RectTransform::Of(caption->GetGameObject())->Width(), 12.0f);
+    }
     ExpectOnScreen("the settings window", Of(settings));
+    settings->Hide(true);
+
+    // The stand-in's rewarded video, as it stands over the game while playing.
+    auto* video = engine::Scene::Current()->FindObjectOfType<AdVideoScreen>(true);
+    ASSERT_NE(video, nullptr);
+    video->canvas->SetEnabled(true);
+    engine::UiSystem::UpdateCanvasesAndLayout();
+    Picture("ad-video");
+    for (const char* part : {"Title", "Play", "Hint", "Countdown", "Progress"}) {
+        ExpectOnScreen(part, ChildRect(video, part));
+    }
+    video->canvas->SetEnabled(false);
 }
 
 TEST_P(ScreenLayout, BallsScreenShowsItsPreviewAndCounters) {

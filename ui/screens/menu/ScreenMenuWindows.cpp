@@ -105,7 +105,8 @@ void ScreenSettings::BuildContent() {
         button->SetTargetGraphic(face);
         engine::GameObject* content = Kit::Rect(go, "Content", {0.5f, 0.5f}, {0, 0}, {190, 190});
         engine::Image* image = MKit::Icon(content, "Icon", icon, {0, 15}, {100, 100}, engine::Color::White());
-        *label = Kit::Label(content, "Label", caption, 30, engine::Color::White(), {0, -65}, {190, 40});
+        // 27: "SOUND FX" keeps a margin inside the tile.
+        *label = Kit::Label(content, "Label", caption, 27, engine::Color::White(), {0, -65}, {190, 40});
         auto* t = go->AddComponent<UIButtonToggle>();
         t->moveVertical = true;
         t->moveTarget = engine::RectTransform::Of(content);
