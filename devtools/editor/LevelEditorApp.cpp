@@ -101,6 +101,8 @@ void DisabledWrapped(const char* text) {
 /// Default panel widths, pixels: room for the longest field names beside their widgets on a 1280-wide window.
 constexpr float HIERARCHY_WIDTH = 300.0f;
 constexpr float INSPECTOR_WIDTH = 440.0f;
+/// Indent of each anchoring level in the hierarchy, pixels.
+constexpr float HIERARCHY_INDENT = 12.0f;
 
 /// Places the next button on the current line when it fits there, else on a new line.
 void SameLineIfFits(const char* nextLabel) {
@@ -498,9 +500,12 @@ void LevelEditorApp::DrawHierarchy() {
         inspectController = true;
         editor.Select(nullptr);
     }
+    // A narrow indent: anchoring chains run eight and more deep, and each level would push names further out.
+    ImGui::PushStyleVar(ImGuiStyleVar_IndentSpacing, HIERARCHY_INDENT);
     for (LevelItem* item : editor.RootItems()) {
         DrawHierarchyNode(item, 0);
     }
+    ImGui::PopStyleVar();
     ImGui::Separator();
     LevelItem* selected = editor.Selected();
     if (ImGui::BeginMenu(selected ? "Create on selection" : "Create")) {

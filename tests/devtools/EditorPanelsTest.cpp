@@ -75,19 +75,25 @@ protected:
 };
 
 TEST_F(EditorPanelsTest, HierarchyAndInspectorKeepTheirContentInsideThePanels) {
-    app = std::make_unique<Vexa::LevelEditorApp>(gui.get(), "001_v01");
-    ASSERT_FALSE(app->Editor().Items().empty());
-    std::set<std::string> kinds;
-    for (Vexa::LevelItem* item : app->Editor().Items()) {
-        const std::string kind = item->GetName().substr(0, item->GetName().find_last_of(' '));
-        if (!kinds.insert(kind).second) {
-            continue; // one item of each kind
+    // The first level's items, and the third's anchoring chain, nine pieces deep.
+    for (const char* level : {"001_v01", "003_v01"}) {
+        SCOPED_TRACE(level);
+        app = std::make_unique<Vexa::LevelEditorApp>(gui.get(), level);
+        ASSERT_FALSE(app->Editor().Items().empty());
+        std::set<std::string> kinds;
+        for (Vexa::LevelItem* item : app->Editor().Items()) {
+            const std::string kind = item->GetName().substr(0, item->GetName().find_last_of(' '));
+            if (!kinds.insert(kind).second) {
+                continue; // one item of each kind
+            }
+            SCOPED_TRACE(item->GetName());
+            app->Editor().Select(item);
+            world.Step(3); // the panels' content sizes come from the frame before
+            EXPECT_LE(Overflow("Inspector"), 0.5f);
+            EXPECT_LE(Overflow("Hierarchy"), 0.5f);
         }
-        SCOPED_TRACE(item->GetName());
-        app->Editor().Select(item);
-        world.Step(3); // the panels' content sizes come from the frame before
-        EXPECT_LE(Overflow("Inspector"), 0.5f);
-        EXPECT_LE(Overflow("Hierarchy"), 0.5f);
+        app.reset();
+        world.Step(1);
     }
 }
 
