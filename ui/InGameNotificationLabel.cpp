@@ -8,6 +8,9 @@
 #include "ui/ColorUtils.h"
 #include "ui/UITweenLink.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Vexa {
 
 using engine::Tweens;
@@ -79,7 +82,31 @@ void InGameNotificationLabel::Play(Vector2 from, Vector2 to, float endScale, flo
 
 void InGameNotificationLabel::Show(bool instant) {
     UIItem::Show(instant);
-    Play({0.0f, 250.0f}, {0.0f, 750.0f}, 1.0f, 0.5f, 0.25f);
+    // From 250 up to 750 on a tall portrait canvas; a shorter one lowers the path so that the message ends under
+    // the level title instead of on it or past the screen's top.
+    const float top = HighestCentre(1.0f);
+    const float to = std::min(750.0f, top);
+    const float from = std::min(250.0f, to - MIN_RISE);
+    Play({0.0f, from}, {0.0f, to}, 1.0f, 0.5f, 0.25f);
+}
+
+float InGameNotificationLabel::HighestCentre(float scale) const {
+    const engine::RectTransform* rect = engine::RectTransform::Of(GetGameObject());
+    const engine::RectTransform* parent = rect != nullptr ? rect->GetParentRect() : nullptr;
+    if (parent == nullptr) {
+        return std::numeric_limits<float>::max();
+    }
+    const engine::Rect area = parent->GetRect(); // the parent's own space, about its pivot
+    float limit = area.y + area.height;
+    if (ceiling != nullptr && ceiling->GetGameObject()->ActiveInHierarchy()) {
+        float bottom = std::numeric_limits<float>::max();
+        for (const engine::Vector3& corner : ceiling->GetWorldCorners()) {
+            bottom = std::min(bottom, parent->GetTransform()->InverseTransformPoint(corner).y);
+        }
+        limit = std::min(limit, bottom);
+    }
+    const float anchorY = area.y + area.height * rect->GetAnchorMin().y;
+    return limit - anchorY - 0.5f * rect->Height() * scale - CEILING_MARGIN;
 }
 
 void InGameNotificationLabel::ShowBig() {
@@ -91,7 +118,8 @@ engine::FieldList<InGameNotificationLabel> InGameNotificationLabel::Fields() {
     return engine::FieldList<InGameNotificationLabel>("InGameNotificationLabel")
         .Base<UIItem>()
         .Add("label", &InGameNotificationLabel::label)
-        .Add("outline", &InGameNotificationLabel::outline);
+        .Add("outline", &InGameNotificationLabel::outline)
+        .Add("ceiling", &InGameNotificationLabel::ceiling);
 }
 
 } // namespace Vexa

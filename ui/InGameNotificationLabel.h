@@ -1,6 +1,7 @@
 #pragma once
 // InGameNotificationLabel: a floating run message ("+1" on a pickup) that pops up from (0, 250) at scale 0.3,
-// grows to 1 and rises to (0, 750) over 0.8 s while fading after 0.5 s, then hides itself. ShowBig is the large
+// grows to 1 and rises to (0, 750) over 0.8 s while fading after 0.5 s, then hides itself; where the screen is too
+// short for that path the message starts and ends lower, under its ceiling. ShowBig is the large
 // form the banana mode uses for its last seconds. Each Show restarts the animation. The animation runs on the
 // game clock; when that clock stops (a pause, a window over the run) the message hides instead of freezing.
 
@@ -12,6 +13,7 @@
 
 namespace engine {
 class Outline;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -22,6 +24,14 @@ class InGameNotificationLabel : public UIItem {
 public:
     engine::Text* label = nullptr;
     engine::Outline* outline = nullptr;
+    /// The HUD element the rising message stays under (the level title and its bar); while it is hidden the
+    /// message stays under the top of the screen.
+    engine::RectTransform* ceiling = nullptr;
+
+    /// Space kept between the risen message and its ceiling, UI units.
+    static constexpr float CEILING_MARGIN = 12.0f;
+    /// The shortest rise of a message, UI units.
+    static constexpr float MIN_RISE = 250.0f;
 
     void SetLabel(const std::string& text, engine::Color color);
     using UIItem::Show;
@@ -36,6 +46,9 @@ public:
     void OnDestroy() override;
 
     static engine::FieldList<InGameNotificationLabel> Fields();
+
+    /// The highest centre a message of the given scale may reach, in its anchored-position space.
+    float HighestCentre(float scale) const;
 
 private:
     void Play(engine::Vector2 from, engine::Vector2 to, float endScale, float fadeDelay, float fadeTime);

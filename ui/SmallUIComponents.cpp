@@ -15,6 +15,7 @@
 #include "ui/UIItem.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Vexa {
 
@@ -83,6 +84,32 @@ engine::FieldList<TransformAspectScaler> TransformAspectScaler::Fields() {
         .Add("scaleFrom", &TransformAspectScaler::scaleFrom)
         .Add("scaleTo", &TransformAspectScaler::scaleTo)
         .Add("destroyAfter", &TransformAspectScaler::destroyAfter);
+}
+
+// --- height fraction ---
+
+float HeightFractionPosition::YForHeight(float height) const {
+    return std::min(maxY, fraction * height + offset);
+}
+
+void HeightFractionPosition::LateUpdate() {
+    engine::RectTransform* rect = engine::RectTransform::Of(GetGameObject());
+    const engine::RectTransform* parent = rect != nullptr ? rect->GetParentRect() : nullptr;
+    if (parent == nullptr || parent->Height() <= 0.0f) {
+        return;
+    }
+    const engine::Vector2 position = rect->GetAnchoredPosition();
+    const float y = YForHeight(parent->Height());
+    if (std::abs(position.y - y) > 0.01f) {
+        rect->SetAnchoredPosition({position.x, y});
+    }
+}
+
+engine::FieldList<HeightFractionPosition> HeightFractionPosition::Fields() {
+    return engine::FieldList<HeightFractionPosition>("HeightFractionPosition")
+        .Add("fraction", &HeightFractionPosition::fraction)
+        .Add("offset", &HeightFractionPosition::offset)
+        .Add("maxY", &HeightFractionPosition::maxY);
 }
 
 // --- blink ---

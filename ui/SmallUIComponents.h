@@ -53,6 +53,23 @@ public:
     static engine::FieldList<TransformAspectScaler> Fields();
 };
 
+/// Keeps its object's anchored height at a fraction of its parent's height: y = min(maxY, fraction x height +
+/// offset), UI units, every frame. The menu's 3D ball stands at a fixed fraction of the screen's height whatever
+/// the canvas's height in UI units, so the buttons and captions around it follow the same fraction.
+class HeightFractionPosition : public engine::Behaviour {
+public:
+    float fraction = 0.0f;
+    /// UI units added to fraction x height.
+    float offset = 0.0f;
+    /// Highest anchored y, UI units (the authored position of a tall portrait canvas).
+    float maxY = 1.0e9f;
+
+    /// The anchored y for a parent of the given height, UI units.
+    float YForHeight(float height) const;
+    void LateUpdate() override;
+    static engine::FieldList<HeightFractionPosition> Fields();
+};
+
 /// Flips its image on and off every blinkInterval seconds of game time.
 class BlinkImage : public engine::Behaviour {
 public:

@@ -155,6 +155,7 @@ void UI::RegisterTypes() {
     ComponentRegistry::Register<LoadingDotsText>();
     ComponentRegistry::Register<CenteredTopAnchoredContentFitter>();
     ComponentRegistry::Register<TransformAspectScaler>();
+    ComponentRegistry::Register<HeightFractionPosition>();
     ComponentRegistry::Register<BlinkImage>();
     ComponentRegistry::Register<SpritesheetAnimation>();
     ComponentRegistry::Register<OffsetMovingImage>();

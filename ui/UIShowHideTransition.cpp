@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UITweenLink.h"
 
+#include <algorithm>
+
 namespace Vexa {
 
 using engine::Mathf;
@@ -111,7 +113,19 @@ void UISHTScaleWithAlpha::SetTransitionValue(float value) {
     if (canvasGroup != nullptr) {
         canvasGroup->SetAlpha(value);
     }
-    GetTransform()->SetLocalScale({value, value, 1.0f});
+    const float scale = value * FitScale();
+    GetTransform()->SetLocalScale({scale, scale, 1.0f});
+}
+
+float UISHTScaleWithAlpha::FitScale() const {
+    const engine::RectTransform* rect = engine::RectTransform::Of(GetGameObject());
+    const engine::RectTransform* parent = rect != nullptr ? rect->GetParentRect() : nullptr;
+    if (parent == nullptr || rect->Width() <= 0.0f || rect->Height() <= 0.0f) {
+        return 1.0f;
+    }
+    const float room = std::min((parent->Width() - 2.0f * FIT_MARGIN) / rect->Width(),
+                                (parent->Height() - 2.0f * FIT_MARGIN) / rect->Height());
+    return room > 0.0f ? std::min(1.0f, room) : 1.0f;
 }
 
 engine::FieldList<UISHTScaleWithAlpha> UISHTScaleWithAlpha::Fields() {

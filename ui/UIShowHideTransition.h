@@ -91,7 +91,14 @@ protected:
 /// Fades and scales the element (local scale (v, v, 1)).
 class UISHTScaleWithAlpha : public UIShowHideTransition {
 public:
+    /// Space kept between a shrunk element and its parent's edges, UI units.
+    static constexpr float FIT_MARGIN = 16.0f;
+
+    /// The element's scale is the transition value times FitScale().
     void SetTransitionValue(float value) override;
+    /// 1, or less for an element larger than its parent: the factor that fits it inside with FIT_MARGIN to
+    /// spare (a portrait window on a landscape screen).
+    float FitScale() const;
     static engine::FieldList<UISHTScaleWithAlpha> Fields();
 
 protected:

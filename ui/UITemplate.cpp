@@ -33,6 +33,7 @@
 #include "ui/Overlay.h"
 #include "ui/ads/RewardedAdTicketAni.h"
 #include "ui/ScreenGameplayHelp.h"
+#include "ui/SmallUIComponents.h"
 #include "ui/SphereSprites.h"
 #include "ui/Screens.h"
 #include "ui/StarsDisplay.h"
@@ -361,6 +362,7 @@ void BuildUITemplate(GameObject& root) {
         auto* label = n->AddComponent<InGameNotificationLabel>();
         label->label = b.Label(n, "+1", 90, Hex(UIStyle::YELLOW), engine::TextAnchor::MiddleCenter, true);
         label->outline = n->GetComponent<engine::Outline>();
+        label->ceiling = RectTransform::Of(ui->levelProgressDisplay->GetGameObject());
         ui->inGameNotificationLabel = label;
         n->SetActive(false);
         label->isVisible = false;
@@ -405,6 +407,12 @@ void BuildUITemplate(GameObject& root) {
     {
         auto* start = b.Button<UIButtonStart>(menu, "ButtonStart", {0.5f, 0}, {0, 380}, {620, 170}, UIStyle::GREEN);
         b.LabelChild(start->moveTarget->GetGameObject(), "Label", "PLAY", 84, Color::White(), {0, 0}, {600, 150});
+        // The menu's ball rests with its lowest point about 0.22 of the screen's height above the bottom: the
+        // button's top stays at least 20 units under it.
+        auto* clearance = start->GetGameObject()->AddComponent<HeightFractionPosition>();
+        clearance->fraction = 0.21f;
+        clearance->offset = -105.0f;
+        clearance->maxY = 380.0f;
         ui->buttonStart = start;
 
         // Hangs from the top: the menu moves it between two heights by the RV-ticket switch.
@@ -527,7 +535,8 @@ void BuildUITemplate(GameObject& root) {
         g->isVisible = false;
         ui->screenGameplayHelp = g;
 
-        GameObject* skipHelp = b.Rect(hud, "ScreenSkipForwardHelp", {1, 0}, {-150, 330}, {420, 120});
+        // Over the skip button, its right edge in line with the button's (40 units in from the screen's edge).
+        GameObject* skipHelp = b.Rect(hud, "ScreenSkipForwardHelp", {1, 0}, {-250, 330}, {420, 120});
         auto* s = skipHelp->AddComponent<ScreenSkipForwardHelp>();
         GameObject* page = b.Stretch(skipHelp, "Page0");
         b.Image(page, UIStyle::SPRITE_PILL, Hex("FFFFFFF2"), true);

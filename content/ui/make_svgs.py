@@ -101,6 +101,19 @@ SHAPES = {
     "IconHand": svg(128, 128, '<path d="M50 120 L40 76 Q36 62 48 62 L54 70 L54 20 Q54 8 64 8 Q74 8 74 20 L74 56 '
                               'Q96 56 104 66 L100 104 Q96 120 80 120 Z" fill="#fff" stroke="#3b2a5c" '
                               'stroke-width="6" stroke-linejoin="round"/>'),
+    # Haptics off: the same hand crossed out like the music, so each toggle keeps its own picture when off.
+    "IconHandOff": svg(128, 128, '<mask id="m"><rect width="128" height="128" fill="#fff"/><path d="M14 14 L114 '
+                                 '114" stroke="#000" stroke-width="26"/></mask><g mask="url(#m)"><path d="M50 120 '
+                                 'L40 76 Q36 62 48 62 L54 70 L54 20 Q54 8 64 8 Q74 8 74 20 L74 56 Q96 56 104 66 '
+                                 'L100 104 Q96 120 80 120 Z" fill="#fff" stroke="#3b2a5c" stroke-width="6" '
+                                 'stroke-linejoin="round"/></g><path d="M14 14 L114 114" stroke="#fff" '
+                                 'stroke-width="12" stroke-linecap="round"/>'),
+    # A plain padlock on a dark disc, readable over any button colour at small sizes.
+    "IconLock": svg(128, 128, '<circle cx="64" cy="64" r="62" fill="#2a2040" opacity="0.9"/><path d="M44 60 V44 '
+                              'Q44 24 64 24 Q84 24 84 44 V60" fill="none" stroke="#fff" stroke-width="11"/>'
+                              '<rect x="32" y="56" width="64" height="50" rx="10" fill="#fff"/><circle cx="64" '
+                              'cy="76" r="7" fill="#2a2040"/><rect x="60" y="78" width="8" height="16" rx="3" '
+                              'fill="#2a2040"/>'),
     "IconArrow": svg(128, 128, '<polygon points="8,44 72,44 72,14 120,64 72,114 72,84 8,84" fill="#fff"/>'),
     "IconPlus": svg(64, 64, '<path d="M32 8 L32 56 M8 32 L56 32" stroke="#fff" stroke-width="14" '
                             'stroke-linecap="round"/>'),

@@ -8,7 +8,9 @@
 #include "ball/GameplayRig.h"
 #include "ball/SphereManager.h"
 #include "ball/VisualSphereView.h"
+#include "core/EconomySettings.h"
 #include "core/GameConfig.h"
+#include "level/Environment.h"
 #include "level/Level.h"
 #include "level/LevelLinks.h"
 
@@ -105,6 +107,15 @@ bool EditorPlayTest::Start(const std::string& templateText, const std::string& n
         gameplay = engine::Ref<Gameplay>(rig);
         InstallLevelLinks();
         LinkGameplay(rig);
+    }
+    // As the game's level manager and menu set a level up: its coins (group 0) and its key, and the world's
+    // light, ambient, fog and sky (the level's own world, else the first world a player owns), so the run looks
+    // as it will in the game.
+    loaded->PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
+    loaded->PrepareActiveCollectableKey(0, 0);
+    if (EnvironmentSetter* setter = EnvironmentSetter::instance()) {
+        setter->SetUpEnvironment(loaded->environmentID > 0 ? loaded->environmentID
+                                                           : EconomySettings::environments.front());
     }
     loaded->Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), false);
     loaded->SetEnablePhysics(true);

@@ -71,6 +71,49 @@ std::string ItemLabel(LevelItem* item) {
 /// Draws the widget of one value; true when the user changed it.
 bool DrawValue(const char* label, const engine::TypeDesc& type, void* value, bool editable);
 
+/// Narrowest field widget, pixels: below it the panel scrolls sideways instead.
+constexpr float MIN_FIELD_WIDTH = 90.0f;
+
+/// Sizes the next widget to leave its label (and a suffix drawn after it on the same line) room inside the panel,
+/// so that labels end at the panel's edge instead of past it. A label too long for that goes on a line of its own
+/// over a full-width widget; the returned text is what the widget is to be labelled with.
+std::string FitNextItem(const char* label, const char* suffix = nullptr) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float after = suffix != nullptr ? ImGui::CalcTextSize(suffix).x + style.ItemSpacing.x : 0.0f;
+    const float room = ImGui::CalcTextSize(label, nullptr, true).x + style.ItemInnerSpacing.x + after;
+    const float avail = ImGui::GetContentRegionAvail().x;
+    if (avail - room >= MIN_FIELD_WIDTH) {
+        ImGui::SetNextItemWidth(avail - room);
+        return label;
+    }
+    ImGui::TextWrapped("%s", label);
+    ImGui::SetNextItemWidth(std::max(MIN_FIELD_WIDTH, avail - after));
+    return std::string("##") + label;
+}
+
+/// Greyed-out text that wraps at the panel's edge.
+void DisabledWrapped(const char* text) {
+    ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyle().Colors[ImGuiCol_TextDisabled]);
+    ImGui::TextWrapped("%s", text);
+    ImGui::PopStyleColor();
+}
+
+/// Default panel widths, pixels: room for the longest field names beside their widgets on a 1280-wide window.
+constexpr float HIERARCHY_WIDTH = 300.0f;
+constexpr float INSPECTOR_WIDTH = 440.0f;
+/// Indent of each anchoring level in the hierarchy, pixels.
+constexpr float HIERARCHY_INDENT = 12.0f;
+
+/// Places the next button on the current line when it fits there, else on a new line.
+void SameLineIfFits(const char* nextLabel) {
+    const ImGuiStyle& style = ImGui::GetStyle();
+    const float width = ImGui::CalcTextSize(nextLabel, nullptr, true).x + 2.0f * style.FramePadding.x;
+    const float right = ImGui::GetItemRectMax().x + style.ItemSpacing.x + width;
+    if (right <= ImGui::GetWindowPos().x + ImGui::GetWindowContentRegionMax().x) {
+        ImGui::SameLine();
+    }
+}
+
 bool DrawRecord(const engine::RecordDesc& record, void* value, bool editable) {
     bool changed = false;
     for (const engine::FieldDesc& field : record.fields) {
@@ -93,7 +136,9 @@ bool DrawValue(const char* label, const engine::TypeDesc& type, void* value, boo
     case FieldKind::Int:
     case FieldKind::Enum: {
         long long v = type.intSigned ? type.getSigned(value) : static_cast<long long>(type.getUnsigned(value));
-        if (ImGui::InputScalar(label, ImGuiDataType_S64, &v, nullptr, nullptr, nullptr,
+        const std::string suffix = type.kind == FieldKind::Enum ? "(" + type.name + ")" : std::string();
+        const std::string shown = FitNextItem(label, suffix.empty() ? nullptr : suffix.c_str());
+        if (ImGui::InputScalar(shown.c_str(), ImGuiDataType_S64, &v, nullptr, nullptr, nullptr,
                                ImGuiInputTextFlags_EnterReturnsTrue)) {
             if (type.intSigned) {
                 type.setSigned(value, v);
@@ -104,21 +149,22 @@ bool DrawValue(const char* label, const engine::TypeDesc& type, void* value, boo
         }
         if (type.kind == FieldKind::Enum) {
             ImGui::SameLine();
-            ImGui::TextDisabled("(%s)", type.name.c_str());
+            ImGui::TextDisabled("%s", suffix.c_str());
         }
         break;
     }
     case FieldKind::Float:
-        changed = ImGui::DragFloat(label, static_cast<float*>(value), 0.05f);
+        changed = ImGui::DragFloat(FitNextItem(label).c_str(), static_cast<float*>(value), 0.05f);
         break;
     case FieldKind::Double:
-        changed = ImGui::DragScalar(label, ImGuiDataType_Double, value, 0.05f);
+        changed = ImGui::DragScalar(FitNextItem(label).c_str(), ImGuiDataType_Double, value, 0.05f);
         break;
     case FieldKind::String: {
         auto* text = static_cast<std::string*>(value);
         char buffer[256];
         std::snprintf(buffer, sizeof(buffer), "%s", text->c_str());
-        if (ImGui::InputText(label, buffer, sizeof(buffer), ImGuiInputTextFlags_EnterReturnsTrue)) {
+        if (ImGui::InputText(FitNextItem(label).c_str(), buffer, sizeof(buffer),
+                             ImGuiInputTextFlags_EnterReturnsTrue)) {
             *text = buffer;
             changed = true;
         }
@@ -128,7 +174,7 @@ bool DrawValue(const char* label, const engine::TypeDesc& type, void* value, boo
         auto* q = static_cast<engine::Quaternion*>(value);
         Vector3 euler = q->EulerAngles();
         float e[3] = {euler.x, euler.y, euler.z};
-        if (ImGui::DragFloat3(label, e, 0.5f)) {
+        if (ImGui::DragFloat3(FitNextItem(label).c_str(), e, 0.5f)) {
             *q = engine::Quaternion::Euler(e[0], e[1], e[2]);
             changed = true;
         }
@@ -139,9 +185,10 @@ bool DrawValue(const char* label, const engine::TypeDesc& type, void* value, boo
     case FieldKind::Vector4:
     case FieldKind::Color: {
         float* first = type.component(value, 0);
-        changed = type.componentCount == 2   ? ImGui::DragFloat2(label, first, 0.02f)
-                  : type.componentCount == 3 ? ImGui::DragFloat3(label, first, 0.02f)
-                                             : ImGui::DragFloat4(label, first, 0.02f);
+        const std::string shown = FitNextItem(label);
+        changed = type.componentCount == 2   ? ImGui::DragFloat2(shown.c_str(), first, 0.02f)
+                  : type.componentCount == 3 ? ImGui::DragFloat3(shown.c_str(), first, 0.02f)
+                                             : ImGui::DragFloat4(shown.c_str(), first, 0.02f);
         break;
     }
     case FieldKind::Record:
@@ -197,7 +244,7 @@ bool DrawValue(const char* label, const engine::TypeDesc& type, void* value, boo
         break;
     case FieldKind::ObjectRef: {
         engine::Object* object = type.getObject(value);
-        ImGui::Text("%s: %s", label, object ? object->GetName().c_str() : "(none)");
+        ImGui::TextWrapped("%s: %s", label, object ? object->GetName().c_str() : "(none)");
         break;
     }
     case FieldKind::Shared:
@@ -446,15 +493,19 @@ void LevelEditorApp::DrawLevelBar() {
 void LevelEditorApp::DrawHierarchy() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({0, 60}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({240, display.y - 80}, ImGuiCond_FirstUseEver);
-    ImGui::Begin("Hierarchy");
+    ImGui::SetNextWindowSize({HIERARCHY_WIDTH, display.y - 80}, ImGuiCond_FirstUseEver);
+    // Deep anchoring trees scroll sideways rather than losing the ends of their names at the panel's edge.
+    ImGui::Begin("Hierarchy", nullptr, ImGuiWindowFlags_HorizontalScrollbar);
     if (ImGui::Selectable("LEVEL", inspectController)) {
         inspectController = true;
         editor.Select(nullptr);
     }
+    // A narrow indent: anchoring chains run eight and more deep, and each level would push names further out.
+    ImGui::PushStyleVar(ImGuiStyleVar_IndentSpacing, HIERARCHY_INDENT);
     for (LevelItem* item : editor.RootItems()) {
         DrawHierarchyNode(item, 0);
     }
+    ImGui::PopStyleVar();
     ImGui::Separator();
     LevelItem* selected = editor.Selected();
     if (ImGui::BeginMenu(selected ? "Create on selection" : "Create")) {
@@ -470,11 +521,11 @@ void LevelEditorApp::DrawHierarchy() {
         if (ImGui::Button("Duplicate")) {
             editor.Duplicate(selected);
         }
-        ImGui::SameLine();
+        SameLineIfFits("Clone with children");
         if (ImGui::Button("Clone with children")) {
             editor.CloneWithChildren(selected);
         }
-        ImGui::SameLine();
+        SameLineIfFits("Delete");
         if (ImGui::Button("Delete")) {
             editor.Delete(selected);
         }
@@ -489,7 +540,9 @@ void LevelEditorApp::DrawHierarchy() {
             int type = static_cast<int>(controller->collectableGroupsTypes[g]);
             bool changed = ImGui::Checkbox("##on", &enabled);
             ImGui::SameLine();
-            ImGui::SetNextItemWidth(120);
+            ImGui::SetNextItemWidth(std::max(MIN_FIELD_WIDTH, ImGui::GetContentRegionAvail().x -
+                                                                  ImGui::CalcTextSize("Group 0").x -
+                                                                  2.0f * ImGui::GetStyle().ItemSpacing.x));
             changed |= ImGui::Combo("##type", &type, "coin\0banana\0");
             ImGui::SameLine();
             ImGui::Text("Group %d", g);
@@ -538,8 +591,9 @@ void LevelEditorApp::DrawHierarchyNode(LevelItem* item, int depth) {
 
 void LevelEditorApp::DrawInspector() {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos({display.x - 340, 70}, ImGuiCond_FirstUseEver);
-    ImGui::SetNextWindowSize({340, display.y - 80}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowPos({display.x - INSPECTOR_WIDTH, 70}, ImGuiCond_FirstUseEver);
+    ImGui::SetNextWindowSize({INSPECTOR_WIDTH, display.y - 80}, ImGuiCond_FirstUseEver);
+    // No sideways scrolling here: the fields fit their labels to the panel and texts wrap at its edge.
     ImGui::Begin("Inspector");
     engine::Component* inspected = nullptr;
     LevelItem* item = editor.Selected();
@@ -548,9 +602,11 @@ void LevelEditorApp::DrawInspector() {
     } else if (item) {
         inspected = item;
         ImGui::Text("%s", ItemLabel(item).c_str());
-        ImGui::TextDisabled("mesh %d vertices, %d triangles; collider %d vertices, %d triangles",
-                            item->meshStats.vertices, item->meshStats.triangles / 3, item->colliderStats.vertices,
-                            item->colliderStats.triangles / 3);
+        ImGui::PushStyleColor(ImGuiCol_Text, ImGui::GetStyle().Colors[ImGuiCol_TextDisabled]);
+        ImGui::TextWrapped("mesh %d vertices, %d triangles; collider %d vertices, %d triangles",
+                           item->meshStats.vertices, item->meshStats.triangles / 3, item->colliderStats.vertices,
+                           item->colliderStats.triangles / 3);
+        ImGui::PopStyleColor();
         bool invalid = false;
         if (auto* t = dynamic_cast<LevelTerrainGeometry*>(item)) {
             invalid = t->editorWarningInvalidBackbone;
@@ -558,7 +614,9 @@ void LevelEditorApp::DrawInspector() {
             invalid = p->editorWarningInvalidBackbone;
         }
         if (invalid) {
-            ImGui::TextColored({1.0f, 0.35f, 0.3f, 1.0f}, "The path is invalid: the meshes were kept as they were");
+            ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(1.0f, 0.35f, 0.3f, 1.0f));
+            ImGui::TextWrapped("The path is invalid: the meshes were kept as they were");
+            ImGui::PopStyleColor();
         }
         if (auto* portal = dynamic_cast<LevelPortalLocation*>(item); portal && ImGui::Button("Default location")) {
             editor.SetDefaultLocation(*portal);
@@ -585,7 +643,7 @@ void LevelEditorApp::DrawInspector() {
             editor.FieldsChanged(*inspected);
         }
     } else {
-        ImGui::TextDisabled("Select an item in the hierarchy or click it in the view");
+        DisabledWrapped("Select an item in the hierarchy or click it in the view");
     }
     ImGui::End();
 }
@@ -612,7 +670,7 @@ void LevelEditorApp::DrawAnchoring(LevelItem& item) {
     }
     LevelItem* parent =
         pickParent > 0 && pickParent <= static_cast<int>(items.size()) ? items[pickParent - 1] : nullptr;
-    if (ImGui::BeginCombo("parent", parent ? ItemLabel(parent).c_str() : "(none)")) {
+    if (ImGui::BeginCombo(FitNextItem("parent").c_str(), parent ? ItemLabel(parent).c_str() : "(none)")) {
         if (ImGui::Selectable("(none)", parent == nullptr)) {
             pickParent = 0;
         }
@@ -624,8 +682,9 @@ void LevelEditorApp::DrawAnchoring(LevelItem& item) {
         ImGui::EndCombo();
     }
     if (parent) {
-        ImGui::SliderInt("parent surface", &pickSurface, 0, std::max(0, parent->GetSurfacesCount() - 1));
-        ImGui::SliderFloat2("parent point", pickPoint, 0.0f, 1.0f);
+        ImGui::SliderInt(FitNextItem("parent surface").c_str(), &pickSurface, 0,
+                         std::max(0, parent->GetSurfacesCount() - 1));
+        ImGui::SliderFloat2(FitNextItem("parent point").c_str(), pickPoint, 0.0f, 1.0f);
     }
     ImGui::Checkbox("lock world", &lockWorld);
     ImGui::SameLine();
@@ -633,12 +692,12 @@ void LevelEditorApp::DrawAnchoring(LevelItem& item) {
     if (ImGui::Button("Anchor")) {
         editor.Reanchor(&item, parent, pickSurface, {pickPoint[0], pickPoint[1]}, lockWorld, lockParent);
     }
-    ImGui::SliderInt("pivot surface", &pivotSurface, 0, std::max(0, item.GetSurfacesCount() - 1));
-    ImGui::SliderFloat2("pivot point", pivotPoint, 0.0f, 1.0f);
+    ImGui::SliderInt(FitNextItem("pivot surface").c_str(), &pivotSurface, 0, std::max(0, item.GetSurfacesCount() - 1));
+    ImGui::SliderFloat2(FitNextItem("pivot point").c_str(), pivotPoint, 0.0f, 1.0f);
     if (ImGui::Button("Set pivot")) {
         editor.SetPivot(&item, pivotSurface, {pivotPoint[0], pivotPoint[1]}, lockWorld, lockParent);
     }
-    ImGui::TextDisabled("Drag the coloured handles in the view to move the offset");
+    DisabledWrapped("Drag the coloured handles in the view to move the offset");
 }
 
 void LevelEditorApp::DrawOverlay() {

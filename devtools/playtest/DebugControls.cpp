@@ -272,11 +272,12 @@ void DebugControls::DrawMenu(float fontSize) {
     if (Button(l.Level(), CurrentLevelText(), fontSize, Color::Cyan())) {
         UnlockNextLevel();
     }
-    engine::Gui::Label(l.Coins(), CoinsText(), fontSize, Color::Black());
-    if (Button(l.CoinsMinus(), "- " + std::to_string(COINS_STEP) + "C", fontSize, Color::Black())) {
+    // Captions are light: the buttons' faces are dark, and the coins line gets a dark box of its own.
+    engine::Gui::Box(l.Coins(), CoinsText(), Color(0.10f, 0.12f, 0.20f, 0.92f), fontSize);
+    if (Button(l.CoinsMinus(), "- " + std::to_string(COINS_STEP) + "C", fontSize, Color::White())) {
         AddCoins(-COINS_STEP);
     }
-    if (Button(l.CoinsPlus(), "+ " + std::to_string(COINS_STEP) + "C", fontSize, Color::Black())) {
+    if (Button(l.CoinsPlus(), "+ " + std::to_string(COINS_STEP) + "C", fontSize, Color::White())) {
         AddCoins(COINS_STEP);
     }
     if (Button(l.Xmass(), XmassText(), fontSize, Color::White())) {

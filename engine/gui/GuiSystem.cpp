@@ -203,9 +203,14 @@ bool Gui::Button(Rect rect, const std::string& text, float fontSize, Color conte
         ImGui::PushFont(bold);
     }
     ImGui::SetCursorPos({rect.x, rect.y});
+    // An opaque dark face: the developer buttons float over a bright game scene and carry bright captions
+    // (cyan, yellow, green, white), which read poorly on the default style's see-through blue.
+    ImGui::PushStyleColor(ImGuiCol_Button, ImVec4(0.10f, 0.12f, 0.20f, 0.92f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonHovered, ImVec4(0.18f, 0.22f, 0.36f, 0.95f));
+    ImGui::PushStyleColor(ImGuiCol_ButtonActive, ImVec4(0.26f, 0.32f, 0.52f, 1.0f));
     ImGui::PushStyleColor(ImGuiCol_Text, ToIm(content));
     const bool clicked = ImGui::Button(text.c_str(), {rect.width, rect.height});
-    ImGui::PopStyleColor();
+    ImGui::PopStyleColor(4);
     if (bold != nullptr) {
         ImGui::PopFont();
     }

@@ -70,7 +70,8 @@ namespace Gui {
 void Label(Rect rect, const std::string& text, float fontSize = 22.0f, Color color = Color::White(), int alignment = 0);
 /// A filled box with an optional centred caption.
 void Box(Rect rect, const std::string& text = {}, Color background = Color(0, 0, 0, 0.6f), float fontSize = 22.0f);
-/// A bold button; true in the frame it was clicked.
+/// A bold button on an opaque dark face, so that bright captions read over any scene; true in the frame it was
+/// clicked.
 bool Button(Rect rect, const std::string& text, float fontSize = 22.0f, Color content = Color::White());
 } // namespace Gui
 

@@ -11,7 +11,12 @@
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
 
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
+#include "core/EconomySettings.h"
+#include "level/Environment.h"
+#include "level/Level.h"
+#include "level/ResourceHandler.h"
 #include "engine/storage/Preferences.h"
 #include "tests/support/PhysicsFixture.h"
 #include "tests/support/TempDir.h"
@@ -299,6 +304,15 @@ TEST_F(LevelEditorTest, PlayTestRunsTheBakedLevelAndComesBackToEditing) {
     }
     EXPECT_TRUE(editor->PlayTest()->BallStarted());
     EXPECT_FALSE(Vexa::AuthoringHost::editing);
+    // Set up as the game sets a level up: its coins are out and the world's light is on.
+    EXPECT_FALSE(level->currentCollectables.empty());
+    const std::shared_ptr<Vexa::Environment> firstWorld =
+        Vexa::ResourceHandler::LoadEnvironment(Vexa::EconomySettings::environments.front());
+    ASSERT_NE(firstWorld, nullptr);
+    const engine::Color ambient = engine::RenderSettings::GetAmbientLight();
+    EXPECT_NEAR(ambient.r, firstWorld->ambientColor.r, 1e-4f);
+    EXPECT_NEAR(ambient.g, firstWorld->ambientColor.g, 1e-4f);
+    EXPECT_NEAR(ambient.b, firstWorld->ambientColor.b, 1e-4f);
 
     editor->StopPlayTest();
     EXPECT_FALSE(editor->IsPlayTesting());

@@ -8,6 +8,7 @@ list(APPEND VEXA_FLOW_TESTS
     menu/MenuWindowsTest.cpp
     menu/OfflineEarningsTest.cpp
     menu/PickGameTest.cpp
+    menu/ScreenLayoutTest.cpp
     menu/SettingsTest.cpp
     menu/TimedChestTest.cpp
     menu/WheelScreenTest.cpp)

@@ -95,7 +95,8 @@ TEST_F(AdViews, OverlayComesFromItsTemplateAndFollowsTheRewardedFlow) {
     EXPECT_TRUE(view->loadingDots->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(video->IsShown());
     EXPECT_TRUE(video->canvas->IsEnabled());
-    EXPECT_EQ(video->placementLabel->GetText(), "skip_RV");
+    // The player reads what earns the reward, not the placement's internal name.
+    EXPECT_EQ(video->hintLabel->GetText(), "WATCH TO THE END FOR YOUR REWARD");
 
     w.Run(2.0f); // video 1 s, then reward and close
     EXPECT_EQ(grants, 1);

@@ -206,13 +206,14 @@ void BuildAdControllerUITemplate(GameObject& root) {
     videoObject->GetTransform()->Find("Shade")->GetGameObject()->GetComponent<engine::Image>()->SetColor(
         ColorUtils::FromHex("1B1235"));
     auto* screen = videoObject->AddComponent<AdVideoScreen>();
-    k.Label(videoObject, "Title", "SPONSORED VIDEO", 64, ColorUtils::FromHex("FFFFFF"), {0, 520}, {900, 100});
-    k.Image(k.Rect(videoObject, "Play", {0.5f, 0.5f}, {0, 140}, {420, 420}), SPRITE_VIDEO, Color::White());
-    screen->placementLabel =
-        k.Label(videoObject, "Placement", "", 40, ColorUtils::FromHex("B9A8E6"), {0, -160}, {900, 70});
+    // Stacked about the middle within 430 units up and down: a landscape window leaves the canvas 1080 high.
+    k.Label(videoObject, "Title", "SPONSORED VIDEO", 64, ColorUtils::FromHex("FFFFFF"), {0, 370}, {900, 100});
+    k.Image(k.Rect(videoObject, "Play", {0.5f, 0.5f}, {0, 120}, {340, 340}), SPRITE_VIDEO, Color::White());
+    screen->hintLabel = k.Label(videoObject, "Hint", "WATCH TO THE END FOR YOUR REWARD", 40,
+                                ColorUtils::FromHex("B9A8E6"), {0, -120}, {900, 70});
     screen->countdownLabel =
-        k.Label(videoObject, "Countdown", "", 72, ColorUtils::FromHex(UIStyle::YELLOW), {0, -280}, {900, 110});
-    GameObject* bar = k.Rect(videoObject, "Progress", {0.5f, 0.5f}, {0, -400}, {760, 28});
+        k.Label(videoObject, "Countdown", "", 72, ColorUtils::FromHex(UIStyle::YELLOW), {0, -230}, {900, 110});
+    GameObject* bar = k.Rect(videoObject, "Progress", {0.5f, 0.5f}, {0, -330}, {760, 28});
     k.Image(bar, UIStyle::SPRITE_PILL, ColorUtils::FromHex("FFFFFF33"), true);
     GameObject* fill = k.Rect(bar, "Fill", {0.0f, 0.5f}, {0, 0}, {760, 28});
     RectTransform::Of(fill)->SetPivot({0.0f, 0.5f});

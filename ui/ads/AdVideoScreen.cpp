@@ -45,9 +45,6 @@ void AdVideoScreen::Update() {
     if (countdownLabel != nullptr) {
         countdownLabel->SetText(CountdownText(elapsed, length));
     }
-    if (placementLabel != nullptr) {
-        placementLabel->SetText(sdk::AdMediation::ShowingPlacement());
-    }
     if (progressFill != nullptr) {
         const float t = length > 0.0 ? engine::Mathf::Clamp01(static_cast<float>(elapsed / length)) : 1.0f;
         progressFill->GetTransform()->SetLocalScale({t, 1.0f, 1.0f});
@@ -78,7 +75,7 @@ engine::FieldList<AdVideoScreen> AdVideoScreen::Fields() {
     return engine::FieldList<AdVideoScreen>("AdVideoScreen")
         .Add("canvas", &AdVideoScreen::canvas)
         .Add("countdownLabel", &AdVideoScreen::countdownLabel)
-        .Add("placementLabel", &AdVideoScreen::placementLabel)
+        .Add("hintLabel", &AdVideoScreen::hintLabel)
         .Add("progressFill", &AdVideoScreen::progressFill)
         .Add("buttonClose", &AdVideoScreen::buttonClose);
 }

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 using namespace engine;
@@ -82,6 +84,32 @@ TEST_F(GuiSystemTest, DrawsBoxesAndClicksButtonsFromScriptedMouse) {
     Input::State().PlayScript(std::move(s));
     world->Step(6);
     EXPECT_EQ(clicks, 1);
+}
+
+/// Relative luminance of an sRGB colour (0..1 channels), as contrast ratios use it.
+float Luminance(float r, float g, float b) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    return 0.2126f * linear(r) + 0.7152f * linear(g) + 0.0722f * linear(b);
+}
+
+TEST_F(GuiSystemTest, ButtonCaptionsReadOverABrightScene) {
+    GuiSystem gui(renderer.get());
+    gui.AddWindow([&] {
+        Gui::Box({0, 0, WIDTH, HEIGHT}, "", Color(0.75f, 0.88f, 0.95f, 1)); // the game's pale sky and track
+        Gui::Button({40, 80, 240, 80}, "##face", 24, Color::Cyan());
+    });
+    world->Step(2);
+    auto image = renderer->CaptureScreen();
+    ASSERT_NE(image, nullptr);
+    const Color32 face = image->GetPixel32(60, HEIGHT - 100); // inside the button, away from its rounded corners
+    const float faceL = Luminance(face.r / 255.0f, face.g / 255.0f, face.b / 255.0f);
+    // The brightest and the darkest caption colours the developer screens use: cyan and white, green and yellow.
+    for (const Color caption : {Color::Cyan(), Color::White(), Color::Green(), Color(1, 0.92f, 0.016f, 1)}) {
+        const float textL = Luminance(caption.r, caption.g, caption.b);
+        const float contrast = (std::max(textL, faceL) + 0.05f) / (std::min(textL, faceL) + 0.05f);
+        EXPECT_GE(contrast, 4.5f) << "caption (" << caption.r << ", " << caption.g << ", " << caption.b
+                                  << ") on a face of luminance " << faceL;
+    }
 }
 
 TEST_F(GuiSystemTest, SettingsFileLivesInTheDataFolder) {

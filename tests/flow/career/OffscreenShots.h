@@ -26,15 +26,15 @@ public:
     static constexpr int HEIGHT = 960;
 
     /// Creates the presentation and the UI system and attaches both; false when no offscreen context exists.
-    bool Attach(engine::Application& app) {
-        presentation = engine::Presentation::Create(engine::PresentationMode::Offscreen, WIDTH, HEIGHT);
+    bool Attach(engine::Application& app, int width = WIDTH, int height = HEIGHT) {
+        presentation = engine::Presentation::Create(engine::PresentationMode::Offscreen, width, height);
         if (presentation == nullptr) {
             return false;
         }
         // The offscreen context has no window to report its size: the pointer readers get it here.
         engine::ScreenInfo screen;
-        screen.pixelWidth = screen.windowWidth = WIDTH;
-        screen.pixelHeight = screen.windowHeight = HEIGHT;
+        screen.pixelWidth = screen.windowWidth = width;
+        screen.pixelHeight = screen.windowHeight = height;
         engine::Input::State().SetScreen(screen);
         presentation->Attach(app);
         uiSystem = std::make_unique<engine::UiSystem>(&presentation->Renderer());

@@ -15,10 +15,12 @@
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
+#include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/menu/ScreenMenuWindows.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Sprite.h"
 
 namespace menutest {
 namespace {
@@ -89,6 +91,28 @@ TEST_F(MenuSettingsTest, PrivacyAndDataSettingsOpenThePublisherScreens) {
     Click(ui->screenSettings->buttonDataSettings);
     EXPECT_EQ(sdk::PublisherSdk::ShowingScreen(), sdk::PublisherScreen::TrackingPrompt);
     sdk::PublisherSdk::Reset();
+}
+
+TEST_F(MenuSettingsTest, EachToggleKeepsOnePictureForItsMeaningInSettingsAndPause) {
+    menu->ScreenHome_OnSettings();
+    ScreenSettings* settings = ui->screenSettings;
+    ScreenPause* pause = ui->screenPause;
+    pause->EnsureInit();
+    const auto name = [](const std::shared_ptr<engine::Sprite>& sprite) {
+        return sprite != nullptr ? sprite->GetName() : std::string("(none)");
+    };
+    // Music and sound show the same on and off pictures in both windows.
+    EXPECT_EQ(name(settings->buttonMusic->spriteOn), name(pause->buttonMusic->spriteOn));
+    EXPECT_EQ(name(settings->buttonMusic->spriteOff), name(pause->buttonMusic->spriteOff));
+    EXPECT_EQ(name(settings->buttonSound->spriteOn), name(pause->buttonSound->spriteOn));
+    EXPECT_EQ(name(settings->buttonSound->spriteOff), name(pause->buttonSound->spriteOff));
+    // Three meanings, three pictures, on and off alike.
+    const std::set<std::string> on = {name(settings->buttonMusic->spriteOn), name(settings->buttonSound->spriteOn),
+                                      name(settings->buttonHaptic->spriteOn)};
+    const std::set<std::string> off = {name(settings->buttonMusic->spriteOff), name(settings->buttonSound->spriteOff),
+                                       name(settings->buttonHaptic->spriteOff)};
+    EXPECT_EQ(on.size(), 3u);
+    EXPECT_EQ(off.size(), 3u);
 }
 
 TEST_F(MenuSettingsTest, EditedNamesAreCleanedAndCutOnACharacterBoundary) {

@@ -27,10 +27,12 @@ UIButtonToggle* Toggle(engine::GameObject* parent, const std::string& name, engi
     auto* button = go->AddComponent<engine::Button>();
     button->SetTargetGraphic(face);
     engine::GameObject* content = Kit::Rect(go, "Content", {0.5f, 0.5f}, {0, 0}, {180, 180});
-    engine::GameObject* icon = Kit::Rect(content, "Icon", {0.5f, 0.5f}, {0, 10}, {100, 100});
+    // The caption sits where the disc is still wide enough for it: its lower edge 62 units under the centre,
+    // where the 90-unit radius leaves a chord of 130 units.
+    engine::GameObject* icon = Kit::Rect(content, "Icon", {0.5f, 0.5f}, {0, 18}, {88, 88});
     engine::Image* image = Kit::Image(icon, iconOn, engine::Color::White());
     image->SetType(engine::Image::Type::Simple); // icons are whole pictures, not nine-slice art
-    Kit::Label(content, "Label", caption, 30, engine::Color::White(), {0, -62}, {180, 40});
+    Kit::Label(content, "Label", caption, 26, engine::Color::White(), {0, -48}, {130, 28});
     auto* toggle = go->AddComponent<UIButtonToggle>();
     toggle->moveTarget = engine::RectTransform::Of(content);
     toggle->image = image;

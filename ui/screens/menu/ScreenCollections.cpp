@@ -272,6 +272,53 @@ void ScreenBallsCollection::ShowUnlockOffer(int, int priceNew) {
     SetText(buttonUnlockOfferPrice, std::to_string(priceNew));
 }
 
+void ScreenBallsCollection::LateUpdate() {
+    const auto* rect = engine::RectTransform::Of(GetGameObject());
+    if (rect == nullptr || rect->Height() <= 0.0f) {
+        return;
+    }
+    const bool landscape = rect->Width() > rect->Height();
+    if (arrangement != (landscape ? 2 : 1)) {
+        ApplyArrangement(landscape);
+    }
+}
+
+void ScreenBallsCollection::ApplyArrangement(bool landscape) {
+    arrangement = landscape ? 2 : 1;
+    struct Place {
+        const char* path;
+        engine::Vector2 anchor;
+        engine::Vector2 position;
+        float scale;
+    };
+    // Portrait: the authored column under the preview. Landscape: the canvas is about 1080 units high and the
+    // preview (about 390 units across) fills its middle, so the panel and BACK move into the left half, scaled to
+    // the room beside the preview, and the arrows flank SELECT under it, clear of the counters in the top left.
+    static const Place PORTRAIT[] = {
+        {"ButtonPrev", {0.0f, 0.5f}, {110, 260}, 1.0f},   {"ButtonNext", {1.0f, 0.5f}, {-110, 260}, 1.0f},
+        {"Buttons", {0.5f, 0.0f}, {0, 930}, 1.0f},        {"Collection", {0.5f, 0.0f}, {0, 520}, 1.0f},
+        {"ButtonExit", {0.5f, 0.0f}, {0, 120}, 1.0f},
+    };
+    static const Place LANDSCAPE[] = {
+        {"ButtonPrev", {0.5f, 0.5f}, {-330, -330}, 1.0f}, {"ButtonNext", {0.5f, 0.5f}, {330, -330}, 1.0f},
+        {"Buttons", {0.5f, 0.5f}, {0, -330}, 1.0f},       {"Collection", {0.0f, 0.5f}, {370, 60}, 0.66f},
+        {"ButtonExit", {0.0f, 0.5f}, {370, -280}, 1.0f},
+    };
+    const auto apply = [this](const Place(&places)[5]) {
+        for (const Place& place : places) {
+            engine::Transform* t = GetTransform()->Find(place.path);
+            auto* child = t != nullptr ? engine::RectTransform::Of(t->GetGameObject()) : nullptr;
+            if (child == nullptr) {
+                continue; // a template of its own arrangement
+            }
+            child->SetAnchors(place.anchor, place.anchor);
+            child->SetAnchoredPosition(place.position);
+            child->GetTransform()->SetLocalScale({place.scale, place.scale, 1.0f});
+        }
+    };
+    apply(landscape ? LANDSCAPE : PORTRAIT);
+}
+
 engine::FieldList<ScreenBallsCollection> ScreenBallsCollection::Fields() {
     return engine::FieldList<ScreenBallsCollection>("ScreenBallsCollection")
         .Base<UIItem>()

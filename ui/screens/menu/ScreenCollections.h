@@ -139,11 +139,18 @@ public:
     void ShowUnlock(int price, bool haveCoins);
     /// Shows the rewarded unlock with the new price (all the player's coins); the old price is not shown.
     void ShowUnlockOffer(int priceOld, int priceNew);
+    /// Switches between the portrait and the landscape arrangement when the canvas turns.
+    void LateUpdate() override;
     static engine::FieldList<ScreenBallsCollection> Fields();
 
 private:
     /// The default layout, built when the template gives none.
     void BuildContent();
+    /// Lays the screen out around the 3D preview, which stands in the middle of the screen.
+    void ApplyArrangement(bool landscape);
+
+    /// The arrangement last applied: 0 none yet, 1 portrait, 2 landscape.
+    int arrangement = 0;
 };
 
 /// The older ball carousel.

@@ -8,6 +8,7 @@
 #include "ui/CoinsDisplay.h"
 #include "ui/HelpArrow.h"
 #include "ui/HudButtons.h"
+#include "ui/SmallUIComponents.h"
 #include "ui/UIButton.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
 #include "ui/ColorUtils.h"
@@ -94,8 +95,9 @@ void ScreenHome::BuildContent() {
         buttonRacesTickets = display;
         buttonRaces->ticketsContainer = tickets;
         buttonRaces->ticketsCounter = display->text;
-        buttonRacesLock = MKit::Icon(buttonRaces->moveTarget->GetGameObject(), "Lock", UIStyle::ICON_KEY, {60, -10},
-                                     {60, 60}, engine::Color::White())
+        // A padlock badge over the ticket's corner while the races are closed.
+        buttonRacesLock = MKit::Icon(buttonRaces->moveTarget->GetGameObject(), "Lock", UIStyle::ICON_LOCK, {46, 4},
+                                     {84, 84}, engine::Color::White())
                               ->GetGameObject();
         buttonRacesLock->SetActive(false);
     }
@@ -131,8 +133,11 @@ void ScreenHome::BuildContent() {
         buttonTimedChest->isVisible = false;
     }
 
-    // The call to action over the start button.
-    callToActionContainer = Kit::Rect(root, "CallToAction", {0.5f, 0}, {0, 560}, {700, 80});
+    // The call to action over the menu's ball, whose top stands about 0.42 of the screen's height up.
+    callToActionContainer = Kit::Rect(root, "CallToAction", {0.5f, 0}, {0, 866}, {700, 80});
+    auto* overBall = callToActionContainer->AddComponent<HeightFractionPosition>();
+    overBall->fraction = 0.42f;
+    overBall->offset = 60.0f;
     callToActionLabel =
         MKit::Title(callToActionContainer, "Label", "SWIPE TO ROLL", 46, {0.5f, 0.5f}, {0, 0}, {700, 80});
 }
@@ -213,8 +218,10 @@ void ScreenHome::Update() {
     // rewarded coins button, which keep their sizes.
     const float ratio = rect->Height() / REFERENCE_HEIGHT;
     const float fit = ratio >= 1.0f ? 1.0f : std::max(0.3f, 0.9f * ratio);
-    if (std::abs(fit - heightFit) > 0.001f) {
+    const bool landscape = rect->Width() > rect->Height();
+    if (std::abs(fit - heightFit) > 0.001f || landscape != landscapeLayout) {
         heightFit = fit;
+        landscapeLayout = landscape;
         ApplyScale();
     }
 }
@@ -247,10 +254,10 @@ void ScreenHome::ApplyScale() {
     }
     if (buttonTimedChest != nullptr) {
         buttonTimedChest->GetTransform()->SetLocalScale(uniform(scale * heightFit));
-        // Under the counters on a portrait screen; beside them, where a wide screen has room, on a short one.
+        // Beside the counters where a landscape screen leaves room left of the level title; under them on any
+        // portrait screen, where beside them it would cover the title.
         if (auto* chest = engine::RectTransform::Of(buttonTimedChest->GetGameObject())) {
-            chest->SetAnchoredPosition(heightFit < 1.0f ? engine::Vector2{440.0f, -150.0f}
-                                                        : engine::Vector2{125.0f, -390.0f});
+            chest->SetAnchoredPosition(landscapeLayout ? engine::Vector2{440.0f, -150.0f} : engine::Vector2{125.0f, -390.0f});
         }
     }
 }

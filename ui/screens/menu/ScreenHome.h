@@ -87,6 +87,8 @@ private:
     float scale = 1.0f;
     /// Canvas height over the portrait reference height, at most 1 (below 1 on a landscape window).
     float heightFit = 1.0f;
+    /// The canvas was wider than high at the last layout (the chest then sits beside the counters).
+    bool landscapeLayout = false;
     /// The side buttons with their authored anchored positions, taken when the fit first changes.
     std::vector<std::pair<engine::RectTransform*, engine::Vector2>> sideLayout;
 };

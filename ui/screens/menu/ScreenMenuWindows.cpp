@@ -96,8 +96,8 @@ void ScreenSettings::BuildContent() {
         playerNameInput->SetCharacterLimit(64);
         input->SetActive(false);
     }
-    const auto toggle = [&](const std::string& name, float x, const char* icon, const std::string& caption,
-                            engine::Text** label) {
+    const auto toggle = [&](const std::string& name, float x, const char* icon, const char* iconOff,
+                            const std::string& caption, engine::Text** label) {
         engine::GameObject* go = Kit::Rect(root, name, {0.5f, 0.5f}, {x, 15}, {190, 190});
         engine::Image* face = Kit::Image(go, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex(UIStyle::BLUE));
         face->SetRaycastTarget(true);
@@ -105,7 +105,8 @@ void ScreenSettings::BuildContent() {
         button->SetTargetGraphic(face);
         engine::GameObject* content = Kit::Rect(go, "Content", {0.5f, 0.5f}, {0, 0}, {190, 190});
         engine::Image* image = MKit::Icon(content, "Icon", icon, {0, 15}, {100, 100}, engine::Color::White());
-        *label = Kit::Label(content, "Label", caption, 30, engine::Color::White(), {0, -65}, {190, 40});
+        // 27: "SOUND FX" keeps a margin inside the tile.
+        *label = Kit::Label(content, "Label", caption, 27, engine::Color::White(), {0, -65}, {190, 40});
         auto* t = go->AddComponent<UIButtonToggle>();
         t->moveVertical = true;
         t->moveTarget = engine::RectTransform::Of(content);
@@ -114,23 +115,40 @@ void ScreenSettings::BuildContent() {
         if (engine::Resources::Exists(icon)) {
             t->spriteOn = engine::Resources::Load<engine::Sprite>(icon);
         }
-        if (engine::Resources::Exists(UIStyle::ICON_SOUND_OFF)) {
-            t->spriteOff = engine::Resources::Load<engine::Sprite>(UIStyle::ICON_SOUND_OFF);
+        if (engine::Resources::Exists(iconOff)) {
+            t->spriteOff = engine::Resources::Load<engine::Sprite>(iconOff);
         }
         t->EnsureInit();
         return t;
     };
-    buttonMusic = toggle("ButtonMusic", -220, UIStyle::ICON_SOUND_ON, "MUSIC", &labelMusic);
-    buttonSound = toggle("ButtonSound", 0, UIStyle::ICON_SOUND_ON, "SOUND", &labelSound);
-    buttonHaptic = toggle("ButtonHaptic", 220, UIStyle::ICON_HAND, "HAPTICS", &labelHaptic);
-    buttonPrivacyPolicy = MKit::Button(root, "ButtonPrivacyPolicy", {0.5f, 0.5f}, {-170, -170}, {320, 90},
+    // One picture per meaning, the same as in the pause window: a note for music, a speaker for sound effects.
+    buttonMusic = toggle("ButtonMusic", -220, UIStyle::ICON_MUSIC_ON, UIStyle::ICON_MUSIC_OFF, "MUSIC", &labelMusic);
+    buttonSound =
+        toggle("ButtonSound", 0, UIStyle::ICON_SOUND_ON, UIStyle::ICON_SOUND_OFF, "SOUND FX", &labelSound);
+    buttonHaptic = toggle("ButtonHaptic", 220, UIStyle::ICON_HAND, UIStyle::ICON_HAND_OFF, "HAPTICS", &labelHaptic);
+    // 380 wide: the longer caption keeps a margin of at least 20 units inside the button's rounded ends.
+    buttonPrivacyPolicy = MKit::Button(root, "ButtonPrivacyPolicy", {0.5f, 0.5f}, {-195, -170}, {370, 90},
                                        UIStyle::GREY, "PRIVACY POLICY", &labelPrivacyPolicy, 30);
-    buttonPrivacySettings = MKit::Button(root, "ButtonPrivacySettings", {0.5f, 0.5f}, {170, -170}, {320, 90},
+    buttonPrivacySettings = MKit::Button(root, "ButtonPrivacySettings", {0.5f, 0.5f}, {195, -170}, {370, 90},
                                          UIStyle::GREY, "PRIVACY SETTINGS", &labelPrivacySettings, 30);
     buttonDataSettings = MKit::Button(root, "ButtonDataSettings", {0.5f, 0.5f}, {0, -275}, {320, 80}, UIStyle::GREY,
                                       "DATA SETTINGS", &labelDataSettings, 28);
     buttonContinue = MKit::Button(root, "ButtonContinue", {0.5f, 0.5f}, {0, -380}, {460, 120}, UIStyle::GREEN,
                                   "CONTINUE", &labelContinue, 56);
+    ApplyCaptions();
+}
+
+void ScreenSettings::ApplyCaptions() {
+    if (Localization* loc = Localization::instance()) {
+        SetText(labelTitle, loc->txtSettings);
+        SetText(labelPlayerName, loc->txtPlayerName);
+        SetText(labelMusic, loc->txtMusic);
+        SetText(labelSound, loc->txtSoundFX);
+        SetText(labelHaptic, loc->txtHaptics);
+        SetText(labelPrivacyPolicy, loc->txtPrivacyPolicy);
+        SetText(labelPrivacySettings, loc->txtPrivacySettings);
+        SetText(labelContinue, loc->txtContinue);
+    }
 }
 
 void ScreenSettings::Init() {
@@ -158,16 +176,9 @@ void ScreenSettings::Init() {
 }
 
 void ScreenSettings::Show(bool instant) {
-    if (Localization* loc = Localization::instance()) {
-        SetText(labelTitle, loc->txtSettings);
-        SetText(labelPlayerName, loc->txtPlayerName);
-        SetText(labelMusic, loc->txtMusic);
-        SetText(labelSound, loc->txtSoundFX);
-        SetText(labelHaptic, loc->txtHaptics);
-        SetText(labelPrivacyPolicy, loc->txtPrivacyPolicy);
-        SetText(labelPrivacySettings, loc->txtPrivacySettings);
-        SetText(labelContinue, loc->txtContinue);
-    }
+    // The window builds its content on its first initialisation, which may come with this very show.
+    EnsureInit();
+    ApplyCaptions();
     LeaveEditing();
     UIWindow::Show(instant);
 }

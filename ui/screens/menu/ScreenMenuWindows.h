@@ -111,6 +111,8 @@ public:
 private:
     /// The default layout, built when the template gives none.
     void BuildContent();
+    /// Captions from the localisation, when it exists.
+    void ApplyCaptions();
     void LeaveEditing();
     void ButtonMusic_OnClick() {
         if (OnMusic)
