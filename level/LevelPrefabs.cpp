@@ -214,7 +214,14 @@ template <class Kind> void BuildCollectable(GameObject& root, CollectableTypes t
     collectable->container = container;
     GameObject* flat =
         AddSphere(*container, type == CollectableTypes::coin ? "Coin_Flat" : "Banana", Vector3::Zero(), 0.3f, color);
-    flat->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.12f});
+    if (type == CollectableTypes::coin) {
+        // The collectable spins its container about the container's forward axis: pointed up, that turns the
+        // upright disc (flat along the container's y, facing the track) about the vertical, as coins turn.
+        container->GetTransform()->SetLocalRotation(engine::Quaternion::Euler(-90.0f, 0.0f, 0.0f));
+        flat->GetTransform()->SetLocalScale({0.6f, 0.12f, 0.6f});
+    } else {
+        flat->GetTransform()->SetLocalScale({0.6f, 0.6f, 0.12f});
+    }
     auto* trigger = Trigger<engine::SphereCollider>(root, "Collectable");
     trigger->SetRadius(0.6f);
     trigger->SetCenter({0.0f, 0.6f, 0.0f});

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "level/Collectables.h"
+#include "engine/math/Mathf.h"
 #include "level/Effects.h"
 #include "level/FinishGate.h"
 #include "level/Powerups.h"
@@ -20,6 +21,8 @@
 #include "level/SoundEmitter.h"
 #include "level/TerrainPieces.h"
 #include "tests/level/LevelFixture.h"
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -60,6 +63,23 @@ TEST(Collectables, FlyToTheBallAndComeBackOnReset) {
     level->ResetLevel();
     coin->Collect(true); // instant: hidden in the same frame
     EXPECT_FALSE(coin->container->ActiveSelf());
+}
+
+TEST(Collectables, ACoinStandsUpAndTurnsAboutTheVertical) {
+    LevelWorld world;
+    Level* level = world.MakeLevel("L");
+    Collectable* coin = LoadCoin(level, {0.0f, 0.0f, 5.0f});
+    coin->Init();
+    engine::Transform* disc = coin->container->GetTransform()->Find("Coin_Flat");
+    ASSERT_NE(disc, nullptr);
+    // The disc's thin axis is its local y: it must lie flat in the world (an upright coin) and swing round.
+    const auto face = [disc] { return disc->TransformDirection(Vector3::Up()); };
+    const Vector3 before = face();
+    world.Step(20);
+    const Vector3 after = face();
+    EXPECT_NEAR(before.y, 0.0f, 1e-3f);
+    EXPECT_NEAR(after.y, 0.0f, 1e-3f);
+    EXPECT_LT(Vector3::Dot(before, after), std::cos(20.0f * engine::Mathf::DEG2RAD)) << "the coin does not turn";
 }
 
 TEST(Collectables, AKeyFliesUpAndHidesAndAnEmptyPlaceholderOnlyLogs) {
