@@ -49,6 +49,7 @@ void LogCoinsOffer(int amount) {
 
 void StateMenu::ScreenHome_OnSettings() {
     ScreenSettings::checkPlayerName = [](const std::string& name) { return GameCommon::CheckPlayerName(name); };
+    ScreenSettings::playerNameLimit = GameCommon::playerNameMaxLength;
     UI* u = UI::From(shared.UI);
     if (u != nullptr && u->screenGarageHelp != nullptr) {
         u->screenGarageHelp->Hide(false);

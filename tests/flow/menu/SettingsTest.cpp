@@ -13,6 +13,10 @@
 #include "sdk/Haptics.h"
 #include "sdk/PublisherSdk.h"
 #include "tests/flow/menu/MenuFixture.h"
+#include "engine/input/InputState.h"
+#include "engine/input/InputSystem.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/Input.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/screens/career/ScreenPause.h"
@@ -113,6 +117,27 @@ TEST_F(MenuSettingsTest, EachToggleKeepsOnePictureForItsMeaningInSettingsAndPaus
                                        name(settings->buttonHaptic->spriteOff)};
     EXPECT_EQ(on.size(), 3u);
     EXPECT_EQ(off.size(), 3u);
+}
+
+TEST_F(MenuSettingsTest, TypingANameGoesOnFromItsEndAndStopsAtTheLongestName) {
+    engine::InputSystem input; // the typing reaches the game through the input poll
+    world->AddSystem(&input);
+    economy().SetPlayerName("Player12345");
+    menu->ScreenHome_OnSettings();
+    ScreenSettings* settings = ui->screenSettings;
+    settings->playerName = "Player12345";
+    Click(settings->playerNameButton);
+    // Keys about 80 ms apart, as a player types; one more than the name has room for.
+    engine::InputScript typing;
+    const std::string typed = "abcde";
+    for (size_t i = 0; i < typed.size(); ++i) {
+        typing.At(static_cast<int>(i)).Text(std::string(1, typed[i]));
+    }
+    typing.At(static_cast<int>(typed.size())).Text("\n"); // return ends the edit
+    engine::Input::State().PlayScript(std::move(typing));
+    Run(1.0f);
+    world->RemoveSystem(&input);
+    EXPECT_EQ(economy().GetPlayerName(), "Player12345abcd") << "what the field showed is not what was kept";
 }
 
 TEST_F(MenuSettingsTest, EditedNamesAreCleanedAndCutOnACharacterBoundary) {

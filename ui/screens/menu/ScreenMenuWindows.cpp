@@ -221,7 +221,11 @@ void ScreenSettings::PlayerNameButton_OnClick() {
     if (playerNameInput != nullptr) {
         playerNameInput->GetGameObject()->SetActive(true);
         playerNameInput->SetTextWithoutNotify(playerName);
+        // The field takes no more than a name may hold, so what the player sees typed is what is kept.
+        playerNameInput->SetCharacterLimit(playerNameLimit > 0 ? playerNameLimit : 64);
         playerNameInput->ActivateInputField();
+        // Editing goes on from the end of the current name, as the field was not pressed at a character.
+        playerNameInput->SetCaretPosition(static_cast<int>(playerName.size()));
     }
     if (playerNameButton != nullptr) {
         playerNameButton->SetInteractable(false);

@@ -91,6 +91,8 @@ public:
     UIButton* playerNameButton = nullptr;
     /// The name rule applied to an edited name; the menu installs the game's rule.
     static inline std::function<std::string(const std::string&)> checkPlayerName;
+    /// Longest name the player may type, characters; the owner sets the game's limit (0: no limit).
+    static inline int playerNameLimit = 0;
 
     void Init() override;
     using UIWindow::Show;
