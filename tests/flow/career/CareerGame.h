@@ -18,6 +18,7 @@
 #include "engine/ui/UiRegistry.h"
 #include "flow/StateGame.h"
 #include "geometry/LevelBaker.h"
+#include "level/FinishGate.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
 #include "level/LevelPrefabs.h"
@@ -95,6 +96,14 @@ protected:
         Ball().OnSphereStart.Invoke();
         Step(3);
         ASSERT_EQ(Game().gameState, StateGameBase::GameState::runInProgress);
+    }
+    /// Starts a run that has taken the coins and rolls it into the current level's finish gate.
+    void RunIntoTheFinishGate(int collectedCoins) {
+        StartRun();
+        Game().runCollectedCoins = collectedCoins;
+        FinishGate* gate = Levels().currentFinishGate();
+        ASSERT_NE(gate, nullptr);
+        FinishGate::OnGateEnter.Invoke(gate);
     }
     engine::Collider* SpawnpointCollider(int number) {
         Level* level = Game().currentLevel();

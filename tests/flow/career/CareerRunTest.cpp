@@ -198,11 +198,7 @@ TEST_F(CareerRunTest, PauseStopsTheWorldAndResumes) {
 TEST_F(CareerRunTest, FinishCommitsTheShownRewardUnlocksTheNextLevelAndReturnsToTheMenu) {
     const int coinsBefore = Eco().GetCoins();
     const int levelBefore = Eco().GetLastUnlockedLevel();
-    StartRun();
-    Game().runCollectedCoins = 12;
-    FinishGate* gate = Levels().currentFinishGate();
-    ASSERT_NE(gate, nullptr);
-    FinishGate::OnGateEnter.Invoke(gate);
+    RunIntoTheFinishGate(12);
     EXPECT_EQ(Game().gameState, StateGameBase::GameState::runFinished);
     ASSERT_NE(Game().FinishMediator(), nullptr);
     StepSeconds(2.5f);

@@ -57,11 +57,7 @@ protected:
 TEST_F(CareerSaveTest, AFinishedLevelAndItsCoinsAreOnDiskWhenTheMenuIsBack) {
     const int coinsBefore = Eco().GetCoins();
     const int levelBefore = Eco().GetLastUnlockedLevel();
-    StartRun();
-    Game().runCollectedCoins = 12;
-    FinishGate* gate = Levels().currentFinishGate();
-    ASSERT_NE(gate, nullptr);
-    FinishGate::OnGateEnter.Invoke(gate);
+    RunIntoTheFinishGate(12);
     StepSeconds(5.0f);
     Click(Root().screenFinishNormal->buttonContinue);
     StepSeconds(4.5f);
