@@ -283,7 +283,11 @@ void AdController::sendRewardedResult(AdResult result, const std::string& locati
             engine::Log::Info("[AdController] dropped a second final result ", ToString(result), " for ", location);
             return;
         }
-        flowFinished = true;
+        // Leaving through the overlay after the reward arrived delivers "no reward" for the screen, but the
+        // reward is still owed: the flow stays open for the pairing close or the fallback to grant it.
+        if (!(result == AdResult::RewardedFinished_NoReward && RewardOwed())) {
+            flowFinished = true;
+        }
     }
     AdViewInfo info;
     info.adLocation = location;

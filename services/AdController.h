@@ -8,8 +8,10 @@
 // 20 s after only the close arrived or when the player leaves through the overlay's button; Failed when the
 // request cannot be served. The overlay comes down when the flow ends, the fallback's end included. A reward is
 // delivered only while the app is in the foreground, 0.1 s after it came back. Each flow ends with exactly one final
-// result: later finals of the same flow (a late close after the fallback, a second reward, the fallback after the
-// player left) are dropped, so a listener that grants on RewardedFinished_GiveReward for its placement grants once.
+// result: later finals of the same flow (a late close after the fallback, a second reward) are dropped, so a
+// listener that grants on RewardedFinished_GiveReward for its placement grants once. The one exception: when the
+// player leaves through the overlay after the reward arrived, RewardedFinished_NoReward is delivered while the
+// reward stays owed (RewardOwed()), and the SDK's close or the fallback still delivers the GiveReward.
 //
 // Callers: set their placement, log the click, ask CanShowRewarded, log the start, set a waiting flag, call
 // ShowRewarded; on RewardedResultEvent restore their session status when RewardedAdResultClosed(result), and
@@ -57,6 +59,8 @@ public:
 
     /// Receives every rewarded step.
     engine::Event<const AdViewInfo&> RewardedResultEvent;
+    /// The current video granted its reward and RewardedFinished_GiveReward has not been delivered yet.
+    bool RewardOwed() const { return didReceiveRewardedEvent && !flowFinished; }
     /// True when ad audio starts, false when it stops.
     engine::Event<bool> AdAudioEvent;
 

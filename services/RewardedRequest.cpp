@@ -38,7 +38,8 @@ void RewardedRequest::Handle(const AdViewInfo& info) {
         if (auto action = grant) {
             action();
         }
-    } else if (info.result == AdResult::Failed || info.result == AdResult::RewardedFinished_NoReward) {
+    } else if (info.result == AdResult::Failed ||
+               (info.result == AdResult::RewardedFinished_NoReward && !(controller && controller->RewardOwed()))) {
         waiting = false;
     }
 }

@@ -167,19 +167,62 @@ TEST_F(RewardedFlow, ARewardIsGrantedOnlyOnceTheAppIsBackInTheForeground) {
     EXPECT_EQ(grants, 1);
 }
 
-TEST_F(RewardedFlow, LeavingThroughTheOverlayAfterTheRewardEndsTheFlowWithoutAReward) {
-    UseScript({{0, "opened", ""}, {1, "rewarded", ""}});
-    Show();
-    w.Run(4.5f);
-    EXPECT_FALSE(ads->adControllerUI->IsCloseButtonVisible()) << "the close button keeps the first 5 s delay";
-    w.Run(1.0f);
-    ASSERT_TRUE(ads->adControllerUI->IsCloseButtonVisible());
-    ads->adControllerUI->OnButtonClose();
-    EXPECT_EQ(seen.back().result, R::RewardedFinished_NoReward);
-    w.Run(30.0f); // the fallback's reward after "no reward" is dropped
-    EXPECT_EQ(Results(), (std::vector<AdResult>{R::Opened, R::RewardedReceivedReward, R::RewardedFinished_NoReward}));
-    EXPECT_EQ(grants, 0);
-    EXPECT_FALSE(request.IsWaiting());
+TEST_F(RewardedFlow, LeavingThroughTheOverlayAfterTheRewardStillGrantsItOnce) {
+    // The reward arrives at 1 s; the player leaves through the overlay at 5.5 s; the SDK's own close comes at
+    // the given time, or never. Whatever the order of close and fallback, the reward is granted exactly once.
+    struct Case {
+        const char* name;
+        float sdkClose; // seconds after the show; < 0: never
+        std::vector<AdResult> expected;
+        float grantedBy; // seconds after the show
+    };
+    const std::vector<Case> cases = {
+        {"no close: the fallback grants",
+         -1.0f,
+         {R::Opened, R::RewardedReceivedReward, R::RewardedFinished_NoReward, R::RewardedFinished_GiveReward},
+         21.5f},
+        {"the close before the fallback pairs",
+         8.0f,
+         {R::Opened, R::RewardedReceivedReward, R::RewardedFinished_NoReward, R::RewardedClosed,
+          R::RewardedFinished_GiveReward},
+         8.5f},
+        {"a close after the fallback grants nothing more",
+         23.0f,
+         {R::Opened, R::RewardedReceivedReward, R::RewardedFinished_NoReward, R::RewardedFinished_GiveReward,
+          R::RewardedClosed},
+         21.5f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        seen.clear();
+        grants = 0;
+        std::vector<sdk::AdScriptStep> script = {{0, "opened", ""}, {1, "rewarded", ""}};
+        if (c.sdkClose >= 0.0f) {
+            script.push_back({c.sdkClose, "closed", ""});
+        }
+        UseScript(script);
+        sdk::AdMediation::Reset();
+        sdk::AdMediation::Init("");
+        w.Run(0.3f);
+        Show();
+        w.Run(4.5f);
+        EXPECT_FALSE(ads->adControllerUI->IsCloseButtonVisible()) << "the close button keeps the first 5 s delay";
+        w.Run(1.0f);
+        ASSERT_TRUE(ads->adControllerUI->IsCloseButtonVisible());
+        ads->adControllerUI->OnButtonClose();
+        EXPECT_EQ(seen.back().result, R::RewardedFinished_NoReward);
+        EXPECT_EQ(grants, 0);
+        EXPECT_TRUE(request.IsWaiting()) << "the reward is still owed";
+        w.Run(c.grantedBy - 5.5f - 0.6f);
+        EXPECT_EQ(grants, 0) << "not before the close or the fallback";
+        w.Run(1.2f);
+        EXPECT_EQ(grants, 1);
+        w.Run(30.0f);
+        EXPECT_EQ(Results(), c.expected);
+        EXPECT_EQ(grants, 1);
+        EXPECT_FALSE(request.IsWaiting());
+        EXPECT_FALSE(ads->adControllerUI->IsCanvasEnabled());
+    }
 }
 
 TEST_F(RewardedFlow, ClosingTheOverlayBeforeTheSdkAnswersFailsWithNoSdkCallback) {
