@@ -116,10 +116,19 @@ void DebugControls::UpdateHideUI() {
     }
     const bool show = !hide_All_UI;
     uiObject->SetActive(show);
-    // The scene search finds active objects only, so displays hidden here stay hidden when the UI returns.
-    if (engine::Scene* scene = engine::Scene::Current()) {
+    // The scene search finds active objects only, so the displays hidden here are remembered and shown again
+    // with the UI; a display hidden by anything else stays as it was.
+    if (show) {
+        for (const engine::Ref<engine::GameObject>& hidden : hiddenNameDisplays) {
+            if (engine::GameObject* display = hidden.Get()) {
+                display->SetActive(true);
+            }
+        }
+        hiddenNameDisplays.clear();
+    } else if (engine::Scene* scene = engine::Scene::Current()) {
         for (PlayerNameSphereDisplay* display : scene->FindObjectsOfType<PlayerNameSphereDisplay>()) {
-            display->GetGameObject()->SetActive(show);
+            display->GetGameObject()->SetActive(false);
+            hiddenNameDisplays.emplace_back(display->GetGameObject());
         }
     }
     if (Gameplay* gameplay = Gameplay::Instance()) {

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Vexa {
 
@@ -51,6 +52,8 @@ public:
     bool debugIsXmass = false;
     bool debugIsEarth = false;
     bool hide_All_UI = false;
+    /// The player-name displays the UI hiding deactivated, shown again with the UI.
+    std::vector<engine::Ref<engine::GameObject>> hiddenNameDisplays;
     /// Tap counting of the gesture (clickStartedInTheZone, consecutiveValidTaps).
     SecretTapZone gesture;
     int consecutiveValidTapsNeeded = 3;

@@ -267,6 +267,8 @@ TEST_F(DebugControlsTest, HidingTheInterfaceAndShowingItAgain) {
     ASSERT_NE(ui, nullptr);
     shared.SetUI(std::shared_ptr<Vexa::IUIRoot>(std::shared_ptr<void>(), static_cast<Vexa::IUIRoot*>(ui)));
     auto* label = f.physics.World().CreateObject("Name")->AddComponent<Vexa::PlayerNameSphereDisplay>();
+    auto* offLabel = f.physics.World().CreateObject("Off")->AddComponent<Vexa::PlayerNameSphereDisplay>();
+    offLabel->GetGameObject()->SetActive(false); // hidden by the game itself, not by the menu
     DebugControls* menu = Menu();
     engine::GameObject* finalCamera = gameplay->cameraVexasphereUIFinal->GetGameObject();
 
@@ -279,7 +281,15 @@ TEST_F(DebugControlsTest, HidingTheInterfaceAndShowingItAgain) {
     f.Step();
     EXPECT_TRUE(ui->GetGameObject()->ActiveSelf());
     EXPECT_TRUE(finalCamera->ActiveSelf());
-    EXPECT_FALSE(label->GetGameObject()->ActiveSelf()) << "the search that shows them finds active objects only";
+    EXPECT_TRUE(label->GetGameObject()->ActiveSelf()) << "what the hiding hid comes back";
+    EXPECT_FALSE(offLabel->GetGameObject()->ActiveSelf()) << "and nothing else";
+
+    menu->ToggleHideUI(); // a second round works the same
+    f.Step();
+    EXPECT_FALSE(label->GetGameObject()->ActiveSelf());
+    menu->ToggleHideUI();
+    f.Step();
+    EXPECT_TRUE(label->GetGameObject()->ActiveSelf());
 }
 
 TEST_F(DebugControlsTest, LoadingHandOverCreatesTheToolsAndMarkedRunsAreNotUploaded) {
