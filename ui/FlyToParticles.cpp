@@ -1,20 +1,21 @@
-#include "ui/CoinParticles.h"
+#include "ui/FlyToParticles.h"
 
-#include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 
+#include <algorithm>
+
 namespace Vexa {
 
 using engine::Vector3;
 
-void CoinParticles::Awake() {
+void FlyToParticles::Awake() {
     Init();
 }
 
-void CoinParticles::Init() {
+void FlyToParticles::Init() {
     if (initialized) {
         return;
     }
@@ -29,11 +30,11 @@ void CoinParticles::Init() {
     particlesStoredValue2.assign(count, 0.0f);
 }
 
-Vector3 CoinParticles::GetWorldPos(const engine::RectTransform& rect) {
+Vector3 FlyToParticles::GetWorldPos(const engine::RectTransform& rect) {
     return rect.GetWorldCenter();
 }
 
-void CoinParticles::PlaceEmitter() {
+void FlyToParticles::PlaceEmitter() {
     engine::Transform* t = GetTransform();
     t->SetPosition(GetWorldPos(*source));
     const Vector3 to = GetWorldPos(*target);
@@ -42,48 +43,38 @@ void CoinParticles::PlaceEmitter() {
     }
 }
 
-void CoinParticles::Show(float duration, bool) {
+bool FlyToParticles::BeginShow() {
     if (source == nullptr || target == nullptr) {
-        return;
+        return false;
     }
     GetGameObject()->SetActive(true);
     Init();
     if (particleSystem == nullptr) {
-        return;
+        return false;
     }
     PlaceEmitter();
-    particleSystem->Emit(1);
-    particleSystem->Play();
-    particleSystemActive = true;
-    particlesStartTime = engine::Time::RealtimeSinceStartup();
-    particlesDuration = duration;
+    return true;
+}
+
+void FlyToParticles::RestartRoutine(bool timed) {
     if (routine) {
         StopRoutine(routine);
     }
-    routine = StartRoutine(UpdateParticles(true));
+    routine = StartRoutine(UpdateParticles(timed));
 }
 
-void CoinParticles::Show(int number, bool) {
-    if (source == nullptr || target == nullptr) {
+void FlyToParticles::Show(int number, bool) {
+    if (!BeginShow()) {
         return;
     }
-    GetGameObject()->SetActive(true);
-    Init();
-    if (particleSystem == nullptr) {
-        return;
-    }
-    PlaceEmitter();
     particlesLeftToShow = number - 2;
     particleDelay = 0.0f;
     particleSystem->Emit(1);
     particleSystemActive = true;
-    if (routine) {
-        StopRoutine(routine);
-    }
-    routine = StartRoutine(UpdateParticles(false));
+    RestartRoutine(false);
 }
 
-void CoinParticles::Hide(bool instant) {
+void FlyToParticles::Hide(bool instant) {
     if (particleSystem != nullptr) {
         particleSystem->Stop(instant);
     }
@@ -93,7 +84,7 @@ void CoinParticles::Hide(bool instant) {
     }
 }
 
-void CoinParticles::SteerParticles() {
+void FlyToParticles::SteerParticles() {
     const int count = particleSystem->GetParticles(particles);
     const Vector3 targetPos = GetWorldPos(*target);
     for (int i = 0; i < count && i < static_cast<int>(particlesStoredValue2.size()); ++i) {
@@ -120,7 +111,7 @@ void CoinParticles::SteerParticles() {
     particleSystem->SetParticles(particles, count);
 }
 
-engine::Routine CoinParticles::UpdateParticles(bool timed) {
+engine::Routine FlyToParticles::UpdateParticles(bool timed) {
     bool first = true;
     while (true) {
         if (first) {
@@ -141,22 +132,14 @@ engine::Routine CoinParticles::UpdateParticles(bool timed) {
                 --particlesLeftToShow;
                 particleDelay = 0.0f;
             }
-            particleDelay += engine::Time::UnscaledDeltaTime();
+            particleDelay += CountedFrameDelta();
         }
         SteerParticles();
-        if (timed && particlesDuration <= engine::Time::RealtimeSinceStartup() - particlesStartTime &&
-            particleSystem->IsPlaying()) {
-            particleSystem->Stop(false);
-            particleSystemActive = false;
+        if (timed) {
+            StopEmissionWhenDue();
         }
         co_await engine::NextFrame();
     }
-}
-
-engine::FieldList<CoinParticles> CoinParticles::Fields() {
-    return engine::FieldList<CoinParticles>("CoinParticles")
-        .Add("source", &CoinParticles::source)
-        .Add("target", &CoinParticles::target);
 }
 
 } // namespace Vexa

@@ -14,6 +14,7 @@
 #include "ui/SphereSprites.h"
 #include "ui/TabbedWindow.h"
 #include "ui/CoinParticles.h"
+#include "ui/CurrencyParticles.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/GameStartCountdown.h"
 #include "ui/HudButtons.h"
@@ -78,6 +79,7 @@ void UI::RegisterTypes() {
     ComponentRegistry::Register<CoinsDisplay>();
     ComponentRegistry::Register<TicketsDisplay>();
     ComponentRegistry::Register<CoinParticles>();
+    ComponentRegistry::Register<Dromel::CurrencyParticles>();
     ComponentRegistry::Register<ButtonRestartLevel>();
     ComponentRegistry::Register<ButtonSkip>();
     ComponentRegistry::Register<ButtonTimedChest>();

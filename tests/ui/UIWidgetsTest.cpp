@@ -16,6 +16,7 @@
 #include "tests/ui/UIFixture.h"
 #include "ui/CirclesAnimation.h"
 #include "ui/CoinParticles.h"
+#include "ui/CurrencyParticles.h"
 #include "ui/GameStartCountdown.h"
 #include "ui/HelpArrow.h"
 #include "ui/HudButtons.h"
@@ -64,24 +65,35 @@ protected:
             pendingActivation = nullptr;
         }
     }
+    /// A fly-to effect from a source to a target rectangle over a world-space system that emits only what the
+    /// effect asks for.
+    template <class Effect> Effect* MakeFlyTo(float lifetime, float speed) {
+        GameObject* source = MakeRect(canvas, "Source", {200, 200}, {50, 50});
+        GameObject* target = MakeRect(canvas, "Target", {900, 1700}, {80, 80});
+        GameObject* fx = MakeRect(canvas, "Fx", {0, 0}, {10, 10});
+        auto* system = fx->AddComponent<ParticleSystem>();
+        system->simulationSpace = ParticleSystemSimulationSpace::World;
+        system->playOnAwake = false;
+        system->emissionRate = 0.0f;
+        system->startLifetime = lifetime;
+        system->startSpeed = speed;
+        system->maxParticles = 8;
+        auto* effect = fx->AddComponent<Effect>();
+        effect->source = RectTransform::Of(source);
+        effect->target = RectTransform::Of(target);
+        return effect;
+    }
     GameObject* canvas = nullptr;
     GameObject* pendingActivation = nullptr;
 };
 
 TEST_F(UIWidgetsTest, CoinsFlyOutThenHomeOntoAMovingTargetAndTheEffectEnds) {
-    GameObject* source = MakeRect(canvas, "Source", {200, 200}, {50, 50});
-    GameObject* target = MakeRect(canvas, "Target", {900, 1700}, {80, 80});
-    GameObject* fx = MakeRect(canvas, "Coins", {0, 0}, {10, 10});
-    auto* system = fx->AddComponent<ParticleSystem>();
-    system->simulationSpace = ParticleSystemSimulationSpace::World;
-    system->playOnAwake = false;
-    system->emissionRate = 0.0f; // one particle, the one the effect emits at once
-    system->startLifetime = 1.0f;
-    system->startSpeed = 300.0f;
-    system->maxParticles = 8;
-    auto* effect = fx->AddComponent<CoinParticles>();
-    effect->source = RectTransform::Of(source);
-    effect->target = RectTransform::Of(target);
+    // One particle, the one the effect emits at once.
+    auto* effect = MakeFlyTo<CoinParticles>(1.0f, 300.0f);
+    GameObject* fx = effect->GetGameObject();
+    auto* system = fx->GetComponent<ParticleSystem>();
+    GameObject* source = effect->source->GetGameObject();
+    GameObject* target = effect->target->GetGameObject();
     fx->SetActive(false);
 
     effect->Show(0.2f, false);
@@ -111,6 +123,43 @@ TEST_F(UIWidgetsTest, CoinsFlyOutThenHomeOntoAMovingTargetAndTheEffectEnds) {
     effect->target = nullptr; // without a target the effect does nothing
     effect->Show(1.0f, false);
     EXPECT_FALSE(fx->ActiveSelf());
+}
+
+TEST_F(UIWidgetsTest, TheCountedFormEmitsOneLessThanItsNumberOnItsOwnClock) {
+    // Show(5) emits 4 particles: one at once, then one each time more than 0.02 s passed. The coins run on the
+    // real clock, the currency sibling on the game's clock, so only the coins go on at time scale 0.
+    struct Case {
+        const char* name;
+        bool currency;
+        float timeScale;
+        int emitted;
+    };
+    const Case cases[] = {
+        {"coins", false, 1.0f, 4},
+        {"coins while the game is stopped", false, 0.0f, 4},
+        {"currency", true, 1.0f, 4},
+        {"currency while the game is stopped", true, 0.0f, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // All of them live through the test.
+        FlyToParticles* effect = c.currency ? static_cast<FlyToParticles*>(MakeFlyTo<Dromel::CurrencyParticles>(5, 0))
+                                            : MakeFlyTo<CoinParticles>(5, 0);
+        GameObject* fx = effect->GetGameObject();
+        auto* system = fx->GetComponent<ParticleSystem>();
+        Time::SetTimeScale(c.timeScale);
+        effect->Show(5, false);
+        EXPECT_EQ(system->ParticleCount(), 1) << "one at once";
+        world->Step(1);
+        EXPECT_EQ(system->ParticleCount(), 1) << "the next only after more than 0.02 s";
+        world->Step(2);
+        EXPECT_LE(system->ParticleCount(), 2);
+        world->Step(30);
+        EXPECT_EQ(system->ParticleCount(), c.emitted);
+        Time::SetTimeScale(1.0f);
+        effect->Hide(true);
+        EXPECT_FALSE(fx->ActiveSelf());
+    }
 }
 
 TEST_F(UIWidgetsTest, NotificationLabelRestartsAndTheBigFormEndsHidden) {
