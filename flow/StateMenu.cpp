@@ -17,17 +17,19 @@
 #include "core/StateMachine.h"
 #include "core/States.h"
 #include "core/UserPrefs.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/MediatorOEConsent.h"
-#include "flow/MediatorPickGame.h"
-#include "flow/PlayableModes.h"
 #include "flow/MediatorOEReward.h"
+#include "flow/MediatorPickGame.h"
 #include "flow/MediatorTimedChest.h"
 #include "flow/OfflineEarningsController.h"
+#include "flow/PlayableModes.h"
 #include "flow/StateGameBase.h"
 #include "level/Environment.h"
 #include "level/Level.h"
@@ -47,6 +49,7 @@
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/UIButtonStart.h"
+#include "ui/UIShowHideTransition.h"
 #include "ui/screens/menu/ScreenHome.h"
 #include "ui/screens/menu/ScreenMenuWindows.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
@@ -206,6 +209,12 @@ void StateMenu::Enter() {
             engine::RectTransform::Of(u->levelsGroupDisplay->GetGameObject())
                 ->SetAnchoredPosition(rvTickets ? engine::Vector2{0, -290} : engine::Vector2{0, -227});
         }
+        if (u->buttonRewardedCoins != nullptr) {
+            // The button's home (where its slide ends) makes room for the RV-ticket display when that is on.
+            if (auto* slide = u->buttonRewardedCoins->GetComponent<UISHTSlideHorizontalWithAlpha>()) {
+                slide->ChangeAnchoredPosition(rvTickets ? engine::Vector2{42, -210} : engine::Vector2{42, -160});
+            }
+        }
         if (u->buttonGamePause != nullptr) {
             u->buttonGamePause->Hide(true);
         }
@@ -250,6 +259,9 @@ void StateMenu::Enter() {
     if (UI* u = ui(); u != nullptr && u->overlay != nullptr) {
         u->overlay->Hide();
     }
+    // What the run or screen left behind is released once the home screen is up; real time, so it happens
+    // whatever the game's time scale.
+    engine::Tweens::DelayedCall(UNLOAD_UNUSED_DELAY, [] { engine::Resources::UnloadUnusedAssets(); }, true);
     if (DeepLinkingHandler* links = DeepLinkingHandler::instance(); links != nullptr && links->isDeepLinkActivated) {
         links->ResetDeepLinkActivation();
     }
@@ -267,6 +279,14 @@ void StateMenu::Enter() {
         levels->SetEnvironmentPortalsShowOffMode(false);
     }
     ShowButtonEnvironmentsProgress();
+    if (levels != nullptr) {
+        // The gates wear their lights only in the seasonal world.
+        levels->SetXmassActive(false);
+        const EnvironmentSetter* setter = EnvironmentSetter::instance();
+        if (setter != nullptr && setter->environmentID == SharedData::GetSpecialEnvironment()) {
+            levels->SetXmassActive(true);
+        }
+    }
 }
 
 void StateMenu::Exit() {

@@ -30,6 +30,8 @@ public:
     static constexpr int RACE_TICKETS_COST = 10;
     /// Coins of a wheel spin that lands on coins.
     static constexpr int WOF_COINS = 1000;
+    /// Real seconds after entry at which the assets nothing references any more are unloaded.
+    static constexpr float UNLOAD_UNUSED_DELAY = 0.2f;
 
     StateMenu(StateMachine& stateMachine, SharedData& shared);
 

@@ -9,11 +9,15 @@
 #include "ball/VisualSphereView.h"
 #include "core/GameConfig.h"
 #include "core/UserPrefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "flow/MediatorGameFinish.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "level/Environment.h"
 #include "level/FinishGate.h"
 #include "level/Spawnpoints.h"
 #include "level/TicketView.h"
@@ -32,6 +36,33 @@ namespace Vexa {
 namespace {
 
 class CareerRunTest : public careertest::CareerGame {};
+
+TEST_F(CareerRunTest, TheMenuLightsTheGatesOnlyInTheSeasonalWorldAndUnloadsWhatNothingHolds) {
+    auto lights = [this] { return Levels().currentFinishGate()->gateChristmassLightsParent->ActiveSelf(); };
+    auto reenter = [this] {
+        Machine().ChangeState<StateGameRaces>();
+        Machine().ChangeState<StateMenu>();
+    };
+    ASSERT_NE(Levels().currentFinishGate(), nullptr);
+    EXPECT_FALSE(lights()) << "outside the seasonal world the gates are dark";
+
+    DromelX::TimeUtils::SetSimulatedNow(DromelX::TimeUtils::MakeUtc(2024, 12, 24));
+    Eco().userInventory->selectedEnvironment = SharedData::GetSpecialEnvironment(); // the menu shows it
+    reenter();
+    ASSERT_EQ(EnvironmentSetter::instance()->environmentID, SharedData::GetSpecialEnvironment());
+    EXPECT_TRUE(lights());
+
+    engine::Resources::RegisterTemplate("Tests/MenuUnused", [](engine::GameObject&) {});
+    std::weak_ptr<engine::Template> unused = engine::Resources::Load<engine::Template>("Tests/MenuUnused");
+    ASSERT_FALSE(unused.expired()) << "the cache holds it";
+    engine::Time::SetTimeScale(0.0f);
+    reenter();
+    StepSeconds(0.1f);
+    EXPECT_FALSE(unused.expired()) << "not before 0.2 s";
+    StepSeconds(0.2f);
+    EXPECT_TRUE(unused.expired()) << "0.2 s of real time after the entry";
+    engine::Resources::UnregisterTemplate("Tests/MenuUnused");
+}
 
 TEST_F(CareerRunTest, FallsCostLivesUntilTheRunIsSuspendedAndRestartKeepsNone) {
     StartRun();

@@ -22,6 +22,7 @@
 #include "ui/StarsDisplay.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/UIButton.h"
+#include "ui/UIShowHideTransition.h"
 #include "ui/screens/menu/ScreenHome.h"
 #include "ui/screens/menu/ScreenMenuWindows.h"
 #include "ui/screens/menu/ScreenWOF.h"
@@ -116,6 +117,17 @@ TEST_F(MenuStateTest, ReturnsFromAWorldScreenOfferNothingThatNeedsARun) {
     EXPECT_FALSE(UserPrefs::GetBool("rateusshown", false)) << "not consumed by an entry that could not show it";
     AcceptOfflineEarnings();
     EXPECT_EQ(ReturnFrom<StateGameRaces>(), "RateUs");
+}
+
+TEST_F(MenuStateTest, TheRewardedCoinsButtonSlidesHomeWhereTheTicketSwitchLeavesRoom) {
+    ASSERT_NE(ui->buttonRewardedCoins, nullptr);
+    auto* slide = ui->buttonRewardedCoins->GetGameObject()->AddComponent<UISHTSlideHorizontalWithAlpha>();
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "tickets on" : "tickets off");
+        rvTicketsOn = on;
+        ReturnFrom<StateWorlds>();
+        EXPECT_EQ(slide->GetInitialAnchoredPosition(), on ? engine::Vector2(42, -210) : engine::Vector2(42, -160));
+    }
 }
 
 TEST_F(MenuStateTest, WorldTryNeedsAWorldNeitherOwnedNorSelected) {
