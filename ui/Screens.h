@@ -6,6 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "ui/UIItem.h"
 #include "ui/UIWindow.h"
+#include "ui/screens/arena/ArenaScreens.h"
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/screens/career/ScreenGateOffers.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
@@ -27,16 +28,11 @@ namespace Vexa {
         static engine::FieldList<Name> Fields() { return engine::FieldList<Name>(#Name).Base<Parent>(); }              \
     }
 
-// Plain elements.
-VEXA_UI_SCREEN(ScreenPVPIngame, UIItem);
-
 // Windows.
 VEXA_UI_SCREEN(ScreenFinishRace, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishPortals, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishBanana, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishRaces, UIWindow);
-VEXA_UI_SCREEN(ScreenPVPStart, UIWindow);
-VEXA_UI_SCREEN(ScreenFinishPVP, UIWindow);
 
 #undef VEXA_UI_SCREEN
 

@@ -26,7 +26,7 @@
 #include "level/Powerups.h"
 #include "races/arena/AIInputProcessorPVP.h"
 #include "races/arena/ArenaPrefabs.h"
-#include "races/arena/ArenaScreens.h"
+#include "ui/screens/arena/ArenaScreens.h"
 #include "races/arena/PVPBall.h"
 #include "races/racing/NameGenerator.h"
 #include "services/AdController.h"
@@ -37,6 +37,7 @@
 #include "ui/InGameSpheres.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/ScreenGameplayHelp.h"
+#include "flow/GameCommon.h"
 #include "ui/Screens.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
@@ -51,13 +52,6 @@ using engine::Quaternion;
 using engine::Vector3;
 
 namespace {
-
-template <class Panel> Panel* PanelOn(UIItem* window) {
-    if (window == nullptr) {
-        return nullptr;
-    }
-    return window->GetGameObject()->GetOrAddComponent<Panel>();
-}
 
 void HideItem(UIItem* item, bool instant = false) {
     if (item != nullptr) {
@@ -84,19 +78,19 @@ VisualSphereView* StateGamePVP::currentSphereView() const {
     return spheres != nullptr ? spheres->currentView.Get() : nullptr;
 }
 
-PVPStartPanel* StateGamePVP::StartPanel() const {
+ScreenPVPStart* StateGamePVP::StartScreen() const {
     UI* u = ui();
-    return u != nullptr ? PanelOn<PVPStartPanel>(u->screenPVPStart) : nullptr;
+    return u != nullptr ? u->screenPVPStart : nullptr;
 }
 
-PVPIngamePanel* StateGamePVP::IngamePanel() const {
+ScreenPVPIngame* StateGamePVP::IngameScreen() const {
     UI* u = ui();
-    return u != nullptr ? PanelOn<PVPIngamePanel>(u->screenPVPIngame) : nullptr;
+    return u != nullptr ? u->screenPVPIngame : nullptr;
 }
 
-PVPFinishPanel* StateGamePVP::FinishPanel() const {
+ScreenFinishPVP* StateGamePVP::FinishScreen() const {
     UI* u = ui();
-    return u != nullptr ? PanelOn<PVPFinishPanel>(u->screenFinishPVP) : nullptr;
+    return u != nullptr ? u->screenFinishPVP : nullptr;
 }
 
 // --- enter, exit ---
@@ -187,12 +181,11 @@ void StateGamePVP::CurrentLevel_OnLoaded() {
         u->HideTransitionScreen(0.5f, nullptr);
     }
     SetActiveListeners(true);
-    if (PVPStartPanel* panel = StartPanel()) {
+    if (ScreenPVPStart* panel = StartScreen()) {
         panel->SetDetails(economy() != nullptr ? economy()->GetPlayerName() : std::string(),
                           vexaTargetOpponent != nullptr ? vexaTargetOpponent->playerName : std::string(), ENTRY_PRICE,
                           REWARD_COINS, true);
-        u->screenPVPStart->Show(false);
-        panel->StartSearch();
+        panel->Show(false);
     }
     if (u != nullptr) {
         HideItem(u->displayCoins);
@@ -310,10 +303,10 @@ void StateGamePVP::SetActiveListeners(bool active) {
         if (u != nullptr && u->screenPause != nullptr) {
             u->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr);
         }
-        if (PVPFinishPanel* p = FinishPanel()) {
+        if (ScreenFinishPVP* p = FinishScreen()) {
             p->SetActions(nullptr, nullptr);
         }
-        if (PVPStartPanel* p = StartPanel()) {
+        if (ScreenPVPStart* p = StartScreen()) {
             p->SetActions(nullptr, nullptr, nullptr, nullptr, nullptr);
         }
         return;
@@ -350,10 +343,12 @@ void StateGamePVP::SetActiveListeners(bool active) {
         u->screenPause->SetActions([this] { ScreenPause_OnResume(); }, [this] { ScreenPause_OnQuit(); },
                                    [this] { ScreenPause_OnMusic(); }, [this] { ScreenPause_OnSound(); });
     }
-    if (PVPFinishPanel* p = FinishPanel()) {
+    if (ScreenFinishPVP* p = FinishScreen()) {
         p->SetActions([this] { ScreenFinish_Claim(); }, [this] { ScreenFinish_Continue(); });
     }
-    if (PVPStartPanel* p = StartPanel()) {
+    ScreenPVPStart::checkPlayerName = [](const std::string& name) { return GameCommon::CheckPlayerName(name); };
+    ScreenPVPStart::playerNameLimit = GameCommon::playerNameMaxLength;
+    if (ScreenPVPStart* p = StartScreen()) {
         p->SetActions([this] { StartPVP_Play(); }, [this] { StartPVP_Quit(); }, [this] { StartPVP_NameChange(); },
                       [this](const std::string& name) { StartPVP_NameChanged(name); },
                       [this] { StartPVP_OnOpponentReady(); });
@@ -401,7 +396,7 @@ void StateGamePVP::StartPVP_Play() {
         ShowItem(u->buttonGamePause);
         ShowItem(u->screenPVPIngame);
     }
-    if (PVPIngamePanel* bar = IngamePanel()) {
+    if (ScreenPVPIngame* bar = IngameScreen()) {
         bar->SetDetails(vexaTargetSelf != nullptr ? vexaTargetSelf->playerName : std::string(),
                         vexaTargetOpponent != nullptr ? vexaTargetOpponent->playerName : std::string());
         bar->SetScore(vexaTargetSelf != nullptr ? vexaTargetSelf->playerScore : 0,
@@ -419,6 +414,9 @@ void StateGamePVP::StartPVP_Quit() {
 }
 
 void StateGamePVP::StartPVP_NameChanged(const std::string& newName) {
+    if (vexaTargetSelf != nullptr) {
+        vexaTargetSelf->playerName = newName; // the score bar names the player as edited
+    }
     if (economy() != nullptr) {
         economy()->SetPlayerName(newName);
     }

@@ -27,9 +27,9 @@ namespace Vexa {
 class AIInputProcessorPVP;
 class Level;
 class PhysicalOpponent;
-class PVPFinishPanel;
-class PVPIngamePanel;
-class PVPStartPanel;
+class ScreenFinishPVP;
+class ScreenPVPIngame;
+class ScreenPVPStart;
 class VexaTarget;
 class VisualSphereView;
 
@@ -91,10 +91,10 @@ public:
 
     /// The shared current ball view.
     VisualSphereView* currentSphereView() const;
-    /// The window panels (added to the interface's arena windows on first use); null without an interface.
-    PVPStartPanel* StartPanel() const;
-    PVPIngamePanel* IngamePanel() const;
-    PVPFinishPanel* FinishPanel() const;
+    /// The interface's arena windows; null without an interface.
+    ScreenPVPStart* StartScreen() const;
+    ScreenPVPIngame* IngameScreen() const;
+    ScreenFinishPVP* FinishScreen() const;
 
     void Enter() override;
     void Exit() override;

@@ -15,7 +15,7 @@
 #include "flow/GameCommon.h"
 #include "flow/MenuRewarded.h"
 #include "level/ResourceHandler.h"
-#include "races/arena/ArenaScreens.h"
+#include "ui/screens/arena/ArenaScreens.h"
 #include "races/arena/PVPBall.h"
 #include "services/AdController.h"
 #include "services/AnalyticsController.h"
@@ -51,7 +51,7 @@ void StateGamePVP::GoalCollider_OnGoal(Vector3 goalPosition) {
     if (opponent != nullptr) {
         opponent->SetInteractable(false);
     }
-    PVPIngamePanel* bar = IngamePanel();
+    ScreenPVPIngame* bar = IngameScreen();
     VexaTarget* scorer = nullptr;
     if (goalPosition.z > GOAL_SIDE_Z) {
         scorer = vexaTargetSelf;
@@ -116,7 +116,7 @@ void StateGamePVP::ShowResult(bool win) {
             u->screenFinishPVP->Show(false);
         }
     }
-    if (PVPFinishPanel* panel = FinishPanel()) {
+    if (ScreenFinishPVP* panel = FinishScreen()) {
         panel->SetDetails(win, REWARD_COINS, REWARD_MULTIPLIER);
     }
     if (auto* ga = GameAnalyticsController::Instance()) {
@@ -267,7 +267,7 @@ void StateGamePVP::OnRewardedSuccess_PVPEarningsMultiplier() {
     engine::Sequence s = engine::Tweens::CreateSequence();
     s.AppendInterval(0.5f);
     s.AppendCallback([this, doubled] {
-        if (PVPFinishPanel* panel = FinishPanel()) {
+        if (ScreenFinishPVP* panel = FinishScreen()) {
             panel->ShowRewardIncrease(doubled, 1.0f);
         }
     });

@@ -1,4 +1,6 @@
 # Tests of the arena match (arena/), paths relative to this folder.
 list(APPEND VEXA_RACES_TESTS
     arena/ArenaPartsTest.cpp
-    arena/ArenaMatchTest.cpp)
+    arena/ArenaMatchTest.cpp
+    arena/ArenaScreensTest.cpp
+    arena/ArenaScreenshotsTest.cpp)

@@ -226,22 +226,12 @@ TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAnd
 
 /// The same game drawn with software OpenGL at a phone's portrait size; pictures of the run's screens go to the
 /// folder in VEXA_CAREER_SCREENSHOTS (the build folder when unset).
-class CareerScreenshots : public CareerPlaythroughTest {
+class CareerScreenshots : public careertest::WithOffscreenShots<CareerPlaythroughTest> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(shots.Attach(physics.World().GetApplication()));
-        CareerPlaythroughTest::SetUp();
-    }
-    void TearDown() override {
-        CareerPlaythroughTest::TearDown();
-        shots.Detach();
-    }
     /// Draws the next frame into career-<name>.png; true once written.
     bool Shoot(const std::string& name) {
-        return shots.Shoot("VEXA_CAREER_SCREENSHOTS", "career-" + name + ".png", [this] { Step(2); });
+        return WithOffscreenShots::Shoot("VEXA_CAREER_SCREENSHOTS", "career-" + name + ".png");
     }
-
-    careertest::OffscreenShots shots;
 };
 
 TEST_F(CareerScreenshots, HudPauseNoBallsAndFinish) {

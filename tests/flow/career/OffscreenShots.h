@@ -66,4 +66,24 @@ private:
     engine::Application* application = nullptr;
 };
 
+/// A headless game fixture (one with a `physics` world, `Step` and the gtest hooks) that draws through
+/// OffscreenShots: `class MyShots : public WithOffscreenShots<CareerGame> {};` then `Shoot("VAR", "a.png")`.
+template <class Game> class WithOffscreenShots : public Game {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(shots.Attach(this->physics.World().GetApplication()));
+        Game::SetUp();
+    }
+    void TearDown() override {
+        Game::TearDown();
+        shots.Detach();
+    }
+    /// Draws the next frames into <folder in folderVariable>/<file>; true once written.
+    bool Shoot(const char* folderVariable, const std::string& file) {
+        return shots.Shoot(folderVariable, file, [this] { this->Step(2); });
+    }
+
+    OffscreenShots shots;
+};
+
 } // namespace Vexa::careertest

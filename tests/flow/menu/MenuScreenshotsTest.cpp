@@ -27,22 +27,12 @@
 namespace Vexa {
 namespace {
 
-class MenuScreenshots : public careertest::CareerGame {
+class MenuScreenshots : public careertest::WithOffscreenShots<careertest::CareerGame> {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(shots.Attach(physics.World().GetApplication()));
-        CareerGame::SetUp();
-    }
-    void TearDown() override {
-        CareerGame::TearDown();
-        shots.Detach();
-    }
     /// Draws the next frame into menu-<name>.png; true once written.
     bool Shoot(const std::string& name) {
-        return shots.Shoot("VEXA_MENU_SCREENSHOTS", "menu-" + name + ".png", [this] { Step(2); });
+        return WithOffscreenShots::Shoot("VEXA_MENU_SCREENSHOTS", "menu-" + name + ".png");
     }
-
-    careertest::OffscreenShots shots;
 };
 
 TEST_F(MenuScreenshots, HomeCollectionsAndWindows) {
@@ -90,7 +80,10 @@ TEST_F(MenuScreenshots, HomeCollectionsAndWindows) {
         {"race-level-offer", ui.screenRaceLevelOffer, nullptr},
         {"garage-help", ui.screenGarageHelp, [&] { ui.screenGarageHelp->ShowScreen(0); }},
         {"timed-chest", ui.screenTimedChest, [&] { ui.screenTimedChest->SetDetails(0.0f, 120); }},
-        {"pick-game", ui.screenPickGame, [&] { ui.screenPickGame->DealCards({GameMode::Race, GameMode::SuperBonus}); }},
+        {"pick-game", ui.screenPickGame,
+         [&] {
+             ui.screenPickGame->DealCards({GameMode::Race, GameMode::SuperBonus});
+         }},
         {"offline-consent", ui.screenOEConsent, nullptr},
         {"offline-reward", ui.screenOEReward, [&] { ui.screenOEReward->SetDetails(1250); }},
         {"no-internet", ui.screenNoInternet, nullptr},

@@ -16,7 +16,7 @@
 #include "level/Powerups.h"
 #include "races/arena/AIInputProcessorPVP.h"
 #include "races/arena/ArenaPrefabs.h"
-#include "races/arena/ArenaScreens.h"
+#include "ui/screens/arena/ArenaScreens.h"
 #include "races/arena/PVPBall.h"
 #include "races/arena/StateGamePVP.h"
 #include "ui/screens/career/ScreenPause.h"
@@ -60,7 +60,7 @@ protected:
 };
 
 TEST_F(ArenaMatch, FootballChoiceBuildsTheArenaAndCountsDownToKickOff) {
-    PVPStartPanel::searchedOnce = false; // as in a fresh launch, whatever ran before
+    ScreenPVPStart::showCount = 0; // as in a fresh launch, whatever ran before
     Game().PickGame_OnPlay(GameMode::Football);
     ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateGamePVP>(); }, 2.0f));
     EXPECT_TRUE(GameConfig::isPVPGame);
@@ -103,7 +103,7 @@ TEST_F(ArenaMatch, AGoalCountsOnceAndThreeWinThePaidMatchAndRaiseTheDifficulty) 
     EXPECT_EQ(Eco().GetPVPDifficulty(), 1);
     EXPECT_EQ(Arena().winCount, 1);
 
-    PVPFinishPanel* result = Arena().FinishPanel();
+    ScreenFinishPVP* result = Arena().FinishScreen();
     ASSERT_NE(result, nullptr);
     EXPECT_TRUE(result->win);
     Click(result->buttonContinueSmall);
@@ -127,7 +127,7 @@ TEST_F(ArenaMatch, ALostMatchPaysNothingAndLowersTheDifficulty) {
     }
     EXPECT_EQ(Arena().gameState, GS::runFinished);
     EXPECT_EQ(Eco().GetPVPDifficulty(), 0);
-    PVPFinishPanel* result = Arena().FinishPanel();
+    ScreenFinishPVP* result = Arena().FinishScreen();
     ASSERT_NE(result, nullptr);
     EXPECT_FALSE(result->win);
     EXPECT_FALSE(result->buttonClaim->isVisible);
@@ -143,7 +143,7 @@ TEST_F(ArenaMatch, TheClaimPaysTheDoubledRewardOnce) {
     }
     const int coins = Eco().GetCoins();
     const bool hadTicket = Eco().GetRVTickets() > 0;
-    PVPFinishPanel* result = Arena().FinishPanel();
+    ScreenFinishPVP* result = Arena().FinishScreen();
     Click(result->buttonClaim);
     // Without an RV ticket the rewarded ad plays (1 s in the stand-in) and its reward arrives.
     ASSERT_TRUE(StepUntil([&] { return Eco().GetCoins() != coins; }, 6.0f)) << "ticket " << hadTicket;
