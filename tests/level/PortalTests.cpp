@@ -5,7 +5,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Display.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/RenderSettings.h"
@@ -103,11 +102,7 @@ struct AidScene {
 
     AidScene(Vector3 cameraPosition, engine::Quaternion cameraRotation = engine::Quaternion::Identity()) {
         engine::Input::State().Reset();
-        engine::ScreenInfo screen;
-        screen.pixelWidth = screen.windowWidth = 1280;
-        screen.pixelHeight = screen.windowHeight = 720;
-        engine::Input::State().SetScreen(screen);
-        engine::Display::SetSize(1280, 720);
+        vexatest::SetScreen(1280, 720);
         world.Physics().World().AddSystem(&input);
         engine::GameObject* object = engine::GameObject::Create("Main Camera");
         object->SetTag("MainCamera");
