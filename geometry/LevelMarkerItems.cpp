@@ -2,6 +2,7 @@
 
 #include "geometry/EditableMesh.h"
 #include "geometry/LevelController.h"
+#include "geometry/SelectParent.h"
 
 #include "level/Collectables.h"
 #include "level/FinishGate.h"
@@ -874,6 +875,8 @@ engine::FieldList<LevelCameraPath> LevelCameraPath::Fields() {
 }
 
 void RegisterMarkerItems() {
+    // The selection marker the strip and obstacle items put on their generated objects.
+    engine::ComponentRegistry::Register<SelectParent>("Vexa.SelectParent");
     engine::ComponentRegistry::Register<LevelController>("Vexa.LevelController");
     engine::ComponentRegistry::Register<LevelStart>("Vexa.LevelStart");
     engine::ComponentRegistry::Register<LevelSpawnpoint>("Vexa.LevelSpawnpoint");

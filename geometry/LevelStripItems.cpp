@@ -2,6 +2,7 @@
 
 #include "geometry/LevelController.h"
 #include "geometry/RuntimeParts.h"
+#include "geometry/SelectParent.h"
 
 #include "core/GameConfig.h"
 #include "core/utils/Utils.h"
@@ -39,8 +40,13 @@ GameObject* LevelStripItem::levelObject() {
     GameObject* object = GameObject::Create("LevelObject");
     object->SetLayer(GeneratedLayer());
     object->GetTransform()->SetParent(transform(), true);
+    object->AddComponent<SelectParent>();
     _levelObject = object;
     return object;
+}
+
+void LevelStripItem::EnsureSelectParent() {
+    levelObject()->GetOrAddComponent<SelectParent>();
 }
 
 int LevelStripItem::GeneratedLayer() const {
@@ -154,7 +160,7 @@ void LevelTerrain::Init() {
     if (!AuthoringHost::editing) {
         return;
     }
-    levelObject();
+    EnsureSelectParent();
     if (levelItemInitialized) {
         return;
     }
@@ -234,7 +240,7 @@ template <class Geometry, class Temporary> void LevelTerrainJoint<Geometry, Temp
     if (!AuthoringHost::editing) {
         return;
     }
-    levelObject();
+    EnsureSelectParent();
     if (levelItemInitialized) {
         return;
     }
@@ -327,7 +333,7 @@ void LevelPipe::Init() {
     if (!AuthoringHost::editing) {
         return;
     }
-    levelObject();
+    EnsureSelectParent();
     if (levelItemInitialized) {
         return;
     }

@@ -31,8 +31,11 @@ namespace Vexa {
 /// Shared wiring of the strip items: the generated object and its mesh components.
 class LevelStripItem : public LevelItem {
 public:
-    /// The child "LevelObject", made when missing (on the static-terrain layer, the obstacle layer for pipes).
+    /// The child "LevelObject", made when missing (on the static-terrain layer, the obstacle layer for pipes) and
+    /// then carrying the editor's selection marker.
     engine::GameObject* levelObject() override;
+    /// Gives the generated object (made when missing) its selection marker unless it has one.
+    void EnsureSelectParent();
     engine::MeshFilter* meshFilter();
     engine::MeshRenderer* meshRenderer();
     engine::MeshCollider* meshCollider();

@@ -1,8 +1,11 @@
 #include "level/Collectables.h"
 
+#include "ui/ColorUtils.h"
+
 #include "engine/core/Log.h"
 
 #include <algorithm>
+#include <string>
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -206,14 +209,48 @@ void CollectableBanana::OnUpdate() {
 
 // --- Dummy and container ------------------------------------------------------------------------------------------
 
+void CollectableGroupsHelper::Init() {
+    if (initialized) {
+        return;
+    }
+    static const engine::Color GROUP_COLORS[GROUP_COUNT] = {{1.0f, 0.8f, 0.1f, 1.0f},
+                                                            {1.0f, 0.9f, 0.2f, 1.0f},
+                                                            {0.3f, 0.8f, 1.0f, 1.0f},
+                                                            {0.5f, 1.0f, 0.4f, 1.0f},
+                                                            {1.0f, 0.4f, 0.7f, 1.0f}};
+    materials.clear();
+    for (int i = 0; i < GROUP_COUNT; ++i) {
+        materials.push_back(MakeColorMaterial(GROUP_COLORS[i], "Standard", "CollectableGroup" + std::to_string(i)));
+    }
+    defaultMaterial = MakeColorMaterial({0.7f, 0.7f, 0.7f, 1.0f}, "Standard", "CollectableGroupDefault");
+    initialized = true;
+}
+
+MaterialRef CollectableGroupsHelper::GetMaterialForGroup(int groupIndex) {
+    Init();
+    if (groupIndex >= 0 && groupIndex < GROUP_COUNT) {
+        return materials[static_cast<size_t>(groupIndex)];
+    }
+    return defaultMaterial;
+}
+
+void CollectableGroupsHelper::SetEnabled(int groupIndex, bool state) {
+    MaterialRef material = GetMaterialForGroup(groupIndex);
+    if (material) {
+        material->SetColor("_Color", ColorUtils::SetAlpha(material->GetColor("_Color"), state ? 1.0f : 0.2f));
+    }
+}
+
+void CollectableGroupsHelper::EnableAll() {
+    for (int i = 0; i < GROUP_COUNT; ++i) {
+        SetEnabled(i, true);
+    }
+    SetEnabled(ALL_GROUPS, true);
+}
+
 void CollectableDummy::SetAppearanceForGroup(CollectableGroups group) {
-    static const engine::Color GROUP_COLORS[] = {{1.0f, 0.8f, 0.1f, 1.0f},
-                                                 {1.0f, 0.9f, 0.2f, 1.0f},
-                                                 {0.3f, 0.8f, 1.0f, 1.0f},
-                                                 {0.5f, 1.0f, 0.4f, 1.0f},
-                                                 {1.0f, 0.4f, 0.7f, 1.0f}};
     if (renderer) {
-        renderer->SetSharedMaterial(MakeColorMaterial(GROUP_COLORS[std::clamp(static_cast<int>(group), 0, 4)]));
+        renderer->SetSharedMaterial(CollectableGroupsHelper::GetMaterialForGroup(group));
     }
 }
 

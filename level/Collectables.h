@@ -96,6 +96,34 @@ public:
     void OnLevelReset() override;
 };
 
+/// One tint material per collectable group for the placeholders; anything outside groups 0 to 4 (999 stands for
+/// "every group", negative for none) gets the default material. Shared: enabling or disabling a group changes
+/// every placeholder of it.
+class CollectableGroupsHelper {
+public:
+    /// Number of collectable groups with a material of their own.
+    static constexpr int GROUP_COUNT = 5;
+    /// Index that reaches the default material through SetEnabled.
+    static constexpr int ALL_GROUPS = 999;
+
+    static inline bool initialized = false;
+    static inline MaterialRef defaultMaterial;
+    static inline std::vector<MaterialRef> materials;
+
+    /// Makes the group materials once.
+    static void Init();
+    /// The group's material; the default one for any index outside 0 to 4.
+    static MaterialRef GetMaterialForGroup(int groupIndex);
+    static MaterialRef GetMaterialForGroup(CollectableGroups group) {
+        return GetMaterialForGroup(static_cast<int>(group));
+    }
+    /// Group's material at full opacity when enabled, at alpha 0.2 when not; keeps its colour.
+    static void SetEnabled(int groupIndex, bool state);
+    static void SetEnabled(CollectableGroups group, bool state) { SetEnabled(static_cast<int>(group), state); }
+    /// Every group and the default material at full opacity.
+    static void EnableAll();
+};
+
 /// A placeholder-looking pickup coloured by its group.
 class CollectableDummy : public Collectable {
 public:

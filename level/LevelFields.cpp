@@ -26,6 +26,7 @@
 #include "level/Level.h"
 #include "level/LevelTheme.h"
 #include "level/Movers.h"
+#include "level/PortalAids.h"
 #include "level/Portals.h"
 #include "level/Powerups.h"
 #include "level/PushObjects.h"
@@ -617,6 +618,47 @@ engine::FieldList<BonusLevelPortal> BonusLevelPortal::Fields() {
     return list;
 }
 
+engine::FieldList<RotatePortalImage> RotatePortalImage::Fields() {
+    return engine::FieldList<RotatePortalImage>("RotatePortalImage")
+        .Add("WriteStencilTransform", &RotatePortalImage::WriteStencilTransform)
+        .Add("DebugCube", &RotatePortalImage::DebugCube)
+        .Add("offset", &RotatePortalImage::offset);
+}
+
+engine::FieldList<BonusPortalTester> BonusPortalTester::Fields() {
+    auto list = engine::FieldList<BonusPortalTester>("BonusPortalTester")
+                    .Add("bonusPortal", &BonusPortalTester::bonusPortal)
+                    .Add("isActive", &BonusPortalTester::isActive);
+    AddAsset(list, "portalTexture", &BonusPortalTester::portalTexture);
+    return list;
+}
+
+engine::FieldList<MaskObject> MaskObject::Fields() {
+    return engine::FieldList<MaskObject>("MaskObject").Add("ObjMasked", &MaskObject::ObjMasked);
+}
+
+engine::FieldList<PortalCamera> PortalCamera::Fields() {
+    return engine::FieldList<PortalCamera>("PortalCamera")
+        .Add("playerCamera", &PortalCamera::playerCamera)
+        .Add("portal", &PortalCamera::portal)
+        .Add("otherPortal", &PortalCamera::otherPortal);
+}
+
+engine::FieldList<PortalTeleporter> PortalTeleporter::Fields() {
+    return engine::FieldList<PortalTeleporter>("PortalTeleporter")
+        .Add("player", &PortalTeleporter::player)
+        .Add("reciever", &PortalTeleporter::reciever);
+}
+
+engine::FieldList<PortalTextureSetup> PortalTextureSetup::Fields() {
+    auto list = engine::FieldList<PortalTextureSetup>("PortalTextureSetup")
+                    .Add("cameraA", &PortalTextureSetup::cameraA)
+                    .Add("cameraB", &PortalTextureSetup::cameraB);
+    AddAsset(list, "cameraMatA", &PortalTextureSetup::cameraMatA);
+    AddAsset(list, "cameraMatB", &PortalTextureSetup::cameraMatB);
+    return list;
+}
+
 // --- Power-ups, arena, pins ---
 
 engine::FieldList<PowerupBehaviour> PowerupBehaviour::Fields() {
@@ -983,7 +1025,8 @@ void RegisterLevelComponents() {
                 ParticleExplosion, ParticleConfetti, GameObjectRotator, AlignForwardToWorldUp, EnvironmentSetter,
                 FXSnowing, CoinChest, GateChristmassLightShow, FinishGate, FinishGateHalloween, FinishGateLock,
                 FinishPlatform, FinishPlatformRaces, StartPlatform, EnvironmentPortal, BonusLevelPortalController,
-                BonusLevelPortal>();
+                BonusLevelPortal, RotatePortalImage, BonusPortalTester, MaskObject, PortalCamera, PortalTeleporter,
+                PortalTextureSetup>();
     RegisterAll<BouncePowerup, MagnetPowerup, PowerBomb, GoalCollider, BowlingPin, PushObject, PushBall, PushBox,
                 PushSmallBox, TrampolineTrigger, Trampoline, Roullete, RoulleteCollider, SoundEmitter, GameObjectsPool,
                 SpawnerObject, SpawnerFallingObject, SpawnerBall, SpawnerBox, ObjectSpawner, SpawnerProjectile,

@@ -1,7 +1,7 @@
 #include "obstacles/LevelBalancePlatform.h"
 
 #include "obstacles/GeneratorBalancePlatform.h"
-#include "obstacles/SelectParent.h"
+#include "geometry/SelectParent.h"
 
 #include "geometry/EditableMesh.h"
 #include "geometry/LevelController.h"

@@ -1,6 +1,6 @@
 #include "obstacles/ObstacleItem.h"
 
-#include "obstacles/SelectParent.h"
+#include "geometry/SelectParent.h"
 
 #include "geometry/EditableMesh.h"
 #include "geometry/LevelController.h"

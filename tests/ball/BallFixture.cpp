@@ -27,12 +27,7 @@ BallFixture::~BallFixture() {
 }
 
 void BallFixture::SetScreen(int width, int height, float dpi) {
-    engine::ScreenInfo screen;
-    screen.pixelWidth = screen.windowWidth = width;
-    screen.pixelHeight = screen.windowHeight = height;
-    screen.dpi = dpi;
-    engine::Input::State().SetScreen(screen);
-    engine::Display::SetSize(width, height);
+    vexatest::SetScreen(width, height, dpi);
 }
 
 engine::GameObject* BallFixture::Floor(engine::Vector3 position, engine::Vector3 size, int layer) {

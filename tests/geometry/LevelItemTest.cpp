@@ -6,6 +6,7 @@
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
 #include "geometry/RuntimeParts.h"
+#include "geometry/SelectParent.h"
 
 #include "level/Level.h"
 #include "level/LevelPrefabs.h"
@@ -344,6 +345,33 @@ TEST_F(AuthoringScene, RefreshNamesEachKindAndTagsSlipperyGround) {
         EXPECT_EQ(name, expected);
         EXPECT_EQ(c.item->GetGameObject()->CompareTag("Slippery"), c.slippery) << name;
         EXPECT_EQ(c.item->levelObject()->CompareTag("Slippery"), c.slippery) << name;
+    }
+}
+
+TEST_F(AuthoringScene, StripItemsKeepTheSelectionMarkerOnTheirGeneratedObject) {
+    const std::vector<std::pair<const char*, LevelStripItem* (*)(engine::GameObject&)>> kinds = {
+        {"terrain", [](engine::GameObject& o) -> LevelStripItem* { return o.AddComponent<LevelTerrain>(); }},
+        {"edge", [](engine::GameObject& o) -> LevelStripItem* { return o.AddComponent<LevelTerrainEdge>(); }},
+        {"link", [](engine::GameObject& o) -> LevelStripItem* { return o.AddComponent<LevelTerrainLink>(); }},
+        {"slippery link",
+         [](engine::GameObject& o) -> LevelStripItem* { return o.AddComponent<LevelTerrainSlipperyLink>(); }},
+    };
+    for (const auto& [name, add] : kinds) {
+        // Made by the item.
+        LevelStripItem* item = add(*physics.World().CreateObject(name));
+        engine::GameObject* generated = item->levelObject();
+        EXPECT_EQ(generated->GetComponents<SelectParent>().size(), 1u) << name;
+
+        // Lost, or never there on an older generated object: every edit-mode init puts exactly one back.
+        engine::Object::DestroyImmediate(generated->GetComponent<SelectParent>());
+        item->Init();
+        item->Init();
+        EXPECT_EQ(generated->GetComponents<SelectParent>().size(), 1u) << name;
+
+        engine::GameObject* owner = physics.World().CreateObject(name);
+        engine::GameObject* older = engine::GameObject::Create("LevelObject", owner->GetTransform());
+        add(*owner);
+        EXPECT_EQ(older->GetComponents<SelectParent>().size(), 1u) << name;
     }
 }
 

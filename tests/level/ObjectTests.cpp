@@ -102,6 +102,38 @@ TEST(Collectables, AKeyFliesUpAndHidesAndAnEmptyPlaceholderOnlyLogs) {
     EXPECT_TRUE(log.Contains("CollectableContainer->DestroyCollectable: no collectable found"));
 }
 
+TEST(Collectables, GroupMaterialsTintPlaceholdersAndFadeDisabledGroups) {
+    leveltest::LevelWorld world;
+    CollectableGroupsHelper::Init();
+    MaterialRef fallback = CollectableGroupsHelper::defaultMaterial;
+    ASSERT_NE(fallback, nullptr);
+    for (int index : {5, 999, -1}) {
+        EXPECT_EQ(CollectableGroupsHelper::GetMaterialForGroup(index), fallback) << index;
+    }
+    for (int index = 0; index < CollectableGroupsHelper::GROUP_COUNT; ++index) {
+        EXPECT_NE(CollectableGroupsHelper::GetMaterialForGroup(index), fallback) << index;
+    }
+
+    // A disabled group fades to 0.2 but keeps its colour; re-enabling (and EnableAll) restores full opacity.
+    MaterialRef group2 = CollectableGroupsHelper::GetMaterialForGroup(CollectableGroups::Group2);
+    engine::Color before = group2->GetColor("_Color");
+    CollectableGroupsHelper::SetEnabled(CollectableGroups::Group2, false);
+    CollectableGroupsHelper::SetEnabled(999, false);
+    EXPECT_FLOAT_EQ(group2->GetColor("_Color").a, 0.2f);
+    EXPECT_FLOAT_EQ(group2->GetColor("_Color").b, before.b);
+    EXPECT_FLOAT_EQ(fallback->GetColor("_Color").a, 0.2f);
+    EXPECT_FLOAT_EQ(CollectableGroupsHelper::GetMaterialForGroup(0)->GetColor("_Color").a, 1.0f);
+    CollectableGroupsHelper::EnableAll();
+    EXPECT_FLOAT_EQ(group2->GetColor("_Color").a, 1.0f);
+    EXPECT_FLOAT_EQ(fallback->GetColor("_Color").a, 1.0f);
+
+    // The placeholder shows its group's shared material, so a faded group fades all of its placeholders.
+    auto* dummy = engine::GameObject::Create("Dummy")->AddComponent<CollectableDummy>();
+    dummy->renderer = dummy->GetGameObject()->AddComponent<engine::MeshRenderer>();
+    dummy->SetAppearanceForGroup(CollectableGroups::Group2);
+    EXPECT_EQ(dummy->renderer->GetSharedMaterial(), group2);
+}
+
 TEST(Gates, BarrierGeometryAndBallOnlyEvents) {
     LevelWorld world;
     FinishGate* gate = ResourceHandler::CreateFinishGate();

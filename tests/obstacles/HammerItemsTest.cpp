@@ -7,7 +7,7 @@
 #include "obstacles/LevelHingePlatform.h"
 #include "obstacles/LevelRoadblock.h"
 #include "obstacles/LevelSpeedBump.h"
-#include "obstacles/SelectParent.h"
+#include "geometry/SelectParent.h"
 
 #include "geometry/LevelBaker.h"
 #include "geometry/LevelController.h"

@@ -3,7 +3,7 @@
 
 #include "obstacles/ObstacleItem.h"
 #include "obstacles/ObstacleTypes.h"
-#include "obstacles/SelectParent.h"
+#include "geometry/SelectParent.h"
 
 #include "geometry/EditableMesh.h"
 #include "geometry/LevelBaker.h"

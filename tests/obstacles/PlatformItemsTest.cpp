@@ -3,7 +3,7 @@
 
 #include "obstacles/LevelBalancePlatform.h"
 #include "obstacles/LevelMovingPlatform.h"
-#include "obstacles/SelectParent.h"
+#include "geometry/SelectParent.h"
 
 #include "tests/obstacles/SkinableTestScene.h"
 

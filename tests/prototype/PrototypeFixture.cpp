@@ -20,11 +20,7 @@ using namespace Vexa::Prototype;
 PrototypeFixture::PrototypeFixture() {
     engine::Preferences::UseInMemoryStore();
     engine::Input::State().Reset();
-    engine::ScreenInfo screen;
-    screen.pixelWidth = screen.windowWidth = 1280;
-    screen.pixelHeight = screen.windowHeight = 720;
-    engine::Input::State().SetScreen(screen);
-    engine::Display::SetSize(1280, 720);
+    vexatest::SetScreen(1280, 720);
     physics.World().AddSystem(&input);
     SpawnPointOld::isLevelStart = false;
 }

@@ -19,13 +19,7 @@ using namespace Vexa::Prototype;
 using Vexa::UserPrefs;
 using TimeSpan = UtilsOld::TimeSpan;
 
-void SetScreen(int width, int height, float dpi) {
-    engine::ScreenInfo screen;
-    screen.pixelWidth = screen.windowWidth = width;
-    screen.pixelHeight = screen.windowHeight = height;
-    screen.dpi = dpi;
-    engine::Input::State().SetScreen(screen);
-}
+using vexatest::SetScreen;
 
 TEST(BallConfigParams, SaveValuesStoresEachValueUnderItsName) {
     prototest::PrototypeFixture f;

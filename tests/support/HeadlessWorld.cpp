@@ -1,11 +1,22 @@
 #include "tests/support/HeadlessWorld.h"
 
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/render/Display.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 
 namespace vexatest {
+
+void SetScreen(int width, int height, float dpi) {
+    engine::ScreenInfo screen;
+    screen.pixelWidth = screen.windowWidth = width;
+    screen.pixelHeight = screen.windowHeight = height;
+    screen.dpi = dpi;
+    engine::Input::State().SetScreen(screen);
+    engine::Display::SetSize(width, height);
+}
 
 HeadlessWorld::HeadlessWorld() {
     engine::Random::InitState(0);

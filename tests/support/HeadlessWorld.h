@@ -23,6 +23,9 @@ class Transform;
 
 namespace vexatest {
 
+/// Sets the screen that both the input and the cameras read, in pixels (window the same size).
+void SetScreen(int width, int height, float dpi = 0.0f);
+
 class HeadlessWorld {
 public:
     /// Resets Time and the tweens, seeds Random with 0, makes the Application and a current Scene.

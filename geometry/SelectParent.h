@@ -1,5 +1,5 @@
 #pragma once
-// The editor's selection marker: generated objects of obstacle items carry it so that picking one of them in the
+// The editor's selection marker: generated objects of strip and obstacle items carry it so that picking one of them in the
 // editor selects the item that owns it. It has no behaviour in the game: woken outside authoring it removes
 // itself, so baked objects that still carry it lose it at run time.
 

@@ -1,4 +1,4 @@
-#include "obstacles/SelectParent.h"
+#include "geometry/SelectParent.h"
 
 #include "geometry/LevelItem.h"
 
