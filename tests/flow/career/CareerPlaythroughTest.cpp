@@ -234,7 +234,7 @@ protected:
     }
 };
 
-TEST_F(CareerScreenshots, HudPauseNoBallsAndFinish) {
+TEST_F(CareerScreenshots, HudPauseGiftsFinishAndNoBalls) {
     PressStart();
     ASSERT_TRUE(SteerUntil([&] { return Game().currentSpawnpointNumber == 1; }, 20.0f));
     SteerUntil([] { return false; }, 0.5f);
@@ -244,7 +244,25 @@ TEST_F(CareerScreenshots, HudPauseNoBallsAndFinish) {
     EXPECT_TRUE(Shoot("pause"));
     Click(Root().screenPause->buttonResume);
     Step(3);
+    // Three keys in store: the finish opens the chests first.
+    while (Eco().GetKeys() < 3) {
+        ASSERT_TRUE(Eco().AddKey());
+    }
     ASSERT_TRUE(SteerUntil([&] { return Finished(); }, 60.0f));
+    ScreenGifts* gifts = Root().screenGifts;
+    ASSERT_TRUE(StepUntil([&] { return gifts->isVisible; }, 5.0f));
+    StepSeconds(0.5f);
+    Click(gifts->gifts[4]);
+    // A special chest shakes before it opens: wait for the open picture, then catch the reward rising.
+    ASSERT_TRUE(StepUntil([&] { return gifts->gifts[4]->chestOpened->GetGameObject()->ActiveSelf(); }, 2.0f));
+    StepSeconds(0.45f);
+    EXPECT_TRUE(Shoot("gifts-opening"));
+    for (int chest : {0, 8}) {
+        Click(gifts->gifts[static_cast<size_t>(chest)]);
+        StepSeconds(2.0f);
+    }
+    ASSERT_TRUE(StepUntil([&] { return gifts->buttonContinue->isVisible; }, 6.0f));
+    Click(gifts->buttonContinue);
     ScreenFinish* finish = Root().screenFinishNormal;
     ASSERT_TRUE(
         StepUntil([&] { return finish->isVisible && finish->buttonClaim && finish->buttonClaim->isVisible; }, 8.0f));

@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
@@ -96,6 +97,17 @@ void TransitionsInRealTime(engine::GameObject* root) {
             tween.SetUpdate(engine::UpdateType::Unscaled);
         }
     }
+}
+
+void TurnBadgeWithPress(engine::RectTransform* badge, const UIButton* button) {
+    if (badge == nullptr || button == nullptr || !button->isVisible || !badge->GetGameObject()->ActiveSelf()) {
+        return;
+    }
+    float pressLift = 0.0f;
+    if (button->moveTarget != nullptr && button->moveOffset != 0.0f) {
+        pressLift = button->moveTarget->GetAnchoredPosition().y / button->moveOffset;
+    }
+    badge->GetTransform()->SetLocalEulerAngles({0.0f, 0.0f, -148.0f - 10.0f * pressLift});
 }
 
 } // namespace Vexa::CareerScreenKit

@@ -11,6 +11,7 @@
 namespace engine {
 class GameObject;
 class Image;
+class RectTransform;
 class Text;
 } // namespace engine
 
@@ -35,6 +36,11 @@ UIButton* Button(engine::GameObject* parent, const std::string& name, engine::Ve
 /// Moves the running show and hide transitions of the object and its children onto the real-time clock, for
 /// windows that open while the game's time scale is 0 (pause, no balls, revive) and would otherwise never finish.
 void TransitionsInRealTime(engine::GameObject* root);
+
+/// Turns a badge pinned on a button with the button's press: -148 - 10 x (press child height / moveOffset)
+/// degrees about the screen axis, so -158 at rest and -148 while held. Only while the button is visible and the
+/// badge active; otherwise the badge is left as it is.
+void TurnBadgeWithPress(engine::RectTransform* badge, const UIButton* button);
 
 } // namespace CareerScreenKit
 } // namespace Vexa

@@ -239,6 +239,7 @@ void ScreenFinish::SetCoinsAmountTransition(float v) {
 }
 
 void ScreenFinish::LateUpdate() {
+    Kit::TurnBadgeWithPress(refillOffer, buttonClaim);
     if (rewardMultiplier != nullptr && buttonClaimCoinsLabel != nullptr) {
         const int m = rewardMultiplier->multiplier();
         buttonClaimCoinsLabel->SetText(std::to_string(rewardCoins * m));

@@ -2,7 +2,9 @@
 
 #include "core/GameConfig.h"
 #include "core/Localization.h"
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -17,6 +19,32 @@ namespace Vexa {
 
 namespace Kit = CareerScreenKit;
 
+namespace {
+
+constexpr const char* SPRITE_CHEST_CLOSED = "UI/Sprites/menu-chest-closed";
+constexpr const char* SPRITE_CHEST_OPEN = "UI/Sprites/menu-chest-open";
+/// Where the reward starts inside the chest and where it rises to, UI units.
+constexpr engine::Vector2 REWARD_START{0.0f, -12.0f};
+constexpr engine::Vector2 REWARD_TOP{0.0f, 70.0f};
+
+engine::Image* ImageOf(engine::RectTransform* rect) {
+    return rect != nullptr ? rect->GetGameObject()->GetComponent<engine::Image>() : nullptr;
+}
+
+void SetScale(engine::RectTransform* rect, float v) {
+    if (rect != nullptr) {
+        rect->GetTransform()->SetLocalScale({v, v, v});
+    }
+}
+
+void Place(engine::RectTransform* rect, engine::Vector2 at) {
+    if (rect != nullptr) {
+        rect->SetAnchoredPosition(at);
+    }
+}
+
+} // namespace
+
 void Gift::Init() {
     UIButton::Init();
     AddListener([this] {
@@ -24,48 +52,175 @@ void Gift::Init() {
             action(index);
         }
     });
+    closedImage = ImageOf(chestClosed);
+    openedImage = ImageOf(chestOpened);
+}
+
+void Gift::OnPointerDown(engine::PointerEventData& eventData) {
+    UIButton::OnPointerDown(eventData);
+    if (onPointerDown) {
+        onPointerDown(index);
+    }
+    if (!isOpened && !isLocked) {
+        ScaleGift(0.9f);
+    }
+}
+
+void Gift::OnPointerUp(engine::PointerEventData& eventData) {
+    UIButton::OnPointerUp(eventData);
+    if (onPointerUp) {
+        onPointerUp(index);
+    }
+    ScaleGift(1.0f);
+}
+
+void Gift::OnDisable() {
+    UIButton::OnDisable();
+    // Completed, not dropped: a shake cut short would leave the chest off its place.
+    tweenOpen.Kill(true);
+    tweenIdle.Kill();
 }
 
 void Gift::Reset() {
+    tweenOpen.Kill(true);
     isOpened = false;
     shownCoins = 0;
     shownSphere = VexaSphereModels::none;
     if (reward != nullptr) {
+        reward->SetAnchoredPosition({0.0f, 0.0f});
         reward->GetGameObject()->SetActive(false);
     }
+    if (chestClosed != nullptr) {
+        chestClosed->GetGameObject()->SetActive(true);
+    }
+    if (chestOpened != nullptr) {
+        chestOpened->GetGameObject()->SetActive(false);
+    }
+    ScaleGift(1.0f);
     SetLocked(false);
+    SetGiftAlpha(1.0f);
 }
 
 void Gift::SetLocked(bool state) {
     isLocked = state;
-    if (chestImage != nullptr) {
-        const float g = state ? 0.5f : 1.0f;
-        chestImage->SetColor({g, g, g, isOpened ? 0.35f : 1.0f});
+    const float g = state ? 0.5f : 1.0f;
+    for (engine::Image* image : {closedImage, openedImage}) {
+        if (image != nullptr) {
+            image->SetColor({g, g, g, image->GetColor().a});
+        }
     }
     SetInteractable(!isOpened && !isLocked);
 }
 
-void Gift::OpenNormal() {
-    isOpened = true;
-    SetInteractable(false);
-    UIPublicEvents::FireUIGiftOpenNormal();
-    if (reward != nullptr) {
-        reward->GetGameObject()->SetActive(true);
-    }
-    if (chestImage != nullptr) {
-        chestImage->SetColor({1, 1, 1, 0.35f});
+void Gift::SetGiftAlpha(float v) {
+    for (engine::Image* image : {closedImage, openedImage}) {
+        if (image != nullptr) {
+            engine::Color c = image->GetColor();
+            c.a = v;
+            image->SetColor(c);
+        }
     }
 }
 
-void Gift::OpenSpecial() {
+void Gift::ScaleGift(float v) {
+    SetScale(gift, v);
+}
+
+void Gift::ScaleReward(float v) {
+    SetScale(reward, v);
+}
+
+void Gift::SetRewardBehind() {
+    if (reward == nullptr || gift == nullptr) {
+        return;
+    }
+    const int chestAt = gift->GetTransform()->GetSiblingIndex();
+    const int rewardAt = reward->GetTransform()->GetSiblingIndex();
+    reward->GetTransform()->SetSiblingIndex(rewardAt < chestAt ? chestAt - 1 : chestAt);
+}
+
+void Gift::SetRewardInFront() {
+    if (reward == nullptr || gift == nullptr) {
+        return;
+    }
+    reward->GetTransform()->SetSiblingIndex(gift->GetTransform()->GetSiblingIndex());
+}
+
+void Gift::PrepareOpening() {
+    tweenOpen.Kill();
+    StopIdle();
     isOpened = true;
     SetInteractable(false);
-    UIPublicEvents::FireUIGiftOpenSpecial();
+    SetRewardBehind();
     if (reward != nullptr) {
         reward->GetGameObject()->SetActive(true);
+        reward->SetAnchoredPosition(REWARD_START);
     }
-    if (chestImage != nullptr) {
-        chestImage->SetColor({1, 1, 1, 0.35f});
+    ScaleReward(0.5f);
+}
+
+void Gift::ShowOpened() {
+    if (chestClosed != nullptr) {
+        chestClosed->GetGameObject()->SetActive(false);
+    }
+    if (chestOpened != nullptr) {
+        chestOpened->GetGameObject()->SetActive(true);
+    }
+}
+
+void Gift::InsertRise(float at) {
+    tweenOpen.Insert(at, engine::Tweens::Value(0.5f, 1.5f, 0.6f, [this](float v) { ScaleReward(v); })
+                             .SetEase(engine::Ease::InQuad));
+    tweenOpen.Insert(at, engine::Tweens::Value(REWARD_START, REWARD_TOP, 0.3f, [this](engine::Vector2 v) {
+                             Place(reward, v);
+                         }).SetEase(engine::Ease::InQuad));
+    tweenOpen.InsertCallback(at + 0.15f, [this] { SetRewardInFront(); });
+    tweenOpen.Insert(at + 0.3f, engine::Tweens::Value(1.0f, 0.0f, 0.3f, [this](float v) { SetGiftAlpha(v); })
+                                    .SetEase(engine::Ease::Linear));
+    tweenOpen.Insert(at + 0.3f, engine::Tweens::Value(REWARD_TOP, engine::Vector2{0.0f, 0.0f}, 0.3f,
+                                                      [this](engine::Vector2 v) { Place(reward, v); })
+                                    .SetEase(engine::Ease::OutQuad));
+}
+
+void Gift::OpenNormal() {
+    PrepareOpening();
+    tweenOpen = engine::Tweens::CreateSequence();
+    // The reward grows out of the chest, rises, comes in front, then settles back while the chest fades away.
+    tweenOpen.InsertCallback(0.0f, [this] {
+        UIPublicEvents::FireUIGiftOpenNormal();
+        ShowOpened();
+    });
+    InsertRise(0.2f);
+}
+
+void Gift::OpenSpecial() {
+    PrepareOpening();
+    tweenOpen = engine::Tweens::CreateSequence();
+    // The chest shakes for 0.8 s before it opens; then the same rise as a normal opening, 0.9 s later.
+    tweenOpen.InsertCallback(0.0f, [] { UIPublicEvents::FireUIGiftOpenSpecial(); });
+    if (gift != nullptr) {
+        tweenOpen.Insert(0.0f, engine::Tweens::Shake([this] { return gift->GetAnchoredPosition(); },
+                                                     [this](engine::Vector2 v) { gift->SetAnchoredPosition(v); }, 0.8f,
+                                                     {6.0f, 6.0f}, 10, 10.0f, false, false));
+    }
+    tweenOpen.InsertCallback(0.8f, [this] { ShowOpened(); });
+    InsertRise(1.1f);
+}
+
+void Gift::StartIdle() {
+    StopIdle();
+    ScaleGift(1.0f);
+    tweenIdle = engine::Tweens::CreateSequence();
+    tweenIdle.Append(engine::Tweens::Value(1.0f, 1.4f, 0.1f, [this](float v) { ScaleGift(v); })
+                         .SetEase(engine::Ease::InQuad));
+    tweenIdle.Append(engine::Tweens::Value(1.4f, 1.0f, 0.3f, [this](float v) { ScaleGift(v); })
+                         .SetEase(engine::Ease::OutQuad));
+}
+
+void Gift::StopIdle() {
+    if (tweenIdle.IsActive()) {
+        tweenIdle.Kill();
+        ScaleGift(1.0f);
     }
 }
 
@@ -111,6 +266,9 @@ void ScreenGifts::Init() {
                 OnGift(index);
             }
         };
+        // A finger on a chest holds the hint wave; it starts over after the release.
+        gifts[i]->onPointerDown = [this](int) { isIdle = false; };
+        gifts[i]->onPointerUp = [this](int) { StartIdleAnimation(); };
     }
 }
 
@@ -136,15 +294,23 @@ void ScreenGifts::BuildContent() {
         const float x = -220.0f + 220.0f * static_cast<float>(i % 3);
         const float y = 125.0f - 125.0f * static_cast<float>(i / 3);
         engine::GameObject* cell = Kit::Rect(grid, "Gift" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {150, 115});
-        engine::Image* face = Kit::Image(cell, UIStyle::ICON_CHEST, engine::Color::White());
-        face->SetRaycastTarget(true);
+        // The cell's own image is only the touch area; the chest pictures scale, shake and fade on their own.
+        engine::Image* hit = Kit::Image(cell, nullptr, {1, 1, 1, 0});
+        hit->SetRaycastTarget(true);
         auto* button = cell->AddComponent<engine::Button>();
-        button->SetTargetGraphic(face);
+        button->SetTargetGraphic(hit);
         engine::GameObject* content = Kit::Rect(cell, "Content", {0.5f, 0.5f}, {0, 0}, {150, 115});
         auto* gift = cell->AddComponent<Gift>();
         gift->moveTarget = engine::RectTransform::Of(content);
-        gift->chestImage = face;
-        gift->gift = engine::RectTransform::Of(cell);
+        engine::GameObject* chest = Kit::Rect(content, "Chest", {0.5f, 0.5f}, {0, 0}, {150, 115});
+        gift->gift = engine::RectTransform::Of(chest);
+        engine::GameObject* closed = Kit::Rect(chest, "ChestClosed", {0.5f, 0.5f}, {0, 0}, {150, 115});
+        Kit::Image(closed, SPRITE_CHEST_CLOSED, engine::Color::White());
+        gift->chestClosed = engine::RectTransform::Of(closed);
+        engine::GameObject* opened = Kit::Rect(chest, "ChestOpened", {0.5f, 0.5f}, {0, 0}, {150, 115});
+        Kit::Image(opened, SPRITE_CHEST_OPEN, engine::Color::White());
+        gift->chestOpened = engine::RectTransform::Of(opened);
+        opened->SetActive(false);
         engine::GameObject* reward = Kit::Rect(content, "Reward", {0.5f, 0.5f}, {0, 0}, {150, 80});
         gift->rewardCoinsLabel = Kit::Label(reward, "Label", "0", 48, engine::Color::White(), {0, 0}, {150, 80});
         gift->reward = engine::RectTransform::Of(reward);
@@ -217,6 +383,7 @@ void ScreenGifts::HideBestReward() {
 
 void ScreenGifts::ResetGifts() {
     EnsureInit();
+    StopIdleAnimation();
     for (Gift* gift : gifts) {
         gift->EnsureInit();
         gift->Reset();
@@ -271,9 +438,49 @@ void ScreenGifts::SetKeys(int keysCount) {
     for (Gift* gift : gifts) {
         gift->SetLocked(keysCount <= 0 && !gift->isOpened);
     }
+    StopIdleAnimation();
     if (description != nullptr) {
         description->SetText(keysCount <= 0 ? labelNoKeys : labelHaveKeys);
     }
+    if (keysCount > 0) {
+        StartIdleAnimation();
+    }
+}
+
+void ScreenGifts::StartIdleAnimation() {
+    isIdle = true;
+    lastIdleShowIndex = -1;
+    // The first step comes after the usual step plus the pause between waves.
+    lastIdleShowTime = engine::Time::TimeSinceStart() + IDLE_PAUSE;
+}
+
+void ScreenGifts::StopIdleAnimation() {
+    isIdle = false;
+}
+
+void ScreenGifts::Update() {
+    if (isIdle && engine::Time::TimeSinceStart() > lastIdleShowTime + IDLE_STEP) {
+        IdleStep();
+    }
+}
+
+void ScreenGifts::IdleStep() {
+    const float now = engine::Time::TimeSinceStart();
+    for (Gift* gift : gifts) {
+        if (gift->index > lastIdleShowIndex && !gift->isOpened && !gift->isLocked) {
+            gift->StartIdle();
+            lastIdleShowIndex = gift->index;
+            lastIdleShowTime = now;
+            return;
+        }
+    }
+    // Every closed chest has pulsed: pause, then start over from the first.
+    lastIdleShowIndex = -1;
+    lastIdleShowTime = now + IDLE_PAUSE;
+}
+
+void ScreenGifts::LateUpdate() {
+    Kit::TurnBadgeWithPress(refillOffer, buttonReward);
 }
 
 void ScreenGifts::OpenGiftCoins(int giftIndex, int coinsAmount, bool isSpecial) {
@@ -325,9 +532,10 @@ engine::FieldList<Gift> Gift::Fields() {
         .Base<UIButton>()
         .Add("index", &Gift::index)
         .Add("gift", &Gift::gift)
+        .Add("chestClosed", &Gift::chestClosed)
+        .Add("chestOpened", &Gift::chestOpened)
         .Add("reward", &Gift::reward)
-        .Add("rewardCoinsLabel", &Gift::rewardCoinsLabel)
-        .Add("chestImage", &Gift::chestImage);
+        .Add("rewardCoinsLabel", &Gift::rewardCoinsLabel);
 }
 
 engine::FieldList<ScreenGifts> ScreenGifts::Fields() {

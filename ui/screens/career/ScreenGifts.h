@@ -24,17 +24,26 @@ namespace Vexa {
 
 class StarsDisplay;
 
-/// One chest.
+/// One chest. The chest group (gift) holds the closed and open pictures; the reward group is its sibling so it
+/// can rise from behind the chest and come in front of it while the chest opens.
 class Gift : public UIButton {
 public:
     static engine::FieldList<Gift> Fields();
 
+    /// Normal opening, seconds.
+    static constexpr float OPEN_NORMAL_DURATION = 0.8f;
+    /// Opening of a special chest (shakes first), seconds.
+    static constexpr float OPEN_SPECIAL_DURATION = 1.7f;
+
     std::function<void(int)> action;
+    std::function<void(int)> onPointerDown;
+    std::function<void(int)> onPointerUp;
     int index = 0;
     engine::RectTransform* gift = nullptr;
+    engine::RectTransform* chestClosed = nullptr;
+    engine::RectTransform* chestOpened = nullptr;
     engine::RectTransform* reward = nullptr;
     engine::Text* rewardCoinsLabel = nullptr;
-    engine::Image* chestImage = nullptr;
     bool isOpened = false;
     bool isLocked = false;
     /// Last coin amount shown (0 for a ball).
@@ -42,14 +51,44 @@ public:
     VexaSphereModels shownSphere = VexaSphereModels::none;
 
     void Init() override;
-    /// Closed, unlocked, reward hidden.
+    void OnPointerDown(engine::PointerEventData& eventData) override;
+    void OnPointerUp(engine::PointerEventData& eventData) override;
+    void OnDisable() override;
+    /// Closed, unlocked, reward hidden at the chest's centre, chest at full size and opacity.
     void Reset();
     /// Grey and not interactable when locked (open chests never lock).
     void SetLocked(bool state);
+    /// Opacity of both chest pictures.
+    void SetGiftAlpha(float v);
+    void ScaleGift(float v);
+    void ScaleReward(float v);
+    /// Draws the reward behind the chest group.
+    void SetRewardBehind();
+    /// Draws the reward in front of the chest group.
+    void SetRewardInFront();
     void OpenNormal();
     void OpenSpecial();
+    /// One hint pulse: 1 -> 1.4 in 0.1 s, back to 1 in 0.3 s.
+    void StartIdle();
+    /// Stops a running pulse and restores the chest's size.
+    void StopIdle();
     void SetRewardCoins(int amount, engine::Color labelColor);
     void SetRewardSphere(VexaSphereModels model);
+
+    engine::Image* chestClosedImage() const { return closedImage; }
+    engine::Image* chestOpenedImage() const { return openedImage; }
+
+private:
+    /// Open, not interactable, reward behind the chest at (0, -12) and half size.
+    void PrepareOpening();
+    void ShowOpened();
+    /// From at: the reward grows for 0.6 s and rises for 0.3 s, comes in front at +0.15 s, then settles back
+    /// while the chest fades out over the last 0.3 s.
+    void InsertRise(float at);
+    engine::Image* closedImage = nullptr;
+    engine::Image* openedImage = nullptr;
+    engine::Sequence tweenOpen;
+    engine::Sequence tweenIdle;
 };
 
 /// The chests window.
@@ -78,6 +117,17 @@ public:
     std::string labelHaveKeys = "CHOOSE A CHEST";
     std::string labelNoKeys = "0 KEYS LEFT";
     int keysShown = 0;
+    /// The hint wave runs.
+    bool isIdle = false;
+    /// Index of the chest that pulsed last in the current wave, -1 before the first.
+    int lastIdleShowIndex = -1;
+    /// Game time of the last wave step, seconds.
+    float lastIdleShowTime = 0.0f;
+
+    /// Seconds between two steps of the hint wave.
+    static constexpr float IDLE_STEP = 0.15f;
+    /// Extra pause after a wave has pulsed every chest, seconds.
+    static constexpr float IDLE_PAUSE = 1.0f;
 
     void Init() override;
     void SetActions(std::function<void()> onReward, std::function<void()> onContinue, std::function<void(int)> onGift);
@@ -94,11 +144,17 @@ public:
     void OpenGiftCoins(int giftIndex, int coinsAmount, bool isSpecial);
     void OpenGiftSphere(int giftIndex, VexaSphereModels sphereModel);
     void SetRefillOfferDetails(int amount, VexaSphereModels sphereModel);
+    /// Restarts the hint wave from the first chest, its first step 1.15 s from now.
+    void StartIdleAnimation();
+    void StopIdleAnimation();
+    void Update() override;
+    void LateUpdate() override;
     void Hide(bool instant) override;
     void OnDestroy() override;
 
 private:
     void BuildContent();
+    void IdleStep();
     engine::Tween tweenShowContinue;
 };
 
