@@ -1,7 +1,7 @@
 // The career as a new player meets it, started as main() starts the game: the menu's PLAY, every shipped career
 // level steered to its finish gate, the windows after it back to the menu, and what was earned on disk at once.
 
-#include "tests/e2e/PlayerSession.h"
+#include "tests/e2e/MenuDriver.h"
 #include "tests/flow/career/PathPilot.h"
 
 #include "ball/Gameplay.h"
@@ -29,7 +29,7 @@
 namespace e2e {
 namespace {
 
-class CareerPath : public PlayerSession {
+class CareerPath : public MenuDriver {
 protected:
     static constexpr int SHIPPED_LEVELS = 12;
 
@@ -112,54 +112,6 @@ protected:
     bool Finished() {
         Vexa::StateGame* game = Game();
         return InState("StateGame") && game->gameState == Vexa::StateGameBase::GameState::runFinished;
-    }
-    /// The menu's pop-ups that cover PLAY, each closed as a player who takes no offer would.
-    void DismissMenuPopups() {
-        Vexa::UI& ui = Root();
-        for (int step = 0; step < 8 && !Reachable(ui.buttonStart); ++step) {
-            const Vexa::UIButton* button = nullptr;
-            const auto next = [&]() -> const Vexa::UIButton* {
-                const std::pair<const Vexa::UIWindow*, const Vexa::UIButton*> ways[] = {
-                    {ui.screenOEConsent, ui.screenOEConsent->buttonContinue},
-                    {ui.screenOEReward, ui.screenOEReward->buttonContinue},
-                    {ui.screenRateUs, ui.screenRateUs->buttonClose},
-                    {ui.screenEnvironmentTry, ui.screenEnvironmentTry->buttonExit},
-                    {ui.screenRVTicketOffer, ui.screenRVTicketOffer->buttonExit},
-                    {ui.screenRaceLevelOffer, ui.screenRaceLevelOffer->buttonContinue},
-                    {ui.screenNoInternet, ui.screenNoInternet->buttonContinue},
-                    {ui.screenTimedChest, ui.screenTimedChest->buttonCollect},
-                    {ui.screenTimedChest, ui.screenTimedChest->buttonContinue},
-                };
-                for (const auto& [window, way] : ways) {
-                    if (window->isVisible && Reachable(way)) {
-                        return way;
-                    }
-                }
-                return nullptr;
-            };
-            if (!Until([&] { return Reachable(ui.buttonStart) || (button = next()) != nullptr; }, 6.0f)) {
-                break;
-            }
-            if (button != nullptr) {
-                ASSERT_TRUE(Click(button));
-                Seconds(1.0f);
-            }
-        }
-    }
-    /// The menu's PLAY, then the first push starts the run.
-    void Play() {
-        // A pop-up of the menu can come up just as PLAY is pressed and take the press: close it and press again.
-        for (int attempt = 0; attempt < 3 && !InState("StateGame"); ++attempt) {
-            DismissMenuPopups();
-            if (!Reachable(Root().buttonStart)) {
-                ADD_FAILURE() << "PLAY is covered by " << TopmostAt(Root().buttonStart);
-            }
-            ASSERT_TRUE(Click(Root().buttonStart));
-            Until([&] { return InState("StateGame"); }, 3.0f);
-        }
-        ASSERT_TRUE(InState("StateGame")) << "PLAY led to " << State() << " with windows" << VisibleWindows();
-        ASSERT_TRUE(SteerUntil(
-            [&] { return Game()->gameState == Vexa::StateGameBase::GameState::runInProgress; }, 3.0f));
     }
     /// Through the windows after the finish gate back to the menu, as a player who takes no offers: the chests
     /// (one opened per key), the finish window (its continue button), the gift progress, a side game offered

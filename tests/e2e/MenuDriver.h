@@ -15,6 +15,8 @@
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
 #include "ui/screens/menu/ScreenPickGame.h"
+#include "ui/screens/menu/ScreenTimedChest.h"
+#include "ui/screens/menu/ScreenMenuWindows.h"
 #include "ui/UIButtonStart.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/PreferencesStore.h"
@@ -96,12 +98,53 @@ protected:
         return previous != nullptr ? Vexa::StateMachine::TypeName(typeid(*previous)) : std::string();
     }
 
+    /// The menu's pop-ups that cover PLAY, each closed as a player who takes no offer would.
+    void DismissMenuPopups() {
+        Vexa::UI& ui = Root();
+        for (int step = 0; step < 8 && !Reachable(ui.buttonStart); ++step) {
+            const Vexa::UIButton* button = nullptr;
+            const auto next = [&]() -> const Vexa::UIButton* {
+                const std::pair<const Vexa::UIWindow*, const Vexa::UIButton*> ways[] = {
+                    {ui.screenOEConsent, ui.screenOEConsent->buttonContinue},
+                    {ui.screenOEReward, ui.screenOEReward->buttonContinue},
+                    {ui.screenRateUs, ui.screenRateUs->buttonClose},
+                    {ui.screenEnvironmentTry, ui.screenEnvironmentTry->buttonExit},
+                    {ui.screenRVTicketOffer, ui.screenRVTicketOffer->buttonExit},
+                    {ui.screenRaceLevelOffer, ui.screenRaceLevelOffer->buttonContinue},
+                    {ui.screenNoInternet, ui.screenNoInternet->buttonContinue},
+                    {ui.screenTimedChest, ui.screenTimedChest->buttonCollect},
+                    {ui.screenTimedChest, ui.screenTimedChest->buttonContinue},
+                };
+                for (const auto& [window, way] : ways) {
+                    if (window->isVisible && Reachable(way)) {
+                        return way;
+                    }
+                }
+                return nullptr;
+            };
+            if (!Until([&] { return Reachable(ui.buttonStart) || (button = next()) != nullptr; }, 6.0f)) {
+                break;
+            }
+            if (button != nullptr) {
+                ASSERT_TRUE(Click(button));
+                Seconds(1.0f);
+            }
+        }
+    }
     /// The menu's PLAY, then the first push starts the run.
     void Play() {
-        ASSERT_TRUE(Click(Root().buttonStart));
-        ASSERT_TRUE(Until([&] { return InState("StateGame"); }, 3.0f)) << "PLAY led to " << State();
-        ASSERT_TRUE(
-            SteerUntil([&] { return Game()->gameState == Vexa::StateGameBase::GameState::runInProgress; }, 3.0f));
+        // A pop-up of the menu can come up just as PLAY is pressed and take the press: close it and press again.
+        for (int attempt = 0; attempt < 3 && !InState("StateGame"); ++attempt) {
+            DismissMenuPopups();
+            if (!Reachable(Root().buttonStart)) {
+                ADD_FAILURE() << "PLAY is covered by " << TopmostAt(Root().buttonStart);
+            }
+            ASSERT_TRUE(Click(Root().buttonStart));
+            Until([&] { return InState("StateGame"); }, 3.0f);
+        }
+        ASSERT_TRUE(InState("StateGame")) << "PLAY led to " << State() << " with windows" << VisibleWindows();
+        ASSERT_TRUE(SteerUntil(
+            [&] { return Game()->gameState == Vexa::StateGameBase::GameState::runInProgress; }, 3.0f));
     }
     /// Steers the career level to its finish gate.
     void SteerToTheFinish() {
