@@ -209,7 +209,8 @@ TEST_F(BackendClient, AnAnswerForADestroyedOwnerStillUpdatesIdentityButIsDropped
     TimeProbe mediatorOwned;
     b.backend->SaveProgress(BackendProgress{}, mediator,
                             [&](const std::optional<ResponseContentSaveProgressData>&) { ++mediatorOwned.calls; });
-    b.server.AnswerText("api/saveprogress", Envelope(200, 2, 1, "new-guid", "remote", R"({"Success":true})"));
+    // Both answers wait until the owners are gone: an answer let through at once could reach its owner first.
+    b.server.Hold("api/saveprogress", Envelope(200, 2, 1, "new-guid", "remote", R"({"Success":true})"), 200);
     ASSERT_TRUE(b.RunUntil([&] { return b.server.Count() == 2; }));
     engine::Object::DestroyImmediate(b.owner);
     mediator->DestroyMediator();
