@@ -2,7 +2,7 @@
 
 #include "app/DeveloperScenes.h"
 
-#include "engine/Version.h"
+#include "engine/core/Version.h"
 
 #include <CLI/CLI.hpp>
 

@@ -5,7 +5,7 @@
 #include "ball/GameplayRig.h"
 #include "core/Crypto.h"
 #include "core/GameConfig.h"
-#include "core/GameEntry.h"
+#include "flow/GameEntry.h"
 #include "devtools/editor/LevelEditorApp.h"
 #include "devtools/playtest/DevToolsServices.h"
 #include "flow/MenuServices.h"
@@ -17,7 +17,7 @@
 #include "ui/UI.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Random.h"

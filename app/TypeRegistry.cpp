@@ -1,8 +1,9 @@
 #include "app/TypeRegistry.h"
 
+#include "app/GameStates.h"
 #include "ball/GameplayRig.h"
 #include "core/Localization.h"
-#include "engine/assets/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
 #include "level/LevelFields.h"
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
         RegisterObstacleItems();
         Backend::RegisterTemplate();
         ArenaPrefabs::Register();
+        RegisterGameStates(); // the top-level states, one per id
         return true;
     }();
     (void)registered;

@@ -1,8 +1,8 @@
 #pragma once
 // The one registration of every component and template type the game knows: the engine's, each game folder's, the
-// obstacle items and the authoring items. The game, the level editor, the bake tool, the developer scenes, the
-// benchmarks and the tests all call it before they load or write a template, so a template that the bake writes
-// is one that every entry point can read back.
+// obstacle items and the authoring items, and of the makers of the top-level states. The game, the level editor, the
+// bake tool, the developer scenes, the benchmarks and the tests all call it before they load or write a template, so a
+// template that the bake writes is one that every entry point can read back.
 
 namespace Vexa {
 

@@ -31,6 +31,15 @@ Gameplay* Gameplay::Instance() {
     return engine::Singleton<Gameplay>::Instance();
 }
 
+Gameplay* Gameplay::FindOrCreate() {
+    if (engine::GameObject* existing = engine::GameObject::Find("Game")) {
+        if (auto* gameplay = existing->GetComponent<Gameplay>()) {
+            return gameplay;
+        }
+    }
+    return CreateFromTemplate();
+}
+
 Gameplay* Gameplay::CreateFromTemplate() {
     auto rig = engine::Resources::Load<engine::Template>(RIG_TEMPLATE);
     if (!rig) {

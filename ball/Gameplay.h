@@ -78,6 +78,8 @@ public:
     static Gameplay* Instance();
     /// Instantiates the rig template "Prefabs/Game" and returns its Gameplay (null with a log line on failure).
     static Gameplay* CreateFromTemplate();
+    /// The scene's "Game" object's Gameplay, else a copy of the rig (CreateFromTemplate).
+    static Gameplay* FindOrCreate();
 
     void SetStandaloneMode(bool value);
     /// Deactivates, then raises OnLoaded once the component has started (in a later frame if need be).

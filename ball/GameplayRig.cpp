@@ -3,6 +3,7 @@
 #include "ball/CameraOperator.h"
 #include "ball/GameInputProcessor.h"
 #include "ball/Gameplay.h"
+#include "ball/OpponentIcon.h"
 #include "ball/PhysicalSphere.h"
 #include "ball/SoundController.h"
 #include "ball/SphereManager.h"
@@ -70,6 +71,8 @@ void GameplayRig::RegisterTemplate() {
     }
     registered = true;
     engine::ComponentRegistry::Register<Gameplay>("Vexa.Gameplay");
+    engine::ComponentRegistry::Register<OpponentIcon>(); // the markers that follow a ball on a canvas
+    engine::ComponentRegistry::Register<PlayerProgress>();
     engine::ComponentRegistry::Register<VexaTarget>("Vexa.VexaTarget");
     engine::ComponentRegistry::Register<PhysicalSphere>("Vexa.PhysicalSphere");
     engine::ComponentRegistry::Register<VexaFallDistanceReset>("Vexa.VexaFallDistanceReset");

@@ -933,6 +933,14 @@ bool SpherePartLibrary::Exists(const std::string& path) {
     return ModelFromFolder(folder).has_value();
 }
 
+engine::GameObject* SpherePartLibrary::LoadPart(const std::string& name, const std::string& path) {
+    if (!Exists(path)) {
+        engine::Log::Error("[SpherePartLibrary] PART '", name, "' NOT FOUND at Resources/Prefabs/_Spheres/", path);
+        return nullptr;
+    }
+    return LoadSpherePart(name, path);
+}
+
 engine::GameObject* SpherePartLibrary::LoadSpherePart(const std::string& name, const std::string& path) {
     if (path == "SphereShadowCaster") {
         return ShadowCaster(name);

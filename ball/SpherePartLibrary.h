@@ -20,6 +20,9 @@ public:
     /// A new part object named name for the resource path below "Prefabs/_Spheres/"; null with a log line for an
     /// unknown path.
     static engine::GameObject* LoadSpherePart(const std::string& name, const std::string& path);
+    /// The part named name for the path, checked first: null with the one line "PART '<name>' NOT FOUND at
+    /// Resources/Prefabs/_Spheres/<path>" for a path the library does not build.
+    static engine::GameObject* LoadPart(const std::string& name, const std::string& path);
     /// True when the path names a part the library builds.
     static bool Exists(const std::string& path);
 };

@@ -23,67 +23,100 @@ std::string StateMachine::TypeName(const std::type_info& type) {
     return dotted;
 }
 
-void StateMachine::AddState(std::shared_ptr<IState> state) {
+const char* StateIdName(StateId id) {
+    switch (id) {
+    case StateId::Loading:
+        return "StateLoading";
+    case StateId::Menu:
+        return "StateMenu";
+    case StateId::Worlds:
+        return "StateWorlds";
+    case StateId::BallsProgression:
+        return "StateBallsProgression";
+    case StateId::Game:
+        return "StateGame";
+    case StateId::GameSBL:
+        return "StateGameSBL";
+    case StateId::GameCL:
+        return "StateGameCL";
+    case StateId::GameSL:
+        return "StateGameSL";
+    case StateId::GameRL:
+        return "StateGameRL";
+    case StateId::GamePortals:
+        return "StateGamePortals";
+    case StateId::GameBanana:
+        return "StateGameBanana";
+    case StateId::GamePVP:
+        return "StateGamePVP";
+    case StateId::GameRaces:
+        return "StateGameRaces";
+    case StateId::GameBonusPortal:
+        return "StateGameBonusPortal";
+    case StateId::Garage:
+        return "StateGarage";
+    }
+    return "StateUnknown";
+}
+
+void StateMachine::AddState(StateId id, std::shared_ptr<IState> state) {
     if (!state) {
         throw std::logic_error("StateMachine::AddState: null state");
     }
-    std::type_index key(typeid(*state));
-    states[key] = std::move(state);
+    states[id] = std::move(state);
 }
 
 void StateMachine::RemoveState(const IState* state) {
     if (!state) {
         throw std::logic_error("StateMachine::RemoveState: null state");
     }
-    std::type_index key(typeid(*state));
-    auto& registered = states.at(key); // throws std::out_of_range for an unregistered type
-    if (registered.get() == state) {
-        states.erase(key);
+    for (auto it = states.begin(); it != states.end(); ++it) {
+        if (it->second.get() == state) {
+            states.erase(it);
+            return;
+        }
     }
+    throw std::out_of_range("StateMachine::RemoveState: the state is not registered");
 }
 
-IState* StateMachine::GetStateForClass(const std::type_info& type) const {
-    auto it = states.find(std::type_index(type));
+IState* StateMachine::GetState(StateId id) const {
+    auto it = states.find(id);
     if (it == states.end()) {
         throw std::logic_error("State not found on the State Machine!");
     }
     return it->second.get();
 }
 
-void StateMachine::SetNextState(const std::type_info& type) {
-    nextState = GetStateForClass(type);
+void StateMachine::SetNextState(StateId id) {
+    nextState = GetState(id);
+    nextId = id;
 }
 
-void StateMachine::ChangeState(const std::type_info& type, bool dontCheckForSameState) {
-    if (!dontCheckForSameState && currentState) {
-        bool same = typeid(*currentState) == type;
-        IState* target = GetStateForClass(type);
-        if (!same) {
-            InternalChange(target);
-            return;
-        }
+void StateMachine::ChangeState(StateId id, bool dontCheckForSameState) {
+    IState* target = GetState(id);
+    if (!dontCheckForSameState && currentState && currentId == id) {
         throw std::logic_error("Can't change state, already in the " + TypeName(typeid(*currentState)) +
                                "state!If this was intended, you can force the state change by calling ChangeState "
                                "with true for dontCheckForSameState parameter");
     }
-    InternalChange(GetStateForClass(type));
+    InternalChange(target, id);
 }
 
-void StateMachine::ChangeStateToInstance(std::shared_ptr<IState> state) {
+void StateMachine::ChangeStateToInstance(StateId id, std::shared_ptr<IState> state) {
     IState* raw = state.get();
-    AddState(std::move(state));
-    InternalChange(raw);
+    AddState(id, std::move(state));
+    InternalChange(raw, id);
 }
 
 void StateMachine::GoToPreviousState() {
     if (previousState) {
-        InternalChange(previousState);
+        InternalChange(previousState, previousId);
     }
 }
 
 void StateMachine::GoToNextState() {
     if (nextState) {
-        InternalChange(nextState);
+        InternalChange(nextState, nextId);
     }
 }
 
@@ -93,13 +126,15 @@ void StateMachine::Update() {
     }
 }
 
-void StateMachine::InternalChange(IState* state) {
+void StateMachine::InternalChange(IState* state, std::optional<StateId> id) {
     if (currentState) {
         currentState->Exit();
     }
     // Exit may itself have changed state; the previous state is whatever is current after it.
     previousState = currentState;
+    previousId = currentId;
     currentState = state;
+    currentId = id;
     if (state) {
         state->Enter();
     }

@@ -1,5 +1,5 @@
 # Play-test panel and data, the developer respawner and the hidden developer menu.
-target_sources(vexa_game PRIVATE
+target_sources(vexa_devtools PRIVATE
     playtest/CornerClickDisabler.cpp
     playtest/DebugControls.cpp
     playtest/DebugDisabler.cpp

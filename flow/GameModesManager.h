@@ -5,6 +5,7 @@
 // eleventh offer on every fifth puts the super bonus level second. Weights, view counts and the last offer persist
 // as JSON under "GAMEMODES_DATA". A scene component used as a process-wide singleton; the pick-a-game flow calls it.
 
+#include "core/GameMode.h"
 #include "engine/scene/Behaviour.h"
 
 #include <map>
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace Vexa {
-
-/// The side modes of pick-a-game; stored as integers.
-enum class GameMode : int {
-    none = 0,
-    SuperBonus = 1,
-    Challenge = 2,
-    Race = 3,
-    BananaFrenzy = 4,
-    PortalRun = 5,
-    Football = 6
-};
 
 /// Mode weights and the offers drawn from them.
 class GameModesManager : public engine::Behaviour {

@@ -2,48 +2,44 @@
 
 #include "core/PlaceholderState.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "engine/core/Log.h"
 #include "ui/ColorUtils.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/UI.h"
 #include "ui/UIStyle.h"
 
-#include <stdexcept>
-
 namespace Vexa {
 
-const std::type_info* StateForGameMode(GameMode mode) {
+std::optional<StateId> StateForGameMode(GameMode mode) {
     switch (mode) {
     case GameMode::SuperBonus:
-        return &typeid(StateGameSBL);
+        return StateId::GameSBL;
     case GameMode::Challenge:
-        return &typeid(StateGameCL);
+        return StateId::GameCL;
     case GameMode::Race:
-        return &typeid(StateGameRL);
+        return StateId::GameRL;
     case GameMode::BananaFrenzy:
-        return &typeid(StateGameBanana);
+        return StateId::GameBanana;
     case GameMode::PortalRun:
-        return &typeid(StateGamePortals);
+        return StateId::GamePortals;
     case GameMode::Football:
-        return &typeid(StateGamePVP);
+        return StateId::GamePVP;
     default:
-        return nullptr;
+        return std::nullopt;
     }
 }
 
-bool IsModePlayable(const StateMachine& machine, const std::type_info& stateType) {
-    try {
-        const auto* state = dynamic_cast<const BaseState*>(machine.GetStateForClass(stateType));
-        return state != nullptr && state->IsPlayable();
-    } catch (const std::logic_error&) {
+bool IsModePlayable(const StateMachine& machine, StateId stateId) {
+    if (!machine.HasState(stateId)) {
         return false; // a machine without the state cannot enter it
     }
+    const auto* state = dynamic_cast<const BaseState*>(machine.GetState(stateId));
+    return state != nullptr && state->IsPlayable();
 }
 
 bool IsModePlayable(const StateMachine& machine, GameMode mode) {
-    const std::type_info* state = StateForGameMode(mode);
-    return state != nullptr && IsModePlayable(machine, *state);
+    const std::optional<StateId> state = StateForGameMode(mode);
+    return state && IsModePlayable(machine, *state);
 }
 
 void TellModeComingSoon(UI* ui, const char* modeName) {

@@ -5,9 +5,10 @@
 // tickets, an RV ticket, a video, a wheel spin, a pick-a-game card) asks here first and tells the player instead.
 // When a mode lands, its real state replaces the placeholder and every entry point opens by itself.
 
+#include "core/StateId.h"
 #include "flow/GameModesManager.h"
 
-#include <typeinfo>
+#include <optional>
 
 namespace Vexa {
 
@@ -17,12 +18,12 @@ class UI;
 /// Shown when the player picks a mode this build does not have.
 inline constexpr const char* MODE_COMING_SOON_TEXT = "COMING SOON";
 
-/// The state that plays a pick-a-game mode; nullptr for a mode that has none.
-const std::type_info* StateForGameMode(GameMode mode);
+/// The state that plays a pick-a-game mode; none for a mode that has none.
+std::optional<StateId> StateForGameMode(GameMode mode);
 
-/// True when the machine holds a state of this type that can be played now: not a placeholder, and with the
+/// True when the machine holds a state of this id that can be played now: not a placeholder, and with the
 /// content it would load (a side level's template).
-bool IsModePlayable(const StateMachine& machine, const std::type_info& stateType);
+bool IsModePlayable(const StateMachine& machine, StateId state);
 /// The same for a pick-a-game mode.
 bool IsModePlayable(const StateMachine& machine, GameMode mode);
 

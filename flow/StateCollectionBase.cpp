@@ -189,13 +189,13 @@ void StateCollectionBase::SlideToSphere(VexaSphereModels model, float inSign, fl
 
 void StateCollectionBase::ChangeToMenu() {
     exitCall.Kill();
-    stateMachine.ChangeState<StateMenu>();
+    stateMachine.ChangeState(StateId::Menu);
 }
 
 void StateCollectionBase::ChangeToMenuAfter(float seconds) {
     exitCall.Kill();
     exitCall = engine::Tweens::DelayedCall(
-        seconds, [this] { stateMachine.ChangeState<StateMenu>(); }, true);
+        seconds, [this] { stateMachine.ChangeState(StateId::Menu); }, true);
 }
 
 } // namespace Vexa

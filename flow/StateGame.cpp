@@ -16,7 +16,6 @@
 #include "core/Localization.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "core/UserPrefs.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
@@ -99,7 +98,7 @@ bool StateGame::StartFromMenu(SharedData& shared, StateMachine& stateMachine) {
     if (status != StartSessionStatus::SUCCESS) {
         return false;
     }
-    stateMachine.ChangeState<StateGame>();
+    stateMachine.ChangeState(StateId::Game);
     return true;
 }
 
@@ -557,9 +556,9 @@ void StateGame::Quit() {
     UI* u = ui();
     if (u != nullptr) {
         u->ShowTransitionScreen(
-            0.3f, [this] { stateMachine.ChangeState<StateMenu>(); }, false);
+            0.3f, [this] { stateMachine.ChangeState(StateId::Menu); }, false);
     } else {
-        stateMachine.ChangeState<StateMenu>();
+        stateMachine.ChangeState(StateId::Menu);
     }
 }
 

@@ -7,7 +7,6 @@
 #include "core/Economy.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -178,8 +177,8 @@ void StateGame::PickGame_OnContinue() {
 }
 
 void StateGame::PickGame_OnPlay(GameMode gameMode) {
-    const std::type_info* state = StateForGameMode(gameMode);
-    if (state == nullptr) {
+    const std::optional<StateId> state = StateForGameMode(gameMode);
+    if (!state) {
         return;
     }
     std::function<void()> change = [this, state] { stateMachine.ChangeState(*state); };
@@ -204,7 +203,7 @@ void StateGame::FinishContinueLevelsLoaded() {
     } else {
         engine::Log::Warning("[StateGame] No career level after the finish; back to the menu");
     }
-    stateMachine.ChangeState<StateMenu>();
+    stateMachine.ChangeState(StateId::Menu);
 }
 
 void StateGame::Gameplay_OnBonusLevelReached() {
@@ -269,7 +268,7 @@ void StateGame::OnRewardedSuccess_BonusPortalLevel() {
     EnvironmentSetter* setter = EnvironmentSetter::instance();
     shared.resumeEnvironmentID = setter != nullptr ? setter->environmentID : 0;
     shared.resumeLevelID = currentLevelID();
-    const auto change = [this] { stateMachine.ChangeState<StateGameBonusPortal>(); };
+    const auto change = [this] { stateMachine.ChangeState(StateId::GameBonusPortal); };
     if (UI* u = ui()) {
         u->ShowTransitionScreen(0.3f, change, false);
     } else {

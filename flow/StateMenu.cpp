@@ -13,9 +13,8 @@
 #include "core/InternetConnection.h"
 #include "core/MediatorManager.h"
 #include "core/SharedData.h"
-#include "core/StateLoading.h"
+#include "flow/StateLoading.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "core/UserPrefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Random.h"
@@ -30,6 +29,7 @@
 #include "flow/MediatorTimedChest.h"
 #include "flow/OfflineEarningsController.h"
 #include "flow/PlayableModes.h"
+#include "flow/StateGame.h"
 #include "flow/StateGameBase.h"
 #include "level/Environment.h"
 #include "level/Level.h"
@@ -79,16 +79,14 @@ UI* StateMenu::ui() const {
     return UI::From(shared.UI);
 }
 
-bool StateMenu::PreviousIs(const std::type_info& type) const {
-    const IState* previous = stateMachine.PreviousState();
-    return previous != nullptr && typeid(*previous) == type;
+bool StateMenu::PreviousIs(StateId id) const {
+    return stateMachine.PreviousIs(id);
 }
 
 bool StateMenu::IsBackFromRun() const {
-    return PreviousIs(typeid(StateGame)) || PreviousIs(typeid(StateGameSBL)) || PreviousIs(typeid(StateGameRL)) ||
-           PreviousIs(typeid(StateGameCL)) || PreviousIs(typeid(StateGameSL)) || PreviousIs(typeid(StateGamePortals)) ||
-           PreviousIs(typeid(StateGameBanana)) || PreviousIs(typeid(StateGamePVP)) ||
-           PreviousIs(typeid(StateGameRaces));
+    return PreviousIs(StateId::Game) || PreviousIs(StateId::GameSBL) || PreviousIs(StateId::GameRL) ||
+           PreviousIs(StateId::GameCL) || PreviousIs(StateId::GameSL) || PreviousIs(StateId::GamePortals) ||
+           PreviousIs(StateId::GameBanana) || PreviousIs(StateId::GamePVP) || PreviousIs(StateId::GameRaces);
 }
 
 bool StateMenu::IsBackFromBallScreen() const {
@@ -97,16 +95,15 @@ bool StateMenu::IsBackFromBallScreen() const {
         return false;
     }
     const std::string name = StateMachine::TypeName(typeid(*previous));
-    return PreviousIs(typeid(StateBallsProgression)) || name == "Vexa.StateBallsCollection" ||
-           name == "Vexa.StateGarage";
+    return PreviousIs(StateId::BallsProgression) || name == "Vexa.StateBallsCollection" || name == "Vexa.StateGarage";
 }
 
 bool StateMenu::IsBackFromCollectionScreen() const {
-    return IsBackFromBallScreen() || PreviousIs(typeid(StateWorlds));
+    return IsBackFromBallScreen() || PreviousIs(StateId::Worlds);
 }
 
 bool StateMenu::IsBackFromLoading() const {
-    return PreviousIs(typeid(StateLoading));
+    return PreviousIs(StateId::Loading);
 }
 
 void StateMenu::RefreshRewardedTicketFlag() const {
@@ -120,7 +117,7 @@ void StateMenu::InstallRunHooks() {
     runHooksInstalled = true;
     StateGame* game = nullptr;
     try {
-        game = stateMachine.GetState<StateGame>();
+        game = stateMachine.GetState<StateGame>(StateId::Game);
     } catch (const std::logic_error&) {
         return; // a machine without the career run (menu tests)
     }
@@ -406,12 +403,12 @@ void StateMenu::OnButtonTimedChest() {
 }
 
 void StateMenu::ScreenHome_OnGarage() {
-    stateMachine.ChangeState<StateBallsProgression>();
+    stateMachine.ChangeState(StateId::BallsProgression);
     GA::Instance()->LogHomeScreenAction(GA::HomeScreenAction::TabBalls);
 }
 
 void StateMenu::ScreenHome_OnEnvironments() {
-    stateMachine.ChangeState<StateWorlds>();
+    stateMachine.ChangeState(StateId::Worlds);
     GA::Instance()->LogHomeScreenAction(GA::HomeScreenAction::TabWorlds);
 }
 

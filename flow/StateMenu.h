@@ -8,6 +8,7 @@
 // (settings, shop, offers, rewarded results).
 
 #include "core/BaseState.h"
+#include "core/StateId.h"
 #include "services/AdPlacement.h"
 #include "services/AdViewInfo.h"
 #include "services/SessionManager.h"
@@ -131,13 +132,13 @@ public:
     static inline std::function<void(const std::string&)> openUrl;
 
 private:
-    bool PreviousIs(const std::type_info& type) const;
+    bool PreviousIs(StateId id) const;
     UI* ui() const;
     void RefreshRewardedTicketFlag() const;
     void ShowRewardedCoinsButton(bool redraw);
     void SetupWOFIdle();
     void TryGarageHelp();
-    void ChangeToModeAfterFade(const std::type_info& type);
+    void ChangeToModeAfterFade(StateId target);
     /// Gives the career run its pick-a-game flow (once; the run asks for it after levels 1, 6, 11 ...).
     void InstallRunHooks();
     bool runHooksInstalled = false;

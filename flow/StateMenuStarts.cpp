@@ -8,7 +8,6 @@
 #include "core/MissionTypes.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
@@ -27,6 +26,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Vexa {
@@ -77,7 +77,7 @@ void StateMenu::OnButtonStart() {
         return;
     }
     GA::Instance()->LogHomeScreenAction(GA::HomeScreenAction::Play);
-    stateMachine.ChangeState<StateGame>();
+    stateMachine.ChangeState(StateId::Game);
 }
 
 // --- races ---
@@ -103,7 +103,7 @@ void StateMenu::ScreenHome_OnRaces() {
 void StateMenu::StartRaces_OnRace() {
     Economy& economy = *shared.economy;
     UI* u = UI::From(shared.UI);
-    if (!IsModePlayable(stateMachine, typeid(StateGameRaces))) {
+    if (!IsModePlayable(stateMachine, StateId::GameRaces)) {
         TellModeComingSoon(u, "Races"); // no ticket is taken for a race that cannot start
         return;
     }
@@ -130,7 +130,7 @@ void StateMenu::StartRaces_OnBack() {
 }
 
 void StateMenu::NoTickets_OnRace() {
-    if (!IsModePlayable(stateMachine, typeid(StateGameRaces))) {
+    if (!IsModePlayable(stateMachine, StateId::GameRaces)) {
         TellModeComingSoon(UI::From(shared.UI), "Races"); // no RV ticket or video for a race that cannot start
         return;
     }
@@ -146,12 +146,11 @@ void StateMenu::NoTickets_OnBack() {
 
 void StateMenu::GoToGameRaces() {
     shared.economy->StartSession(-1, NoMission());
-    ChangeToModeAfterFade(typeid(StateGameRaces));
+    ChangeToModeAfterFade(StateId::GameRaces);
 }
 
-void StateMenu::ChangeToModeAfterFade(const std::type_info& type) {
+void StateMenu::ChangeToModeAfterFade(StateId target) {
     UI* u = UI::From(shared.UI);
-    const std::type_info* target = &type;
     auto change = [this, target] {
         if (UI* root = UI::From(shared.UI)) {
             for (UIItem* window :
@@ -161,8 +160,8 @@ void StateMenu::ChangeToModeAfterFade(const std::type_info& type) {
                 }
             }
         }
-        if (stateMachine.IsCurrent<StateMenu>()) {
-            stateMachine.ChangeState(*target);
+        if (stateMachine.IsCurrent(StateId::Menu)) {
+            stateMachine.ChangeState(target);
         }
     };
     if (u != nullptr) {
@@ -329,19 +328,19 @@ void StateMenu::OnRewardedSuccess_SpinAgain() {
 }
 
 void StateMenu::OnWOF_Play() {
-    const std::type_info* next = nullptr;
+    std::optional<StateId> next;
     switch (shared.economy->WOFGetCurrentOption()) {
     case WOFOption::Level:
-        next = &typeid(StateGameSL);
+        next = StateId::GameSL;
         break;
     case WOFOption::Bonus:
-        next = &typeid(StateGameSBL);
+        next = StateId::GameSBL;
         break;
     case WOFOption::Challenge:
-        next = &typeid(StateGameCL);
+        next = StateId::GameCL;
         break;
     case WOFOption::Race:
-        next = &typeid(StateGameRL);
+        next = StateId::GameRL;
         break;
     case WOFOption::Coins:
         return;

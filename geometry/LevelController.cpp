@@ -494,4 +494,20 @@ engine::FieldList<LevelController> LevelController::Fields() {
         .Add("collectableGroupsTypes", &C::collectableGroupsTypes);
 }
 
+Level* LevelController::LoadExistingLevel() {
+    engine::Scene* scene = engine::Scene::Current();
+    LevelController* controller = scene ? scene->FindObjectOfType<LevelController>() : nullptr;
+    if (!controller) {
+        engine::Log::Warning("[LevelController] No authored level in the scene to load");
+        return nullptr;
+    }
+    engine::GameObject* object = controller->GetGameObject();
+    const std::string problems = controller->PrepareForGame();
+    if (!problems.empty()) {
+        engine::Log::Warning("[LevelController] The authored level baked with problems: ", problems);
+    }
+    engine::Object::DestroyImmediate(controller);
+    return object->GetComponent<Level>();
+}
+
 } // namespace Vexa

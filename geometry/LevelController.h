@@ -68,6 +68,9 @@ public:
     static engine::Light* mainLight();
     /// The level's theme: the loaded one while it matches levelTheme, else loaded anew; null when none loads.
     static std::shared_ptr<LevelTheme> theme();
+    /// Bakes the level authored in the open scene (its LevelController), removes the controller and returns the
+    /// Level of that object; null without a controller or when the bake leaves no Level.
+    static Level* LoadExistingLevel();
     /// Finds or makes the root, its controller and its main light.
     static void InitialSetup();
     /// Forgets the shared root, controller, level and light (a new scene).

@@ -9,7 +9,7 @@
 #include "geometry/PathSurfaces.h"
 #include "geometry/Slice3D.h"
 #include "geometry/StripConnection.h"
-#include "geometry/TerrainAppearance.h"
+#include "level/TerrainAppearance.h"
 
 #include "core/OrientedPoint.h"
 #include "core/utils/Utils.h"

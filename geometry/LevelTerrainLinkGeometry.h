@@ -6,7 +6,7 @@
 #include "geometry/MeshTypes.h"
 #include "geometry/Slice3D.h"
 #include "geometry/StripConnection.h"
-#include "geometry/TerrainAppearance.h"
+#include "level/TerrainAppearance.h"
 
 #include "core/OrientedPoint.h"
 

@@ -5,7 +5,7 @@
 
 #include "geometry/MeshTypes.h"
 #include "geometry/StripConnection.h"
-#include "geometry/TerrainAppearance.h"
+#include "level/TerrainAppearance.h"
 
 #include "engine/core/Log.h"
 

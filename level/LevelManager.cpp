@@ -1,7 +1,5 @@
 #include "level/LevelManager.h"
 
-#include "ball/SoundController.h"
-
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
 #include "engine/assets/Resources.h"
@@ -10,7 +8,6 @@
 #include "level/Environment.h"
 #include "level/FinishGate.h"
 #include "level/Level.h"
-#include "level/LevelLinks.h"
 #include "level/Portals.h"
 #include "level/ResourceHandler.h"
 #include "level/SoundEmitter.h"
@@ -35,9 +32,6 @@ void LevelManager::LoadedLevel::SetLevel(Level* value) {
 void LevelManager::Init(ISoundController* sound, Economy* economyFacade) {
     soundController = sound;
     economy = economyFacade;
-    if (auto* service = dynamic_cast<SoundControllerService*>(sound); service && !onSoundEmitterCreated) {
-        LinkSoundController(*this, service->Get());
-    }
     currentLevels.clear();
     currentLevelIndex = -1;
 }

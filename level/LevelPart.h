@@ -6,7 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/serial/FieldList.h"
-#include "geometry/TerrainAppearance.h"
+#include "level/TerrainAppearance.h"
 
 namespace Vexa {
 

@@ -1,7 +1,5 @@
 #include "level/ResourceHandler.h"
 
-#include "ball/Gameplay.h"
-#include "ball/SpherePartLibrary.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -16,9 +14,6 @@
 #include "level/PrefabLibrary.h"
 #include "level/Spawners.h"
 #include "level/Spawnpoints.h"
-#include "geometry/LevelController.h"
-#include "races/backend/Backend.h"
-#include "ui/UI.h"
 
 #include <cctype>
 #include <charconv>
@@ -157,43 +152,6 @@ template <class T> T* LoadComponent(std::string_view path, const char* objectNam
 }
 } // namespace
 
-Gameplay* ResourceHandler::LoadGameplay() {
-    if (engine::GameObject* existing = engine::GameObject::Find("Game")) {
-        if (auto* gameplay = existing->GetComponent<Gameplay>()) {
-            return gameplay;
-        }
-    }
-    return Gameplay::CreateFromTemplate();
-}
-
-UI* ResourceHandler::LoadUI() {
-    return UI::FindOrCreate();
-}
-
-engine::GameObject* ResourceHandler::LoadSpherePart(const std::string& name, const std::string& path) {
-    if (!SpherePartLibrary::Exists(path)) {
-        engine::Log::Error("[ResourceHandler] PART '", name, "' NOT FOUND at Resources/Prefabs/_Spheres/", path);
-        return nullptr;
-    }
-    return SpherePartLibrary::LoadSpherePart(name, path);
-}
-
-Level* ResourceHandler::LoadExistingLevel() {
-    engine::Scene* scene = engine::Scene::Current();
-    LevelController* controller = scene ? scene->FindObjectOfType<LevelController>() : nullptr;
-    if (!controller) {
-        engine::Log::Warning("[ResourceHandler] No authored level in the scene to load");
-        return nullptr;
-    }
-    engine::GameObject* object = controller->GetGameObject();
-    const std::string problems = controller->PrepareForGame();
-    if (!problems.empty()) {
-        engine::Log::Warning("[ResourceHandler] The authored level baked with problems: ", problems);
-    }
-    engine::Object::DestroyImmediate(controller);
-    return object->GetComponent<Level>();
-}
-
 namespace {
 engine::GameObject* Unsupported(const char* what) {
     engine::Log::Warning("[ResourceHandler] ", what, " is not part of this game; nothing loaded");
@@ -233,11 +191,6 @@ engine::GameObject* ResourceHandler::LoadPVPTheBall() {
 engine::GameObject* ResourceHandler::LoadMLVXEnvironmentModel() {
     engine::Log::Error("[ResourceHandler] MLVXEnvironmentModel NOT FOUND in Resources/   !!!!");
     return nullptr;
-}
-
-Backend* ResourceHandler::LoadBackend() {
-    Backend::RegisterTemplate();
-    return LoadComponent<Backend>("Prefabs/Backend", "Backend", "Backend NOT FOUND in Resources/");
 }
 
 bool ResourceHandler::LevelExists(int levelID, int levelVersion, std::string_view levelPrefix) {

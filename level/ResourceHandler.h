@@ -20,7 +20,6 @@ class Transform;
 
 namespace Vexa {
 
-class Backend;
 class BonusLevelPortal;
 class Collectable;
 class EnvironmentPortal;
@@ -28,7 +27,6 @@ class Environment;
 class FinishGate;
 class FinishGateLock;
 class FinishPlatformRaces;
-class Gameplay;
 class Level;
 class LevelManager;
 class LevelTheme;
@@ -36,7 +34,6 @@ class SpawnerBall;
 class SpawnerProjectile;
 class Spawnpoint;
 class SpawnpointNoNet;
-class UI;
 
 /// One pool: objects and a parallel list of used flags.
 template <class T> struct ResourcePool {
@@ -58,15 +55,6 @@ public:
     static bool IsPlainName(std::string_view name);
 
     // --- Loaders ---
-    /// The scene's "Game" object's Gameplay, else a copy of the rig "Prefabs/Game" named "Game"; null (logged).
-    static Gameplay* LoadGameplay();
-    /// The scene's "UI" object's root, else a copy of "Prefabs/UI" named "UI"; null (logged).
-    static UI* LoadUI();
-    /// The ball part "Prefabs/_Spheres/<path>" named name; null with a log line for a part that is not there.
-    static engine::GameObject* LoadSpherePart(const std::string& name, const std::string& path);
-    /// Bakes the level authored in the open scene (its LevelController), removes the controller and returns the
-    /// Level of that object; null without a controller or when the bake leaves no Level.
-    static Level* LoadExistingLevel();
     /// The developer play-test screens and controllers, the head-to-head level and ball and the learning agents'
     /// environment: this game has none of them, so each logs once per call and returns null.
     static engine::GameObject* LoadPlaytestUI();
@@ -77,9 +65,6 @@ public:
     static Level* LoadPVPLevel();
     static engine::GameObject* LoadPVPTheBall();
     static engine::GameObject* LoadMLVXEnvironmentModel();
-    /// A copy of "Prefabs/Backend" named "Backend" (the template is registered first); its client, or null.
-    /// Only developer scenes call it: the shipped start-up never makes a backend client.
-    static Backend* LoadBackend();
     /// "LevelPrefabs/<name>/<name>" copied into the scene; its Level, or null (logged).
     static Level* LoadLevel(int levelID, int levelVersion, std::string_view levelPrefix);
     /// True when LoadLevel would find a template for the level (logs nothing).

@@ -15,7 +15,6 @@
 #include "core/Localization.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -884,7 +883,7 @@ void StateGameBonusPortal::OnFinishGameLevelsLoaded() {
         // Without the career level there is no run to go back to; the menu rebuilds what it can.
         engine::Log::Error("[StateGameBonusPortal] The career level did not load again; back to the menu");
         shared.ResetResumeGameData();
-        stateMachine.ChangeState<StateMenu>();
+        stateMachine.ChangeState(StateId::Menu);
         return;
     }
     level->SetDifficulty(SharedData::CalculateLevelDifficulty(level->id, e != nullptr ? e->GetLives() : 0));
@@ -932,7 +931,7 @@ void StateGameBonusPortal::OnFinishGameLevelsLoaded() {
     if (UI* u = ui()) {
         u->HideTransitionScreen(0.3f, nullptr);
     }
-    stateMachine.ChangeState<StateGame>();
+    stateMachine.ChangeState(StateId::Game);
 }
 
 void StateGameBonusPortal::GameUI_OnExit() {
@@ -957,7 +956,7 @@ void StateGameBonusPortal::Quit() {
             const int lives = economy() != nullptr ? economy()->GetLives() : 0;
             level->SetDifficulty(SharedData::CalculateLevelDifficulty(level->id, lives));
         }
-        stateMachine.ChangeState<StateMenu>();
+        stateMachine.ChangeState(StateId::Menu);
     });
 }
 

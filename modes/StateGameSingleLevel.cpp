@@ -14,7 +14,6 @@
 #include "core/Localization.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -1003,7 +1002,7 @@ void StateGameSingleLevel::OnQuitLevelsLoaded() {
         const int lives = economy() != nullptr ? economy()->GetLives() : 0;
         level->SetDifficulty(SharedData::CalculateLevelDifficulty(level->id, lives));
     }
-    stateMachine.ChangeState<StateMenu>();
+    stateMachine.ChangeState(StateId::Menu);
 }
 
 } // namespace Vexa

@@ -1,5 +1,5 @@
 # Obstacle items: hammers, hinge platforms, conveyors, roadblocks and speed bumps.
-target_sources(vexa_game PRIVATE
+target_sources(vexa_obstacles PRIVATE
     GeneratorHammer.cpp
     GeneratorSpeedBump.cpp
     HammerItems.cpp

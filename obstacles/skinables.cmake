@@ -1,2 +1,2 @@
 # Obstacle items: skinable props and path movers.
-target_sources(vexa_game PRIVATE SkinableItems.cpp LevelSkinableProps.cpp LevelSkinablePathMovers.cpp)
+target_sources(vexa_obstacles PRIVATE SkinableItems.cpp LevelSkinableProps.cpp LevelSkinablePathMovers.cpp)

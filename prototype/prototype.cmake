@@ -1,5 +1,5 @@
 # The early prototype game and the minimal ball test.
-target_sources(vexa_game PRIVATE
+target_sources(vexa_prototype PRIVATE
     BallBehaviour.cpp
     BallBehaviourSteering.cpp
     BallConfigParams.cpp

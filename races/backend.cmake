@@ -1,5 +1,5 @@
 # The web backend client, its operations, identity and upload queue (backend/).
-target_sources(vexa_game PRIVATE
+target_sources(vexa_races PRIVATE
     backend/Backend.cpp
     backend/BackendConfig.cpp
     backend/BackendCredentials.cpp

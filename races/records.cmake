@@ -1,5 +1,5 @@
 # Run records, recording, ghosts and opponent input sources (records/), opponent names and sign-in (racing/).
-target_sources(vexa_game PRIVATE
+target_sources(vexa_races PRIVATE
     records/GameRecord.cpp
     records/CompositeGameRecord.cpp
     records/GameRecorder.cpp

@@ -1,7 +1,7 @@
 #include "services/ServicesSetup.h"
 
 #include "core/Services.h"
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
 #include "sdk/Dispatcher.h"
 #include "services/AdController.h"

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "ui/ColorUtils.h"
 #include "ui/UIItem.h"
 

@@ -4,7 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace Vexa {
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace Vexa {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "ui/UIPublicEvents.h"
 
 namespace Vexa {

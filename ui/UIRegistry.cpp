@@ -4,10 +4,9 @@
 #include "engine/assets/Resources.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "ui/BlackScreen.h"
 #include "ui/CirclesAnimation.h"
-#include "ui/OpponentIcon.h"
 #include "ui/HelpArrow.h"
 #include "ui/LoadingDots.h"
 #include "ui/SmallUIComponents.h"
@@ -167,8 +166,6 @@ void UI::RegisterTypes() {
     ComponentRegistry::Register<HelpArrow>();
     ComponentRegistry::Register<RectConnectLine>();
     ComponentRegistry::Register<SideButtonProgress>();
-    ComponentRegistry::Register<OpponentIcon>();
-    ComponentRegistry::Register<PlayerProgress>();
     ComponentRegistry::Register<CirclesAnimation>();
     ComponentRegistry::Register<PlusParticle>();
     ComponentRegistry::Register<UIAngledImage>();

@@ -16,7 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/BlackScreen.h"
 #include "ui/CoinParticles.h"

@@ -1,7 +1,7 @@
 // Cost of the frame loop itself: one frame (one fixed step, per-frame and late phases, end of frame) over 10,000
 // active components that do nothing, so later work can see what the loop adds to a level's frame.
 
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Scene.h"

@@ -8,7 +8,7 @@
 #include "tools/bake/LevelDesigns.h"
 
 #include "app/TypeRegistry.h"
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"

@@ -3,7 +3,7 @@
 // physics on and started. Measures one fixed step (the level objects' fixed hooks and the physics step) and one
 // whole frame of the loop.
 #include "app/TypeRegistry.h"
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Time.h"
 #include "engine/physics/PhysicsWorld.h"

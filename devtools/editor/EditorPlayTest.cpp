@@ -12,7 +12,7 @@
 #include "core/GameConfig.h"
 #include "level/Environment.h"
 #include "level/Level.h"
-#include "level/LevelLinks.h"
+#include "flow/LevelLinks.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"

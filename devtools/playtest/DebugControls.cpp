@@ -7,7 +7,7 @@
 #include "core/SharedData.h"
 #include "core/UserPrefs.h"
 #include "devtools/playtest/DebugRespawner.h"
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/Log.h"
 #include "engine/gui/GuiSystem.h"
 #include "engine/input/Input.h"

@@ -1,11 +1,11 @@
 #include "engine/assets/Resources.h"
 
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/serial/AssetPaths.h"
 #include "engine/serial/Serial.h"
 #include "engine/storage/Paths.h"
 
@@ -122,7 +122,7 @@ std::shared_ptr<void> BuildTemplate(const std::string& path, const Resources::Te
     return built;
 }
 
-void EnsureBuiltins() {
+void EnsureBuiltinLoaders() {
     State& state = TheState();
     if (state.builtins) {
         return;
@@ -143,7 +143,7 @@ void EnsureBuiltins() {
         }
         return Template::FromJson(*text, file.path);
     });
-    RegisterEngineTypes();
+    SetAssetPaths({&Resources::PathOf, &Resources::LoadSharedField});
 }
 
 } // namespace
@@ -261,7 +261,7 @@ bool Resources::Exists(std::string_view path) {
 }
 
 std::shared_ptr<void> Resources::LoadShared(std::type_index type, std::string_view path) {
-    EnsureBuiltins();
+    EnsureBuiltinLoaders();
     State& state = TheState();
     const std::string key(path);
     if (!IsSafePath(path)) {
@@ -320,6 +320,10 @@ std::shared_ptr<void> Resources::LoadShared(std::type_index type, std::string_vi
     state.cache[{type, key}] = loaded;
     state.pathOf[loaded.get()] = key;
     return loaded;
+}
+
+void Resources::RegisterBuiltins() {
+    EnsureBuiltinLoaders();
 }
 
 std::string Resources::PathOf(const void* object) {

@@ -87,6 +87,10 @@ public:
     /// Points the resources at another folder (tests); clears the cache and the index. Empty restores it.
     static void SetRoot(const std::filesystem::path& root);
 
+    /// Registers the text and template loaders and lets stored records name assets by resource path; every load
+    /// does it first, and start-up does it before the first record is read. More calls do nothing.
+    static void RegisterBuiltins();
+
     /// The resource path an object was loaded from, or empty when it did not come from here.
     static std::string PathOf(const void* object);
     /// Untyped Load: the object of the type registered under the type key.

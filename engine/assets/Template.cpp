@@ -1,6 +1,5 @@
 #include "engine/assets/Template.h"
 
-#include "engine/assets/EngineTypes.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -293,7 +292,7 @@ void WriteNode(JsonWriter& writer, const GameObject& object, CaptureContext& con
 }
 
 std::string WriteTree(const GameObject& root, JsonStyle style) {
-    RegisterEngineTypes();
+    Resources::RegisterBuiltins();
     CaptureContext context;
     context.Number(root);
     JsonWriter writer(style);
@@ -495,7 +494,7 @@ Template::Template(std::unique_ptr<Doc> doc) : doc(std::move(doc)) {}
 Template::~Template() = default;
 
 std::shared_ptr<Template> Template::FromJson(std::string_view text, std::string_view sourceName) {
-    RegisterEngineTypes();
+    Resources::RegisterBuiltins();
     auto doc = std::make_unique<Doc>();
     doc->source = std::string(sourceName);
     std::string error;
@@ -566,7 +565,7 @@ GameObject* Instantiate(const std::shared_ptr<Template>& original, Transform* pa
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {
-    RegisterEngineTypes();
+    Resources::RegisterBuiltins();
     GameObject* root = GameObject::Create(original.GetName() + "(Clone)", parent);
     root->SetActive(false);
     const Transform& source = *original.GetTransform();

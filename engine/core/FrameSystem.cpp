@@ -1,6 +1,6 @@
 #include "engine/core/FrameSystem.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
 
 namespace engine {
 

@@ -1,10 +1,11 @@
 #pragma once
 // A subsystem the frame loop drives at fixed points of every frame (physics, input, UI, render, audio).
-// Register one with Application::AddSystem; the order of one frame is written in Application.h.
+// Register one with FrameLoop::AddSystem; the order of one frame is written in engine/runtime/Application.h.
 
 namespace engine {
 
 class Application;
+class FrameLoop;
 
 /// Base of the engine's subsystems; every hook defaults to doing nothing.
 class FrameSystem {
@@ -12,7 +13,7 @@ public:
     FrameSystem() = default;
     FrameSystem(const FrameSystem&) = delete;
     FrameSystem& operator=(const FrameSystem&) = delete;
-    /// Unregisters itself from the application it is still registered with.
+    /// Unregisters itself from the frame loop it is still registered with.
     virtual ~FrameSystem();
 
     /// First thing of a frame: read devices into plain per-frame records.
@@ -36,7 +37,7 @@ public:
 
 private:
     friend class Application;
-    Application* registeredWith = nullptr;
+    FrameLoop* registeredWith = nullptr;
 };
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/platform/WindowSystem.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/platform/Window.h"
 
 namespace engine {
@@ -18,19 +18,21 @@ void WindowSystem::OnPollInput() {
 }
 
 void WindowSystem::OnWindowFocus(bool focused) {
-    if (Application* application = Application::Current()) {
-        application->SetFocused(focused);
+    if (FrameLoop* loop = FrameLoop::Current()) {
+        loop->SetFocused(focused);
     }
 }
 
 void WindowSystem::OnWindowPause(bool paused) {
-    if (Application* application = Application::Current()) {
-        application->SetPaused(paused);
+    if (FrameLoop* loop = FrameLoop::Current()) {
+        loop->SetPaused(paused);
     }
 }
 
 void WindowSystem::OnWindowQuit() {
-    Application::Quit();
+    if (FrameLoop* loop = FrameLoop::Current()) {
+        loop->RequestQuit();
+    }
 }
 
 } // namespace engine

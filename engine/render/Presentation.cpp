@@ -1,6 +1,6 @@
 #include "engine/render/Presentation.h"
 
-#include "engine/core/Application.h"
+#include "engine/core/FrameLoop.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowSystem.h"
@@ -47,14 +47,14 @@ Presentation::~Presentation() {
     context.reset();
 }
 
-void Presentation::Attach(Application& application) {
+void Presentation::Attach(FrameLoop& application) {
     if (windowSystem != nullptr) {
         application.AddSystem(windowSystem.get());
     }
     application.AddSystem(renderer.get());
 }
 
-void Presentation::Detach(Application& application) {
+void Presentation::Detach(FrameLoop& application) {
     if (windowSystem != nullptr) {
         application.RemoveSystem(windowSystem.get());
     }

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-class Application;
+class FrameLoop;
 class GraphicsContext;
 class RenderSystem;
 class Window;
@@ -29,10 +29,10 @@ public:
     Presentation(const Presentation&) = delete;
     Presentation& operator=(const Presentation&) = delete;
 
-    /// Registers the window and render systems with the application.
-    void Attach(Application& application);
+    /// Registers the window and render systems with the frame loop.
+    void Attach(FrameLoop& application);
     /// Unregisters them (before the application or this object goes away).
-    void Detach(Application& application);
+    void Detach(FrameLoop& application);
 
     PresentationMode Mode() const { return mode; }
     RenderSystem& Renderer() { return *renderer; }

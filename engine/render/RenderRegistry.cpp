@@ -21,7 +21,7 @@
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldList.h"
 #include "engine/serial/JsonIO.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include <cmath>
 

@@ -1,7 +1,7 @@
 #include "engine/serial/Serial.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/serial/AssetPaths.h"
 #include "engine/serial/JsonIO.h"
 #include "engine/serial/SerialContext.h"
 
@@ -12,7 +12,7 @@ namespace engine {
 
 AssetWriteForm SerialContext::DescribeAsset(const std::shared_ptr<void>& asset, const TypeDesc& type) {
     AssetWriteForm form;
-    form.path = Resources::PathOf(asset.get());
+    form.path = AssetPathOf(asset.get());
     return form;
 }
 
@@ -262,7 +262,7 @@ struct Reader {
                 return Expected("a resource path", *it);
             }
             const std::string& resourcePath = it->get_ref<const std::string&>();
-            std::shared_ptr<void> asset = Resources::LoadSharedField(type, resourcePath);
+            std::shared_ptr<void> asset = LoadAssetAtPath(type, resourcePath);
             if (!asset) {
                 return Fail("the asset '" + resourcePath + "' cannot be loaded");
             }

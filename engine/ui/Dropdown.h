@@ -4,7 +4,7 @@
 // closes the list, a press on the blocker closes it unchanged.
 
 #include "engine/ui/Selectable.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/UiEvent.h"
 
 #include <memory>

@@ -2,7 +2,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,7 +15,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Shadow.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/UiRegistry.h"
 #include "engine/ui/UiRenderer.h"
 

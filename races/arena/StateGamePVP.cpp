@@ -15,7 +15,6 @@
 #include "core/Localization.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -706,7 +705,7 @@ void StateGamePVP::OnQuitLevelsLoaded() {
         level->SetDifficulty(
             SharedData::CalculateLevelDifficulty(level->id, economy() != nullptr ? economy()->GetLives() : 0));
     }
-    stateMachine.ChangeState<StateMenu>();
+    stateMachine.ChangeState(StateId::Menu);
 }
 
 } // namespace Vexa

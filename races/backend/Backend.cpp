@@ -1,8 +1,10 @@
 #include "races/backend/Backend.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "level/PrefabLibrary.h"
 
 #include <stdexcept>
 
@@ -204,6 +206,21 @@ void Backend::GetLeaderboardChallenge(int levelID, int levelVersion, float posit
 void Backend::RegisterTemplate() {
     engine::ComponentRegistry::Register<Backend>();
     engine::Resources::RegisterTemplate(TEMPLATE_PATH, [](engine::GameObject& root) { root.AddComponent<Backend>(); });
+}
+
+Backend* Backend::Load() {
+    RegisterTemplate();
+    engine::GameObject* object = PrefabLibrary::Instantiate("Prefabs/Backend");
+    if (!object) {
+        engine::Log::Error("[Backend] Backend NOT FOUND in Resources/");
+        return nullptr;
+    }
+    object->SetName("Backend");
+    auto* backend = object->GetComponent<Backend>();
+    if (!backend) {
+        engine::Object::Destroy(object);
+    }
+    return backend;
 }
 
 } // namespace Vexa

@@ -99,6 +99,9 @@ public:
 
     /// Builds the stored template "Prefabs/Backend": an object carrying this component.
     static void RegisterTemplate();
+    /// A copy of "Prefabs/Backend" named "Backend" (the template is registered first); its client, or null.
+    /// Only developer scenes call it: the shipped start-up never makes a backend client.
+    static Backend* Load();
 
 private:
     BackendOperation::OnFinishDelegate NormalFinish();

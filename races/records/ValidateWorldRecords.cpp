@@ -64,7 +64,7 @@ std::string ValidateWorldRecords::OutputFilePath() const {
 void ValidateWorldRecords::Start() {
     status.clear();
     if (!backend) {
-        backend = ResourceHandler::LoadBackend();
+        backend = Backend::Load();
     }
     if (backend) {
         backend->SetLoadingIndicator(nullptr);

@@ -1,12 +1,11 @@
 #include "core/Crypto.h"
 #include "core/Economy.h"
 #include "core/GameConfig.h"
-#include "core/MainController.h"
+#include "flow/MainController.h"
 #include "core/SharedData.h"
-#include "core/SplashScreen.h"
-#include "core/StateLoading.h"
+#include "flow/SplashScreen.h"
+#include "flow/StateLoading.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "core/UserDataHandler.h"
 #include "core/UserInventory.h"
 #include "core/UserPrefs.h"
@@ -35,7 +34,7 @@ public:
     }
     ~Launch() { StateLoading::OnLoadProgressUpdate.Remove(token); }
 
-    bool InMenu() const { return entry->GetStateMachine() && entry->GetStateMachine()->IsCurrent<StateMenu>(); }
+    bool InMenu() const { return entry->GetStateMachine() && entry->GetStateMachine()->IsCurrent(StateId::Menu); }
     // Steps frames until the menu is reached; the number of frames taken.
     int RunToMenu(int maxFrames = 2000) {
         for (int frame = 1; frame <= maxFrames; ++frame) {

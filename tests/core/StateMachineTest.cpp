@@ -33,10 +33,6 @@ class StateB : public JournalState {
 public:
     using JournalState::JournalState;
 };
-class DerivedA : public StateA {
-public:
-    using StateA::StateA;
-};
 
 class StateMachineTest : public ::testing::Test {
 protected:
@@ -46,30 +42,44 @@ protected:
     std::shared_ptr<StateB> b = std::make_shared<StateB>(journal, "B");
 };
 
-TEST_F(StateMachineTest, RegistrationIsByMostDerivedTypeAndReplaces) {
-    machine.AddState(a);
-    machine.AddState(std::make_shared<DerivedA>(journal, "D"));
-    EXPECT_EQ(machine.GetStateForClass(typeid(StateA)), a.get());
-    EXPECT_THROW(machine.GetStateForClass(typeid(StateB)), std::logic_error);
+TEST_F(StateMachineTest, RegistrationIsByIdAndReplaces) {
+    machine.AddState(StateId::Menu, a);
+    EXPECT_EQ(machine.GetState(StateId::Menu), a.get());
+    EXPECT_EQ(machine.GetState<StateA>(StateId::Menu), a.get());
+    EXPECT_THROW(machine.GetState<StateB>(StateId::Menu), std::logic_error) << "another class under the id";
+    EXPECT_THROW(machine.GetState(StateId::Game), std::logic_error);
+    EXPECT_FALSE(machine.HasState(StateId::Game));
 
     auto second = std::make_shared<StateA>(journal, "A2");
-    machine.AddState(second);
-    machine.ChangeState<StateA>();
+    machine.AddState(StateId::Menu, second);
+    machine.ChangeState(StateId::Menu);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter A2"}));
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
+    EXPECT_EQ(machine.CurrentId(), StateId::Menu);
 
-    // Removing another instance of the type leaves the registration; removing an unknown type throws.
-    machine.RemoveState(a.get());
-    EXPECT_EQ(machine.GetStateForClass(typeid(StateA)), second.get());
-    EXPECT_THROW(machine.RemoveState(b.get()), std::out_of_range);
+    // Removing an instance no longer registered leaves the registration and throws; removing the one clears it.
+    EXPECT_THROW(machine.RemoveState(a.get()), std::out_of_range);
+    EXPECT_EQ(machine.GetState(StateId::Menu), second.get());
     machine.RemoveState(second.get());
-    EXPECT_THROW(machine.GetStateForClass(typeid(StateA)), std::logic_error);
+    EXPECT_THROW(machine.GetState(StateId::Menu), std::logic_error);
+}
+
+TEST_F(StateMachineTest, OneClassMayServeTwoIds) {
+    auto other = std::make_shared<StateA>(journal, "A'");
+    machine.AddState(StateId::Menu, a);
+    machine.AddState(StateId::Worlds, other);
+    machine.ChangeState(StateId::Menu);
+    machine.ChangeState(StateId::Worlds); // the same class under another id is another state
+    EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter A", "exit A", "enter A'"}));
+    EXPECT_TRUE(machine.PreviousIs(StateId::Menu));
+    EXPECT_FALSE(machine.PreviousIs(StateId::Worlds));
 }
 
 TEST_F(StateMachineTest, SameStateChangeThrowsWithItsMessageAndChangesNothing) {
-    machine.AddState(a);
-    machine.ChangeState<StateA>();
+    machine.AddState(StateId::Menu, a);
+    machine.ChangeState(StateId::Menu);
     try {
-        machine.ChangeState<StateA>();
+        machine.ChangeState(StateId::Menu);
         FAIL() << "expected an exception";
     } catch (const std::logic_error& error) {
         EXPECT_EQ(std::string(error.what()),
@@ -82,10 +92,10 @@ TEST_F(StateMachineTest, SameStateChangeThrowsWithItsMessageAndChangesNothing) {
 }
 
 TEST_F(StateMachineTest, UnregisteredTargetThrowsBeforeAnyExit) {
-    machine.AddState(a);
-    machine.ChangeState<StateA>();
+    machine.AddState(StateId::Menu, a);
+    machine.ChangeState(StateId::Menu);
     try {
-        machine.ChangeState<StateB>();
+        machine.ChangeState(StateId::Game);
         FAIL() << "expected an exception";
     } catch (const std::logic_error& error) {
         EXPECT_STREQ(error.what(), "State not found on the State Machine!");
@@ -95,27 +105,27 @@ TEST_F(StateMachineTest, UnregisteredTargetThrowsBeforeAnyExit) {
 }
 
 TEST_F(StateMachineTest, ForcedChangeReentersAndBecomesItsOwnPrevious) {
-    machine.AddState(a);
-    machine.ChangeState<StateA>();
-    machine.ChangeState<StateA>(true);
+    machine.AddState(StateId::Menu, a);
+    machine.ChangeState(StateId::Menu);
+    machine.ChangeState(StateId::Menu, true);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter A", "exit A", "enter A"}));
     EXPECT_EQ(machine.PreviousState(), a.get());
 }
 
 TEST_F(StateMachineTest, PreviousAndNextState) {
-    machine.AddState(a);
-    machine.AddState(b);
-    machine.ChangeState<StateA>();
+    machine.AddState(StateId::Menu, a);
+    machine.AddState(StateId::Game, b);
+    machine.ChangeState(StateId::Menu);
     machine.GoToPreviousState(); // nothing before A
     machine.GoToNextState();     // nothing set
     EXPECT_EQ(journal.lines.size(), 1u);
 
-    machine.ChangeState<StateB>();
+    machine.ChangeState(StateId::Game);
     machine.GoToPreviousState();
     EXPECT_EQ(machine.CurrentState(), a.get());
     EXPECT_EQ(machine.PreviousState(), b.get());
 
-    machine.SetNextState(typeid(StateB));
+    machine.SetNextState(StateId::Game);
     machine.GoToNextState();
     machine.GoToPreviousState();
     machine.GoToNextState(); // the next state is not consumed
@@ -131,15 +141,15 @@ public:
     Bouncer(Journal& journal, StateMachine& machine) : JournalState(journal, "Bouncer"), machine(machine) {}
     void Enter() override {
         JournalState::Enter();
-        machine.ChangeState<StateB>();
+        machine.ChangeState(StateId::Game);
     }
     StateMachine& machine;
 };
 
 TEST_F(StateMachineTest, NestedChangeFromEnter) {
-    machine.AddState(std::make_shared<Bouncer>(journal, machine));
-    machine.AddState(b);
-    machine.ChangeState<Bouncer>();
+    machine.AddState(StateId::Loading, std::make_shared<Bouncer>(journal, machine));
+    machine.AddState(StateId::Game, b);
+    machine.ChangeState(StateId::Loading);
     EXPECT_EQ(journal.lines, (std::vector<std::string>{"enter Bouncer", "exit Bouncer", "enter B"}));
     EXPECT_EQ(machine.CurrentState(), b.get());
 }

@@ -2,8 +2,8 @@
 // the lines before any ad, a rewarded video that opens, closes and grants, two requests in a row, and the
 // authorisation asked from the offline panel.
 
-#include "devtools/tests/AdTestingUI.h"
-#include "devtools/tests/OfflineEarningsTestingUI.h"
+#include "devtools/scenes/AdTestingUI.h"
+#include "devtools/scenes/OfflineEarningsTestingUI.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"

@@ -2,7 +2,7 @@
 // unloaded again; oversized, malformed and missing downloads store nothing; levels load once until unloaded;
 // the shared bundle prefers the download folder.
 
-#include "devtools/tests/AssetBundlesTest.h"
+#include "devtools/scenes/AssetBundlesTest.h"
 
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Template.h"

@@ -2,8 +2,8 @@
 // as indented JSON beside the address and request, the texts for answers without data, the field rule of the
 // numeric inputs, custom credentials, and a scene without a client.
 
-#include "devtools/tests/BackendTest.h"
-#include "devtools/tests/BackendTestWindows.h"
+#include "devtools/scenes/BackendTest.h"
+#include "devtools/scenes/BackendTestWindows.h"
 
 #include "engine/net/NetSystem.h"
 #include "engine/storage/Paths.h"

@@ -1,7 +1,7 @@
 // The card motion test: flags acted on in order and cleared, the animator's triggers, the reveal's two sequences
 // (delays, zero durations, the sound time, restarts, clamping) and the row's staggered reveals.
 
-#include "devtools/tests/CardMotionTest.h"
+#include "devtools/scenes/CardMotionTest.h"
 
 #include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"

@@ -1,7 +1,7 @@
 // The screenshot tool: files per camera and resolution with their sizes, names and counts in the data folder,
 // camera detection by depth, the ignored triggers while a capture runs, and a headless run that writes nothing.
 
-#include "devtools/tests/ScreenShotMultiRes.h"
+#include "devtools/scenes/ScreenShotMultiRes.h"
 
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/Camera.h"

@@ -1,9 +1,9 @@
 // The sound tests: the metronome's beat spacing, accents and mixing, the sine tone's writing and silence, the
 // sample file's round trip and bad files, the grapher's smoothing, and the switcher's layout and description.
 
-#include "devtools/tests/AudioTest.h"
-#include "devtools/tests/SoundSampleStore.h"
-#include "devtools/tests/SphereSoundHolderSwitchingUI.h"
+#include "devtools/scenes/AudioTest.h"
+#include "devtools/scenes/SoundSampleStore.h"
+#include "devtools/scenes/SphereSoundHolderSwitchingUI.h"
 
 #include "ball/SoundAssets.h"
 #include "engine/audio/AudioClip.h"

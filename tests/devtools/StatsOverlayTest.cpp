@@ -1,7 +1,7 @@
 // The statistics overlay: what each counter takes from a small scene, the layer that is left out, the combined
 // static mesh counted once, and the text block with its optional lines.
 
-#include "devtools/tests/HudStats.h"
+#include "devtools/scenes/HudStats.h"
 
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"

@@ -1,9 +1,9 @@
 // The tuning panel: the record's first run, which replaces only its own keys and commits them, missing keys,
 // presets reaching the store and the ball only through the panel's close, and the slider and drop-down fields.
 
-#include "devtools/tests/PersistentSettings.h"
-#include "devtools/tests/SettingsController.h"
-#include "devtools/tests/TuningFields.h"
+#include "devtools/scenes/PersistentSettings.h"
+#include "devtools/scenes/SettingsController.h"
+#include "devtools/scenes/TuningFields.h"
 
 #include "core/UserPrefs.h"
 #include "engine/core/Time.h"

@@ -26,7 +26,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
 
 #include <chrono>

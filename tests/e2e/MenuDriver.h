@@ -6,7 +6,7 @@
 #include "tests/e2e/PlayerSession.h"
 
 #include "core/Economy.h"
-#include "core/MainController.h"
+#include "flow/MainController.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
 #include "core/UserInventory.h"

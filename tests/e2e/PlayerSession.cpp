@@ -6,7 +6,7 @@
 #include "ball/PhysicalSphere.h"
 #include "ball/UtilsOld.h"
 #include "core/InternetConnection.h"
-#include "core/MainController.h"
+#include "flow/MainController.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
 #include "flow/StateGame.h"
@@ -138,7 +138,7 @@ Vexa::UI& PlayerSession::Root() const {
 }
 
 Vexa::StateGame* PlayerSession::Game() const {
-    return Entry().GetStateMachine()->GetState<Vexa::StateGame>();
+    return Entry().GetStateMachine()->GetState<Vexa::StateGame>(Vexa::StateId::Game);
 }
 
 Vexa::Level* PlayerSession::CurrentLevel() const {

@@ -1,6 +1,7 @@
 // Level templates from bundle files, the loaders that reach into the ball, interface and authoring code, the race
 // ticket shown on spawnpoints, and a shipped level taking its theme's look.
 #include "ball/Gameplay.h"
+#include "ball/SpherePartLibrary.h"
 #include "engine/assets/AssetBundle.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
@@ -146,17 +147,17 @@ TEST(Loaders, GameplayAndUIAreFoundBeforeTheyAreCopied) {
     engine::GameObject* game = engine::GameObject::Create("Game");
     auto* gameplay = game->AddComponent<Gameplay>();
     const size_t roots = engine::Scene::Current()->RootObjects().size();
-    EXPECT_EQ(ResourceHandler::LoadGameplay(), gameplay);
+    EXPECT_EQ(Gameplay::FindOrCreate(), gameplay);
     EXPECT_EQ(engine::Scene::Current()->RootObjects().size(), roots);
 }
 
 TEST(Loaders, BallPartsByPathAndWhatThisGameDoesNotHave) {
     leveltest::LevelWorld world;
-    engine::GameObject* shadow = ResourceHandler::LoadSpherePart("Shadow", "SphereShadowCaster");
+    engine::GameObject* shadow = SpherePartLibrary::LoadPart("Shadow", "SphereShadowCaster");
     ASSERT_NE(shadow, nullptr);
     EXPECT_EQ(shadow->GetName(), "Shadow");
     engine::LogCapture log;
-    EXPECT_EQ(ResourceHandler::LoadSpherePart("Rim", "NoSuchModel/Tire_1"), nullptr);
+    EXPECT_EQ(SpherePartLibrary::LoadPart("Rim", "NoSuchModel/Tire_1"), nullptr);
     EXPECT_TRUE(log.Contains("PART 'Rim' NOT FOUND at Resources/Prefabs/_Spheres/NoSuchModel/Tire_1"));
     EXPECT_EQ(ResourceHandler::LoadMLVXEnvironmentModel(), nullptr);
     EXPECT_TRUE(log.Contains("MLVXEnvironmentModel NOT FOUND in Resources/   !!!!"));
@@ -170,12 +171,12 @@ TEST(Loaders, BallPartsByPathAndWhatThisGameDoesNotHave) {
 
 TEST(Loaders, AnAuthoredLevelIsBakedAndLosesItsController) {
     leveltest::LevelWorld world;
-    EXPECT_EQ(ResourceHandler::LoadExistingLevel(), nullptr); // nothing authored in the scene
+    EXPECT_EQ(LevelController::LoadExistingLevel(), nullptr); // nothing authored in the scene
     LevelController::ResetShared();
     LevelController::InitialSetup();
     engine::GameObject* root = LevelController::parentLevelObject();
     ASSERT_NE(root, nullptr);
-    Level* level = ResourceHandler::LoadExistingLevel();
+    Level* level = LevelController::LoadExistingLevel();
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->GetGameObject(), root);
     EXPECT_EQ(root->GetComponent<LevelController>(), nullptr);

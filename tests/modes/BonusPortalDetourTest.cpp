@@ -58,7 +58,7 @@ protected:
         }
     }
 
-    StateGameBonusPortal& Detour() { return *Machine().GetState<StateGameBonusPortal>(); }
+    StateGameBonusPortal& Detour() { return *Machine().GetState<StateGameBonusPortal>(StateId::GameBonusPortal); }
     Vector3 BallPosition() { return Ball().physicalSphere->rigidBody->GetPosition(); }
 
     /// Starts a career run, takes two coins and the level's key, stands the ball at spawnpoint 2 and enters the
@@ -105,7 +105,7 @@ protected:
         EXPECT_EQ(Shared().resumeSpawnpointNumber, stand.spawnpoint);
         // This level has no portal object, so the ball is braked towards the origin and may take more coins
         // during the fade: what the run holds is read once the detour is entered.
-        EXPECT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateGameBonusPortal>(); }, 2.0f));
+        EXPECT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GameBonusPortal); }, 2.0f));
         stand.coinIndices = Shared().resumeCollectedCoins;
         stand.keyIndices = Shared().resumeCollectedKeys;
         stand.coins = static_cast<int>(stand.coinIndices.size());
@@ -117,19 +117,19 @@ protected:
 
     /// Steps until the career run is entered again; fails if the menu shows up on the way.
     bool StepBackIntoCareer(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !Machine().IsCurrent<StateGame>(); ++i) {
+        for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !Machine().IsCurrent(StateId::Game); ++i) {
             Step();
-            if (Machine().IsCurrent<StateMenu>()) {
+            if (Machine().IsCurrent(StateId::Menu)) {
                 ADD_FAILURE() << "the detour went to the menu";
                 return false;
             }
         }
-        return Machine().IsCurrent<StateGame>();
+        return Machine().IsCurrent(StateId::Game);
     }
 
     /// The career run is as it stood at the portal, plus the detour's coins.
     void ExpectCareerAsItStood(const CareerStand& stand, int detourCoins) {
-        ASSERT_TRUE(Machine().IsCurrent<StateGame>());
+        ASSERT_TRUE(Machine().IsCurrent(StateId::Game));
         Level* level = Game().currentLevel();
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->id, stand.levelID);
@@ -190,7 +190,7 @@ protected:
     bool WaitForDetourRun() {
         return StepUntil(
             [&] {
-                return Machine().IsCurrent<StateGameBonusPortal>() && Detour().gameState == GameState::runInProgress;
+                return Machine().IsCurrent(StateId::GameBonusPortal) && Detour().gameState == GameState::runInProgress;
             },
             4.0f);
     }
@@ -312,7 +312,7 @@ TEST_F(BonusPortalDetourTest, DeepLinkQuitsToTheMenuAndDropsTheInterruptedRun) {
     EnterPortalFromCareer();
     ASSERT_TRUE(WaitForDetourRun());
     DeepLinkingHandler::OnDeepLinkActivated.Invoke(DeepLinkingHandler::Param::unknown);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 4.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 4.0f));
     EXPECT_NE(Levels().currentLevel(), nullptr) << "the career window is rebuilt";
     // A run started from the menu counts only its own pickups, not the interrupted run's.
     StartRun();

@@ -16,6 +16,7 @@
 #include "level/FinishGate.h"
 #include "level/PushObjects.h"
 #include "level/ResourceHandler.h"
+#include "flow/StateMenu.h"
 #include "modes/SideModeStates.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/HudButtons.h"
@@ -43,18 +44,13 @@ protected:
 
 class SingleLevelModesTest : public careertest::CareerGame {
 protected:
-    void SetUp() override {
-        CareerGame::SetUp();
-        Machine().AddState(std::make_shared<StateGameSBLOnCareerLevel>(Machine(), Shared()));
-    }
-
     /// What a caller does: the session of level -1 without a mission, the fade, then the change.
-    template <typename Mode> void EnterFromCaller() {
+    void EnterFromCaller(StateId mode) {
         ASSERT_EQ(Eco().StartSession(-1, std::make_shared<GameObjective>(MissionTypes::NoMission)),
                   StartSessionStatus::SUCCESS);
         Root().ShowTransitionScreen(
-            0.5f, [this] { Machine().ChangeState<Mode>(); }, false);
-        ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<Mode>(); }, 2.0f));
+            0.5f, [this, mode] { Machine().ChangeState(mode); }, false);
+        ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(mode); }, 2.0f));
     }
     /// Steps until the mode's level has set itself up and the ball stands on it.
     bool WaitForLevel(StateGameSingleLevel& mode) {
@@ -99,10 +95,10 @@ TEST_F(SingleLevelModesTest, WheelLevelPlaysToItsGateWithoutLivesAndReturnsToThe
     ASSERT_FALSE(Eco().WOFIsSpinAvailable());
     Eco().SetWOFPlayLevel(2);
 
-    Machine().GetState<StateMenu>()->OnWOF_Play();
+    Machine().GetState<StateMenu>(StateId::Menu)->OnWOF_Play();
     EXPECT_TRUE(Shared().isWOFgame);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateGameSL>(); }, 2.0f));
-    StateGameSL& mode = *Machine().GetState<StateGameSL>();
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GameSL); }, 2.0f));
+    StateGameSL& mode = *Machine().GetState<StateGameSL>(StateId::GameSL);
     EXPECT_TRUE(Levels().currentLevels.empty()) << "the career window is unloaded for the mode";
     ASSERT_TRUE(WaitForLevel(mode));
     Level& level = *mode.currentLevel;
@@ -160,7 +156,7 @@ TEST_F(SingleLevelModesTest, WheelLevelPlaysToItsGateWithoutLivesAndReturnsToThe
     ASSERT_TRUE(StepUntil([&] { return window->isVisible && window->buttonContinue->isVisible; }, 6.0f));
     const engine::Ref<Level> played(&level);
     Click(window->buttonContinue);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 6.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 6.0f));
 
     // Back in the menu: the mode's level and gates are gone, the career window is rebuilt, nothing was unlocked,
     // and the wheel's spin is complete.
@@ -178,13 +174,13 @@ TEST_F(SingleLevelModesTest, ExitButtonLeavesWithoutTheFinishFlow) {
     ASSERT_FALSE(Eco().WOFIsSpinAvailable() && !Eco().WOFAddSpin());
     Shared().isWOFgame = true;
     Eco().SetWOFPlayLevel(3);
-    EnterFromCaller<StateGameSL>();
-    StateGameSL& mode = *Machine().GetState<StateGameSL>();
+    EnterFromCaller(StateId::GameSL);
+    StateGameSL& mode = *Machine().GetState<StateGameSL>(StateId::GameSL);
     ASSERT_TRUE(WaitForLevel(mode));
     Ball().OnSphereStart.Invoke();
     ASSERT_TRUE(StepUntil([&] { return mode.gameState == StateGameBase::GameState::runInProgress; }, 2.0f));
     Click(Root().buttonGameExit);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 3.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 3.0f));
     EXPECT_EQ(mode.FinishMediator(), nullptr);
     EXPECT_FALSE(Eco().WOFIsSpinAvailable()) << "the spin stays pending without the finish flow";
     EXPECT_NE(Levels().currentLevel(), nullptr);
@@ -194,13 +190,12 @@ TEST_F(SingleLevelModesTest, ExitButtonLeavesWithoutTheFinishFlow) {
 TEST_F(SingleLevelModesTest, MissingTemplateGoesBackToTheMenuWithNothingLost) {
     struct Case {
         const char* name;
-        void (SingleLevelModesTest::*enter)();
+        StateId mode;
         const char* expected;
     };
     const Case cases[] = {
-        {"challenge", &SingleLevelModesTest::EnterFromCaller<StateGameCL>, "[StateGameCL] No level template 078_v01"},
-        {"super bonus", &SingleLevelModesTest::EnterFromCaller<StateGameSBL>,
-         "[StateGameSBL] No level template sbl_001_v01"},
+        {"challenge", StateId::GameCL, "[StateGameCL] No level template 078_v01"},
+        {"super bonus", StateId::GameSBL, "[StateGameSBL] No level template sbl_001_v01"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -209,8 +204,8 @@ TEST_F(SingleLevelModesTest, MissingTemplateGoesBackToTheMenuWithNothingLost) {
         const int challenge = Eco().GetLastChallengeLevel();
         const int superBonus = Eco().GetLastSuperBonusLevel();
         engine::LogCapture log;
-        (this->*c.enter)();
-        ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 3.0f));
+        EnterFromCaller(c.mode);
+        ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 3.0f));
         EXPECT_TRUE(log.Contains(c.expected));
         ASSERT_NE(Levels().currentLevel(), nullptr) << "the career window is rebuilt";
         EXPECT_EQ(Levels().currentLevelID, careerLevel);
@@ -225,8 +220,9 @@ TEST_F(SingleLevelModesTest, MissingTemplateGoesBackToTheMenuWithNothingLost) {
 }
 
 TEST_F(SingleLevelModesTest, SuperBonusShowsCoinsAndSpawnpointBallsAndRestartsOnAFall) {
-    EnterFromCaller<StateGameSBLOnCareerLevel>();
-    StateGameSBL& mode = *Machine().GetState<StateGameSBLOnCareerLevel>();
+    Machine().AddState(StateId::GameSBL, std::make_shared<StateGameSBLOnCareerLevel>(Machine(), Shared()));
+    EnterFromCaller(StateId::GameSBL);
+    StateGameSBL& mode = *Machine().GetState<StateGameSBL>(StateId::GameSBL);
     ASSERT_TRUE(WaitForLevel(mode));
     Level& level = *mode.currentLevel;
     ASSERT_FALSE(level.spawnpoints.empty());

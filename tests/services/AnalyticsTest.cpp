@@ -6,7 +6,8 @@
 #include "services/IdleLoggerManager.h"
 
 #include "core/EconomySettings.h"
-#include "core/States.h"
+#include "modes/StateGameBonusPortal.h"
+#include "races/arena/StateGamePVP.h"
 #include "core/UserPrefs.h"
 #include "sdk/AdMediation.h"
 #include "sdk/SdkSettings.h"

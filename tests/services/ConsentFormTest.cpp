@@ -2,7 +2,7 @@
 // row order), a row switched off takes the rows below it out, generated values fill the fields, and the module's
 // log lines reach the console with their time, the newest at the bottom.
 
-#include "ui/ads/DataProtectionTestUI.h"
+#include "devtools/scenes/DataProtectionTestUI.h"
 
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"

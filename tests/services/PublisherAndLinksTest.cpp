@@ -7,10 +7,9 @@
 #include "services/HadrelController.h"
 #include "services/ServicesSetup.h"
 
-#include "core/MainController.h"
+#include "flow/MainController.h"
 #include "core/Services.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "core/UserPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -75,7 +74,7 @@ TEST(Publisher, LoadingWaitsForTheReadyReportAndStartsTheServices) {
     UserPrefs::SetApplicationVersionForTesting("1.3.0");
     ServicesSetup::Install();
     MainController* entry = MainController::CreateGameEntry();
-    auto inMenu = [entry] { return entry->GetStateMachine() && entry->GetStateMachine()->IsCurrent<StateMenu>(); };
+    auto inMenu = [entry] { return entry->GetStateMachine() && entry->GetStateMachine()->IsCurrent(StateId::Menu); };
     for (int frames = 0; !inMenu() && frames < 400; ++frames) {
         w.Frame();
     }

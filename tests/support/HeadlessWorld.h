@@ -8,7 +8,7 @@
 // Fixtures of other modules build on it and add their systems with AddSystem. A fixture that owns systems
 // used by components' OnDestroy should call DestroyScene() in its destructor before those systems go away.
 
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/scene/Scene.h"
 

@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Paths.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "tests/support/TempDir.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/SphereSprites.h"

@@ -27,7 +27,7 @@
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIPublicEvents.h"
-#include "ui/UITestScene.h"
+#include "devtools/scenes/UITestScene.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "tests/ui/UIFixture.h"
 #include "ui/CirclesAnimation.h"

@@ -12,7 +12,7 @@
 #include "app/TypeRegistry.h"
 #include "geometry/LevelBaker.h"
 
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -5,7 +5,7 @@
 // under "LEVEL", written as a level source with LevelBaker::WriteSource; the sources are what the bake reads.
 
 #include "geometry/LevelItem.h"
-#include "geometry/TerrainAppearance.h"
+#include "level/TerrainAppearance.h"
 
 #include "engine/math/Vector3.h"
 

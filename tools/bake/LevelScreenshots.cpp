@@ -4,7 +4,7 @@
 #include "level/LevelTheme.h"
 #include "level/ResourceHandler.h"
 
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/OffscreenContext.h"

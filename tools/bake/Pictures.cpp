@@ -7,7 +7,7 @@
 #include "level/ResourceHandler.h"
 #include "ui/SphereSprites.h"
 
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/PhysicsWorld.h"

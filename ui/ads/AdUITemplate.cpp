@@ -11,7 +11,7 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "services/AdController.h"
 #include "services/AdControllerUI.h"

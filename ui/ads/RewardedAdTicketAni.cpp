@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/assets/Resources.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "ui/ColorUtils.h"
 #include "ui/UITweenLink.h"
 

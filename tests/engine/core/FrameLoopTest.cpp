@@ -1,6 +1,6 @@
 // The frame timer's accumulator, time scale and fixed step, and the order of one frame of the Application.
 
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/FrameTimer.h"
 #include "engine/core/Time.h"

@@ -1,7 +1,7 @@
 // Lifecycle of components: the order of hooks within a frame, execution order, deferred and immediate
 // destruction, activation through parents, and changes to the hook list while it is being walked.
 
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/core/FrameSystem.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Behaviour.h"

@@ -6,10 +6,9 @@
 #include "ball/Gameplay.h"
 #include "ball/GameplayRig.h"
 #include "core/Economy.h"
-#include "core/MainController.h"
+#include "flow/MainController.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
 #include "core/UserDataHandler.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/core/Time.h"
@@ -58,10 +57,10 @@ protected:
         InstallLevelServices();
         UI::InstallUIRoot();
         entry = MainController::CreateGameEntry();
-        for (int i = 0; i < 3000 && !(entry->GetStateMachine() && Machine().IsCurrent<StateMenu>()); ++i) {
+        for (int i = 0; i < 3000 && !(entry->GetStateMachine() && Machine().IsCurrent(StateId::Menu)); ++i) {
             physics.Step();
         }
-        ASSERT_TRUE(Machine().IsCurrent<StateMenu>());
+        ASSERT_TRUE(Machine().IsCurrent(StateId::Menu));
     }
     void TearDown() override {
         GameServices::ResetToStandIns();
@@ -74,7 +73,7 @@ protected:
     StateMachine& Machine() { return *entry->GetStateMachine(); }
     SharedData& Shared() { return *entry->GetShared(); }
     Economy& Eco() { return *Shared().economy; }
-    StateGame& Game() { return *Machine().GetState<StateGame>(); }
+    StateGame& Game() { return *Machine().GetState<StateGame>(StateId::Game); }
     UI& Root() { return *UI::From(Shared().UI); }
     LevelManager& Levels() { return *StateGameBase::FindLevelManager(Shared()); }
     Gameplay& Ball() { return *Gameplay::Instance(); }
@@ -92,7 +91,7 @@ protected:
     void StartRun() {
         StateGame::PrepareCareerStart(Shared());
         ASSERT_TRUE(StateGame::StartFromMenu(Shared(), Machine()));
-        ASSERT_TRUE(Machine().IsCurrent<StateGame>());
+        ASSERT_TRUE(Machine().IsCurrent(StateId::Game));
         Ball().OnSphereStart.Invoke();
         Step(3);
         ASSERT_EQ(Game().gameState, StateGameBase::GameState::runInProgress);

@@ -66,7 +66,7 @@ protected:
     void PressStart() {
         ASSERT_TRUE(Root().buttonStart != nullptr && Root().buttonStart->isVisible);
         Click(Root().buttonStart);
-        ASSERT_TRUE(Machine().IsCurrent<StateGame>());
+        ASSERT_TRUE(Machine().IsCurrent(StateId::Game));
         ASSERT_TRUE(SteerUntil([&] { return Game().gameState == StateGameBase::GameState::runInProgress; }, 2.0f));
     }
 
@@ -99,7 +99,7 @@ protected:
         ScreenGiftProgress* gift = Root().screenGiftProgress;
         EXPECT_TRUE(StepUntil([&] { return gift->isVisible && gift->buttonContinue->isVisible; }, 8.0f));
         Click(gift->buttonContinue);
-        EXPECT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 3.0f));
+        EXPECT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 3.0f));
         return shown;
     }
 

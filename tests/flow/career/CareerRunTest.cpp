@@ -40,8 +40,8 @@ class CareerRunTest : public careertest::CareerGame {};
 TEST_F(CareerRunTest, TheMenuLightsTheGatesOnlyInTheSeasonalWorldAndUnloadsWhatNothingHolds) {
     auto lights = [this] { return Levels().currentFinishGate()->gateChristmassLightsParent->ActiveSelf(); };
     auto reenter = [this] {
-        Machine().ChangeState<StateGameRaces>();
-        Machine().ChangeState<StateMenu>();
+        Machine().ChangeState(StateId::GameRaces);
+        Machine().ChangeState(StateId::Menu);
     };
     ASSERT_NE(Levels().currentFinishGate(), nullptr);
     EXPECT_FALSE(lights()) << "outside the seasonal world the gates are dark";
@@ -250,10 +250,10 @@ TEST_F(CareerRunTest, FinishCommitsTheShownRewardUnlocksTheNextLevelAndReturnsTo
     ASSERT_TRUE(Root().screenGiftProgress->isVisible);
     StepSeconds(2.5f);
     Click(Root().screenGiftProgress->buttonContinue);
-    for (int i = 0; i < 30 && !Machine().IsCurrent<StateMenu>(); ++i) {
+    for (int i = 0; i < 30 && !Machine().IsCurrent(StateId::Menu); ++i) {
         Step();
     }
-    EXPECT_TRUE(Machine().IsCurrent<StateMenu>());
+    EXPECT_TRUE(Machine().IsCurrent(StateId::Menu));
     EXPECT_EQ(Eco().GetCoins(), coinsBefore + 120);
     EXPECT_EQ(Eco().GetLastUnlockedLevel(), levelBefore + 1);
     EXPECT_EQ(Eco().GetGiftProgressPercent(), 20);

@@ -62,7 +62,7 @@ TEST_F(CareerSaveTest, AFinishedLevelAndItsCoinsAreOnDiskWhenTheMenuIsBack) {
     Click(Root().screenFinishNormal->buttonContinue);
     StepSeconds(4.5f);
     Click(Root().screenGiftProgress->buttonContinue);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 1.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 1.0f));
     Step();
 
     auto record = RecordOnDisk();

@@ -3,7 +3,7 @@
 // draws through it, attached to the test's application, and pictures of the next frame written to a folder named
 // by an environment variable (the working folder when unset).
 
-#include "engine/core/Application.h"
+#include "engine/runtime/Application.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Presentation.h"

@@ -5,7 +5,7 @@
 #include "core/EconomySettings.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
+#include "core/PlaceholderState.h"
 #include "flow/StateBallsCollection.h"
 #include "flow/StateGarage.h"
 #include "flow/StateMenu.h"
@@ -31,19 +31,19 @@ protected:
         MenuFixture::SetUp();
         auto menuState = std::make_shared<StateMenu>(machine, shared);
         menu = menuState.get();
-        machine.AddState(menuState);
-        machine.AddState(std::make_shared<StateGameRaces>(machine, shared));
+        machine.AddState(StateId::Menu, menuState);
+        machine.AddState(StateId::GameRaces, std::make_shared<StateGameRaces>(machine, shared));
         auto worldsState = std::make_shared<StateWorlds>(machine, shared);
         worlds = worldsState.get();
-        machine.AddState(worldsState);
+        machine.AddState(StateId::Worlds, worldsState);
         auto ballsState = std::make_shared<StateBallsProgression>(machine, shared);
         balls = ballsState.get();
-        machine.AddState(ballsState);
+        machine.AddState(StateId::BallsProgression, ballsState);
         auto garageState = std::make_shared<StateGarage>(machine, shared);
         garage = garageState.get();
-        machine.AddState(garageState);
-        machine.ChangeState<StateGameRaces>();
-        machine.ChangeState<StateMenu>();
+        machine.AddState(StateId::Garage, garageState);
+        machine.ChangeState(StateId::GameRaces);
+        machine.ChangeState(StateId::Menu);
     }
     void TearDown() override {
         if (machine.CurrentState() != nullptr) {
@@ -73,14 +73,14 @@ TEST_F(CollectionsTest, WorldsOpenOnATriedWorldAndSelectKeepsItTried) {
     economy().AquireEnvironment(2, 0);
     ASSERT_TRUE(economy().SelectEnvironment(2, false));
     shared.tryEnvironmentID = 5;
-    machine.ChangeState<StateWorlds>();
+    machine.ChangeState(StateId::Worlds);
     ScreenWorlds* screen = ui->screenWorlds;
     EXPECT_TRUE(screen->isVisible);
     EXPECT_EQ(worlds->currentSelectedWorld, 5);
     EXPECT_TRUE(Shown(screen->buttonSelect));
     EXPECT_FALSE(Shown(screen->buttonUnlock));
     Click(screen->buttonSelect);
-    EXPECT_TRUE(machine.IsCurrent<StateMenu>()) << "the tried world is shown: the menu follows at once";
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu)) << "the tried world is shown: the menu follows at once";
     EXPECT_EQ(shared.tryEnvironmentID, 5);
     EXPECT_EQ(economy().GetSelectedEnvironment(), 2);
     EXPECT_TRUE(menu->IsBackFromCollectionScreen());
@@ -88,7 +88,7 @@ TEST_F(CollectionsTest, WorldsOpenOnATriedWorldAndSelectKeepsItTried) {
 }
 
 TEST_F(CollectionsTest, WorldsUnlockThroughTheEconomyWithoutSelecting) {
-    machine.ChangeState<StateWorlds>();
+    machine.ChangeState(StateId::Worlds);
     ScreenWorlds* screen = ui->screenWorlds;
     const int first = economy().GetEnvironmentID(0);
     ASSERT_EQ(worlds->currentSelectedWorld, first);
@@ -124,42 +124,42 @@ TEST_F(CollectionsTest, WorldsUnlockThroughTheEconomyWithoutSelecting) {
 }
 
 TEST_F(CollectionsTest, WorldsExitAwayFromTheSelectionChangesStateOnceAfterTheDelay) {
-    machine.ChangeState<StateWorlds>();
+    machine.ChangeState(StateId::Worlds);
     worlds->OnNext();
     worlds->OnExit();
     worlds->OnExit();
-    EXPECT_TRUE(machine.IsCurrent<StateWorlds>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::Worlds));
     Run(0.3f);
-    EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
     EXPECT_TRUE(menu->IsBackFromCollectionScreen());
 }
 
 TEST_F(CollectionsTest, WorldTryGrantsOnlyForTheShownWorld) {
     GiveRVTickets(1);
-    machine.ChangeState<StateWorlds>();
+    machine.ChangeState(StateId::Worlds);
     worlds->OnNext();
     const int tried = worlds->currentSelectedWorld;
     Click(ui->screenWorlds->buttonTry);
     Run(2.5f); // the ticket animation, then the try and the exit
-    EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
     EXPECT_EQ(shared.tryEnvironmentID, tried);
     EXPECT_FALSE(economy().HasEnvironment(tried));
 
     // Without a ticket the video decides; browsing on clears the wait, so a late success grants nothing.
-    machine.ChangeState<StateWorlds>();
+    machine.ChangeState(StateId::Worlds);
     EXPECT_EQ(worlds->currentSelectedWorld, tried);
     worlds->OnNext();
     worlds->OnTry();
     ASSERT_TRUE(worlds->waitingForTry);
     worlds->OnNext();
     Run(4.0f);
-    EXPECT_TRUE(machine.IsCurrent<StateWorlds>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::Worlds));
     EXPECT_EQ(shared.tryEnvironmentID, tried);
 }
 
 TEST_F(CollectionsTest, BallUnlockButtonsFollowPriceDiscountAndCoins) {
     // The million-coin ball is not for sale: a badge and no discount.
-    machine.ChangeState<StateBallsProgression>();
+    machine.ChangeState(StateId::BallsProgression);
     balls->BallsCollectionItem_OnSelect(economy().GetSphereModel(34));
     ASSERT_EQ(economy().GetSpherePrice(balls->currentSelectedSphere), 1000000);
     SetCoins(999999);
@@ -175,7 +175,7 @@ TEST_F(CollectionsTest, BallUnlockButtonsFollowPriceDiscountAndCoins) {
     const int price = economy().GetSpherePrice(ball);
     const int discount = economy().GetSpherePriceMaxDiscount(ball);
     ASSERT_EQ(discount, price / 2);
-    machine.ChangeState<StateBallsProgression>();
+    machine.ChangeState(StateId::BallsProgression);
     ASSERT_FALSE(ui->screenBallsProgression->badgeMillion->GetGameObject()->ActiveSelf());
     ScreenBallsCollection* screen = ui->screenBallsProgression;
     EXPECT_TRUE(screen->isVisible);
@@ -214,7 +214,7 @@ TEST_F(CollectionsTest, BallUnlockButtonsFollowPriceDiscountAndCoins) {
 }
 
 TEST_F(CollectionsTest, TheDiscountedUnlockBuysTheOfferedBallWhenTheScreenIsLeftBeforeTheReward) {
-    machine.ChangeState<StateBallsProgression>();
+    machine.ChangeState(StateId::BallsProgression);
     const VexaSphereModels ball = economy().GetSphereModel(6);
     balls->BallsCollectionItem_OnSelect(ball);
     SetCoins(economy().GetSpherePrice(ball) - 100);
@@ -223,14 +223,14 @@ TEST_F(CollectionsTest, TheDiscountedUnlockBuysTheOfferedBallWhenTheScreenIsLeft
     Click(ui->screenBallsProgression->buttonUnlockOffer);
     GameAnalyticsController::OnRemoteConfigsUpdated.Invoke(); // sends the screen back before the ticket pays
     Run(2.0f);
-    EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
     EXPECT_TRUE(economy().HasSphere(ball)) << "the spent ticket bought the ball it was spent on";
     EXPECT_EQ(economy().GetCoins(), 0);
     EXPECT_EQ(economy().GetRVTickets(), 0);
 }
 
 TEST_F(CollectionsTest, BallsBuySelectAndTheMenuKnowsTheBallScreen) {
-    machine.ChangeState<StateBallsProgression>();
+    machine.ChangeState(StateId::BallsProgression);
     ScreenBallsCollection* screen = ui->screenBallsProgression;
     const VexaSphereModels first = economy().GetSelectedSphere();
     Click(screen->buttonNext);
@@ -244,24 +244,24 @@ TEST_F(CollectionsTest, BallsBuySelectAndTheMenuKnowsTheBallScreen) {
     EXPECT_EQ(economy().GetSelectedSphere(), first) << "unlocking does not select";
     Click(screen->buttonSelect);
     EXPECT_EQ(economy().GetSelectedSphere(), next);
-    EXPECT_TRUE(machine.IsCurrent<StateMenu>()) << "the shown ball is the selected one: at once";
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu)) << "the shown ball is the selected one: at once";
     EXPECT_TRUE(menu->visitedGarage);
     EXPECT_EQ(economy().GetCurrentUserSphere().model, next) << "the next run rolls the selected ball";
 
     // Browsing away and leaving slides the selection back and changes once, 0.2 s later.
-    machine.ChangeState<StateBallsProgression>();
+    machine.ChangeState(StateId::BallsProgression);
     EXPECT_EQ(balls->currentSelectedSphere, next);
     balls->OnPrev();
     balls->OnExit();
     balls->OnExit();
     EXPECT_EQ(balls->currentSelectedSphere, next);
-    EXPECT_TRUE(machine.IsCurrent<StateBallsProgression>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::BallsProgression));
     Run(0.3f);
-    EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
 }
 
 TEST_F(CollectionsTest, GarageWrapsByPositionAndOffersNoSelectOnTheSelectedBall) {
-    machine.ChangeState<StateGarage>();
+    machine.ChangeState(StateId::Garage);
     ScreenGarage* screen = ui->screenGarage;
     ASSERT_EQ(garage->currentSelectedSphereIndex, 0);
     EXPECT_FALSE(Shown(screen->buttonSelect));
@@ -273,7 +273,7 @@ TEST_F(CollectionsTest, GarageWrapsByPositionAndOffersNoSelectOnTheSelectedBall)
     Click(screen->buttonNext);
     EXPECT_EQ(garage->currentSelectedSphereIndex, 0);
     Click(screen->buttonExit);
-    EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
     EXPECT_TRUE(menu->IsBackFromBallScreen());
 }
 

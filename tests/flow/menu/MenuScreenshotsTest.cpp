@@ -42,17 +42,17 @@ TEST_F(MenuScreenshots, HomeCollectionsAndWindows) {
     ScreenHome* home = Root().screenHome;
     ASSERT_NE(home, nullptr);
     Click(home->buttonEnvironments);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateWorlds>(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Worlds); }, 2.0f));
     StepSeconds(1.0f);
     EXPECT_TRUE(Shoot("worlds"));
     Click(Root().screenWorlds->buttonExit);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 2.0f));
     Click(home->buttonBalls);
-    ASSERT_TRUE(StepUntil([&] { return !Machine().IsCurrent<StateMenu>(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return !Machine().IsCurrent(StateId::Menu); }, 2.0f));
     StepSeconds(1.0f);
     EXPECT_TRUE(Shoot("balls"));
     Click(Root().screenBallsProgression->buttonExit);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 2.0f));
     StepSeconds(1.0f);
 
     UI& ui = Root();

@@ -3,7 +3,7 @@
 
 #include "core/Economy.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
+#include "core/PlaceholderState.h"
 #include "core/UserPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
@@ -45,10 +45,10 @@ protected:
         earnings = OfflineEarningsController::Create();
         auto menuState = std::make_shared<StateMenu>(machine, shared);
         menu = menuState.get();
-        machine.AddState(menuState);
-        machine.AddState(std::make_shared<StateGameRaces>(machine, shared));
-        machine.AddState(std::make_shared<StateWorlds>(machine, shared));
-        machine.ChangeState<StateWorlds>();
+        machine.AddState(StateId::Menu, menuState);
+        machine.AddState(StateId::GameRaces, std::make_shared<StateGameRaces>(machine, shared));
+        machine.AddState(StateId::Worlds, std::make_shared<StateWorlds>(machine, shared));
+        machine.ChangeState(StateId::Worlds);
     }
     void TearDown() override {
         if (machine.CurrentState() != nullptr) {
@@ -58,11 +58,11 @@ protected:
     }
     void SetLevel(int level) { economy().userInventory->SetLastUnlockedLevel(level); }
     // Leaves the menu for a run (or the worlds screen) and comes back; the pop-up the entry showed.
-    template <typename T> std::string ReturnFrom() {
-        if (!machine.IsCurrent<T>()) {
-            machine.ChangeState<T>();
+    std::string ReturnFrom(StateId from) {
+        if (!machine.IsCurrent(from)) {
+            machine.ChangeState(from);
         }
-        machine.ChangeState<StateMenu>();
+        machine.ChangeState(StateId::Menu);
         return menu->lastPopup;
     }
     void AcceptOfflineEarnings() {
@@ -99,7 +99,7 @@ TEST_F(MenuStateTest, ChainOffersOnePopupInPriorityOrder) {
     for (const Case& c : cases) {
         SetLevel(c.level);
         rvTicketsOn = c.rvTickets;
-        EXPECT_EQ(ReturnFrom<StateGameRaces>(), c.expected) << c.what;
+        EXPECT_EQ(ReturnFrom(StateId::GameRaces), c.expected) << c.what;
         if (std::string(c.expected) == "OEConsent") {
             ui->screenOEConsent->OnContinue();
             Run(0.1f);
@@ -113,10 +113,10 @@ TEST_F(MenuStateTest, ChainOffersOnePopupInPriorityOrder) {
 
 TEST_F(MenuStateTest, ReturnsFromAWorldScreenOfferNothingThatNeedsARun) {
     SetLevel(14);
-    EXPECT_EQ(ReturnFrom<StateWorlds>(), "");
+    EXPECT_EQ(ReturnFrom(StateId::Worlds), "");
     EXPECT_FALSE(UserPrefs::GetBool("rateusshown", false)) << "not consumed by an entry that could not show it";
     AcceptOfflineEarnings();
-    EXPECT_EQ(ReturnFrom<StateGameRaces>(), "RateUs");
+    EXPECT_EQ(ReturnFrom(StateId::GameRaces), "RateUs");
 }
 
 TEST_F(MenuStateTest, TheRewardedCoinsButtonSlidesHomeWhereTheTicketSwitchLeavesRoom) {
@@ -125,7 +125,7 @@ TEST_F(MenuStateTest, TheRewardedCoinsButtonSlidesHomeWhereTheTicketSwitchLeaves
     for (const bool on : {true, false}) {
         SCOPED_TRACE(on ? "tickets on" : "tickets off");
         rvTicketsOn = on;
-        ReturnFrom<StateWorlds>();
+        ReturnFrom(StateId::Worlds);
         EXPECT_EQ(slide->GetInitialAnchoredPosition(), on ? engine::Vector2(42, -210) : engine::Vector2(42, -160));
     }
 }
@@ -137,27 +137,27 @@ TEST_F(MenuStateTest, WorldTryNeedsAWorldNeitherOwnedNorSelected) {
         economy().userInventory->environments.push_back(world);
     }
     SetLevel(21);
-    EXPECT_EQ(ReturnFrom<StateGameRaces>(), "");
+    EXPECT_EQ(ReturnFrom(StateId::GameRaces), "");
     EXPECT_EQ(UserPrefs::GetInt("EnvTry", -1), 21) << "stored before the candidates are looked for";
 }
 
 TEST_F(MenuStateTest, TimedChestButtonAppearsAfterAMinuteAndTheChestOpensOnALaterEntry) {
     AcceptOfflineEarnings();
     Run(30.0f);
-    ReturnFrom<StateWorlds>();
+    ReturnFrom(StateId::Worlds);
     EXPECT_FALSE(shared.chestPresentedWithTimer) << "30 s after start: no chest yet";
     Run(31.0f);
-    ReturnFrom<StateWorlds>();
+    ReturnFrom(StateId::Worlds);
     EXPECT_TRUE(shared.chestPresentedWithTimer);
     EXPECT_NEAR(shared.GetChestRemainingTime(), 120.0f, 0.2f);
     Run(121.0f);
-    EXPECT_EQ(ReturnFrom<StateWorlds>(), "") << "the entry at which it first shows ready only marks it";
+    EXPECT_EQ(ReturnFrom(StateId::Worlds), "") << "the entry at which it first shows ready only marks it";
     EXPECT_TRUE(shared.chestPresentedReady);
-    EXPECT_EQ(ReturnFrom<StateWorlds>(), "TimedChest");
+    EXPECT_EQ(ReturnFrom(StateId::Worlds), "TimedChest");
 }
 
 TEST_F(MenuStateTest, WheelFollowsItsSequenceAndKeepsAPendingSpin) {
-    machine.ChangeState<StateMenu>();
+    machine.ChangeState(StateId::Menu);
     ScreenWOF* wof = ui->screenWOF;
     const int coins = economy().GetCoins();
     menu->ScreenHome_OnWOF();
@@ -190,7 +190,7 @@ TEST_F(MenuStateTest, WheelFollowsItsSequenceAndKeepsAPendingSpin) {
 }
 
 TEST_F(MenuStateTest, RacesThisBuildLacksTakeNoTicketAndSayComingSoon) {
-    machine.ChangeState<StateMenu>();
+    machine.ChangeState(StateId::Menu);
     struct Case {
         const char* what;
         int tickets;
@@ -210,7 +210,7 @@ TEST_F(MenuStateTest, RacesThisBuildLacksTakeNoTicketAndSayComingSoon) {
         menu->ScreenHome_OnRaces();
         (menu->*c.press)();
         Run(1.0f);
-        EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+        EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
         EXPECT_EQ(economy().GetTickets(), c.tickets);
         EXPECT_EQ(economy().GetRVTickets(), c.rvTickets);
         EXPECT_FALSE(menu->waitingForRacesNoTickets) << "no video is asked for";
@@ -220,7 +220,7 @@ TEST_F(MenuStateTest, RacesThisBuildLacksTakeNoTicketAndSayComingSoon) {
 }
 
 TEST_F(MenuStateTest, AWheelOutcomeThisBuildLacksIsClearedSoTheNextSpinIsFree) {
-    machine.ChangeState<StateMenu>();
+    machine.ChangeState(StateId::Menu);
     menu->ScreenHome_OnWOF();
     for (int spin = 0; spin < 2; ++spin) { // coins, then the race level
         menu->OnWOF_Spin();
@@ -230,7 +230,7 @@ TEST_F(MenuStateTest, AWheelOutcomeThisBuildLacksIsClearedSoTheNextSpinIsFree) {
     ASSERT_FALSE(economy().WOFIsSpinAvailable());
     menu->OnWOF_Play();
     Run(1.0f);
-    EXPECT_TRUE(machine.IsCurrent<StateMenu>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
     EXPECT_EQ(ui->inGameNotificationLabel->label->GetText(), MODE_COMING_SOON_TEXT);
     EXPECT_TRUE(economy().WOFIsSpinAvailable()) << "the wheel is usable again without a payment";
     EXPECT_TRUE(ui->screenWOF->buttonSpin->isVisible);
@@ -263,7 +263,7 @@ TEST_F(MenuStateTest, WheelLevelsSkipBonusLevelsAndStayBelowTheBound) {
 }
 
 TEST_F(MenuStateTest, RewardedResultsGrantOnlyTheirOwnPlacementOnce) {
-    machine.ChangeState<StateMenu>();
+    machine.ChangeState(StateId::Menu);
     const int coins = economy().GetCoins();
     menu->Shop_OnUseTicket(); // no ticket: the ad for Shop_Coins
     ASSERT_TRUE(menu->waitingForShopCoins);
@@ -298,7 +298,7 @@ TEST_F(MenuStateTest, HomeSideButtonsStayClearOfTheCountersOnPortraitAndLandscap
     for (const auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::Display::SetSize(width, height);
-        machine.ChangeState<StateMenu>();
+        machine.ChangeState(StateId::Menu);
         Run(1.0f);
         ScreenHome* home = ui->screenHome;
         std::vector<engine::Rect> top;
@@ -323,7 +323,7 @@ TEST_F(MenuStateTest, HomeSideButtonsStayClearOfTheCountersOnPortraitAndLandscap
                 EXPECT_FALSE(sides[i].Overlaps(sides[j])) << i << " and " << j;
             }
         }
-        machine.ChangeState<StateWorlds>();
+        machine.ChangeState(StateId::Worlds);
     }
     engine::Display::SetSize(previousWidth, previousHeight);
 }
@@ -335,11 +335,11 @@ namespace menutest {
 namespace {
 
 TEST_F(MenuStateTest, AModeThisBuildLacksReturnsToTheMenuOnItsFirstFrame) {
-    machine.ChangeState<StateMenu>();
-    machine.ChangeState<Vexa::StateGameRaces>();
-    EXPECT_TRUE(machine.IsCurrent<Vexa::StateGameRaces>());
+    machine.ChangeState(StateId::Menu);
+    machine.ChangeState(StateId::GameRaces);
+    EXPECT_TRUE(machine.IsCurrent(StateId::GameRaces));
     machine.Update();
-    EXPECT_TRUE(machine.IsCurrent<Vexa::StateMenu>());
+    EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
     EXPECT_TRUE(menu->IsBackFromRun()) << "the menu sees the mode as a finished run";
 }
 

@@ -5,11 +5,13 @@
 #include "core/GameConfig.h"
 #include "core/MediatorManager.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
+#include "core/PlaceholderState.h"
 #include "flow/GameModesManager.h"
 #include "flow/MediatorPickGame.h"
 #include "flow/PlayableModes.h"
+#include "flow/StateGame.h"
 #include "flow/StateMenu.h"
+#include "flow/StateWorlds.h"
 #include "level/ResourceHandler.h"
 #include "level/TestLevels.h"
 #include "modes/StateGameCL.h"
@@ -172,16 +174,16 @@ TEST_F(PickGameTest, CardTitlesWithoutALocalisation) {
 TEST_F(PickGameTest, TheMenuGivesTheCareerRunItsPickAGame) {
     StateMachine machine;
     auto menu = std::make_shared<StateMenu>(machine, shared);
-    machine.AddState(menu);
+    machine.AddState(StateId::Menu, menu);
     auto game = std::make_shared<StateGame>(machine, shared);
-    machine.AddState(game);
-    machine.AddState(std::make_shared<StateWorlds>(machine, shared));
-    machine.AddState(std::make_shared<StateGameRL>(machine, shared));
-    machine.AddState(std::make_shared<StateGameCL>(machine, shared));
+    machine.AddState(StateId::Game, game);
+    machine.AddState(StateId::Worlds, std::make_shared<StateWorlds>(machine, shared));
+    machine.AddState(StateId::GameRL, std::make_shared<StateGameRL>(machine, shared));
+    machine.AddState(StateId::GameCL, std::make_shared<StateGameCL>(machine, shared));
     // The challenge's next level gets a template; the race level's mode is not built.
     RegisterTestLevelAs(1, ResourceHandler::GetLevelResourceName(
                                StateGameCL::LevelIDForChallenge(shared.economy->GetLastChallengeLevel()), 1, ""));
-    machine.ChangeState<StateMenu>();
+    machine.ChangeState(StateId::Menu);
     ASSERT_TRUE(game->showPickGame);
     OfferNumber(0); // Race, Challenge
     GameMode picked = GameMode::none;

@@ -5,7 +5,7 @@
 #include "core/Economy.h"
 #include "core/Services.h"
 #include "core/StateMachine.h"
-#include "core/States.h"
+#include "core/PlaceholderState.h"
 #include "flow/GameCommon.h"
 #include "flow/MenuServices.h"
 #include "flow/OfflineEarningsController.h"
@@ -24,7 +24,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 namespace menutest {
 namespace {
@@ -37,10 +37,10 @@ protected:
         MenuFixture::SetUp();
         auto menuState = std::make_shared<StateMenu>(machine, shared);
         menu = menuState.get();
-        machine.AddState(menuState);
-        machine.AddState(std::make_shared<StateGameRaces>(machine, shared));
-        machine.ChangeState<StateGameRaces>();
-        machine.ChangeState<StateMenu>();
+        machine.AddState(StateId::Menu, menuState);
+        machine.AddState(StateId::GameRaces, std::make_shared<StateGameRaces>(machine, shared));
+        machine.ChangeState(StateId::GameRaces);
+        machine.ChangeState(StateId::Menu);
     }
     void TearDown() override {
         machine.CurrentState()->Exit();

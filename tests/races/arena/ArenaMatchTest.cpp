@@ -28,12 +28,12 @@ using GS = StateGameBase::GameState;
 
 class ArenaMatch : public CareerGame {
 protected:
-    StateGamePVP& Arena() { return *Machine().GetState<StateGamePVP>(); }
+    StateGamePVP& Arena() { return *Machine().GetState<StateGamePVP>(StateId::GamePVP); }
 
     /// Enters the arena the way pick-a-game's Football choice does and waits for the first kick-off.
     void EnterAndKickOff() {
         Game().PickGame_OnPlay(GameMode::Football);
-        ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateGamePVP>(); }, 2.0f));
+        ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GamePVP); }, 2.0f));
         ASSERT_TRUE(StepUntil([&] { return Arena().gameState == GS::runInProgress; }, 10.0f));
     }
 
@@ -55,14 +55,14 @@ protected:
     }
 
     bool BackAtMenu() {
-        return StepUntil([&] { return Machine().IsCurrent<StateMenu>(); }, 6.0f);
+        return StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 6.0f);
     }
 };
 
 TEST_F(ArenaMatch, FootballChoiceBuildsTheArenaAndCountsDownToKickOff) {
     ScreenPVPStart::showCount = 0; // as in a fresh launch, whatever ran before
     Game().PickGame_OnPlay(GameMode::Football);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateGamePVP>(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GamePVP); }, 2.0f));
     EXPECT_TRUE(GameConfig::isPVPGame);
     EXPECT_EQ(Eco().GetSessionLevelID(), -1);
     ASSERT_TRUE(StepUntil([&] { return PVPBall::instance != nullptr && Arena().opponent != nullptr; }, 2.0f));
@@ -170,7 +170,7 @@ TEST_F(ArenaMatch, PausingMidMatchThenQuittingReturnsToTheMenuWithoutAResult) {
 
 TEST_F(ArenaMatch, PausingTheCountdownHoldsItAndResumingContinuesIt) {
     Game().PickGame_OnPlay(GameMode::Football);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateGamePVP>(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GamePVP); }, 2.0f));
     ASSERT_TRUE(StepUntil([&] { return Arena().gameState == GS::countdown; }, 6.0f));
     StepSeconds(1.0f);
     Click(Root().buttonGamePause);

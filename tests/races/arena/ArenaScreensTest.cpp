@@ -37,7 +37,7 @@ protected:
         start.Show(false);
         return start;
     }
-    StateGamePVP& Arena() { return *Machine().GetState<StateGamePVP>(); }
+    StateGamePVP& Arena() { return *Machine().GetState<StateGamePVP>(StateId::GamePVP); }
     int ready = 0;
     int nameChanges = 0;
     std::string changedName;
@@ -91,7 +91,7 @@ TEST_F(ArenaScreens, LaterSearchesTakeOneToThreeSeconds) {
 
 TEST_F(ArenaScreens, ArenaNameEditorOpensOnTheNameAndABlankNameComesBackAsTheDefaultAndIsKept) {
     Game().PickGame_OnPlay(GameMode::Football);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateGamePVP>(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GamePVP); }, 2.0f));
     ScreenPVPStart& start = *Root().screenPVPStart;
     ASSERT_TRUE(StepUntil([&] { return start.isVisible; }, 2.0f));
     const std::string before = Eco().GetPlayerName();

@@ -19,7 +19,7 @@ class ArenaScreenshots : public WithOffscreenShots<CareerGame> {};
 TEST_F(ArenaScreenshots, SearchWindow) {
     ScreenPVPStart::showCount = 0; // the first search of a launch: 2 s
     Game().PickGame_OnPlay(GameMode::Football);
-    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent<StateGamePVP>(); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GamePVP); }, 2.0f));
     ScreenPVPStart* start = Root().screenPVPStart;
     ASSERT_NE(start, nullptr);
     ASSERT_TRUE(StepUntil([&] { return start->isVisible; }, 2.0f));

@@ -23,11 +23,11 @@ using namespace Vexa;
 
 TEST(BackendWiring, LoaderMakesTheNamedClientObject) {
     backendtest::BackendWorld b;
-    Backend* backend = ResourceHandler::LoadBackend();
+    Backend* backend = Backend::Load();
     ASSERT_NE(backend, nullptr);
     EXPECT_EQ(backend->GetGameObject()->GetName(), "Backend");
     EXPECT_NE(backend->backendCredentials, nullptr);
-    EXPECT_NE(ResourceHandler::LoadBackend(), backend); // each call makes its own copy
+    EXPECT_NE(Backend::Load(), backend); // each call makes its own copy
 }
 
 TEST(BackendWiring, TheCheckedPlayerNameReachesTheSharedClient) {

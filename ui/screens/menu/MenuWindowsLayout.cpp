@@ -14,7 +14,7 @@
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/ColorUtils.h"

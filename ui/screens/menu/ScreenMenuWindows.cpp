@@ -21,7 +21,7 @@
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Sprite.h"
+#include "engine/render/Sprite.h"
 
 #include <algorithm>
 

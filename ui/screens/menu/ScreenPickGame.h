@@ -5,7 +5,7 @@
 // arrival is reported through CardsEvents, as an animation's events would), then offers deal again after 1.75 s
 // and no thanks GameConfig::NOTHANKSDELAY later.
 
-#include "flow/GameModesManager.h"
+#include "core/GameMode.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 

@@ -1,7 +1,0 @@
-#include "engine/Version.h"
-
-namespace engine {
-
-const char* EngineVersion() { return VEXA_VERSION; }
-
-} // namespace engine

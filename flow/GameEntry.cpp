@@ -1,0 +1,28 @@
+#include "flow/GameEntry.h"
+
+#include "core/GameConfig.h"
+#include "flow/MainController.h"
+#include "flow/SplashScreen.h"
+#include "engine/runtime/Application.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/storage/Paths.h"
+
+namespace Vexa {
+
+void StartGame(const GameStartOptions& options) {
+    if (options.developer) {
+        GameConfig::developerMode = true;
+    }
+    if (!options.dataDir.empty()) {
+        engine::Paths::SetPersistentDataPath(options.dataDir);
+    }
+    engine::GameObject::Create("Splash")->AddComponent<SplashScreen>();
+    engine::Ref<MainController> entry(MainController::CreateGameEntry());
+    engine::Application::SetSummarySuffix([entry]() {
+        MainController* controller = entry.Get();
+        return controller ? "state " + controller->CurrentStateName() : std::string();
+    });
+}
+
+} // namespace Vexa
