@@ -8,7 +8,8 @@
 #include "core/VexaSphere.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Vector3.h"
 
 #include <string>
 

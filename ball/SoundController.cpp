@@ -13,6 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Serial.h"
 #include "engine/tween/Tween.h"
+#include "engine/serial/FieldList.h"
 #include "level/SoundEmitter.h"
 #include "services/AdController.h"
 #include "ui/UIPublicEvents.h"

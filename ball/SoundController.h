@@ -10,9 +10,10 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <memory>
+#include <functional>
 
 namespace engine {
 class AudioListener;

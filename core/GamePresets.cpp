@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/scene/Ref.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -7,12 +7,13 @@
 #include "core/VexaSphere.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class Material;

@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -6,7 +6,7 @@
 // it are part of the text.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <string>
 

@@ -8,7 +8,7 @@
 // (KeptAsideKey) before anything can replace it, so no load path destroys progress. Values of a stored record
 // outside the ranges of the balance rules (negative coins, more than 5 balls) are brought into range on load.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <cstdint>
 #include <memory>

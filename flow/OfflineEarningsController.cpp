@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 #include "sdk/LocalNotifications.h"
 #include "services/SessionManager.h"
 #include "services/StoredRecord.h"

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/core/Routine.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 namespace Vexa {
 

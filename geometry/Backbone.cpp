@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
+#include "engine/serial/FieldList.h"
 
 #include <charconv>
 #include <cmath>

@@ -12,7 +12,9 @@
 #include "geometry/BackboneNode.h"
 #include "geometry/Wave.h"
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "geometry/BackboneNode.h"
 
 #include "engine/math/Mathf.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -18,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <functional>

@@ -18,11 +18,12 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class GameObject;

@@ -21,11 +21,14 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class GameObject;

@@ -23,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <cstdio>

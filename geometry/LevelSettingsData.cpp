@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 

@@ -10,13 +10,14 @@
 
 #include "core/LevelCatalogue.h"
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 namespace Vexa {
 

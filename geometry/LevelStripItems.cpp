@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -3,6 +3,7 @@
 #include "geometry/GeneratorTerrainEdge.h"
 
 #include "engine/render/Mesh.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

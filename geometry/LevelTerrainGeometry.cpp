@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -14,12 +14,14 @@
 #include "core/OrientedPoint.h"
 #include "core/utils/Utils.h"
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Vector2.h"
 
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class Mesh;

@@ -10,10 +10,11 @@
 
 #include "core/OrientedPoint.h"
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <memory>
 #include <string>
+#include <cstdint>
 
 namespace engine {
 class Mesh;

@@ -6,10 +6,11 @@
 #include "geometry/MeshTypes.h"
 
 #include "engine/math/Vector2.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <string>
 #include <vector>
+#include <utility>
 
 namespace Vexa {
 

@@ -1,4 +1,5 @@
 #include "geometry/Slice3D.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

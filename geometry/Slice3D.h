@@ -8,7 +8,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <string>
 #include <vector>

@@ -10,7 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <vector>
 

@@ -5,7 +5,14 @@
 // gate at the ends and a spawnpoint at the start of every later part, forwards the life-cycle calls to its parts,
 // merges their collectables, and reports itself loaded when every part has finished its own initialisation.
 #include "level/Level.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace Vexa {
 

@@ -3,7 +3,7 @@
 // whole, and two props that turn objects.
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/serial/FieldList.h"
 #include "level/Level.h"
 #include "level/PrefabLibrary.h"
 #include "level/ResourceHandler.h"

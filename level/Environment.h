@@ -7,11 +7,13 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 #include "level/MaterialSets.h"
 
 #include <vector>
+#include <functional>
+#include <memory>
 
 namespace engine {
 class Camera;

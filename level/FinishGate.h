@@ -9,9 +9,12 @@
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <vector>
+#include <memory>
 
 namespace engine {
 class AudioClip;

@@ -15,7 +15,9 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Transform.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 #include "level/PointsPath.h"
 
 #include <map>

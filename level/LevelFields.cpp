@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldList.h"
 #include "level/Collectables.h"
 #include "level/CompositeLevel.h"
 #include "level/Effects.h"

@@ -5,7 +5,7 @@
 // subscriptions always removes the old receivers before adding the new ones.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "level/TerrainAppearance.h"
 
 namespace Vexa {

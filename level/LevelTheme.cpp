@@ -1,6 +1,7 @@
 #include "level/LevelTheme.h"
 
 #include "engine/render/Shader.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -2,11 +2,12 @@
 // The look of a level: a world and the material sets of terrain, platforms, pipes, spawnpoints and coins. Themes
 // are stored as colour records under "Prefabs/_Level/Themes/LevelTheme_NN" and turned into materials when read.
 #include "engine/math/Color.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
 
 #include <string>
+#include <memory>
 
 namespace Vexa {
 

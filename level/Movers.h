@@ -7,9 +7,12 @@
 #include "engine/math/Vector2.h"
 #include "level/MaterialSets.h"
 #include "level/MovingObject.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Quaternion.h"
+#include "engine/math/Vector3.h"
 
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class CapsuleCollider;

@@ -7,7 +7,9 @@
 // pose. A duration of zero or less makes a movement end at once, at its end pose (never a NaN pose).
 #include "core/Curve.h"
 #include "level/LevelPart.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+
+#include <cstdint>
 
 namespace Vexa {
 

@@ -3,9 +3,10 @@
 // these when a level is baked; the chase camera, the opponents' steering and the races look up the nearest point
 // and the local direction of travel. A plain value; no behaviour over time.
 #include "engine/math/Vector3.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <vector>
+#include <cstdint>
 
 namespace Vexa {
 

@@ -9,10 +9,11 @@
 #include "engine/scene/Behaviour.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <functional>
 #include <memory>
+#include <cstdint>
 
 namespace engine {
 class Camera;

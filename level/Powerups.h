@@ -7,9 +7,10 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class Collider;

@@ -9,9 +9,10 @@
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class Collider;

@@ -9,10 +9,12 @@
 #include "engine/math/Vector4.h"
 #include "level/MaterialSets.h"
 #include "level/MovingObject.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Quaternion.h"
 
 #include <string>
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class CapsuleCollider;

@@ -7,9 +7,10 @@
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "level/LevelPart.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <memory>
+#include <cstdint>
 
 namespace engine {
 class AudioClip;

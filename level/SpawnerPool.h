@@ -6,11 +6,12 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <functional>
 #include <string>
 #include <vector>
+#include <utility>
 
 namespace Vexa {
 

@@ -11,10 +11,11 @@
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
 #include "level/SpawnerPool.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <memory>
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class Collider;

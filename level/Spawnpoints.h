@@ -8,9 +8,12 @@
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Color.h"
+#include "engine/math/Quaternion.h"
 
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class Camera;

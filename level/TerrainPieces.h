@@ -8,7 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "level/LevelPart.h"
 #include "level/MaterialSets.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <vector>
 

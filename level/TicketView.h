@@ -6,7 +6,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

@@ -3,7 +3,7 @@
 // the layer test (gate lines, cinematic camera triggers, trampoline pads).
 #include "engine/physics/Collider.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <functional>
 

@@ -8,7 +8,7 @@
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
 #include "level/LevelPart.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <functional>
 #include <vector>

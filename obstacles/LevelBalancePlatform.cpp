@@ -22,6 +22,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <cmath>

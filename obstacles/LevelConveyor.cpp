@@ -13,6 +13,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 

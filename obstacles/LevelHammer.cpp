@@ -18,6 +18,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -12,6 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -15,6 +15,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,6 +11,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,6 +8,7 @@
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -10,6 +10,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -14,6 +14,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Renderer.h"
+#include "engine/serial/FieldList.h"
 
 #include <stdexcept>
 

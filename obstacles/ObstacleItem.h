@@ -27,11 +27,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Transform.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+#include <cstdint>
 
 namespace engine {
 class Material;

@@ -3,9 +3,9 @@
 set -euo pipefail
 PACKAGES=(
   cmake ninja-build ccache pkg-config g++ libgtest-dev libgmock-dev libbenchmark-dev libbullet-dev libsdl2-dev
-  libepoxy-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth libstb-dev libfreetype-dev
+  libepoxy-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libstb-dev
   libimgui-dev fonts-dejavu-core fonts-comfortaa nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
-  libcpp-httplib-dev libglm-dev libcli11-dev libspdlog-dev librsvg2-bin
+  libcpp-httplib-dev libcli11-dev librsvg2-bin
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
 #include "engine/storage/Files.h"
+#include "engine/serial/FieldList.h"
 #include "sdk/SdkSettings.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // a file of the data folder (SdkSettings platform.notificationsFile), rewritten atomically after every change,
 // so the record survives launches as a phone's schedule does.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,7 @@
 #include "engine/serial/Serial.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
+#include "engine/serial/FieldList.h"
 #include "sdk/EventLog.h"
 
 #include <optional>

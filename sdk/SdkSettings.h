@@ -5,7 +5,7 @@
 // force an ad failure without touching the build); each file is read over what came before, missing keys keep
 // their values. Keys are never written to the log.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <map>
 #include <string>

@@ -2,6 +2,7 @@
 
 #include "core/UserPrefs.h"
 #include "services/StoredRecord.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -3,7 +3,7 @@
 // "ABTESTING_DATA"; the version seen last is kept under "ABAppVersion". A new install with a complete segment
 // record joins the new main group; every other install, and every install after an update, is in the old groups.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "services/gdpr/ConsentData.h"
 
 #include <memory>

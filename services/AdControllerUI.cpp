@@ -1,4 +1,5 @@
 #include "services/AdControllerUI.h"
+#include "engine/serial/FieldList.h"
 
 namespace Dromel {
 

@@ -11,7 +11,7 @@
 
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <functional>
 

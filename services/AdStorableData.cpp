@@ -1,6 +1,7 @@
 #include "services/AdStorableData.h"
 
 #include "services/StoredRecord.h"
+#include "engine/serial/FieldList.h"
 
 namespace Dromel {
 

@@ -2,7 +2,7 @@
 // The ad wrapper's stored record under "STORED_ADMANAGER_DATA": interstitial timings kept for stored-data
 // compatibility (this game shows no interstitials). The two intervals are pinned to 20 s at every load.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 namespace Dromel {
 

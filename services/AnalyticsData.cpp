@@ -1,6 +1,7 @@
 #include "services/AnalyticsData.h"
 
 #include "engine/core/Log.h"
+#include "engine/serial/FieldList.h"
 #include "services/StoredRecord.h"
 
 #include <algorithm>

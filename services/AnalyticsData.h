@@ -2,7 +2,7 @@
 // The engine analytics logger's stored counters under "StoredAnalyticsData". The replay counts live in a map at
 // run time and are stored as two parallel lists (keys and values).
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "services/SessionManager.h"
 
 #include <cstdint>

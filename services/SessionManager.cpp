@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/serial/FieldList.h"
 #include "services/StoredRecord.h"
 
 #include <algorithm>

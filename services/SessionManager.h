@@ -8,7 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <optional>
 #include <string>

@@ -8,6 +8,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 #include "ui/ColorUtils.h"
 #include "ui/UITweenLink.h"
 

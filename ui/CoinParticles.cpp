@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -3,7 +3,7 @@
 // which emits for a duration of real time, so it ends on time while the game's clock is stopped; its counted
 // form also runs on the real (unscaled) frame clock.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "ui/FlyToParticles.h"
 
 namespace Vexa {

@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/serial/FieldList.h"
 #include "ui/UI.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/UITweenLink.h"

@@ -2,7 +2,7 @@
 // CurrencyParticles: the counted-only sibling of the coin fly-to effect (see FlyToParticles). Its emission
 // follows the game's scaled clock, so it waits while the game's time scale is 0.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "ui/FlyToParticles.h"
 
 namespace Dromel {

@@ -4,7 +4,7 @@
 // 1 to 2 and fades in and out at the ends.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <string>
 

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/serial/FieldList.h"
 
 #include <cmath>
 #include <string>

@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/ui/Text.h"
+#include "engine/serial/FieldList.h"
 #include "ui/ColorUtils.h"
 #include "ui/UITweenLink.h"
 

@@ -1,6 +1,7 @@
 #include "ui/InGameSpheres.h"
 
 #include "engine/ui/Image.h"
+#include "engine/serial/FieldList.h"
 #include "ui/UITweenLink.h"
 
 namespace Vexa {

@@ -5,7 +5,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <string>
 #include <vector>

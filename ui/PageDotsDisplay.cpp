@@ -1,6 +1,7 @@
 #include "ui/PageDotsDisplay.h"
 
 #include "engine/ui/Image.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

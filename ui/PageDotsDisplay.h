@@ -3,6 +3,7 @@
 // behaviour of its own (a mark the template places).
 
 #include "engine/math/Color.h"
+#include "engine/serial/FieldList.h"
 #include "ui/UIItem.h"
 
 #include <vector>

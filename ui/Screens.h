@@ -1,6 +1,6 @@
 #pragma once
-// The screens of the menu, the run and the finish that the UI root holds. Each is a window (or a plain element)
-// with its name until the issue that gives it its behaviour replaces its line here with a header of its own.
+// The screens of the menu, the run and the finish that the UI root holds. A screen with a behaviour of its own has
+// its own header, included here; one without is a window (or a plain element) declared below by its name alone.
 
 #include "engine/serial/FieldList.h"
 #include "engine/ui/RectTransform.h"

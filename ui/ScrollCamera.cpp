@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <cmath>

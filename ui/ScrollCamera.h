@@ -9,7 +9,7 @@
 #include "engine/math/Plane.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <functional>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Shadow.h"
 #include "engine/render/Sprite.h"
+#include "engine/serial/FieldList.h"
 #include "ui/ColorUtils.h"
 #include "ui/UIItem.h"
 

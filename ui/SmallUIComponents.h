@@ -7,7 +7,7 @@
 #include "engine/core/Routine.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <memory>
 #include <vector>

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/render/Sprite.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -8,7 +8,7 @@
 
 #include "core/VexaSphere.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <array>
 #include <memory>

@@ -12,6 +12,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/serial/FieldList.h"
 #include "services/HadrelController.h"
 #include "ui/BlackScreen.h"
 #include "ui/CoinParticles.h"

@@ -11,7 +11,7 @@
 #include "core/Services.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "ui/ads/RewardedAdButton.h"
 
 #include <functional>

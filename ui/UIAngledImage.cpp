@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/Sprite.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

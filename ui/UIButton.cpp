@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/Sprite.h"
+#include "engine/serial/FieldList.h"
 #include "ui/UIPublicEvents.h"
 
 namespace Vexa {

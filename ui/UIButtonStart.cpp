@@ -1,4 +1,5 @@
 #include "ui/UIButtonStart.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -8,7 +8,7 @@
 // Screens never change game data: owners set their actions, feed them data and call Show and Hide.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 namespace engine {
 class RectTransform;

@@ -6,6 +6,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 #include "ui/UITweenLink.h"
 
 #include <algorithm>

@@ -4,6 +4,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 #include "ui/UIButton.h"
 #include "ui/UIShowHideTransition.h"
 #include "ui/UIWindowManager.h"

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/serial/FieldList.h"
 #include "ui/Overlay.h"
 #include "ui/ScrollCamera.h"
 #include "ui/UIWindow.h"

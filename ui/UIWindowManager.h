@@ -8,7 +8,7 @@
 #include "core/Singleton.h"
 #include "engine/math/Color.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/serial/FieldList.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/UITweenLink.h"

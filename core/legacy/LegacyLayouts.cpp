@@ -10,6 +10,7 @@
 #include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "core/MissionTypes.h"
 #include "core/VexaSphere.h"
 #include "core/utils/TimeUtils.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <cstdint>
 #include <map>

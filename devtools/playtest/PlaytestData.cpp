@@ -1,6 +1,7 @@
 #include "devtools/playtest/PlaytestData.h"
 
 #include "engine/serial/Serial.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

@@ -5,7 +5,7 @@
 //
 // Stored form history: one layout so far; reading keeps the fields a text leaves out.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <array>
 #include <string>

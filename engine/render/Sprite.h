@@ -7,10 +7,11 @@
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace engine {
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <cstdint>
 #include <vector>

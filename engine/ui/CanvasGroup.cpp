@@ -2,6 +2,7 @@
 
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // (interactable, blocksRaycasts: any false wins) down the tree, up to a group with ignoreParentGroups.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 namespace engine {
 

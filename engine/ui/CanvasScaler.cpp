@@ -1,6 +1,7 @@
 #include "engine/ui/CanvasScaler.h"
 
 #include "engine/ui/Canvas.h"
+#include "engine/serial/FieldList.h"
 
 #include <cmath>
 #include <stdexcept>

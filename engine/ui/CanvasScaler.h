@@ -6,7 +6,7 @@
 
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 namespace engine {
 

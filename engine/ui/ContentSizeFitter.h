@@ -3,7 +3,7 @@
 // preferred size, a layout group's total), along each axis it is asked to.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {

@@ -13,7 +13,8 @@
 
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/EventData.h"
 
 #include <map>

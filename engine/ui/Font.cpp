@@ -3,6 +3,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
+#include "engine/serial/FieldList.h"
 
 #include <stb_truetype.h>
 

@@ -8,7 +8,7 @@
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <cstdint>
 #include <memory>

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 
 namespace engine {
 

@@ -7,7 +7,8 @@
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/VertexHelper.h"
 
 #include <cstdint>

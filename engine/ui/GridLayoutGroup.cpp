@@ -1,6 +1,7 @@
 #include "engine/ui/GridLayoutGroup.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <climits>

@@ -3,6 +3,7 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/render/Sprite.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <functional>

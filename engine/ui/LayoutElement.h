@@ -4,7 +4,7 @@
 // parent's layout group.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/ui/LayoutInterfaces.h"
 
 namespace engine {

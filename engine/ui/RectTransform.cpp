@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/serial/FieldList.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -8,7 +8,7 @@
 #include "engine/math/Vector2.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/ui/EventData.h"
 #include "engine/ui/UiEvent.h"
 

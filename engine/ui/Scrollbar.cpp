@@ -1,6 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 
 #include <cmath>
 

@@ -1,4 +1,5 @@
 #include "engine/ui/Shadow.h"
+#include "engine/serial/FieldList.h"
 
 namespace engine {
 

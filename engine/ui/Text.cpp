@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Font.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <cmath>

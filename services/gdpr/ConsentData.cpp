@@ -1,6 +1,7 @@
 #include "services/gdpr/ConsentData.h"
 
 #include "engine/crypto/Md5.h"
+#include "engine/serial/FieldList.h"
 
 namespace GDPR {
 

@@ -4,7 +4,7 @@
 // The log text forms hide every identifier (device, advertising and user ids): only a short digest is shown,
 // enough to tell two ids apart in a log without revealing either.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 #include <optional>
 #include <string>

@@ -6,6 +6,7 @@
 #include "engine/scene/Behaviour.h"
 #include "services/gdpr/ConsentData.h"
 
+#include <map>
 #include <string>
 #include <vector>
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 #include "ui/LoadingDots.h"
 #include "ui/UIButton.h"
 #include "ui/UITweenLink.h"

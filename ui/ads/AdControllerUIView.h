@@ -5,7 +5,7 @@
 // itself to it when it wakes; the button's click is bound to AdControllerUI::OnButtonClose.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 #include "services/AdControllerUI.h"
 

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/serial/FieldList.h"
 #include "sdk/Browser.h"
 #include "sdk/PublisherSdk.h"
 #include "sdk/SdkSettings.h"

@@ -5,7 +5,7 @@
 // with its two answers. It follows the stand-in every frame and needs no calls.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 
 namespace engine {
 class Canvas;

@@ -1,6 +1,7 @@
 #include "ui/ads/RewardedAdButton.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 #include "services/AdController.h"
 #include "ui/UIButton.h"
 #include "ui/ads/RewardedAdTicket.h"

@@ -6,7 +6,7 @@
 // per-frame hook. While the badge shows, the ad availability is not polled and the button stays interactable.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "services/AdPlacement.h"
 
 namespace Vexa {

@@ -4,7 +4,7 @@
 // Times are those of the game's clock; RewardedAdButton switches it.
 
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

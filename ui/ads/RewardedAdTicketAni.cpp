@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/Sprite.h"
+#include "engine/serial/FieldList.h"
 #include "ui/ColorUtils.h"
 #include "ui/UITweenLink.h"
 

@@ -7,7 +7,7 @@
 
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 
 namespace engine {

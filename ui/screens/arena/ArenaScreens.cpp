@@ -10,6 +10,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/serial/FieldList.h"
 #include "ui/ColorUtils.h"
 #include "ui/LoadingDots.h"
 #include "ui/UIButton.h"

@@ -4,7 +4,7 @@
 // and the result window with its claim and continue buttons. Each builds its default layout at initialisation
 // when its template carries no content of its own.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIItem.h"
 #include "ui/UIWindow.h"

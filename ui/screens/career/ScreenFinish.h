@@ -5,7 +5,7 @@
 // comes with the claim. The owner (the finish mediator) passes the two actions, feeds the details, shows and
 // hides it. Delays and the count-up run in real time: a roulette finish leaves the game's time scale near 0.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 #include "core/VexaSphere.h"

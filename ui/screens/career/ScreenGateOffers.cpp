@@ -2,6 +2,7 @@
 
 #include "core/GameConfig.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/FieldList.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"
 #include "ui/screens/career/CareerScreenKit.h"

@@ -3,7 +3,7 @@
 // bonus level), each with a claim and a continue button. No flow opens them today; they keep the templates'
 // behaviour for offers that may come back.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 

@@ -4,7 +4,7 @@
 // and the no-thanks button becomes "LOSE GIFT". The finish mediator computes the percentages and the reward.
 // Delays and the fill run in real time.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 

@@ -5,7 +5,8 @@
 // while no key is left. Delays run in real time.
 
 #include "core/VexaSphere.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
+#include "engine/math/Color.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIButton.h"
 #include "ui/UIWindow.h"

@@ -4,6 +4,7 @@
 #include "core/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "engine/serial/FieldList.h"
 #include "ui/ColorUtils.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"

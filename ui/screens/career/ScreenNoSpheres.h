@@ -2,7 +2,7 @@
 // Shown by the career run when the ball falls with no balls left: refill (a rewarded action) or restart the
 // level; the restart button comes after the no-thanks delay (real time).
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 

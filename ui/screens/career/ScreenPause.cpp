@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/serial/FieldList.h"
 #include "ui/ColorUtils.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"

@@ -2,7 +2,7 @@
 // The pause window of a run: resume, back to menu (only when the owner passes a quit action) and the music and
 // sound toggles. The owning game-mode state binds it together with its other listeners.
 
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "ui/UIWindow.h"
 
 #include <functional>

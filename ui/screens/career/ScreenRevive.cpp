@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/serial/FieldList.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"
 #include "ui/screens/career/CareerScreenKit.h"

@@ -3,7 +3,7 @@
 // real time, shown as a draining ring, or skip; when the ring runs out the window acts as if skip were pressed.
 
 #include "engine/math/Color.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 

@@ -5,7 +5,7 @@
 // it keeps moving while a roulette has slowed the game to a standstill.
 
 #include "engine/math/Color.h"
-#include "engine/serial/FieldList.h"
+#include "engine/serial/FieldListFwd.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIItem.h"
 

@@ -15,6 +15,7 @@
 #include "ui/UIStyle.h"
 #include "ui/screens/career/CareerScreenKit.h"
 #include "engine/ui/Button.h"
+#include "engine/serial/FieldList.h"
 
 namespace Vexa {
 

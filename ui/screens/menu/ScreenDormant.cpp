@@ -8,6 +8,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/serial/FieldList.h"
 #include "sdk/Browser.h"
 #include "sdk/SdkSettings.h"
 #include "ui/screens/menu/MenuScreenUtil.h"

@@ -17,6 +17,7 @@
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 #include <cmath>

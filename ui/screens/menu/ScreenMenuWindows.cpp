@@ -22,6 +22,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/render/Sprite.h"
+#include "engine/serial/FieldList.h"
 
 #include <algorithm>
 
