@@ -151,6 +151,8 @@ public:
     void IncreaseGuideScore(int32_t pathIndex, int32_t guideIndex);
     float ScoreForGuideIndex01(int32_t pathIndex, int32_t guideIndex);
 
+    /// Adds the progress reward of this step from move, directionToNextGuide, guideCloseness and the guide.
+    void AddProgressReward();
     void InitFallingForMockAgent();
     void CheckIfMockAgentNeedsToFall();
     void CheckRespawnDelayed();
@@ -177,8 +179,6 @@ protected:
     virtual void AfterRespawn();
     /// Unscaled seconds on the environment's clock.
     double Now() const;
-    /// Adds the progress reward of this step.
-    void AddProgressReward();
     /// Counts a guide index error once per reset (a path's end gives one every step).
     bool loggedWrongIndex = false;
     void Subscribe(bool subscribe);
