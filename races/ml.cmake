@@ -9,4 +9,5 @@ target_sources(vexa_game PRIVATE
     ml/MLSphereAgentVXFollowRaceV1Pacing.cpp
     ml/MLSphereAgentVXFollowRace.cpp
     ml/ScriptedFollower.cpp
-    ml/MLAgentPrefabs.cpp)
+    ml/MLAgentPrefabs.cpp
+    ml/MLCourse.cpp)

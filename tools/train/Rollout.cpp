@@ -1,0 +1,196 @@
+#include "tools/train/Rollout.h"
+
+#include "ball/PhysicalOpponent.h"
+#include "ball/VexaTarget.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ml/ModelFile.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "level/Level.h"
+#include "level/ResourceHandler.h"
+#include "races/ml/MLCourse.h"
+#include "races/ml/MLSphereAgentVXFollowRaceV1.h"
+#include "races/ml/VXMLEnvironmentModel.h"
+#include "races/ml/VXMLLevelDataProvider.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+
+namespace Vexa::Train {
+
+namespace {
+/// Progress an agent must gain within stallSeconds not to count as stalled, share of the course.
+constexpr float STALL_PROGRESS = 0.01f;
+constexpr float FALL_COST = 0.05f;
+/// Half the distance between two agents side by side on the start, metres.
+constexpr float SLOT_HALF_GAP = 0.8f;
+} // namespace
+
+float RolloutResult::Fitness(float maxSeconds) const {
+    if (agents.empty()) {
+        return 0.0f;
+    }
+    float sum = 0.0f;
+    for (const AgentOutcome& a : agents) {
+        sum += a.progress01 - FALL_COST * static_cast<float>(a.falls);
+        if (a.finished) {
+            sum += 1.0f + std::max(0.0f, 1.0f - a.finishSeconds / maxSeconds);
+        }
+    }
+    return sum / static_cast<float>(agents.size());
+}
+
+RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<engine::ml::Model>& model,
+                         const ObservationTap& tap) {
+    RolloutResult result;
+    engine::Random::InitState(static_cast<int>(settings.seed));
+    engine::Tweens::Reset();
+    engine::Physics::ResetLayerCollisions();
+    ResourceHandler::ResetPools();
+    engine::ManualClock clock;
+    auto application = std::make_unique<engine::Application>(clock);
+    auto physics = std::make_unique<engine::PhysicsWorld>();
+    application->AddSystem(physics.get());
+    auto scene = std::make_unique<engine::Scene>("Rollout");
+    const auto frame = [&] {
+        clock.Advance(1.0f / static_cast<float>(engine::Time::FIXED_STEPS_PER_SECOND));
+        application->RunFrame();
+    };
+
+    Level* level = ResourceHandler::LoadLevel(settings.levelID, 1, "");
+    if (level != nullptr) {
+        level->Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), true);
+        for (int i = 0; i < 10 && !level->initialized; ++i) {
+            frame();
+        }
+        level->ResetLevel();
+        level->StartLevel();
+    }
+    engine::GameObject* modelObject = level != nullptr ? ResourceHandler::LoadMLVXEnvironmentModel() : nullptr;
+    VXMLEnvironmentModel* env = modelObject != nullptr ? modelObject->GetComponent<VXMLEnvironmentModel>() : nullptr;
+    if (env != nullptr && level->initialized) {
+        result.loaded = true;
+        MLCourse::AddFinishTrigger(*level);
+        env->Init(VXMLEnvironmentModel::AgentVersion::v1);
+        auto provider = std::make_shared<VXMLLevelDataProvider>(level);
+        MLCourse::MeasurePaths(*env, provider->CameraPaths());
+        env->returnPlayerSpawnPoint = true;
+        std::vector<MLSphereAgentVXFollowRaceV1*> agents;
+        for (int i = 0; i < settings.agents; ++i) {
+            VexaTarget* target = env->AddFollowAgent(0.0f, 0.0f, nullptr);
+            auto* agent = target ? dynamic_cast<MLSphereAgentVXFollowRaceV1*>(target->agent.Get()) : nullptr;
+            if (agent == nullptr) {
+                continue;
+            }
+            agent->behaviourParameters.model = model;
+            agent->isFollowingPlayer = false;
+            agent->humanlikeBehaviour = false;
+            agent->adjustSpeedOnPlayerDistance = false;
+            // Career tracks are narrower than the races' start grid: two abreast, rows 1.2 m apart along the
+            // course from the start point, each placed a little apart by the run's seed.
+            const OrientedPoint start = level->GetStartSpawnPoint(engine::Space::World);
+            const OrientedPoint slot = start.TransformOrientedPoint(OrientedPoint(
+                engine::Vector3((i % 2 == 0 ? -SLOT_HALF_GAP : SLOT_HALF_GAP) + engine::Random::Range(-0.3f, 0.3f),
+                                0.0f, 1.2f * static_cast<float>(i / 2) + engine::Random::Range(0.0f, 0.5f)),
+                engine::Quaternion::Identity()));
+            agent->SetStartSpawnPoint(slot);
+            agent->SetCurrentSpawnPoint(slot);
+            agents.push_back(agent);
+        }
+        env->OnLevelLoaded(provider);
+        env->ActivateAgents(true);
+
+        const float startZ = level->GetStartSpawnPoint(engine::Space::World).position.z;
+        if (std::getenv("VEXA_TRAIN_DEBUG")) {
+            const auto paths = provider->CameraPaths();
+            std::fprintf(stderr, "level %d paths %zu lowY %.2f zLen %.2f startZ %.2f finish (%.1f %.1f %.1f) start (%.1f %.1f %.1f)\n",
+                         settings.levelID, paths.size(), env->LowestYInLevel(), env->LervelZLength(), startZ,
+                         level->GetPointFinish(engine::Space::World).position.x,
+                         level->GetPointFinish(engine::Space::World).position.y,
+                         level->GetPointFinish(engine::Space::World).position.z,
+                         level->GetStartSpawnPoint(engine::Space::World).position.x,
+                         level->GetStartSpawnPoint(engine::Space::World).position.y,
+                         level->GetStartSpawnPoint(engine::Space::World).position.z);
+            for (const auto& p : paths) {
+                std::fprintf(stderr, "  path %zu points first (%.1f %.1f %.1f) last (%.1f %.1f %.1f)\n", p->points.size(),
+                             p->points.front().x, p->points.front().y, p->points.front().z, p->points.back().x,
+                             p->points.back().y, p->points.back().z);
+            }
+        }
+        const float length = std::max(1.0f, env->LervelZLength() - startZ);
+        result.agents.resize(agents.size());
+        std::vector<bool> fallen(agents.size(), false);
+        std::vector<float> bestAtCheck(agents.size(), 0.0f);
+        const int maxSteps = static_cast<int>(settings.maxSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
+        const int stallSteps = static_cast<int>(settings.stallSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
+        std::array<float, MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE> observation{};
+        for (int step = 1; step <= maxSteps; ++step) {
+            frame();
+            if (std::getenv("VEXA_TRAIN_DEBUG") && step % 30 == 0 && !agents.empty() && agents[0]->vexaTarget) {
+                const auto p = agents[0]->vexaTarget->position;
+                std::fprintf(stderr, "t %.1f agent0 (%.1f %.1f %.1f) fallen %d guide (%.1f %.1f %.1f) act (%.2f %.2f)\n",
+                             step / 60.0, p.x, p.y, p.z, agents[0]->hasFallen, agents[0]->nextGuidePosition.x,
+                             agents[0]->nextGuidePosition.y, agents[0]->nextGuidePosition.z,
+                             agents[0]->LastActions()[0], agents[0]->LastActions()[1]);
+            }
+            bool allDone = true;
+            for (size_t i = 0; i < agents.size(); ++i) {
+                MLSphereAgentVXFollowRaceV1* agent = agents[i];
+                AgentOutcome& out = result.agents[i];
+                if (out.finished || out.stalled) {
+                    continue;
+                }
+                ++result.agentSteps;
+                if (agent->DidReachFinish()) {
+                    out.finished = true;
+                    out.finishSeconds = static_cast<float>(step) / engine::Time::FIXED_STEPS_PER_SECOND;
+                    out.progress01 = 1.0f;
+                    continue;
+                }
+                allDone = false;
+                if (agent->hasFallen && !fallen[i]) {
+                    ++out.falls;
+                }
+                fallen[i] = agent->hasFallen;
+                const float z = agent->vexaTarget ? agent->vexaTarget->position.z : startZ;
+                out.progress01 = std::max(out.progress01, std::clamp((z - startZ) / length, 0.0f, 1.0f));
+                if (step % stallSteps == 0) {
+                    if (out.progress01 - bestAtCheck[i] < STALL_PROGRESS) {
+                        out.stalled = true;
+                    }
+                    bestAtCheck[i] = out.progress01;
+                }
+                if (tap) {
+                    engine::ml::VectorSensor sensor(observation);
+                    agent->CollectObservations(sensor);
+                    tap(observation, agent->LastActions());
+                }
+            }
+            if (allDone) {
+                break;
+            }
+        }
+        for (size_t i = 0; i < agents.size(); ++i) {
+            result.agents[i].reward = agents[i]->GetCumulativeReward();
+        }
+    }
+    engine::Scene::SetCurrent(scene.get());
+    scene.reset();
+    ResourceHandler::ResetPools();
+    application->RemoveSystem(physics.get());
+    physics.reset();
+    application.reset();
+    engine::Tweens::Reset();
+    engine::Time::Reset();
+    return result;
+}
+
+} // namespace Vexa::Train
