@@ -10,4 +10,6 @@ target_sources(vexa_game PRIVATE
     ml/MLSphereAgentVXFollowRace.cpp
     ml/ScriptedFollower.cpp
     ml/MLAgentPrefabs.cpp
-    ml/MLCourse.cpp)
+    ml/MLCourse.cpp
+    ml/VXMLEnvironmentController.cpp
+    ml/MLTrainingScene.cpp)

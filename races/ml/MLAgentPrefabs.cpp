@@ -16,7 +16,10 @@ void Framework(MLSphereAgentVXFollowRaceV1& agent) {
     agent.behaviourParameters.observationSize = MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE;
     agent.behaviourParameters.actionSize = MLSphereAgentVXFollowRaceV1::ACTION_SIZE;
     agent.behaviourParameters.behaviourType = engine::ml::BehaviourType::Inference;
-    agent.behaviourParameters.model = engine::ml::LoadModel(MLAgentPrefabs::FOLLOW_AGENT_MODEL_PATH);
+    // Looked up once per process: a missing or refused model is reported once, not for every opponent.
+    static const std::shared_ptr<engine::ml::Model> model =
+        engine::ml::LoadModel(MLAgentPrefabs::FOLLOW_AGENT_MODEL_PATH);
+    agent.behaviourParameters.model = model;
     agent.decisionPeriod = 1;
     agent.takeActionsBetweenDecisions = true;
 }

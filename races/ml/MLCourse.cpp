@@ -11,6 +11,12 @@
 
 namespace Vexa {
 
+OrientedPoint MLCourse::NarrowStartSlot(const OrientedPoint& start, int index) {
+    const float x = index % 2 == 0 ? -SLOT_HALF_GAP : SLOT_HALF_GAP;
+    return start.TransformOrientedPoint(OrientedPoint(
+        engine::Vector3(x, 0.0f, SLOT_ROW * static_cast<float>(index / 2)), engine::Quaternion::Identity()));
+}
+
 engine::GameObject* MLCourse::AddFinishTrigger(Level& level) {
     const OrientedPoint finish = level.GetPointFinish(engine::Space::World);
     engine::GameObject* object = engine::GameObject::Create("ML Finish");

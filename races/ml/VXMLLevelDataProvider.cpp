@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "level/CompositeLevel.h"
 #include "level/Level.h"
 #include "level/PointsPath.h"
 
@@ -53,6 +54,20 @@ OrientedPoint VXMLLevelDataProvider::GetSpawnPointByCollider(const engine::Colli
                                                              engine::Space space) const {
     Level* level = currentLevel.Get();
     if (level == nullptr) {
+        return OrientedPoint::none();
+    }
+    // A trigger the level does not own would give its zero pose and send the agent to the level's origin: a
+    // composite asks the part that owns it, and an unknown trigger is no spawn point at all.
+    if (!level->HaveSpawnpoint(collider)) {
+        if (auto* composite = dynamic_cast<CompositeLevel*>(level)) {
+            for (Level* part : composite->levels) {
+                if (part != nullptr && part->HaveSpawnpoint(collider)) {
+                    const OrientedPoint world = part->RootPose().TransformOrientedPoint(part->GetSpawnpoint(collider));
+                    return space == engine::Space::World ? world
+                                                         : level->RootPose().InverseTransformOrientedPoint(world);
+                }
+            }
+        }
         return OrientedPoint::none();
     }
     const OrientedPoint local = level->GetSpawnpoint(collider);

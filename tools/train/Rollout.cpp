@@ -21,8 +21,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
 namespace Vexa::Train {
 
@@ -30,8 +28,6 @@ namespace {
 /// Progress an agent must gain within stallSeconds not to count as stalled, share of the course.
 constexpr float STALL_PROGRESS = 0.01f;
 constexpr float FALL_COST = 0.05f;
-/// Half the distance between two agents side by side on the start, metres.
-constexpr float SLOT_HALF_GAP = 0.8f;
 } // namespace
 
 float RolloutResult::Fitness(float maxSeconds) const {
@@ -94,13 +90,11 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
             agent->isFollowingPlayer = false;
             agent->humanlikeBehaviour = false;
             agent->adjustSpeedOnPlayerDistance = false;
-            // Career tracks are narrower than the races' start grid: two abreast, rows 1.2 m apart along the
-            // course from the start point, each placed a little apart by the run's seed.
-            const OrientedPoint start = level->GetStartSpawnPoint(engine::Space::World);
-            const OrientedPoint slot = start.TransformOrientedPoint(OrientedPoint(
-                engine::Vector3((i % 2 == 0 ? -SLOT_HALF_GAP : SLOT_HALF_GAP) + engine::Random::Range(-0.3f, 0.3f),
-                                0.0f, 1.2f * static_cast<float>(i / 2) + engine::Random::Range(0.0f, 0.5f)),
-                engine::Quaternion::Identity()));
+            // Each agent placed a little apart by the run's seed.
+            OrientedPoint slot = MLCourse::NarrowStartSlot(level->GetStartSpawnPoint(engine::Space::World), i);
+            const float dx = engine::Random::Range(-0.3f, 0.3f);
+            const float dz = engine::Random::Range(0.0f, 0.5f);
+            slot.position = slot.position + engine::Vector3(dx, 0.0f, dz);
             agent->SetStartSpawnPoint(slot);
             agent->SetCurrentSpawnPoint(slot);
             agents.push_back(agent);
@@ -109,23 +103,6 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         env->ActivateAgents(true);
 
         const float startZ = level->GetStartSpawnPoint(engine::Space::World).position.z;
-        if (std::getenv("VEXA_TRAIN_DEBUG")) {
-            const auto paths = provider->CameraPaths();
-            std::fprintf(stderr, "level %d paths %zu lowY %.2f zLen %.2f startZ %.2f finish (%.1f %.1f %.1f) start (%.1f %.1f %.1f)\n",
-                         settings.levelID, paths.size(), env->LowestYInLevel(), env->LervelZLength(), startZ,
-                         level->GetPointFinish(engine::Space::World).position.x,
-                         level->GetPointFinish(engine::Space::World).position.y,
-                         level->GetPointFinish(engine::Space::World).position.z,
-                         level->GetStartSpawnPoint(engine::Space::World).position.x,
-                         level->GetStartSpawnPoint(engine::Space::World).position.y,
-                         level->GetStartSpawnPoint(engine::Space::World).position.z);
-            for (const auto& p : paths) {
-                std::fprintf(stderr, "  path %zu points first (%.1f %.1f %.1f) last (%.1f %.1f %.1f)\n", p->points.size(),
-                             p->points.front().x, p->points.front().y, p->points.front().z, p->points.back().x,
-                             p->points.back().y, p->points.back().z);
-            }
-        }
-        const float length = std::max(1.0f, env->LervelZLength() - startZ);
         result.agents.resize(agents.size());
         std::vector<bool> fallen(agents.size(), false);
         std::vector<float> bestAtCheck(agents.size(), 0.0f);
@@ -134,13 +111,6 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         std::array<float, MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE> observation{};
         for (int step = 1; step <= maxSteps; ++step) {
             frame();
-            if (std::getenv("VEXA_TRAIN_DEBUG") && step % 30 == 0 && !agents.empty() && agents[0]->vexaTarget) {
-                const auto p = agents[0]->vexaTarget->position;
-                std::fprintf(stderr, "t %.1f agent0 (%.1f %.1f %.1f) fallen %d guide (%.1f %.1f %.1f) act (%.2f %.2f)\n",
-                             step / 60.0, p.x, p.y, p.z, agents[0]->hasFallen, agents[0]->nextGuidePosition.x,
-                             agents[0]->nextGuidePosition.y, agents[0]->nextGuidePosition.z,
-                             agents[0]->LastActions()[0], agents[0]->LastActions()[1]);
-            }
             bool allDone = true;
             for (size_t i = 0; i < agents.size(); ++i) {
                 MLSphereAgentVXFollowRaceV1* agent = agents[i];

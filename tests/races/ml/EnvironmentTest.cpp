@@ -3,6 +3,8 @@
 #include "ball/PhysicalOpponent.h"
 #include "ball/VexaTarget.h"
 #include "core/GameConfig.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
 #include "engine/core/Log.h"
 #include "level/Level.h"
 #include "level/PointsPath.h"
@@ -232,4 +234,16 @@ TEST(MLEnvironment, ReleaseDestroysTheAgentsButNotThePlayersBall) {
     EXPECT_TRUE(f.model->followAgentVexaTargets.empty());
     EXPECT_EQ(f.player->position.z, 0.0f); // alive
     EXPECT_TRUE(f.model->agentGroup.Agents().empty());
+}
+
+TEST(MLEnvironment, ASpawnpointTriggerTheLevelDoesNotOwnMovesNoAgent) {
+    mltest::MLFixture f;
+    MLSphereAgentVXFollowRaceV1* agent = f.AddAgent();
+    f.Ready();
+    const Vector3 before = agent->currentSpawnPoint.position;
+    engine::GameObject* stray = f.physics.CreateBox("Stray", {0.0f, 1.0f, 20.0f}, {4.0f, 2.0f, 1.0f});
+    stray->SetTag("Spawnpoint");
+    f.model->OnSphereAgentSpawnpointReached(agent->vexaTarget.Get(),
+                                            stray->GetComponent<engine::BoxCollider>(), false);
+    EXPECT_EQ(agent->currentSpawnPoint.position, before);
 }
