@@ -103,6 +103,7 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         env->ActivateAgents(true);
 
         const float startZ = level->GetStartSpawnPoint(engine::Space::World).position.z;
+        const float length = std::max(1.0f, env->LervelZLength() - startZ);
         result.agents.resize(agents.size());
         std::vector<bool> fallen(agents.size(), false);
         std::vector<float> bestAtCheck(agents.size(), 0.0f);
