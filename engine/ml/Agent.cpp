@@ -73,7 +73,8 @@ void Agent::OnDisable() {
 
 void Agent::OnDestroy() {
     if (group != nullptr) {
-        group->Unregister(this);
+        group->Detach(this);
+        group = nullptr;
     }
 }
 

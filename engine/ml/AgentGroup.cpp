@@ -9,19 +9,30 @@
 namespace engine::ml {
 
 AgentGroup::~AgentGroup() {
-    for (Agent* agent : agents) {
+    for (Agent* agent : members) {
         agent->group = nullptr;
     }
 }
 
 void AgentGroup::Register(Agent* agent) {
-    if (agent != nullptr && std::find(agents.begin(), agents.end(), agent) == agents.end()) {
+    if (agent == nullptr) {
+        return;
+    }
+    if (std::find(agents.begin(), agents.end(), agent) == agents.end()) {
         agents.push_back(agent);
+    }
+    if (std::find(members.begin(), members.end(), agent) == members.end()) {
+        members.push_back(agent);
     }
 }
 
 void AgentGroup::Unregister(Agent* agent) {
     std::erase(agents, agent);
+}
+
+void AgentGroup::Detach(Agent* agent) {
+    std::erase(agents, agent);
+    std::erase(members, agent);
 }
 
 bool AgentGroup::Usable(const Agent& agent) {

@@ -33,12 +33,15 @@ public:
     AgentGroup() = default;
     AgentGroup(const AgentGroup&) = delete;
     AgentGroup& operator=(const AgentGroup&) = delete;
-    /// Detaches the agents still registered.
+    /// Detaches every agent that ever joined and is not destroyed yet (registered or not), so none keeps a
+    /// pointer to a group that is gone.
     ~AgentGroup();
 
     /// Agents join on enable and leave on disable (Agent does this); also callable directly.
     void Register(Agent* agent);
     void Unregister(Agent* agent);
+    /// An agent being destroyed: unregistered and forgotten.
+    void Detach(Agent* agent);
     const std::vector<Agent*>& Agents() const { return agents; }
 
     /// One physics step of every registered agent.
@@ -61,6 +64,7 @@ private:
     bool Usable(const Agent& agent);
 
     std::vector<Agent*> agents;
+    std::vector<Agent*> members;
     std::vector<Agent*> due;
     std::vector<Agent*> stepping;
     std::vector<float> observations;

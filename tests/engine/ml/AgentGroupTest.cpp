@@ -144,3 +144,21 @@ TEST_F(AgentGroupTest, EpisodesRewardsAndStatisticsAreKeptOnlyInTraining) {
     agent->GetGameObject()->SetActive(false);
     EXPECT_TRUE(group.Agents().empty());
 }
+
+TEST(AgentGroupLifetime, AnAgentOutlivingItsGroupForgetsIt) {
+    vexatest::HeadlessWorld world;
+    ProbeAgent* agent = nullptr;
+    {
+        AgentGroup group;
+        engine::GameObject* object = world.CreateObject("Agent");
+        object->SetActive(false);
+        agent = object->AddComponent<ProbeAgent>();
+        agent->behaviourParameters = {2, 1, BehaviourType::Heuristic, nullptr};
+        agent->group = &group;
+        object->SetActive(true);
+        object->SetActive(false); // left the group's stepping, still attached
+    }
+    EXPECT_EQ(agent->group, nullptr);
+    agent->GetGameObject()->SetActive(true); // no group: nothing to join
+    engine::Object::DestroyImmediate(agent->GetGameObject());
+}
