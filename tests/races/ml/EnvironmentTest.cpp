@@ -243,7 +243,6 @@ TEST(MLEnvironment, ASpawnpointTriggerTheLevelDoesNotOwnMovesNoAgent) {
     const Vector3 before = agent->currentSpawnPoint.position;
     engine::GameObject* stray = f.physics.CreateBox("Stray", {0.0f, 1.0f, 20.0f}, {4.0f, 2.0f, 1.0f});
     stray->SetTag("Spawnpoint");
-    f.model->OnSphereAgentSpawnpointReached(agent->vexaTarget.Get(),
-                                            stray->GetComponent<engine::BoxCollider>(), false);
+    f.model->OnSphereAgentSpawnpointReached(agent->vexaTarget.Get(), stray->GetComponent<engine::BoxCollider>(), false);
     EXPECT_EQ(agent->currentSpawnPoint.position, before);
 }
