@@ -28,12 +28,7 @@ void MLSphereAgentVXFollowRace::OnEnvironmentReady() {
 }
 
 void MLSphereAgentVXFollowRace::OnEpisodeBegin() {
-    if (trainingMode) {
-        if (environmentController != nullptr) {
-            environmentController->ResetEnvironment();
-        }
-        isResetting = true;
-    }
+    BeginTrainingEpisode();
 }
 
 void MLSphereAgentVXFollowRace::PhysicsStep() {
@@ -55,15 +50,10 @@ void MLSphereAgentVXFollowRace::PhysicsStep() {
         const Vector3 side = Vector3::Cross(nextGuideDirection, Vector3::Up()).Normalized();
         nextGuidePosition = nextGuidePosition + side * perpendicularOffsetMultiplier;
     }
-    directionToNextGuide = nextGuidePosition - position;
-    move = position - lastFramePosition;
-    lastFramePosition = position;
-    distanceToPlayer = env->GetNextPlayerPosition() - position;
-    closeToPlayerScore01 = 1.0f - std::min(distanceToPlayer.SqrMagnitude() * CLOSE_TO_PLAYER_SCALE, 1.0f);
+    MeasureStep(position);
     const float z = lastGroundedPosition.z - playerPositionWhenLastGrounded.z;
     ReEvaluateHandlingBasedOnDistanceToPlayer(z, false);
     aheadOfPlayer01 = std::clamp(z / AHEAD_OF_PLAYER_RANGE, 0.0f, 1.0f);
-    guideCloseness = std::clamp(1.0f - directionToNextGuide.SqrMagnitude() / 10.0f, 0.0f, 1.0f);
     // The earlier agent scores its progress in races too (harmless: nobody reads the reward there).
     AddProgressReward();
     IncreaseGuideScore(pathIndex, pointIndex);

@@ -103,12 +103,7 @@ void MLSphereAgentVXFollowRaceV1::PhysicsStep() {
     env->GetNextPointPositionAndDirection(position, raw, nextGuideDirection, nextGuideIsOnGround, pathIndex, pointIndex,
                                           isFollowingPlayer);
     ApplyLateralError(raw);
-    directionToNextGuide = nextGuidePosition - position;
-    move = position - lastFramePosition;
-    lastFramePosition = position;
-    distanceToPlayer = env->GetNextPlayerPosition() - position;
-    closeToPlayerScore01 = 1.0f - std::min(distanceToPlayer.SqrMagnitude() * CLOSE_TO_PLAYER_SCALE, 1.0f);
-    guideCloseness = Clamp01(1.0f - directionToNextGuide.SqrMagnitude() / 10.0f);
+    MeasureStep(position);
 
     if (trainingMode) {
         AddProgressReward();
@@ -118,6 +113,15 @@ void MLSphereAgentVXFollowRaceV1::PhysicsStep() {
             RecordStatistic("Follow Reward", closeToPlayerScore01 * FOLLOW_REWARD);
         }
     }
+}
+
+void MLSphereAgentVXFollowRaceV1::MeasureStep(Vector3 position) {
+    directionToNextGuide = nextGuidePosition - position;
+    move = position - lastFramePosition;
+    lastFramePosition = position;
+    distanceToPlayer = environmentController->GetNextPlayerPosition() - position;
+    closeToPlayerScore01 = 1.0f - std::min(distanceToPlayer.SqrMagnitude() * CLOSE_TO_PLAYER_SCALE, 1.0f);
+    guideCloseness = Clamp01(1.0f - directionToNextGuide.SqrMagnitude() / 10.0f);
 }
 
 void MLSphereAgentVXFollowRaceV1::AddProgressReward() {
@@ -137,13 +141,17 @@ void MLSphereAgentVXFollowRaceV1::LateUpdate() {
 
 // --- Framework hooks ---
 
-void MLSphereAgentVXFollowRaceV1::OnEpisodeBegin() {
+void MLSphereAgentVXFollowRaceV1::BeginTrainingEpisode() {
     if (trainingMode) {
         if (environmentController != nullptr) {
             environmentController->ResetEnvironment();
         }
         isResetting = true;
     }
+}
+
+void MLSphereAgentVXFollowRaceV1::OnEpisodeBegin() {
+    BeginTrainingEpisode();
     UpdatePhysicalSphereProperties();
     groundLayerMask = 1u << static_cast<uint32_t>(std::max(0, Layers::TerrainStatic()));
 }

@@ -173,6 +173,10 @@ public:
 protected:
     /// The Part of the physics step after the respawn queue; the earlier agent replaces it.
     virtual void PhysicsStep();
+    /// Direction to the guide, this step's movement, the distance and closeness to the player and to the guide.
+    void MeasureStep(engine::Vector3 position);
+    /// In training: asks the environment for a reset and goes idle until it comes.
+    void BeginTrainingEpisode();
     /// Index of this class's shared respawn time in the environment.
     virtual int RespawnClockIndex() const { return 0; }
     /// The pacing a respawn forces.
