@@ -5,11 +5,8 @@
 # one line where it looked and exits non-zero.
 # Usage: install_test.sh <build dir> <source dir> <application id>
 set -euo pipefail
-build_dir="$1"
-source_dir="$2"
-app_id="$3"
 . "$(dirname "$0")/run_installed.sh"
-make_work_folder "$build_dir" "$source_dir"
+start_installed_test "$@"
 
 prefix="$work/prefix"
 cmake --install "$build_dir" --prefix "$prefix" --strip >"$work/install.log"

@@ -4,11 +4,8 @@
 # temporary folder (never installed into this system), runs headless to the menu on its own resources.
 # Usage: package_test.sh <build dir> <source dir> <application id>
 set -euo pipefail
-build_dir="$1"
-source_dir="$2"
-app_id="$3"
 . "$(dirname "$0")/run_installed.sh"
-make_work_folder "$build_dir" "$source_dir"
+start_installed_test "$@"
 
 cpack -G DEB --config "$build_dir/CPackConfig.cmake" -B "$work/package" >"$work/cpack.log" 2>&1 || {
     cat "$work/cpack.log" >&2

@@ -1,6 +1,7 @@
-# Shared by the install and package tests (sourced): a temporary work folder outside the source and build trees,
-# and a headless run of an installed program to the menu.
+# Shared by the install and package tests (sourced): their arguments and a temporary work folder outside the
+# source and build trees, and a headless run of an installed program to the menu.
 #
+#     start_installed_test <build dir> <source dir> <application id>  # sets build_dir, source_dir, app_id, work
 #     run_to_menu <program> <its resources folder> <label>
 #
 # runs the program from a folder of its own with XDG_DATA_DIRS on an empty folder, so that nothing but the
@@ -12,11 +13,14 @@ fail() {
     exit 1
 }
 
-make_work_folder() { # <build dir> <source dir>
+start_installed_test() {
+    build_dir="$1"
+    source_dir="$2"
+    app_id="$3"
     work="$(mktemp -d "${TMPDIR:-/tmp}/vexa-installed.XXXXXX")"
     trap 'rm -rf "$work"' EXIT
     case "$work/" in
-    "$1"/* | "$2"/*) fail "the work folder $work lies inside the build or the source tree" ;;
+    "$build_dir"/* | "$source_dir"/*) fail "the work folder $work lies inside the build or the source tree" ;;
     esac
     mkdir -p "$work/run" "$work/no-data-dirs"
 }
