@@ -21,7 +21,7 @@
 #include "ui/LoadingDots.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 #include "ui/screens/menu/MenuScreenKit.h"
 
 #include <string>
@@ -30,7 +30,7 @@ namespace Vexa {
 
 namespace {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 namespace MKit = MenuScreenKit;
 using engine::GameObject;
 using engine::Vector2;
@@ -93,7 +93,7 @@ UIButton* IconCaptionButton(GameObject* parent, const std::string& name, Vector2
 UIButton* TextButton(GameObject* parent, const std::string& name, Vector2 position, const std::string& caption,
                      engine::Text** label) {
     engine::Text* text = nullptr;
-    UIButton* button = Kit::Button(parent, name, position, {380, 80}, "00000000", caption, &text);
+    UIButton* button = Kit::CaptionButton(parent, name, position, {380, 80}, "00000000", caption, &text);
     text->SetFontSize(40);
     text->SetColor(Ink());
     if (label != nullptr) {

@@ -13,7 +13,7 @@
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 #include "engine/ui/Button.h"
 
 namespace Vexa {
@@ -295,8 +295,8 @@ void ScreenBallsCollection::ApplyArrangement(bool landscape) {
     // preview (about 390 units across) fills its middle, so the panel and BACK move into the left half, scaled to
     // the room beside the preview, and the arrows flank SELECT under it, clear of the counters in the top left.
     static const Place PORTRAIT[] = {
-        {"ButtonPrev", {0.0f, 0.5f}, {110, 260}, 1.0f},   {"ButtonNext", {1.0f, 0.5f}, {-110, 260}, 1.0f},
-        {"Buttons", {0.5f, 0.0f}, {0, 930}, 1.0f},        {"Collection", {0.5f, 0.0f}, {0, 520}, 1.0f},
+        {"ButtonPrev", {0.0f, 0.5f}, {110, 260}, 1.0f}, {"ButtonNext", {1.0f, 0.5f}, {-110, 260}, 1.0f},
+        {"Buttons", {0.5f, 0.0f}, {0, 930}, 1.0f},      {"Collection", {0.5f, 0.0f}, {0, 520}, 1.0f},
         {"ButtonExit", {0.5f, 0.0f}, {0, 120}, 1.0f},
     };
     static const Place LANDSCAPE[] = {
@@ -426,8 +426,8 @@ void Arrows(engine::GameObject* root, UIButton** prev, UIButton** next) {
     *prev = MKit::IconButton(root, "ButtonPrev", {0.0f, 0.5f}, {110, 260}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
                              nullptr);
     (*prev)->moveTarget->GetTransform()->SetLocalScale({-1, 1, 1}); // the arrow points left
-    *next = MKit::IconButton(root, "ButtonNext", {1.0f, 0.5f}, {-110, 260}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW,
-                             "", nullptr);
+    *next = MKit::IconButton(root, "ButtonNext", {1.0f, 0.5f}, {-110, 260}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
+                             nullptr);
 }
 
 // The unlock button with its price, and the discounted one with its offer caption.
@@ -442,7 +442,7 @@ void UnlockButtons(engine::GameObject* bar, UIButton** unlock, engine::Text** un
                                UIStyle::ICON_COIN, offerLabel, offerPrice);
     engine::GameObject* content = (*offer)->moveTarget->GetGameObject();
     engine::GameObject* tag = MKit::Pill(content, "Offer", {0.5f, 0.5f}, {150, 80}, {170, 60}, "E8344E");
-    *offerOffer = CareerScreenKit::Label(tag, "Label", "OFFER", 34, engine::Color::White(), {0, 2}, {170, 60});
+    *offerOffer = UIKit::Label(tag, "Label", "OFFER", 34, engine::Color::White(), {0, 2}, {170, 60});
     MKit::Icon(content, "Ticket", UIStyle::ICON_RVTICKET, {-170, 70}, {70, 70}, engine::Color::White());
 }
 
@@ -453,7 +453,7 @@ void ScreenWorlds::BuildContent() {
     MKit::Pill(root, "TitleBar", {0.5f, 1.0f}, {0, -330}, {640, 120}, UIStyle::PILL);
     labelWorld = MKit::Title(root, "LabelWorld", "WORLD", 64, {0.5f, 1.0f}, {0, -330}, {620, 110});
     Arrows(root, &buttonPrev, &buttonNext);
-    engine::GameObject* bar = CareerScreenKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
+    engine::GameObject* bar = UIKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
     buttonSelect = MKit::Button(bar, "ButtonSelect", {0.5f, 0.5f}, {0, 0}, {460, 150}, UIStyle::GREEN, "SELECT",
                                 &buttonSelectLabel, 60);
     buttonUnlock = MKit::PriceButton(bar, "ButtonUnlock", {0.5f, 0.5f}, {-235, 0}, {420, 150}, UIStyle::ORANGE,
@@ -473,7 +473,7 @@ void ScreenWorlds::BuildContent() {
 void ScreenBallsCollection::BuildContent() {
     engine::GameObject* root = GetGameObject();
     Arrows(root, &buttonPrev, &buttonNext);
-    engine::GameObject* bar = CareerScreenKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 930}, {1000, 160});
+    engine::GameObject* bar = UIKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 930}, {1000, 160});
     buttonSelect = MKit::Button(bar, "ButtonSelect", {0.5f, 0.5f}, {0, 0}, {420, 140}, UIStyle::GREEN, "SELECT",
                                 &buttonSelectLabel, 60);
     UnlockButtons(bar, &buttonUnlock, &buttonUnlockLabel, &buttonUnlockPrice, &buttonUnlockOffer,
@@ -483,17 +483,17 @@ void ScreenBallsCollection::BuildContent() {
     badgeMillion->GetGameObject()->SetActive(false);
 
     // The collection panel: three tabs over a grid of twelve tiles.
-    engine::GameObject* panel = CareerScreenKit::Rect(root, "Collection", {0.5f, 0.0f}, {0, 520}, {1000, 640});
-    CareerScreenKit::Image(panel, UIStyle::SPRITE_PANEL, ColorUtils::FromHex(UIStyle::PANEL));
-    engine::GameObject* tabsObject = CareerScreenKit::Rect(panel, "Tabs", {0.5f, 1.0f}, {0, -55}, {960, 90});
+    engine::GameObject* panel = UIKit::Rect(root, "Collection", {0.5f, 0.0f}, {0, 520}, {1000, 640});
+    UIKit::Image(panel, UIStyle::SPRITE_PANEL, ColorUtils::FromHex(UIStyle::PANEL));
+    engine::GameObject* tabsObject = UIKit::Rect(panel, "Tabs", {0.5f, 1.0f}, {0, -55}, {960, 90});
     ballsCollectionWindow = tabsObject->AddComponent<TabbedWindow>();
     static const char* TAB_NAMES[] = {"COMMON", "RARE", "EPIC"};
     for (int t = 0; t < 3; ++t) {
         // The tab bar places its tabs from its left edge in thirds of its width.
-        engine::GameObject* tab = CareerScreenKit::Rect(tabsObject, std::string("Tab") + TAB_NAMES[t], {0.0f, 0.5f},
-                                                        {320.0f * t, 0}, {320, 90});
+        engine::GameObject* tab =
+            UIKit::Rect(tabsObject, std::string("Tab") + TAB_NAMES[t], {0.0f, 0.5f}, {320.0f * t, 0}, {320, 90});
         engine::RectTransform::Of(tab)->SetPivot({0.0f, 0.5f});
-        engine::Image* bg = CareerScreenKit::Image(tab, UIStyle::SPRITE_PILL, ColorUtils::FromHex(UIStyle::BLUE));
+        engine::Image* bg = UIKit::Image(tab, UIStyle::SPRITE_PILL, ColorUtils::FromHex(UIStyle::BLUE));
         bg->SetRaycastTarget(true);
         auto* button = tab->AddComponent<engine::Button>();
         button->SetTargetGraphic(bg);
@@ -502,21 +502,19 @@ void ScreenBallsCollection::BuildContent() {
         tabButton->index = t;
         tabButton->button = button;
         tabButton->imageBg = bg;
-        tabButton->label =
-            CareerScreenKit::Label(tab, "Label", TAB_NAMES[t], 40, engine::Color::White(), {0, 2}, {300, 84});
+        tabButton->label = UIKit::Label(tab, "Label", TAB_NAMES[t], 40, engine::Color::White(), {0, 2}, {300, 84});
         tabButton->colorSelectedImageBg = ColorUtils::FromHex(UIStyle::BLUE);
         tabButton->colorNotSelectedImageBg = ColorUtils::FromHex("9DB8E8");
         tabButton->colorNotSelectedLabel = ColorUtils::FromHex("F0F4FF");
         ballsCollectionWindow->tabButtons.push_back(tabButton);
     }
-    engine::GameObject* grid = CareerScreenKit::Rect(panel, "Grid", {0.5f, 0.5f}, {0, -40}, {920, 500});
+    engine::GameObject* grid = UIKit::Rect(panel, "Grid", {0.5f, 0.5f}, {0, -40}, {920, 500});
     for (int k = 0; k < 12; ++k) {
         const float x = -345.0f + 230.0f * static_cast<float>(k % 4);
         const float y = 165.0f - 165.0f * static_cast<float>(k / 4);
-        engine::GameObject* tile =
-            CareerScreenKit::Rect(grid, "Tile" + std::to_string(k), {0.5f, 0.5f}, {x, y}, {200, 150});
+        engine::GameObject* tile = UIKit::Rect(grid, "Tile" + std::to_string(k), {0.5f, 0.5f}, {x, y}, {200, 150});
         auto* item = tile->AddComponent<BallsCollectionItem>();
-        item->imageBackground = CareerScreenKit::Image(tile, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFFFFF88"));
+        item->imageBackground = UIKit::Image(tile, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFFFFF88"));
         item->imageBackground->SetRaycastTarget(true);
         auto* button = tile->AddComponent<engine::Button>();
         button->SetTargetGraphic(item->imageBackground);
@@ -530,8 +528,8 @@ void ScreenBallsCollection::BuildContent() {
         item->Awake();
         ballsCollectionItems.push_back(item);
     }
-    engine::GameObject* frame = CareerScreenKit::Rect(grid, "Selection", {0.5f, 0.5f}, {-345, 165}, {214, 164});
-    CareerScreenKit::Image(frame, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFEB04AA"));
+    engine::GameObject* frame = UIKit::Rect(grid, "Selection", {0.5f, 0.5f}, {-345, 165}, {214, 164});
+    UIKit::Image(frame, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFEB04AA"));
     ballsCollectionSelection = frame->AddComponent<BallsCollectionSelection>();
     frame->GetTransform()->SetAsFirstSibling();
     buttonExit = MKit::Button(root, "ButtonExit", {0.5f, 0.0f}, {0, 120}, {320, 110}, UIStyle::BLUE, "BACK",
@@ -544,7 +542,7 @@ void ScreenBallsCollection::BuildContent() {
 void ScreenGarage::BuildContent() {
     engine::GameObject* root = GetGameObject();
     Arrows(root, &buttonPrev, &buttonNext);
-    engine::GameObject* bar = CareerScreenKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
+    engine::GameObject* bar = UIKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
     buttonSelect = MKit::Button(bar, "ButtonSelect", {0.5f, 0.5f}, {0, 0}, {420, 140}, UIStyle::GREEN, "SELECT",
                                 &buttonSelectLabel, 60);
     UnlockButtons(bar, &buttonUnlock, &buttonUnlockLabel, &buttonUnlockPrice, &buttonUnlockOffer,

@@ -17,7 +17,7 @@
 #include "ui/screens/menu/MenuScreenUtil.h"
 #include "ui/ColorUtils.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "engine/assets/Resources.h"
 #include "engine/ui/Button.h"
@@ -80,7 +80,7 @@ engine::FieldList<ScreenShop> ScreenShop::Fields() {
 // --- settings ---
 
 void ScreenSettings::BuildContent() {
-    namespace Kit = CareerScreenKit;
+    namespace Kit = UIKit;
     namespace MKit = MenuScreenKit;
     engine::GameObject* root = GetGameObject();
     const engine::Color ink = ColorUtils::FromHex(UIStyle::INK);
@@ -123,8 +123,7 @@ void ScreenSettings::BuildContent() {
     };
     // One picture per meaning, the same as in the pause window: a note for music, a speaker for sound effects.
     buttonMusic = toggle("ButtonMusic", -220, UIStyle::ICON_MUSIC_ON, UIStyle::ICON_MUSIC_OFF, "MUSIC", &labelMusic);
-    buttonSound =
-        toggle("ButtonSound", 0, UIStyle::ICON_SOUND_ON, UIStyle::ICON_SOUND_OFF, "SOUND FX", &labelSound);
+    buttonSound = toggle("ButtonSound", 0, UIStyle::ICON_SOUND_ON, UIStyle::ICON_SOUND_OFF, "SOUND FX", &labelSound);
     buttonHaptic = toggle("ButtonHaptic", 220, UIStyle::ICON_HAND, UIStyle::ICON_HAND_OFF, "HAPTICS", &labelHaptic);
     // 380 wide: the longer caption keeps a margin of at least 20 units inside the button's rounded ends.
     buttonPrivacyPolicy = MKit::Button(root, "ButtonPrivacyPolicy", {0.5f, 0.5f}, {-195, -170}, {370, 90},
