@@ -4,6 +4,7 @@ target_sources(vexa_game PRIVATE
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenTypes.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenUtil.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuWindow.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenCarousel.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenCollections.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenDormant.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenHome.cpp

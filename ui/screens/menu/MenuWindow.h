@@ -11,6 +11,7 @@
 #include "engine/math/Vector2.h"
 #include "ui/UIButton.h"
 #include "ui/UIWindow.h"
+#include "ui/screens/menu/MenuScreenUtil.h"
 
 #include <functional>
 #include <string>
@@ -42,11 +43,7 @@ protected:
     static constexpr int RACE_TICKETS = 10;
 
     /// Runs the owner's action when one is set.
-    static void Invoke(const std::function<void()>& action) {
-        if (action) {
-            action();
-        }
-    }
+    static void Invoke(const std::function<void()>& action) { MenuScreenUtil::Invoke(action); }
     /// Listens to a button's press with a handler of the window; a button still asleep is woken first (it has no
     /// control to listen to yet). A null button is skipped.
     template <typename W> static void Bind(UIButton* button, W* window, void (W::*handler)()) {
