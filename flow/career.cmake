@@ -15,6 +15,7 @@ target_sources(vexa_game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../ui/screens/career/UIRewardMultiplier.cpp
 )
 target_sources(vexa_game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/FinishRewards.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MediatorGameFinish.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateGame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateGameBase.cpp
