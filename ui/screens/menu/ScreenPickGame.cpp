@@ -14,13 +14,13 @@
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
 
 namespace Vexa {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 namespace MKit = MenuScreenKit;
 using MenuScreenUtil::SetActive;
 using MenuScreenUtil::SetText;
@@ -71,7 +71,7 @@ constexpr float TITLE_Y = -116.0f;
 // A play button under a card; the rewarded one carries the RV-ticket mark.
 UIButton* PlayButton(engine::GameObject* root, const std::string& name, float x, bool rewarded, engine::Text** label) {
     UIButton* button =
-        Kit::Button(root, name, {x, -205}, {320, 110}, rewarded ? "A046F0" : UIStyle::GREEN, "PLAY", label);
+        Kit::CaptionButton(root, name, {x, -205}, {320, 110}, rewarded ? "A046F0" : UIStyle::GREEN, "PLAY", label);
     if (rewarded) {
         engine::GameObject* content = button->moveTarget->GetGameObject();
         engine::GameObject* icon = Kit::Rect(content, "Icon", {0.5f, 0.5f}, {-105, 0}, {70, 70});
@@ -200,7 +200,7 @@ void ScreenPickGame::BuildContent() {
     buttonSelectOption2Rewarded =
         PlayButton(root, "ButtonSelectOption2Rewarded", 190, true, &buttonSelectOption2RewardedLabel);
     buttonRefresh =
-        Kit::Button(root, "ButtonRefresh", {0, -325}, {420, 100}, UIStyle::BLUE, "SHUFFLE", &buttonRefreshLabel);
+        Kit::CaptionButton(root, "ButtonRefresh", {0, -325}, {420, 100}, UIStyle::BLUE, "SHUFFLE", &buttonRefreshLabel);
     {
         engine::GameObject* icon =
             Kit::Rect(buttonRefresh->moveTarget->GetGameObject(), "Icon", {0.5f, 0.5f}, {-150, 0}, {64, 64});
@@ -209,7 +209,7 @@ void ScreenPickGame::BuildContent() {
         buttonRefreshLabel->SetFontSize(46);
     }
     buttonContinue =
-        Kit::Button(root, "ButtonContinue", {0, -418}, {320, 70}, "00000000", "NO THANKS", &buttonContinueLabel);
+        Kit::CaptionButton(root, "ButtonContinue", {0, -418}, {320, 70}, "00000000", "NO THANKS", &buttonContinueLabel);
     if (buttonContinueLabel != nullptr) {
         buttonContinueLabel->SetFontSize(38);
         buttonContinueLabel->SetColor(ColorUtils::FromHex(UIStyle::INK));
