@@ -42,6 +42,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace Vexa {
 
@@ -129,6 +131,18 @@ GameLaunch::GameLaunch(std::unique_ptr<Parts> partsIn) : parts(std::move(partsIn
 
 std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int* exitCode) {
     *exitCode = 0;
+    // Everything the game shows and reads comes from its resources folder: without one it stops with the line
+    // that names every folder it searched.
+    std::vector<std::string> looked;
+    if (!engine::Paths::LocateAssets(&looked)) {
+        std::string folders;
+        for (const std::string& folder : looked) {
+            folders += (folders.empty() ? "" : ", ") + folder;
+        }
+        std::fprintf(stderr, "vexa cannot start: no game resources in any of %s\n", folders.c_str());
+        *exitCode = 1;
+        return nullptr;
+    }
     // Saves are tagged with the values of the crypto settings: without them nothing can be read or kept, so the
     // game stops here with the line that says why rather than play a session it would lose.
     if (!Crypto::LoadSettings()) {
