@@ -39,6 +39,12 @@ void VXMLEnvironmentModel::FixedUpdate() {
     agentGroup.EnvironmentStep();
 }
 
+void VXMLEnvironmentModel::OnDestroy() {
+    if (currentLevelDataProvider) {
+        currentLevelDataProvider->sceneTime = [] { return static_cast<double>(engine::Time::TimeSinceSceneLoad()); };
+    }
+}
+
 void VXMLEnvironmentModel::Init(AgentVersion version) {
     agentVersion = version;
     followAgentVexaTargets.clear();

@@ -108,6 +108,8 @@ public:
     int ExecutionOrder() const override { return -30; }
     /// Advances the simulated clock, then steps the agents.
     void FixedUpdate() override;
+    /// Hands the provider back the engine's clock: it may outlive this environment.
+    void OnDestroy() override;
 
 private:
     PhysicalOpponent* AddPhysicalOpponent();
