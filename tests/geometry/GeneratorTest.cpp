@@ -136,6 +136,53 @@ TEST(Generators, GoldenStatistics) {
     }
 }
 
+// Every vertex channel and index of pieces that use every setting, bit for bit; an intended change updates the
+// constants from the printed values.
+TEST(Generators, GoldenDigests) {
+    const std::pair<const char*, std::function<Generated()>> makers[] = {
+        {"terrain curvy with lids",
+         [] {
+             return Terrain(Curvy(), ShapeFactory2D::GetTerrainMesh(), [] {
+                 GeneratorTerrain::fadeRearBottom = GeneratorTerrain::fadeFrontBottom = true;
+                 GeneratorTerrain::fadeFrontMarginLeft = GeneratorTerrain::fadeRearMarginRight = true;
+                 GeneratorTerrain::triangulation = Vexa::Triangulation::XCross;
+                 GeneratorTerrain::widthRezolution = 0.7f;
+                 GeneratorTerrain::lengthRezolution = 1.3f;
+                 GeneratorTerrain::backboneAlign = DromelX::HorizontalAlign::Left;
+             });
+         }},
+        {"terrain continuing a parent",
+         [] {
+             const Generated parent = Terrain(Curvy(), ShapeFactory2D::GetTerrainMesh());
+             return Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [&] {
+                 GeneratorTerrain::connectSlice = parent.slice1;
+                 GeneratorTerrain::stripAdvanceForward = false;
+                 GeneratorTerrain::inverseConnect = true;
+                 GeneratorTerrain::connectDisplacement = 0.5f;
+             });
+         }},
+        {"pipe curvy with lids",
+         [] {
+             return Pipe(Curvy(), ShapeFactory2D::GetPipeMesh(12), [] {
+                 GeneratorPipe::fadeRearBottom = GeneratorPipe::fadeFrontBottom = true;
+                 GeneratorPipe::triangulation = Vexa::Triangulation::ZigZag;
+                 GeneratorPipe::backboneAlign = DromelX::VerticalAlign::Bottom;
+                 GeneratorPipe::lengthRezolution = 0.8f;
+             });
+         }},
+        {"edge render", [] { return Edge(false); }},
+        {"edge collider", [] { return Edge(true); }},
+        {"link render", [] { return Link(false); }},
+        {"link collider", [] { return Link(true); }},
+    };
+    const uint64_t expected[] = {0x44e53c63a40828aa, 0xeea2e410e09beb70, 0x7e54e4efb1a0c3b5, 0x63084ae625852e2a,
+                                 0x4706a322e4f5d92,  0xdfe8bdcc2827a16e, 0x3c0027ca96833fdb};
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        EXPECT_EQ(geometrytest::MeshDigest(*makers[i].second().mesh), expected[i])
+            << makers[i].first << ": 0x" << std::hex << geometrytest::MeshDigest(*makers[i].second().mesh);
+    }
+}
+
 TEST(Generators, FrontFacesWindClockwiseAroundTheirNormals) {
     const std::pair<const char*, std::function<Generated()>> cases[] = {
         {"terrain with lids",
