@@ -26,11 +26,9 @@ MeshStats LevelPipeGeometry::RefreshRendererMesh(const std::string& itemName, co
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(itemName);
     }
-    pathgeometry::SetRendererSettings<GeneratorPipe>(*this, backboneVAlign, connection);
-    const MeshStats stats = GeneratorPipe::GenerateMesh(
-        *backbone, ShapeFactory2D::GetPipeMesh(outsideResolutionRenderer), *meshForRenderer, slice0, slice1);
-    GeneratorPipe::ResetSettings();
-    return stats;
+    const GeneratorPipe generator(pathgeometry::RendererSettings<GeneratorPipe>(*this, backboneVAlign, connection));
+    return generator.GenerateMesh(*backbone, ShapeFactory2D::GetPipeMesh(outsideResolutionRenderer), *meshForRenderer,
+                                  slice0, slice1);
 }
 
 MeshStats LevelPipeGeometry::RefreshColliderMesh(const std::string& itemName) {
@@ -38,18 +36,16 @@ MeshStats LevelPipeGeometry::RefreshColliderMesh(const std::string& itemName) {
     if (!meshForCollider) {
         meshForCollider = std::make_shared<engine::Mesh>(itemName + "_collider");
     }
-    GeneratorPipe::ResetSettings();
-    GeneratorPipe::widthRezolution = colliderWidthRezolution;
-    GeneratorPipe::lengthRezolution = colliderLengthRezolution;
-    GeneratorPipe::triangulation = colliderTriangulation;
-    GeneratorPipe::backboneAlign = backboneVAlign;
-    GeneratorPipe::fadeFrontBottom = meshShrinkFrontBottom;
-    GeneratorPipe::fadeRearBottom = meshShrinkRearBottom;
+    GeneratorPipe::Settings settings;
+    settings.widthRezolution = colliderWidthRezolution;
+    settings.lengthRezolution = colliderLengthRezolution;
+    settings.triangulation = colliderTriangulation;
+    settings.backboneAlign = backboneVAlign;
+    settings.fadeFrontBottom = meshShrinkFrontBottom;
+    settings.fadeRearBottom = meshShrinkRearBottom;
     std::shared_ptr<Slice3D> dropped0, dropped1;
-    const MeshStats stats = GeneratorPipe::GenerateMesh(
-        *backbone, ShapeFactory2D::GetPipeCollider(outsideResolutionCollider), *meshForCollider, dropped0, dropped1);
-    GeneratorPipe::ResetSettings();
-    return stats;
+    return GeneratorPipe(settings).GenerateMesh(*backbone, ShapeFactory2D::GetPipeCollider(outsideResolutionCollider),
+                                                *meshForCollider, dropped0, dropped1);
 }
 
 OrientedPoint LevelPipeGeometry::GetSurfacePoint(int surfaceIndex, engine::Vector2 relativePosition,

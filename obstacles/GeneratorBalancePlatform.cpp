@@ -38,13 +38,7 @@ constexpr float U1 = 0.4873046875f;
 
 } // namespace
 
-void GeneratorBalancePlatform::ResetSettings() {
-    size = Vector3(1.0f, 1.0f, 1.0f);
-    edgeSize = 0.6f;
-    cornerSize = 0.25f;
-}
-
-MeshStats GeneratorBalancePlatform::GenerateMesh(bool isCollider, engine::Mesh& mesh) {
+MeshStats GeneratorBalancePlatform::GenerateMesh(bool isCollider, engine::Mesh& mesh) const {
     EditableMesh editMesh(SUBMESH_COUNT);
     if (!isCollider) {
         GenerateRenderer(editMesh);
@@ -53,7 +47,7 @@ MeshStats GeneratorBalancePlatform::GenerateMesh(bool isCollider, engine::Mesh& 
     return editMesh.stats();
 }
 
-void GeneratorBalancePlatform::GenerateRenderer(EditableMesh& editMesh) {
+void GeneratorBalancePlatform::GenerateRenderer(EditableMesh& editMesh) const {
     GenerateFace(editMesh, 0);
     GenerateFace(editMesh, 1);
     GenerateFrontBackSide(editMesh, 2);
@@ -83,10 +77,11 @@ Vector3 GeneratorBalancePlatform::GetFaceNormal(int face) {
     }
 }
 
-Vector3 GeneratorBalancePlatform::GetFaceCenter(int face) {
+Vector3 GeneratorBalancePlatform::GetFaceCenter(int face) const {
     const Vector3 n = GetFaceNormal(face);
-    const float extraDepth = middleHeight - size.y;
-    return Vector3(n.x * size.x, n.y * size.y, n.z * size.z) * 0.5f + Vector3(0.0f, extraDepth * 0.5f, 0.0f);
+    const float extraDepth = settings.middleHeight - settings.size.y;
+    return Vector3(n.x * settings.size.x, n.y * settings.size.y, n.z * settings.size.z) * 0.5f +
+           Vector3(0.0f, extraDepth * 0.5f, 0.0f);
 }
 
 std::array<Vector3, 2> GeneratorBalancePlatform::GetFaceRotation(int face) {
@@ -100,8 +95,8 @@ std::array<Vector3, 2> GeneratorBalancePlatform::GetFaceRotation(int face) {
     }
 }
 
-std::array<Vector2, 16> GeneratorBalancePlatform::GetFaceFrontLocalVertices(float w, float l) {
-    const float hw = w * 0.5f, hl = l * 0.5f, c = cornerSize, e = edgeSize;
+std::array<Vector2, 16> GeneratorBalancePlatform::GetFaceFrontLocalVertices(float w, float l) const {
+    const float hw = w * 0.5f, hl = l * 0.5f, c = settings.cornerSize, e = settings.edgeSize;
     return {
         Vector2(-hw + e, hl - c), Vector2(-hw, hl - c),      Vector2(-hw + e, hl),     Vector2(hw - e, hl - c),
         Vector2(hw - e, hl),      Vector2(hw, hl - c),       Vector2(-hw, 0.0f),       Vector2(-hw + e, 0.0f),
@@ -110,10 +105,10 @@ std::array<Vector2, 16> GeneratorBalancePlatform::GetFaceFrontLocalVertices(floa
     };
 }
 
-void GeneratorBalancePlatform::GenerateFace(EditableMesh& editMesh, int face) {
-    const float w = size.x, h = size.y, l = size.z, hw = w * 0.5f, hl = l * 0.5f;
-    const float c = cornerSize, e = edgeSize;
-    const float extraMiddle = middleHeight - h;           // Dm
+void GeneratorBalancePlatform::GenerateFace(EditableMesh& editMesh, int face) const {
+    const float w = settings.size.x, h = settings.size.y, l = settings.size.z, hw = w * 0.5f, hl = l * 0.5f;
+    const float c = settings.cornerSize, e = settings.edgeSize;
+    const float extraMiddle = settings.middleHeight - h;  // Dm
     const float extraCorner = 2.0f * c * extraMiddle / l; // Dc
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
@@ -167,12 +162,12 @@ void GeneratorBalancePlatform::GenerateFace(EditableMesh& editMesh, int face) {
     middle(12, 14, 8, 7);
 }
 
-void GeneratorBalancePlatform::GenerateFrontBackSide(EditableMesh& editMesh, int face) {
+void GeneratorBalancePlatform::GenerateFrontBackSide(EditableMesh& editMesh, int face) const {
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float h = size.y;
-    const float wi = size.x - 2.0f * edgeSize;
+    const float h = settings.size.y;
+    const float wi = settings.size.x - 2.0f * settings.edgeSize;
     const float g = (0.3125f / h) * wi * 0.5f;
     const auto at = [&](float x, float y) { return centre + axes[0] * x + axes[1] * y; };
     GenerateRectangle(editMesh, 0, Point(at(wi * 0.5f, h * 0.5f), normal, {0.7607421875f, 0.5f + g}),
@@ -181,13 +176,13 @@ void GeneratorBalancePlatform::GenerateFrontBackSide(EditableMesh& editMesh, int
                       Point(at(-wi * 0.5f, -h * 0.5f), normal, {0.9892578125f, 0.5f - g}));
 }
 
-void GeneratorBalancePlatform::GenerateLeftRightSide(EditableMesh& editMesh, int face) {
+void GeneratorBalancePlatform::GenerateLeftRightSide(EditableMesh& editMesh, int face) const {
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float h = size.y, mh = middleHeight;
-    const float extraCorner = 2.0f * cornerSize * (mh - h) / size.z;
-    const float lc = size.z - 2.0f * cornerSize;
+    const float h = settings.size.y, mh = settings.middleHeight;
+    const float extraCorner = 2.0f * settings.cornerSize * (mh - h) / settings.size.z;
+    const float lc = settings.size.z - 2.0f * settings.cornerSize;
     const auto at = [&](float x, float y) { return centre + axes[0] * x + axes[1] * y; };
     const float uTop = 0.51171875f;
     const float uCorner = uTop + 0.224609375f * (h + extraCorner) / mh;
@@ -202,11 +197,12 @@ void GeneratorBalancePlatform::GenerateLeftRightSide(EditableMesh& editMesh, int
     GenerateRectangle(editMesh, 0, C, D, C2, D2);
 }
 
-void GeneratorBalancePlatform::GenerateCorner(EditableMesh& editMesh, int face) {
+void GeneratorBalancePlatform::GenerateCorner(EditableMesh& editMesh, int face) const {
     const Vector3 faceNormal = GetFaceNormal(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float w = size.x, h = size.y, l = size.z, c = cornerSize, e = edgeSize;
-    const float extraCorner = 2.0f * c * (middleHeight - h) / l;
+    const float w = settings.size.x, h = settings.size.y, l = settings.size.z, c = settings.cornerSize,
+                e = settings.edgeSize;
+    const float extraCorner = 2.0f * c * (settings.middleHeight - h) / l;
     const bool endFace = face == 2 || face == 3;
     const float angle = (endFace ? std::atan2(c, e) : std::atan2(e, c)) * 57.29578f;
     // The midpoint of the cut: on the face, half the extent less the cut along its x, then into the plank.

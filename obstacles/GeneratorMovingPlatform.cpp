@@ -35,13 +35,7 @@ Vector3 SideAxis(Vector3 forward) {
 
 } // namespace
 
-void GeneratorMovingPlatform::ResetSettings() {
-    size = Vector3(1.0f, 1.0f, 1.0f);
-    edgeSize = 0.25f;
-    cornerSize = 0.6f;
-}
-
-MeshStats GeneratorMovingPlatform::GenerateMesh(bool isCollider, engine::Mesh& mesh) {
+MeshStats GeneratorMovingPlatform::GenerateMesh(bool isCollider, engine::Mesh& mesh) const {
     EditableMesh editMesh(SUBMESH_COUNT);
     if (!isCollider) {
         GenerateRenderer(editMesh);
@@ -50,7 +44,7 @@ MeshStats GeneratorMovingPlatform::GenerateMesh(bool isCollider, engine::Mesh& m
     return editMesh.stats();
 }
 
-void GeneratorMovingPlatform::GenerateRenderer(EditableMesh& editMesh) {
+void GeneratorMovingPlatform::GenerateRenderer(EditableMesh& editMesh) const {
     GenerateFace(editMesh, 0);
     GenerateFace(editMesh, 1);
     for (int face = 2; face <= 5; ++face) {
@@ -76,10 +70,11 @@ Vector3 GeneratorMovingPlatform::GetFaceNormal(int face) {
     }
 }
 
-Vector3 GeneratorMovingPlatform::GetFaceCenter(int face) {
+Vector3 GeneratorMovingPlatform::GetFaceCenter(int face) const {
     const Vector3 n = GetFaceNormal(face);
     // Half the extent along the normal, the whole slab moved down by H/2 so its top lies at y = 0.
-    return Vector3(n.x * size.x, n.y * size.y, n.z * size.z) * 0.5f + Vector3(0.0f, -size.y * 0.5f, 0.0f);
+    return Vector3(n.x * settings.size.x, n.y * settings.size.y, n.z * settings.size.z) * 0.5f +
+           Vector3(0.0f, -settings.size.y * 0.5f, 0.0f);
 }
 
 std::array<Vector3, 2> GeneratorMovingPlatform::GetFaceRotation(int face) {
@@ -93,12 +88,13 @@ std::array<Vector3, 2> GeneratorMovingPlatform::GetFaceRotation(int face) {
     }
 }
 
-std::array<float, 2> GeneratorMovingPlatform::GetFaceSize(int face) {
-    return face == 0 ? std::array<float, 2>{size.z, size.x} : std::array<float, 2>{size.x, size.z};
+std::array<float, 2> GeneratorMovingPlatform::GetFaceSize(int face) const {
+    return face == 0 ? std::array<float, 2>{settings.size.z, settings.size.x}
+                     : std::array<float, 2>{settings.size.x, settings.size.z};
 }
 
-std::array<Vector2, 20> GeneratorMovingPlatform::GetFaceFrontLocalVertices(float w, float h) {
-    const float hw = w * 0.5f, hh = h * 0.5f, c = cornerSize, e = edgeSize;
+std::array<Vector2, 20> GeneratorMovingPlatform::GetFaceFrontLocalVertices(float w, float h) const {
+    const float hw = w * 0.5f, hh = h * 0.5f, c = settings.cornerSize, e = settings.edgeSize;
     return {
         Vector2(-hw + c, hh - c), Vector2(-hw, hh - c),    Vector2(-hw, hh - e),     Vector2(-hw + e, hh),
         Vector2(-hw + c, hh),     Vector2(hw - c, hh - c), Vector2(hw - c, hh),      Vector2(hw - e, hh),
@@ -108,7 +104,7 @@ std::array<Vector2, 20> GeneratorMovingPlatform::GetFaceFrontLocalVertices(float
     };
 }
 
-void GeneratorMovingPlatform::GenerateFace(EditableMesh& editMesh, int face) {
+void GeneratorMovingPlatform::GenerateFace(EditableMesh& editMesh, int face) const {
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
@@ -118,7 +114,7 @@ void GeneratorMovingPlatform::GenerateFace(EditableMesh& editMesh, int face) {
     for (size_t i = 0; i < p.size(); ++i) {
         p[i] = centre + axes[0] * local[i].x + axes[1] * local[i].y;
     }
-    const float c = cornerSize, e = edgeSize;
+    const float c = settings.cornerSize, e = settings.edgeSize;
 
     // Corner fans around the inner point A; corners 1 and 3 list their points the other way round.
     const float a = face == 0 ? 0.34375f : 0.01171875f;
@@ -165,12 +161,12 @@ void GeneratorMovingPlatform::GenerateFace(EditableMesh& editMesh, int face) {
                       Point(p[10], normal, {0.5f + wm, 0.5f - hm}));
 }
 
-void GeneratorMovingPlatform::GenerateSide(EditableMesh& editMesh, int face) {
+void GeneratorMovingPlatform::GenerateSide(EditableMesh& editMesh, int face) const {
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float height = size.y;
-    const float d = (face >= 4 ? size.z : size.x) - 2.0f * edgeSize;
+    const float height = settings.size.y;
+    const float d = (face >= 4 ? settings.size.z : settings.size.x) - 2.0f * settings.edgeSize;
     const auto at = [&](float x, float y) { return centre + axes[0] * x + axes[1] * y; };
     const float s = (d * 0.5f) * 0.3125f / height;
     GenerateRectangle(editMesh, 0, Point(at(d * 0.5f, height * 0.5f), normal, {0.837890625f, 0.5f + s}),
@@ -179,17 +175,17 @@ void GeneratorMovingPlatform::GenerateSide(EditableMesh& editMesh, int face) {
                       Point(at(-d * 0.5f, -height * 0.5f), normal, {0.994140625f, 0.5f - s}));
 }
 
-void GeneratorMovingPlatform::GenerateCorner(EditableMesh& editMesh, int face) {
+void GeneratorMovingPlatform::GenerateCorner(EditableMesh& editMesh, int face) const {
     const Vector3 faceNormal = GetFaceNormal(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float e = edgeSize;
-    const float extent = face >= 4 ? size.z : size.x;
+    const float e = settings.edgeSize;
+    const float extent = face >= 4 ? settings.size.z : settings.size.x;
     // The midpoint of the cut: on the face, (extent - e) / 2 along its x, then e / 2 into the slab.
     const Vector3 middle = GetFaceCenter(face) + axes[0] * ((extent - e) * 0.5f) - faceNormal * (e * 0.5f);
     const Vector3 normal = TurnY(faceNormal, -45.0f);
     const Vector3 across = SideAxis(normal * -1.0f);
     const float k = e * 1.4142135f;
-    const float height = size.y;
+    const float height = settings.size.y;
     const auto at = [&](float x, float y) { return middle + across * x + Vector3::Up() * y; };
     GenerateRectangle(editMesh, 0, Point(at(k * 0.5f, height * 0.5f), normal, {0.005859375f, 0.98828125f}),
                       Point(at(k * 0.5f, -height * 0.5f), normal, {0.162109375f, 0.98828125f}),

@@ -81,12 +81,12 @@ void LevelHammer::RefreshRendererMesh() {
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(GetGameObject()->GetName() + "_renderer");
     }
-    GeneratorHammer::ResetSettings();
-    GeneratorHammer::handleDiameter = handleDiameter;
-    GeneratorHammer::hammerLength = hammerLength;
-    GeneratorHammer::headDiameter = headDiameter;
-    GeneratorHammer::headLength = headLength;
-    meshStats = GeneratorHammer::GenerateMesh(*meshForRenderer, false);
+    GeneratorHammer::Settings settings;
+    settings.handleDiameter = handleDiameter;
+    settings.hammerLength = hammerLength;
+    settings.headDiameter = headDiameter;
+    settings.headLength = headLength;
+    meshStats = GeneratorHammer(settings).GenerateMesh(*meshForRenderer, false);
     ObstacleItem::Fetch(_meshFilter, hammerObject())->SetSharedMesh(meshForRenderer);
     std::vector<MaterialRef> materials = GetRendererMaterials();
     for (size_t i = 0; i < materials.size() && i < DefaultMaterials().size(); ++i) {
@@ -104,12 +104,12 @@ void LevelHammer::RefreshColliderMesh() {
         collider->SetSharedMesh(meshForColliderCylinder);
         collider->SetSharedMaterial(GetPhysicsMaterial());
     }
-    GeneratorHammer::ResetSettings();
-    GeneratorHammer::handleDiameter = handleDiameter;
-    GeneratorHammer::hammerLength = hammerLength;
-    GeneratorHammer::headDiameter = headDiameter;
-    GeneratorHammer::headLength = headLength;
-    colliderStats = GeneratorHammer::GenerateMesh(*meshForColliderCylinder, true);
+    GeneratorHammer::Settings settings;
+    settings.handleDiameter = handleDiameter;
+    settings.hammerLength = hammerLength;
+    settings.headDiameter = headDiameter;
+    settings.headLength = headLength;
+    colliderStats = GeneratorHammer(settings).GenerateMesh(*meshForColliderCylinder, true);
     // The collider takes its shape when handed the mesh, so it is handed over again after each generation.
     collider->SetSharedMesh(meshForColliderCylinder);
 }

@@ -178,11 +178,11 @@ void LevelMovingPlatform::RefreshRendererMesh() {
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(GetGameObject()->GetName() + "_renderer");
     }
-    GeneratorMovingPlatform::ResetSettings();
-    GeneratorMovingPlatform::size = size();
-    GeneratorMovingPlatform::edgeSize = edgeSize;
-    GeneratorMovingPlatform::cornerSize = cornerSize;
-    meshStats = GeneratorMovingPlatform::GenerateMesh(false, *meshForRenderer);
+    GeneratorMovingPlatform::Settings settings;
+    settings.size = size();
+    settings.edgeSize = edgeSize;
+    settings.cornerSize = cornerSize;
+    meshStats = GeneratorMovingPlatform(settings).GenerateMesh(false, *meshForRenderer);
     meshFilter()->SetSharedMesh(meshForRenderer);
     ObstacleItem::SetupRenderer(*meshRenderer(), GetRendererMaterials(), true, true);
 }

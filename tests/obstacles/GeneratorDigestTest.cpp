@@ -29,80 +29,71 @@ uint64_t Digest(const std::function<void(engine::Mesh&)>& generate) {
     return geometrytest::MeshDigest(mesh);
 }
 
+template <class Generator> using Setup = std::function<void(typename Generator::Settings&)>;
+
+/// Generates with the defaults changed by the setup.
+template <class Generator, class... Arguments>
+std::function<void(engine::Mesh&)> Make(Setup<Generator> setup, Arguments... arguments) {
+    return [=](engine::Mesh& mesh) {
+        typename Generator::Settings settings;
+        if (setup) {
+            setup(settings);
+        }
+        Generator(settings).GenerateMesh(arguments..., mesh);
+    };
+}
+
+/// The hammer takes the mesh first.
+std::function<void(engine::Mesh&)> MakeHammer(Setup<GeneratorHammer> setup, bool isCollider) {
+    return [=](engine::Mesh& mesh) {
+        GeneratorHammer::Settings settings;
+        if (setup) {
+            setup(settings);
+        }
+        GeneratorHammer(settings).GenerateMesh(mesh, isCollider);
+    };
+}
+
 const std::pair<const char*, std::function<void(engine::Mesh&)>> MAKERS[] = {
-    {"moving platform default",
-     [](engine::Mesh& m) {
-         GeneratorMovingPlatform::ResetSettings();
-         GeneratorMovingPlatform::GenerateMesh(false, m);
-     }},
-    {"moving platform 6 x 0.5 x 9",
-     [](engine::Mesh& m) {
-         GeneratorMovingPlatform::ResetSettings();
-         GeneratorMovingPlatform::size = Vector3(6.0f, 0.5f, 9.0f);
-         GeneratorMovingPlatform::edgeSize = 0.3f;
-         GeneratorMovingPlatform::cornerSize = 0.8f;
-         GeneratorMovingPlatform::GenerateMesh(false, m);
-     }},
-    {"balance platform default",
-     [](engine::Mesh& m) {
-         GeneratorBalancePlatform::ResetSettings();
-         GeneratorBalancePlatform::middleHeight = 1.0f;
-         GeneratorBalancePlatform::GenerateMesh(false, m);
-     }},
-    {"balance platform 3 x 0.4 x 12",
-     [](engine::Mesh& m) {
-         GeneratorBalancePlatform::ResetSettings();
-         GeneratorBalancePlatform::size = Vector3(3.0f, 0.4f, 12.0f);
-         GeneratorBalancePlatform::middleHeight = 0.7f;
-         GeneratorBalancePlatform::edgeSize = 0.5f;
-         GeneratorBalancePlatform::cornerSize = 0.3f;
-         GeneratorBalancePlatform::GenerateMesh(false, m);
-     }},
-    {"push box default",
-     [](engine::Mesh& m) {
-         GeneratorPushBox::ResetSettings();
-         GeneratorPushBox::GenerateMesh(m);
-     }},
-    {"push box 2 x 1 x 3",
-     [](engine::Mesh& m) {
-         GeneratorPushBox::ResetSettings();
-         GeneratorPushBox::size = Vector3(2.0f, 1.0f, 3.0f);
-         GeneratorPushBox::edgeSize = 0.02f;
-         GeneratorPushBox::cornerSize = 0.25f;
-         GeneratorPushBox::GenerateMesh(m);
-     }},
-    {"hammer render default",
-     [](engine::Mesh& m) {
-         GeneratorHammer::ResetSettings();
-         GeneratorHammer::GenerateMesh(m, false);
-     }},
-    {"hammer collider default",
-     [](engine::Mesh& m) {
-         GeneratorHammer::ResetSettings();
-         GeneratorHammer::GenerateMesh(m, true);
-     }},
-    {"hammer render long",
-     [](engine::Mesh& m) {
-         GeneratorHammer::ResetSettings();
-         GeneratorHammer::handleDiameter = 0.3f;
-         GeneratorHammer::hammerLength = 7.0f;
-         GeneratorHammer::headDiameter = 1.4f;
-         GeneratorHammer::headLength = 2.5f;
-         GeneratorHammer::GenerateMesh(m, false);
-     }},
-    {"speed bump default",
-     [](engine::Mesh& m) {
-         GeneratorSpeedBump::ResetSettings();
-         GeneratorSpeedBump::GenerateMesh(m);
-     }},
-    {"speed bump 6 x 0.3 radius 0.8",
-     [](engine::Mesh& m) {
-         GeneratorSpeedBump::ResetSettings();
-         GeneratorSpeedBump::length = 6.0f;
-         GeneratorSpeedBump::height = 0.3f;
-         GeneratorSpeedBump::radius = 0.8f;
-         GeneratorSpeedBump::GenerateMesh(m);
-     }},
+    {"moving platform default", Make<GeneratorMovingPlatform>({}, false)},
+    {"moving platform 6 x 0.5 x 9", Make<GeneratorMovingPlatform>(
+                                        [](auto& s) {
+                                            s.size = Vector3(6.0f, 0.5f, 9.0f);
+                                            s.edgeSize = 0.3f;
+                                            s.cornerSize = 0.8f;
+                                        },
+                                        false)},
+    {"balance platform default", Make<GeneratorBalancePlatform>({}, false)},
+    {"balance platform 3 x 0.4 x 12", Make<GeneratorBalancePlatform>(
+                                          [](auto& s) {
+                                              s.size = Vector3(3.0f, 0.4f, 12.0f);
+                                              s.middleHeight = 0.7f;
+                                              s.edgeSize = 0.5f;
+                                              s.cornerSize = 0.3f;
+                                          },
+                                          false)},
+    {"push box default", Make<GeneratorPushBox>({})},
+    {"push box 2 x 1 x 3", Make<GeneratorPushBox>([](auto& s) {
+         s.size = Vector3(2.0f, 1.0f, 3.0f);
+         s.edgeSize = 0.02f;
+         s.cornerSize = 0.25f;
+     })},
+    {"hammer render default", MakeHammer({}, false)},
+    {"hammer collider default", MakeHammer({}, true)},
+    {"hammer render long", MakeHammer(
+                               [](auto& s) {
+                                   s.handleDiameter = 0.3f;
+                                   s.hammerLength = 7.0f;
+                                   s.headDiameter = 1.4f;
+                                   s.headLength = 2.5f;
+                               },
+                               false)},
+    {"speed bump default", Make<GeneratorSpeedBump>({})},
+    {"speed bump 6 x 0.3 radius 0.8", Make<GeneratorSpeedBump>([](auto& s) {
+         s.length = 6.0f;
+         s.height = 0.3f;
+         s.radius = 0.8f;
+     })},
 };
 
 // An intended change updates the constants from the printed values.
