@@ -1,6 +1,7 @@
 #include "obstacles/GeneratorMovingPlatform.h"
 
 #include "obstacles/ObstacleItem.h"
+#include "obstacles/SlabFaces.h"
 
 #include "engine/render/Mesh.h"
 
@@ -11,29 +12,9 @@ namespace Vexa {
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
-
-Point3D Point(Vector3 position, Vector3 normal, Vector2 uv) {
-    Point3D point;
-    point.position = position;
-    point.normal = normal;
-    point.uv = uv;
-    return point;
-}
-
-/// A direction turned by degrees about +y (left-handed: +90 turns +z onto +x).
-Vector3 TurnY(Vector3 v, float degrees) {
-    const float a = degrees * 0.017453292f;
-    const float c = std::cos(a), s = std::sin(a);
-    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
-}
-
-/// Local x of a frame looking along forward with up hint +y (forward horizontal): Cross(up, forward).
-Vector3 SideAxis(Vector3 forward) {
-    return Vector3::Cross(Vector3::Up(), forward);
-}
-
-} // namespace
+using slab::Point;
+using slab::SideAxis;
+using slab::TurnY;
 
 MeshStats GeneratorMovingPlatform::GenerateMesh(bool isCollider, engine::Mesh& mesh) const {
     EditableMesh editMesh(SUBMESH_COUNT);
@@ -54,20 +35,7 @@ void GeneratorMovingPlatform::GenerateRenderer(EditableMesh& editMesh) const {
 }
 
 Vector3 GeneratorMovingPlatform::GetFaceNormal(int face) {
-    switch (face) {
-    case 0:
-        return {0.0f, -1.0f, 0.0f};
-    case 1:
-        return {0.0f, 1.0f, 0.0f};
-    case 2:
-        return {0.0f, 0.0f, 1.0f};
-    case 3:
-        return {0.0f, 0.0f, -1.0f};
-    case 4:
-        return {1.0f, 0.0f, 0.0f};
-    default:
-        return {-1.0f, 0.0f, 0.0f};
-    }
+    return slab::FaceNormal(face);
 }
 
 Vector3 GeneratorMovingPlatform::GetFaceCenter(int face) const {
