@@ -36,16 +36,10 @@ MeshStats LevelPipeGeometry::RefreshColliderMesh(const std::string& itemName) {
     if (!meshForCollider) {
         meshForCollider = std::make_shared<engine::Mesh>(itemName + "_collider");
     }
-    GeneratorPipe::Settings settings;
-    settings.widthRezolution = colliderWidthRezolution;
-    settings.lengthRezolution = colliderLengthRezolution;
-    settings.triangulation = colliderTriangulation;
-    settings.backboneAlign = backboneVAlign;
-    settings.fadeFrontBottom = meshShrinkFrontBottom;
-    settings.fadeRearBottom = meshShrinkRearBottom;
+    const GeneratorPipe generator(pathgeometry::ColliderSettings<GeneratorPipe>(*this, backboneVAlign));
     std::shared_ptr<Slice3D> dropped0, dropped1;
-    return GeneratorPipe(settings).GenerateMesh(*backbone, ShapeFactory2D::GetPipeCollider(outsideResolutionCollider),
-                                                *meshForCollider, dropped0, dropped1);
+    return generator.GenerateMesh(*backbone, ShapeFactory2D::GetPipeCollider(outsideResolutionCollider),
+                                  *meshForCollider, dropped0, dropped1);
 }
 
 OrientedPoint LevelPipeGeometry::GetSurfacePoint(int surfaceIndex, engine::Vector2 relativePosition,

@@ -36,16 +36,10 @@ MeshStats LevelTerrainGeometry::RefreshColliderMesh(const std::string& itemName)
     if (!meshForCollider) {
         meshForCollider = std::make_shared<engine::Mesh>(itemName + "_collider");
     }
-    GeneratorTerrain::Settings settings;
-    settings.widthRezolution = colliderWidthRezolution;
-    settings.lengthRezolution = colliderLengthRezolution;
-    settings.triangulation = colliderTriangulation;
-    settings.backboneAlign = backboneHAlign;
-    settings.fadeFrontBottom = meshShrinkFrontBottom;
-    settings.fadeRearBottom = meshShrinkRearBottom;
+    const GeneratorTerrain generator(pathgeometry::ColliderSettings<GeneratorTerrain>(*this, backboneHAlign));
     std::shared_ptr<Slice3D> dropped0, dropped1;
-    return GeneratorTerrain(settings).GenerateMesh(*backbone, ShapeFactory2D::GetTerrainCollider(), *meshForCollider,
-                                                   dropped0, dropped1);
+    return generator.GenerateMesh(*backbone, ShapeFactory2D::GetTerrainCollider(), *meshForCollider, dropped0,
+                                  dropped1);
 }
 
 OrientedPoint LevelTerrainGeometry::GetSurfacePoint(int surfaceIndex, engine::Vector2 relativePosition,

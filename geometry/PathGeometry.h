@@ -62,4 +62,18 @@ typename G::Settings RendererSettings(const Geometry& geometry, Align backboneAl
     return settings;
 }
 
+/// Generator G's settings for a collider mesh: the geometry's collider resolutions, its path alignment and its two
+/// end lids; no margin fades and no texture continuation.
+template <class G, class Geometry, class Align>
+typename G::Settings ColliderSettings(const Geometry& geometry, Align backboneAlign) {
+    typename G::Settings settings;
+    settings.widthRezolution = geometry.colliderWidthRezolution;
+    settings.lengthRezolution = geometry.colliderLengthRezolution;
+    settings.triangulation = geometry.colliderTriangulation;
+    settings.backboneAlign = backboneAlign;
+    settings.fadeFrontBottom = geometry.meshShrinkFrontBottom;
+    settings.fadeRearBottom = geometry.meshShrinkRearBottom;
+    return settings;
+}
+
 } // namespace Vexa::pathgeometry

@@ -77,16 +77,20 @@ void LevelHammer::Refresh() {
     RefreshLocation();
 }
 
-void LevelHammer::RefreshRendererMesh() {
-    if (!meshForRenderer) {
-        meshForRenderer = std::make_shared<engine::Mesh>(GetGameObject()->GetName() + "_renderer");
-    }
+GeneratorHammer::Settings LevelHammer::GeneratorSettings() const {
     GeneratorHammer::Settings settings;
     settings.handleDiameter = handleDiameter;
     settings.hammerLength = hammerLength;
     settings.headDiameter = headDiameter;
     settings.headLength = headLength;
-    meshStats = GeneratorHammer(settings).GenerateMesh(*meshForRenderer, false);
+    return settings;
+}
+
+void LevelHammer::RefreshRendererMesh() {
+    if (!meshForRenderer) {
+        meshForRenderer = std::make_shared<engine::Mesh>(GetGameObject()->GetName() + "_renderer");
+    }
+    meshStats = GeneratorHammer(GeneratorSettings()).GenerateMesh(*meshForRenderer, false);
     ObstacleItem::Fetch(_meshFilter, hammerObject())->SetSharedMesh(meshForRenderer);
     std::vector<MaterialRef> materials = GetRendererMaterials();
     for (size_t i = 0; i < materials.size() && i < DefaultMaterials().size(); ++i) {
@@ -104,12 +108,7 @@ void LevelHammer::RefreshColliderMesh() {
         collider->SetSharedMesh(meshForColliderCylinder);
         collider->SetSharedMaterial(GetPhysicsMaterial());
     }
-    GeneratorHammer::Settings settings;
-    settings.handleDiameter = handleDiameter;
-    settings.hammerLength = hammerLength;
-    settings.headDiameter = headDiameter;
-    settings.headLength = headLength;
-    colliderStats = GeneratorHammer(settings).GenerateMesh(*meshForColliderCylinder, true);
+    colliderStats = GeneratorHammer(GeneratorSettings()).GenerateMesh(*meshForColliderCylinder, true);
     // The collider takes its shape when handed the mesh, so it is handed over again after each generation.
     collider->SetSharedMesh(meshForColliderCylinder);
 }
