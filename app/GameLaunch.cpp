@@ -27,6 +27,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/NetSystem.h"
+#include "engine/net/Network.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Presentation.h"
@@ -82,11 +83,31 @@ engine::PresentationMode ModeOf(const LaunchOptions& options) {
                                : engine::PresentationMode::Windowed;
 }
 
+/// Headless runs serve tests, benchmarks and bots: they stay off the network (no look-up, no ping) unless the
+/// launch asks for it. An answer set before the launch (a test's) is left alone; the one set here is taken back
+/// when the run's parts go, so the real answer returns.
+struct HeadlessOffline {
+    bool owned = false;
+    void Apply(const LaunchOptions& options, engine::PresentationMode mode) {
+        if (mode == engine::PresentationMode::Headless && !options.network &&
+            !engine::Network::GetReachabilityOverride()) {
+            engine::Network::SetReachabilityOverride(engine::Reachability::None);
+            owned = true;
+        }
+    }
+    ~HeadlessOffline() {
+        if (owned) {
+            engine::Network::SetReachabilityOverride(std::nullopt);
+        }
+    }
+};
+
 } // namespace
 
 /// Everything a run owns, declared in the order it is built; members are destroyed in reverse, so the scene's
 /// objects go while the systems they reach still exist.
 struct GameLaunch::Parts {
+    HeadlessOffline offline; // first in, last out: the whole run sees the same network
     LaunchOptions options;
     std::unique_ptr<engine::Presentation> presentation;
     std::unique_ptr<engine::IClock> clock;
@@ -127,6 +148,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     auto p = std::make_unique<Parts>();
     p->options = options;
     const engine::PresentationMode mode = ModeOf(options);
+    p->offline.Apply(options, mode);
     p->presentation = engine::Presentation::Create(mode, options.width, options.height);
     if (p->presentation == nullptr) {
         *exitCode = 1; // the window or the offscreen context has logged the one line that says why
@@ -157,8 +179,8 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     application.AddSystem(&p->inputSystem);
     application.AddSystem(&p->netSystem);
     p->audioSystem = std::make_unique<engine::AudioSystem>(mode == engine::PresentationMode::Headless
-                                                                ? engine::AudioSystem::Output::Buffer
-                                                                : engine::AudioSystem::Output::Device);
+                                                               ? engine::AudioSystem::Output::Buffer
+                                                               : engine::AudioSystem::Output::Device);
     application.AddSystem(p->audioSystem.get());
     application.AddSystem(&p->physicsWorld);
     p->scene = std::make_unique<engine::Scene>("Main");
