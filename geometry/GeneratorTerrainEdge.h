@@ -9,6 +9,7 @@
 // as 1, and a radius not above 0 as no rounding (both outside what the editor offers).
 
 #include "geometry/EditableMesh.h"
+#include "geometry/LevelEditorConfig.h"
 #include "geometry/MeshTypes.h"
 #include "geometry/Slice2D.h"
 #include "geometry/Slice3D.h"
@@ -26,8 +27,9 @@ class GeneratorTerrainEdge {
 public:
     /// What one generation makes; the member initialisers are the defaults.
     struct Settings {
-        float width = 8.0f;           ///< Width at the open end, metres.
-        float cornerRadius = 1.0f;    ///< Radius of both corners and depth of the cap, metres.
+        float width = 8.0f; ///< Width at the open end, metres.
+        /// Radius of both corners and depth of the cap, metres.
+        float cornerRadius = LevelEditorConfig::terrainCornerRadius;
         int32_t cornerRezolution = 3; ///< Steps per quarter circle.
         std::shared_ptr<const Slice3D> connectSlice;
         bool stripAdvanceForward = true;

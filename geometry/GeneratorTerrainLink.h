@@ -10,6 +10,7 @@
 // texture advances by its true length. A corner resolution below 1 is taken as 1.
 
 #include "geometry/EditableMesh.h"
+#include "geometry/LevelEditorConfig.h"
 #include "geometry/MeshTypes.h"
 #include "geometry/Slice2D.h"
 #include "geometry/Slice3D.h"
@@ -27,10 +28,10 @@ class GeneratorTerrainLink {
 public:
     /// What one generation makes; the member initialisers are the defaults.
     struct Settings {
-        float widthIn = 8.0f;         ///< Width at the input end, metres.
-        float widthOut = 5.0f;        ///< Width at the output end, metres.
-        float cornerRadius = 1.0f;    ///< Radius of the four corners, metres.
-        int32_t cornerRezolution = 3; ///< Steps per quarter circle.
+        float widthIn = 8.0f;                                        ///< Width at the input end, metres.
+        float widthOut = 5.0f;                                       ///< Width at the output end, metres.
+        float cornerRadius = LevelEditorConfig::terrainCornerRadius; ///< Radius of the four corners, metres.
+        int32_t cornerRezolution = 3;                                ///< Steps per quarter circle.
         std::shared_ptr<const Slice3D> connectSlice;
         bool stripAdvanceForward = true;
         bool inverseConnect = false;
