@@ -14,8 +14,6 @@
 #include "core/InternetConnection.h"
 #include "core/Localization.h"
 #include "core/SharedData.h"
-#include "core/StateMachine.h"
-#include "core/States.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
