@@ -493,12 +493,16 @@ void StateGameBase::StartRun() {
     economy()->StartRun(counts, [this] { StartRunContinue(); });
 }
 
-void StateGameBase::StartRunContinue() {
+bool StateGameBase::RunTimerStartCounts() {
     if (!runStartPending) {
-        return; // the run was restarted or left before the timer reported
+        return false; // the run was restarted or left before the timer reported
     }
     runStartPending = false;
-    if (gameState != GameState::runNotStarted) {
+    return gameState == GameState::runNotStarted;
+}
+
+void StateGameBase::StartRunContinue() {
+    if (!RunTimerStartCounts()) {
         return;
     }
     if (SoundController* sound = soundController()) {
@@ -518,6 +522,10 @@ void StateGameBase::Gameplay_OnSphereStart() {
     if (Gameplay* g = gameplay()) {
         g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
     }
+    StartRunOnPush();
+}
+
+void StateGameBase::StartRunOnPush() {
     if (gameState == GameState::runSuspended) {
         gameState = GameState::runInProgress;
         if (economy() != nullptr) {
@@ -607,24 +615,30 @@ void StateGameBase::SetVisibleLives(bool state) {
     }
 }
 
-void StateGameBase::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
-    Level* level = RunLevel();
-    UI* u = ui();
-    if (!NoNetManager::spawnpointsActive()) {
-        if (u != nullptr && u->inGameWarningLabel != nullptr) {
-            u->inGameWarningLabel->SetLabel("NO INTERNET\nCONNECTION", {1, 0, 0, 1});
-            u->inGameWarningLabel->Show(false);
-        }
-        return;
-    }
+bool StateGameBase::TakeSpawnpoint(Level* level, engine::Collider* collider) {
     if (level == nullptr || !level->HaveSpawnpoint(collider)) {
-        return;
+        return false;
     }
     level->SetSpawnpointActivated(collider, true);
     if (SoundController* sound = soundController()) {
         sound->OnSpawnPoint();
     }
     currentSpawnpointNumber = level->GetSpawnpointNumber(collider);
+    return true;
+}
+
+void StateGameBase::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
+    Level* level = RunLevel();
+    if (!NoNetManager::spawnpointsActive()) {
+        if (UI* u = ui(); u != nullptr && u->inGameWarningLabel != nullptr) {
+            u->inGameWarningLabel->SetLabel("NO INTERNET\nCONNECTION", {1, 0, 0, 1});
+            u->inGameWarningLabel->Show(false);
+        }
+        return;
+    }
+    if (!TakeSpawnpoint(level, collider)) {
+        return;
+    }
     if (Gameplay* g = gameplay(); g != nullptr && gameType == GameType::play) {
         g->spawnPoint = ToWorld(level->GetSpawnpoint(collider));
     }

@@ -166,9 +166,10 @@ public:
     void RestartRun(bool restartSession);
     /// Asks the economy to start the run timer with the run level's collectables; StartRunContinue when it has.
     void StartRun();
-    virtual void StartRunContinue();
-    /// The ball moved: camera to play, a suspended run goes on, the first push starts the run.
-    virtual void Gameplay_OnSphereStart();
+    /// The run timer has started: play is on, unless the run was restarted or left meanwhile.
+    void StartRunContinue();
+    /// The ball moved: camera to play, then StartRunOnPush.
+    void Gameplay_OnSphereStart();
     /// A fall: ignored (the ball stopped) unless the run is live, else the mode's OnFall.
     void Gameplay_OnSphereDeath();
     /// A checkpoint: guarded by the no-internet lock; moves the respawn point.
@@ -279,6 +280,10 @@ protected:
     virtual void OnFall() = 0;
     /// The start event of a run entered from the menu or a finish.
     virtual void LogStart() {}
+    /// Whether the run timer's report still starts play (and nothing is pending any more).
+    virtual bool RunTimerStartCounts();
+    /// After a push: a suspended run goes on and the first push asks for the run timer.
+    virtual void StartRunOnPush();
     /// The run timer has started.
     virtual void OnRunStarted() {}
     /// Reset of the run level before the ball stands on its start.
@@ -304,6 +309,8 @@ protected:
     /// Exit's own clean-up of a mode, after the handlers are off and before the run's HUD is hidden.
     virtual void OnExit() {}
 
+    /// Marks a checkpoint of level taken (activated, its sound, its number); false when it is none of level's.
+    bool TakeSpawnpoint(Level* level, engine::Collider* collider);
     /// Enter's common start: play status, the bookkeeping cleared, the ball view handed to play with the strongest
     /// ball values, and the camera on the ball in cameraMode.
     void BeginRun(int cameraMode);

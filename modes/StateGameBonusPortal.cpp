@@ -332,14 +332,9 @@ void StateGameBonusPortal::Start() {
 void StateGameBonusPortal::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
     CompositeLevel* level = currentLevel.Get();
     // Only the checkpoints the composite added at its joins count; the segments' own spawnpoints are ignored.
-    if (level == nullptr || !level->HaveSpawnpoint(collider)) {
+    if (!TakeSpawnpoint(level, collider)) {
         return;
     }
-    level->SetSpawnpointActivated(collider, true);
-    if (SoundController* sound = soundController()) {
-        sound->OnSpawnPoint();
-    }
-    currentSpawnpointNumber = level->GetSpawnpointNumber(collider);
     engine::Log::Info("Gameplay_OnSpawnpointReached currentSpawnpointNumber: ", currentSpawnpointNumber);
     Notify("CHECKPOINT", WHITE);
     if (Gameplay* g = gameplay(); g != nullptr && gameType == GameType::play) {

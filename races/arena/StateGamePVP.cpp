@@ -399,25 +399,12 @@ void StateGamePVP::KickOff() {
     StartRun();
 }
 
-void StateGamePVP::StartRunContinue() {
-    if (leaving || gameState == GameState::runFinished || gameState == GameState::preparing) {
-        return; // the match ended or was left before the run timer reported
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    gameState = GameState::runInProgress;
-    engine::Log::Info("Run started on level ", economy() != nullptr ? economy()->GetSessionLevelID() : -1);
+bool StateGamePVP::RunTimerStartCounts() {
+    // Kick-offs ask again; only a match that ended or was left meanwhile ignores the report.
+    return !leaving && gameState != GameState::runFinished && gameState != GameState::preparing;
 }
 
-void StateGamePVP::Gameplay_OnSphereStart() {
-    sphereStarted = true;
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    if (Gameplay* g = gameplay()) {
-        g->SetCameraMode(CameraMode(CameraOperator::Mode::game));
-    }
+void StateGamePVP::StartRunOnPush() {
     if (gameState != GameState::runInProgress) {
         StartRun();
     }

@@ -101,10 +101,6 @@ public:
     void StopCountdown();
     void PlayCountdown();
     void KickOff();
-    /// The run timer reports: play is on unless the match ended or was left meanwhile.
-    void StartRunContinue() override;
-    /// The ball moved: camera to play, and the run timer asked again until it runs.
-    void Gameplay_OnSphereStart() override;
     /// Pause only during a countdown or a kick-off.
     void GameUI_OnPause() override;
     void ScreenNoInternet_Continue();
@@ -125,6 +121,9 @@ protected:
     Level* RunLevel() const override { return currentLevel; }
     /// A fall of the player's ball puts it back on its spawn; play goes on.
     void OnFall() override;
+    bool RunTimerStartCounts() override;
+    /// The run timer is asked again at every push until it runs.
+    void StartRunOnPush() override;
     void OnRewardedResult(const Dromel::AdViewInfo& adViewInfo) override;
     void OnListeners(bool active) override;
     void OnQuit() override;
