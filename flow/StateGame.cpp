@@ -60,8 +60,6 @@ using Dromel::AdPlacement;
 using engine::Color;
 
 namespace {
-const Color WHITE{1, 1, 1, 1};
-const Color BONUS_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
 void SetLayerRecursively(engine::GameObject* object, int layer) {
     object->SetLayer(layer);
@@ -154,14 +152,7 @@ void StateGame::Enter() {
             u->buttonGameSpheres->Show(false);
         }
     }
-    if (g != nullptr) {
-        if (auto* c = g->cameraVexasphereUITransition.Get()) {
-            c->SetEnabled(false);
-        }
-        if (auto* c = g->cameraVexasphereUIFinal.Get()) {
-            c->SetEnabled(true);
-        }
-    }
+    EnableUIBallCameras(false, true);
     if (LevelManager* m = levelManager(); m != nullptr && m->previousGate() != nullptr) {
         m->previousGate()->SetOpenBarrier(0.0f);
     }
@@ -180,17 +171,17 @@ void StateGame::Enter() {
         u->levelProgressDisplay->ResetProgress();
         if (EconomySettings::IsBonusLevel(id)) {
             const std::string text = Localised(&Localization::txtBonusLevel, "BONUS LEVEL");
-            u->levelProgressDisplay->SetLabel(text, BONUS_YELLOW);
+            u->levelProgressDisplay->SetLabel(text, LABEL_YELLOW);
             if (u->inGameNotificationLabel != nullptr) {
-                u->inGameNotificationLabel->SetLabel(text, BONUS_YELLOW);
+                u->inGameNotificationLabel->SetLabel(text, LABEL_YELLOW);
             }
         } else {
             const std::string text = Localization::instance() != nullptr
                                          ? Localization::instance()->txtLevel + " " + std::to_string(id)
                                          : "LEVEL " + std::to_string(id);
-            u->levelProgressDisplay->SetLabel(text, WHITE);
+            u->levelProgressDisplay->SetLabel(text, LABEL_WHITE);
             if (u->inGameNotificationLabel != nullptr) {
-                u->inGameNotificationLabel->SetLabel(Localised(&Localization::txtGo, "GO!"), WHITE);
+                u->inGameNotificationLabel->SetLabel(Localised(&Localization::txtGo, "GO!"), LABEL_WHITE);
             }
         }
         showingProgress = true;
@@ -366,7 +357,7 @@ void StateGame::OnSpawnpointTaken(int n) {
             if (hasTicket && ticket->second->view) {
                 TicketView::ReleaseTicketView(ticket->second->view.Get());
             }
-            Notify(Localised(&Localization::txt1Ball, "1 BALL"), WHITE);
+            Notify(Localised(&Localization::txt1Ball, "1 BALL"), LABEL_WHITE);
         } else {
             if (hasSphere && spheres != nullptr && sphere->second != nullptr && sphere->second->view) {
                 spheres->ReleaseSphereView(sphere->second->view.Get());
@@ -383,7 +374,7 @@ void StateGame::OnSpawnpointTaken(int n) {
                 if (u != nullptr && u->ingameTickets != nullptr) {
                     u->ingameTickets->SetValueAnimated(e.GetTickets(), EconomySettings::GetMaxTickets(), 0.15f);
                 }
-                Notify("1 TICKET", WHITE);
+                Notify("1 TICKET", LABEL_WHITE);
             }
         }
         spawnpointSpheres.erase(n);

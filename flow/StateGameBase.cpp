@@ -47,6 +47,7 @@
 #include "ui/LevelProgressDisplay.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
+#include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 
@@ -55,8 +56,6 @@
 namespace Vexa {
 
 namespace {
-const engine::Color WHITE{1, 1, 1, 1};
-
 float Now() {
     return Dromel::SessionManager::TotalPlayTime();
 }
@@ -223,6 +222,28 @@ void StateGameBase::BeginRun(int cameraMode) {
     }
 }
 
+void StateGameBase::EnableUIBallCameras(bool transition, bool final) {
+    Gameplay* g = gameplay();
+    if (g == nullptr) {
+        return;
+    }
+    if (engine::Camera* c = g->cameraVexasphereUITransition.Get()) {
+        c->SetEnabled(transition);
+    }
+    if (engine::Camera* c = g->cameraVexasphereUIFinal.Get()) {
+        c->SetEnabled(final);
+    }
+}
+
+void StateGameBase::ShowModeHud() {
+    if (UI* u = ui()) {
+        HideItems(false, {u->displayCoins, u->displayKeys, u->buttonGameSpheres});
+        u->SetActiveDisplayRVTickets(false, -1, false);
+        ShowItem(u->buttonGamePause);
+    }
+    EnableUIBallCameras(false, false);
+}
+
 void StateGameBase::Exit() {
     SetActiveListeners(false);
     if (economy() != nullptr) {
@@ -242,13 +263,7 @@ void StateGameBase::Exit() {
             HideItems(false, {u->buttonGameExit});
         }
     }
-    if (Gameplay* g = gameplay()) {
-        for (engine::Camera* c : {g->cameraVexasphereUITransition.Get(), g->cameraVexasphereUIFinal.Get()}) {
-            if (c != nullptr) {
-                c->SetEnabled(false);
-            }
-        }
-    }
+    EnableUIBallCameras(false, false);
     BaseState::Exit();
 }
 
@@ -649,7 +664,7 @@ void StateGameBase::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
 }
 
 void StateGameBase::OnSpawnpointTaken(int) {
-    Notify(Localised(&Localization::txtCheckpoint, "CHECKPOINT"), WHITE);
+    Notify(Localised(&Localization::txtCheckpoint, "CHECKPOINT"), LABEL_WHITE);
 }
 
 void StateGameBase::Gameplay_OnKeyReached(engine::Collider* collider) {
@@ -661,7 +676,7 @@ void StateGameBase::Gameplay_OnKeyReached(engine::Collider* collider) {
     if (SoundController* sound = soundController()) {
         sound->OnKey();
     }
-    Notify(Localised(&Localization::txtKeyFound, "KEY FOUND!"), WHITE);
+    Notify(Localised(&Localization::txtKeyFound, "KEY FOUND!"), LABEL_WHITE);
     ++runCollectedKeys;
     if (policy.resumable && collider != nullptr) {
         shared.resumeCollectedKeys.push_back(collider->GetTransform()->GetSiblingIndex());
@@ -694,7 +709,7 @@ void StateGameBase::Gameplay_OnCollectableReached(engine::Collider* collider) {
     if (showingCoins && u != nullptr && u->levelCoinsDisplay != nullptr) {
         u->levelCoinsDisplay->SetValueAnimated(runCollectedCoins * COIN_VALUE, 0.0f);
     }
-    Notify("+" + std::to_string(COIN_VALUE), WHITE);
+    Notify("+" + std::to_string(COIN_VALUE), LABEL_WHITE);
     Haptic();
     if (engine::GameObject* particle = ResourceHandler::LoadParticlePickup()) {
         if (camera != nullptr && camera->theCamera) {
@@ -885,7 +900,7 @@ void StateGameBase::OnRouletteEnter(RoulleteCollider* roulette) {
             const engine::Vector3 p = camera->theCamera->WorldToScreenPoint(roulette->snapPoint->GetPosition());
             screen = {p.x, p.y};
         }
-        u->levelCoinsDisplay->ShowMultiplier(roulette->value, WHITE, screen);
+        u->levelCoinsDisplay->ShowMultiplier(roulette->value, LABEL_WHITE, screen);
         u->levelCoinsDisplay->SetValueAnimated(runCollectedCoins * COIN_VALUE, 0.5f);
     }
     FinishRun(false);

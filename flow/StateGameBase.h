@@ -85,6 +85,10 @@ public:
     static constexpr int FINISH_SPAWNPOINT = 100;
     /// Coins shown on the counter per coin taken.
     static constexpr int COIN_VALUE = 10;
+    /// Colour of the run's ordinary labels.
+    static constexpr engine::Color LABEL_WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+    /// Colour of the start and bonus labels (the interface's yellow, 255/235/4).
+    static constexpr engine::Color LABEL_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
     StateGameBase(StateMachine& stateMachine, SharedData& shared) : BaseState(stateMachine, shared) {}
 
@@ -311,6 +315,11 @@ protected:
 
     /// Marks a checkpoint of level taken (activated, its sound, its number); false when it is none of level's.
     bool TakeSpawnpoint(Level* level, engine::Collider* collider);
+    /// A side mode's HUD at entry: the menu's displays and the respawn button hidden, the pause button shown and
+    /// the interface's ball cameras off.
+    void ShowModeHud();
+    /// Switches the two cameras that draw balls into the interface (the transition and the final one).
+    void EnableUIBallCameras(bool transition, bool final);
     /// Enter's common start: play status, the bookkeeping cleared, the ball view handed to play with the strongest
     /// ball values, and the camera on the ball in cameraMode.
     void BeginRun(int cameraMode);

@@ -56,11 +56,6 @@ namespace Vexa {
 using Action = GameAnalyticsController::BonusPortalLevelAction;
 using engine::Vector3;
 
-namespace {
-const engine::Color WHITE{1, 1, 1, 1};
-const engine::Color START_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-} // namespace
-
 StateGameBonusPortal::StateGameBonusPortal(StateMachine& stateMachine, SharedData& shared)
     : StateGameBase(stateMachine, shared) {}
 
@@ -120,24 +115,12 @@ void StateGameBonusPortal::Enter() {
     waitingForRevive = false;
     showingCoins = true;
     segmentNumbers.clear();
-    Gameplay* g = gameplay();
     Economy* e = economy();
     if (currentVexaTarget != nullptr) {
         currentVexaTarget->inRace = true;
         currentVexaTarget->inRaceView = currentSphereView();
     }
-    if (UI* u = ui()) {
-        HideItems(false, {u->displayCoins, u->displayKeys, u->buttonGameSpheres});
-        u->SetActiveDisplayRVTickets(false, -1, false);
-        ShowItem(u->buttonGamePause);
-    }
-    if (g != nullptr) {
-        for (engine::Camera* c : {g->cameraVexasphereUITransition.Get(), g->cameraVexasphereUIFinal.Get()}) {
-            if (c != nullptr) {
-                c->SetEnabled(false);
-            }
-        }
-    }
+    ShowModeHud();
 
     // The counter before this entry picks everything; raising it (with the career level as its source) keeps that
     // level's portal hidden when the run comes back to it.
@@ -284,13 +267,12 @@ void StateGameBonusPortal::CurrentLevel_OnLoaded() {
         g->PushSphereForward(START_PUSH);
     }
     UI* u = ui();
-    showingCoins = true;
     if (u != nullptr && u->levelCoinsDisplay != nullptr) {
         ShowItem(u->levelCoinsDisplay);
         u->levelCoinsDisplay->HideMultiplier();
         u->levelCoinsDisplay->SetValue(0);
     }
-    Notify(Localised(&Localization::txtGo, "GO!"), START_YELLOW);
+    Notify(Localised(&Localization::txtGo, "GO!"), LABEL_YELLOW);
     startSpawnPoint = level->GetStartSpawnPoint(engine::Space::World);
     SetActiveListeners(true);
     if (u != nullptr) {
@@ -336,7 +318,7 @@ void StateGameBonusPortal::Gameplay_OnSpawnpointReached(engine::Collider* collid
         return;
     }
     engine::Log::Info("Gameplay_OnSpawnpointReached currentSpawnpointNumber: ", currentSpawnpointNumber);
-    Notify("CHECKPOINT", WHITE);
+    Notify("CHECKPOINT", LABEL_WHITE);
     if (Gameplay* g = gameplay(); g != nullptr && gameType == GameType::play) {
         g->spawnPoint = level->RootPose().TransformOrientedPoint(level->GetSpawnpoint(collider));
         currentSpawnpointDeaths = 0;

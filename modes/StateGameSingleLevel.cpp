@@ -28,11 +28,6 @@
 
 namespace Vexa {
 
-namespace {
-const engine::Color WHITE{1, 1, 1, 1};
-const engine::Color START_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-} // namespace
-
 StateGameSingleLevel::StateGameSingleLevel(StateMachine& stateMachine, SharedData& shared)
     : StateGameBase(stateMachine, shared) {}
 
@@ -68,19 +63,7 @@ void StateGameSingleLevel::LogChallengeStart() {
 void StateGameSingleLevel::Enter() {
     StateGameBase::Enter();
     BeginRun(static_cast<int>(CameraOperator::Mode::gameStart));
-    Gameplay* g = gameplay();
-    if (UI* u = ui()) {
-        HideItems(false, {u->displayCoins, u->displayKeys, u->buttonGameSpheres});
-        u->SetActiveDisplayRVTickets(false, -1, false);
-        ShowItem(u->buttonGamePause);
-    }
-    if (g != nullptr) {
-        for (engine::Camera* c : {g->cameraVexasphereUITransition.Get(), g->cameraVexasphereUIFinal.Get()}) {
-            if (c != nullptr) {
-                c->SetEnabled(false);
-            }
-        }
-    }
+    ShowModeHud();
     if (LevelManager* m = levelManager()) {
         m->UnloadAllLevels();
     }
@@ -191,7 +174,7 @@ void StateGameSingleLevel::CurrentLevel_OnLoaded() {
         if (showingProgress && u->levelProgressDisplay != nullptr) {
             ShowItem(u->levelProgressDisplay);
             u->levelProgressDisplay->ResetProgress();
-            u->levelProgressDisplay->SetLabel("", WHITE);
+            u->levelProgressDisplay->SetLabel("", LABEL_WHITE);
         }
         if (showingProgress) {
             ShowItem(u->buttonGameExit);
@@ -204,7 +187,7 @@ void StateGameSingleLevel::CurrentLevel_OnLoaded() {
             u->levelCoinsDisplay->SetValue(0);
         }
     }
-    Notify(StartLabel(), START_YELLOW);
+    Notify(StartLabel(), LABEL_YELLOW);
     SphereSoundController::pitchScale = RollingPitch();
     startSpawnPoint = ToWorld(level->GetStartSpawnPoint(engine::Space::Self));
     if (SoundController* sound = soundController()) {
