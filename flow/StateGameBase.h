@@ -163,7 +163,9 @@ public:
     OrientedPoint ToWorld(const OrientedPoint& levelPoint) const;
     /// The live finish flow of this run, or null.
     MediatorGameFinish* FinishMediator() const { return finishMediator.get(); }
+    /// Puts the run back to its start: counters, spawnpoint balls, the economy's run, the level, the ball, the HUD.
     virtual void Reset();
+    /// Hands the ball over for a run; a run entered from the menu or a finish logs its start.
     virtual void Start();
     /// Starts the run again from the level's start; with restartSession in a fresh economy session (Quit when the
     /// economy refuses one).
@@ -178,32 +180,48 @@ public:
     void Gameplay_OnSphereDeath();
     /// A checkpoint: guarded by the no-internet lock; moves the respawn point.
     virtual void Gameplay_OnSpawnpointReached(engine::Collider* collider);
+    /// A key of the run level taken, where the mode counts keys.
     void Gameplay_OnKeyReached(engine::Collider* collider);
+    /// A collectable taken: its sound; a coin counts, shows on the counter and flies off as a pickup particle.
     void Gameplay_OnCollectableReached(engine::Collider* collider);
+    /// A collision during the run: a roulette ends it where the mode has them, anything else is felt.
     void Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody);
+    /// A push object blew up.
     void Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius);
+    /// A collision sound emitter of the run level joins the sound controller.
     void Level_OnSoundEmitterCreated(SoundEmitter* emitter);
+    /// The run's own finish gate ends a run in progress; any other gate just brakes the ball.
     void FinishGate_OnGateEnter(FinishGate* gate);
+    /// Leaving a gate during the run closes its barrier behind the ball.
     void FinishGate_OnGateExit(FinishGate* gate);
     void FinishGate_OnGateCross(FinishGate*) {}
     /// A roulette stops the ball on its snap point, slows time to a halt and multiplies the run's coins.
     void OnRouletteEnter(RoulleteCollider* roulleteCollider);
     /// Hides the skip button and its help unless the mode offers a skip; true when the help showed.
     virtual bool RefreshSkipForwardButton(bool instant);
+    /// The skip button (only a mode that offers a skip acts on it).
     virtual void OnSkipForward() {}
+    /// The pause button: the run's HUD hidden, the pause screen with the sound switches, play paused.
     virtual void GameUI_OnPause();
     /// The respawn button: a fall on demand, once the ball has moved.
     void GameUI_OnRespawn();
+    /// The exit button: time runs again and the mode is left.
     void GameUI_OnExit();
+    /// The pause screen's resume: the pause button back, the screen hidden, play resumed.
     void ScreenPause_OnResume();
+    /// A rewarded-ad result: a closing ad restores the play status, then the mode's OnRewardedResult.
     void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
+    /// The no-internet lock: play paused behind the pause screen at once.
     void NoNetManager_OnScreenLocked();
     void NoNetManager_OnScreenUnlocked() {}
+    /// Gives the spawnpoint balls back to the pool.
     virtual void ClearSpawnpointSpheres();
     /// A ball of the player's model on every spawnpoint of the run level.
     virtual void ResetSpawnpointSpheres();
+    /// Shows or hides the balls in the life slots.
     void SetVisibleLives(bool state);
 
+    /// Skips the player has ever used (the first one is free).
     static int GetUserSkipsCount();
     static void IncreaseUserSkipsCount();
 
@@ -221,6 +239,7 @@ public:
     static Gameplay* FindGameplay();
     /// The career window behind the shared context's level manager, or the scene's, or null.
     static LevelManager* FindLevelManager(const SharedData& shared);
+    /// The shared context's interface, ball view pool and the scene's sound controller, or null.
     static UI* FindUI(const SharedData& shared);
     static SphereManager* FindSphereManager(const SharedData& shared);
     static SoundController* FindSoundController();
@@ -267,6 +286,7 @@ protected:
     };
 
     // --- What each mode decides ---
+    /// The mode's policy (read whenever it matters, so a mode may answer from its own state).
     virtual RunPolicy Policy() const = 0;
     /// The level the run is played on, or null.
     virtual Level* RunLevel() const = 0;
