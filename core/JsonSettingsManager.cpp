@@ -2,6 +2,7 @@
 
 #include "core/FileHandler.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Paths.h"
 
 #include <filesystem>
 #include <fstream>
@@ -11,15 +12,22 @@ namespace Vexa {
 
 namespace {
 
-std::string& Root() {
-    static std::string root = VEXA_ASSETS_DIR;
+/// The folder tests set; empty: the game's resources folder.
+std::string& RootOverride() {
+    static std::string root;
     return root;
+}
+
+const std::string& Root() {
+    static std::string resolved;
+    resolved = RootOverride().empty() ? engine::Paths::AssetsPath() : RootOverride();
+    return resolved;
 }
 
 } // namespace
 
 void JsonSettingsManager::SetResourceRoot(const std::string& root) {
-    Root() = root;
+    RootOverride() = root;
 }
 
 const std::string& JsonSettingsManager::ResourceRoot() {
