@@ -12,6 +12,7 @@
 #include "obstacles/ObstacleTypes.h"
 #include "races/arena/ArenaPrefabs.h"
 #include "races/backend/Backend.h"
+#include "races/ml/MLAgentPrefabs.h"
 #include "ui/UI.h"
 
 namespace Vexa {
@@ -32,6 +33,7 @@ void RegisterAllTypes() {
         Backend::RegisterTemplate();
         ArenaPrefabs::Register();
         RegisterGameStates(); // the top-level states, one per id
+        MLAgentPrefabs::Register();
         return true;
     }();
     (void)registered;

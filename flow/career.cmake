@@ -3,8 +3,7 @@ target_sources(vexa_flow PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/GameCommon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameModesManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayableModes.cpp
-)
-target_sources(vexa_flow PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/FinishRewards.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MediatorGameFinish.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateGame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateGameBase.cpp

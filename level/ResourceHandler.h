@@ -55,8 +55,8 @@ public:
     static bool IsPlainName(std::string_view name);
 
     // --- Loaders ---
-    /// The developer play-test screens and controllers, the head-to-head level and ball and the learning agents'
-    /// environment: this game has none of them, so each logs once per call and returns null.
+    /// The developer play-test screens and controllers and the head-to-head level and ball: this game has none of
+    /// them, so each logs once per call and returns null.
     static engine::GameObject* LoadPlaytestUI();
     static engine::GameObject* LoadDebugRacesUI();
     static engine::GameObject* LoadDebugController();
@@ -64,6 +64,8 @@ public:
     static engine::GameObject* LoadDebugRespawner();
     static Level* LoadPVPLevel();
     static engine::GameObject* LoadPVPTheBall();
+    /// A copy of "Prefabs/MLAgents/MLVXEnvironmentModel" named "MLVXEnvironmentModel" (its root carries the
+    /// environment); null with "MLVXEnvironmentModel NOT FOUND in Resources/   !!!!" when no template is registered.
     static engine::GameObject* LoadMLVXEnvironmentModel();
     /// "LevelPrefabs/<name>/<name>" copied into the scene; its Level, or null (logged).
     static Level* LoadLevel(int levelID, int levelVersion, std::string_view levelPrefix);
