@@ -13,6 +13,9 @@
 #ifndef VEXA_ASSETS_DIR
 #error "VEXA_ASSETS_DIR must name the built-in resources folder"
 #endif
+#ifndef VEXA_BUILT_ASSETS_DIR
+#error "VEXA_BUILT_ASSETS_DIR must name the folder of the resources the build makes"
+#endif
 
 namespace engine {
 
@@ -101,6 +104,12 @@ void Paths::SetAssetsPath(const std::string& path) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.assetsOverride = path.empty() ? std::string() : Absolute(path);
+}
+
+std::string Paths::BuiltAssetsPath() {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.assetsOverride.empty() ? Absolute(VEXA_BUILT_ASSETS_DIR) : std::string();
 }
 
 std::string Paths::StreamingAssetsPath() {

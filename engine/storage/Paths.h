@@ -21,6 +21,10 @@ public:
     /// Overrides the resources folder; an empty path restores the compiled-in one.
     static void SetAssetsPath(const std::string& path);
 
+    /// The folder of resources the build makes (generated level templates), read after AssetsPath(): the one
+    /// compiled into the build, or empty while AssetsPath() is overridden (the override then stands alone).
+    static std::string BuiltAssetsPath();
+
     /// The streaming-assets folder (bundles read at run time): the override, else AssetsPath()/StreamingAssets.
     static std::string StreamingAssetsPath();
     /// Overrides the streaming-assets folder; an empty path makes it follow AssetsPath() again.

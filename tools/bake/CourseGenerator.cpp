@@ -1,0 +1,503 @@
+#include "tools/bake/CourseGenerator.h"
+
+#include "tools/bake/LevelDesigner.h"
+
+#include "core/EconomySettings.h"
+#include "geometry/LevelController.h"
+#include "geometry/LevelItem.h"
+#include "level/ResourceHandler.h"
+
+#include "engine/scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <deque>
+#include <memory>
+
+namespace Vexa {
+
+namespace {
+
+using Ground = LevelDesigner::Ground;
+
+// Numbers of theme templates the levels can name ("LevelTheme_01" .. "LevelTheme_06").
+constexpr int THEME_COUNT = 6;
+// Career levels per world of the economy's world order: 84 levels over its ten worlds.
+constexpr int LEVELS_PER_WORLD = 9;
+// Hand-made career levels end here; the generated ones start their curve after it.
+constexpr int LAST_HAND_MADE_LEVEL = 12;
+
+// SplitMix64: a small generator whose sequence is fixed by the seed on every platform (the standard library's
+// distributions are not), so that a recipe gives the same level everywhere.
+class Dice {
+public:
+    explicit Dice(std::uint64_t seed) : state(seed * 0x9E3779B97F4A7C15ull + 0x632BE59BD9B4E019ull) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    /// Uniform in [0, 1).
+    float Unit() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
+    /// Uniform in [low, high), rounded to a step so that the sources hold tidy numbers.
+    float Range(float low, float high, float step = 0.5f) {
+        return std::round((low + (high - low) * Unit()) / step) * step;
+    }
+    int Int(int low, int high) { return low + static_cast<int>(Next() % static_cast<std::uint64_t>(high - low + 1)); }
+    bool Chance(float p) { return Unit() < p; }
+    float Sign() { return Chance(0.5f) ? 1.0f : -1.0f; }
+
+private:
+    std::uint64_t state;
+};
+
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
+}
+
+enum class Beat { Rest, Bend, Descent, Climb, Narrowing, Drop, Pipe, Slippery, Fading, SetPiece };
+
+bool IsHard(Beat beat) {
+    return beat == Beat::Drop || beat == Beat::Slippery || beat == Beat::Fading || beat == Beat::SetPiece;
+}
+
+// Lays one course: the track beat by beat, then the obstacles on the pieces the set pieces laid.
+class CourseBuilder {
+public:
+    CourseBuilder(const CourseRecipe& recipe, LevelDesigner& designer)
+        : recipe(recipe), d(designer), dice(recipe.seed), difficulty(std::clamp(recipe.difficulty, 0.0f, 1.0f)),
+          baseWidth(recipe.bonus ? 7.0f : Lerp(6.0f, 4.0f, difficulty)), kinds(ObstacleKindsAt(difficulty)) {}
+
+    void Build() {
+        if (auto* controller = d.Root().GetComponent<LevelController>()) {
+            controller->levelTheme = recipe.theme;
+            if (recipe.bananas) {
+                controller->collectableGroupsTypes.resize(LevelController::GROUP_COUNT, CollectableTypes::coin);
+                controller->collectableGroupsTypes[1] = CollectableTypes::banana;
+            }
+        }
+        if (recipe.bonus) {
+            d.appearance = recipe.theme % 2 == 0 ? TerrainAppearance::BonusNew : TerrainAppearance::Bonus;
+        }
+        travelled = FIRST_LENGTH;
+        PlanKeys();
+        Beat previous = Beat::Rest;
+        Beat beforePrevious = Beat::Rest;
+        int beats = 0;
+        while (travelled < recipe.length) {
+            const Beat beat = beats == 0 ? Beat::Rest : Choose(previous, beforePrevious);
+            Lay(beat);
+            beforePrevious = previous;
+            previous = beat;
+            ++beats;
+            if (IsHard(beat)) {
+                // A rest after every hard beat.
+                Lay(Beat::Rest);
+                beforePrevious = previous;
+                previous = Beat::Rest;
+            }
+        }
+        if (recipe.bananas) {
+            LayBananas();
+        }
+        if (recipe.bonusPortal) {
+            d.Straight(12.0f);
+            d.BonusPortal(0.5f);
+        }
+        if (d.width < baseWidth) {
+            d.Narrow(baseWidth);
+        }
+        d.Straight(14.0f);
+        Coins(4, 0.2f, 0.6f);
+        PlaceRemainingKeys();
+        d.Finish();
+        PlaceObstacles(d, placements);
+    }
+
+    static constexpr float FIRST_LENGTH = 12.0f;
+
+private:
+    // The beat after the two before: hard beats grow likelier with the difficulty and through the course (the
+    // hardest in its last third); never the same beat three times running, never two hard beats in a row.
+    Beat Choose(Beat previous, Beat beforePrevious) {
+        const float progress = travelled / recipe.length;
+        const float hard = recipe.bonus ? 0.1f : Lerp(0.35f, 0.6f, difficulty) * (progress > 0.66f ? 1.3f : 1.0f);
+        for (int attempt = 0; attempt < 16; ++attempt) {
+            Beat beat;
+            if (!IsHard(previous) && dice.Chance(hard)) {
+                const float r = dice.Unit();
+                if (recipe.bonus) {
+                    beat = Beat::SetPiece;
+                } else if (r < 0.55f) {
+                    beat = Beat::SetPiece;
+                } else if (r < 0.7f && difficulty > 0.15f) {
+                    beat = Beat::Drop;
+                } else if (r < 0.85f) {
+                    beat = Beat::Slippery;
+                } else {
+                    beat = Beat::Fading;
+                }
+            } else {
+                static constexpr Beat CALM[] = {Beat::Rest,      Beat::Bend, Beat::Bend, Beat::Descent,
+                                                Beat::Narrowing, Beat::Pipe, Beat::Climb};
+                beat = CALM[dice.Int(0, static_cast<int>(std::size(CALM)) - 1)];
+                if (recipe.bonus && (beat == Beat::Narrowing || beat == Beat::Climb)) {
+                    beat = Beat::Bend;
+                }
+            }
+            if (!(beat == previous && beat == beforePrevious)) {
+                return beat;
+            }
+        }
+        return Beat::Rest;
+    }
+
+    // Coins on the safe line early in the career; later they lean towards the edges (risk for reward).
+    void Coins(int count, float from, float to) {
+        if (recipe.bonus) {
+            d.Coins(count + 2, from, to, 0.3f);
+            d.Coins(count + 2, from, to, 0.7f);
+            d.Coins(count, from, to, 0.5f);
+            return;
+        }
+        const float lean = difficulty > 0.4f && dice.Chance(0.5f) ? dice.Sign() * Lerp(0.0f, 0.25f, difficulty) : 0.0f;
+        d.Coins(count, from, to, std::round((0.5f + lean) * 20.0f) / 20.0f);
+    }
+
+    void Spawnpoint(float along) { d.Spawnpoint(along); }
+
+    void Lay(Beat beat) {
+        switch (beat) {
+        case Beat::Rest: {
+            if (d.width < baseWidth - 0.5f && dice.Chance(0.5f)) {
+                d.Narrow(baseWidth);
+            }
+            const float length = dice.Range(10.0f, 14.0f);
+            d.Straight(length);
+            Coins(4, 0.2f, 0.8f);
+            Advance(length);
+            MaybeKey();
+            return;
+        }
+        case Beat::Bend: {
+            const float angle = dice.Range(Lerp(40.0f, 60.0f, difficulty), Lerp(70.0f, 90.0f, difficulty), 5.0f);
+            const float radius = dice.Range(Lerp(14.0f, 11.0f, difficulty), Lerp(16.0f, 13.0f, difficulty));
+            // Bends alternate more often than not, so the course does not curl back onto itself.
+            turn = dice.Chance(0.7f) ? -turn : turn;
+            const float rise = dice.Chance(0.3f) ? -1.0f : 0.0f;
+            d.Curve(turn * angle, radius, rise);
+            Coins(3, 0.2f, 0.8f);
+            Advance(radius * angle * 0.01745f);
+            return;
+        }
+        case Beat::Descent: {
+            const float length = dice.Range(14.0f, 18.0f);
+            d.Straight(length, -dice.Range(1.5f, Lerp(2.5f, 4.0f, difficulty)));
+            Coins(4, 0.2f, 0.9f);
+            Spawnpoint(0.95f);
+            Advance(length);
+            return;
+        }
+        case Beat::Climb: {
+            const float length = dice.Range(12.0f, 16.0f);
+            d.Straight(length, 1.0f);
+            Coins(3, 0.3f, 0.8f);
+            Advance(length);
+            return;
+        }
+        case Beat::Narrowing: {
+            const float narrowest = recipe.bonus ? 6.0f : Lerp(4.5f, 3.0f, difficulty);
+            const float width = std::max(narrowest, d.width - dice.Range(0.5f, 1.5f));
+            if (width < d.width) {
+                d.Narrow(width);
+            }
+            const float length = dice.Range(10.0f, 14.0f);
+            d.Straight(length);
+            Coins(3, 0.2f, 0.8f);
+            Advance(length + 2.0f);
+            return;
+        }
+        case Beat::Drop: {
+            d.Straight(8.0f);
+            Spawnpoint(0.6f);
+            d.Gap(dice.Range(1.0f, Lerp(1.0f, 1.4f, difficulty), 0.1f), -1.5f);
+            const float length = dice.Range(12.0f, 16.0f);
+            d.Straight(length);
+            Coins(3, 0.3f, 0.8f);
+            Advance(length + 9.0f);
+            return;
+        }
+        case Beat::Pipe: {
+            const float length = dice.Range(14.0f, 18.0f);
+            d.Pipe(length, -2.0f);
+            Advance(length);
+            return;
+        }
+        case Beat::Slippery:
+        case Beat::Fading: {
+            d.Straight(8.0f);
+            Spawnpoint(0.6f);
+            const float length = dice.Range(10.0f, 14.0f);
+            d.Straight(length, 0.0f, beat == Beat::Slippery ? Ground::Slippery : Ground::Temporary);
+            Coins(3, 0.3f, 0.7f);
+            Advance(length + 8.0f);
+            return;
+        }
+        case Beat::SetPiece:
+            LaySetPiece();
+            return;
+        }
+    }
+
+    // A straight with one or two obstacles of a kind; a kind the course has not placed yet comes alone.
+    void LaySetPiece() {
+        if (!recipe.bonus) {
+            d.Straight(8.0f);
+            Spawnpoint(0.6f);
+            Advance(8.0f);
+        }
+        const float length = dice.Range(14.0f, 18.0f);
+        LevelItem* piece = d.Straight(length);
+        Advance(length);
+        const Obstacle kind = kinds[static_cast<size_t>(dice.Int(0, static_cast<int>(kinds.size()) - 1))];
+        const bool seen = std::find(placed.begin(), placed.end(), kind) != placed.end();
+        placed.push_back(kind);
+        const int count = recipe.bonus || !seen ? 1 : (dice.Chance(Lerp(0.2f, 0.7f, difficulty)) ? 2 : 1);
+        const char* pieceName = Name(piece);
+        for (int i = 0; i < count; ++i) {
+            const float along = count == 1 ? 0.5f : (i == 0 ? 0.3f : 0.75f);
+            placements.push_back(Placement(kind, pieceName, along, i));
+        }
+        if (recipe.bonus) {
+            Coins(4, 0.1f, 0.9f);
+        }
+    }
+
+    ObstaclePlacement Placement(Obstacle kind, const char* piece, float along, int index) {
+        ObstaclePlacement o{.kind = kind, .piece = piece, .along = along};
+        const float side = index % 2 == 0 ? 0.15f : 0.85f;
+        switch (kind) {
+        case Obstacle::SpeedBump:
+            o.length = std::min(4.0f, d.width - 0.5f);
+            break;
+        case Obstacle::Hammer:
+            o.across = d.width < 4.0f ? 0.0f : 0.15f;
+            o.angle = dice.Range(35.0f, Lerp(40.0f, 45.0f, difficulty), 5.0f);
+            o.duration = dice.Range(Lerp(1.6f, 1.2f, difficulty), 1.6f, 0.1f);
+            o.startT = index % 2 == 0 ? 0.0f : 1.0f;
+            break;
+        case Obstacle::PushBox:
+            o.across = index % 2 == 0 ? 0.3f : 0.7f;
+            o.size = 1.0f;
+            break;
+        case Obstacle::SmallBoxes:
+            o.across = 0.2f;
+            o.size = 2.0f;
+            break;
+        case Obstacle::Conveyor:
+            o.length = 6.0f;
+            o.width = std::max(2.5f, d.width - 1.5f);
+            o.speed = dice.Range(2.0f, Lerp(3.0f, 4.0f, difficulty));
+            break;
+        case Obstacle::Roadblock:
+            o.across = side;
+            o.size = std::min(1.6f, d.width * 0.3f);
+            break;
+        case Obstacle::MovingPlatform:
+            o.across = 0.15f;
+            o.size = 2.5f;
+            o.length = 3.0f;
+            o.duration = dice.Range(Lerp(1.6f, 1.3f, difficulty), 1.6f, 0.1f);
+            break;
+        case Obstacle::BalancePlatform:
+            o.length = 8.0f;
+            o.width = std::min(4.0f, d.width - 1.0f);
+            o.angle = 4.0f;
+            break;
+        }
+        return o;
+    }
+
+    // A banana run in collectable group 1 on an open, broad stretch.
+    void LayBananas() {
+        if (d.width < baseWidth) {
+            d.Narrow(baseWidth);
+        }
+        d.Straight(16.0f);
+        for (float across : {0.3f, 0.5f, 0.7f}) {
+            d.Coins(5, 0.1f, 0.9f, across, CollectableGroups::Group1);
+        }
+    }
+
+    // Keys sit where the level's difficulty says: late in the course on harder levels.
+    void PlanKeys() {
+        const float from = Lerp(0.3f, 0.6f, difficulty);
+        for (int i = 0; i < recipe.keys; ++i) {
+            keyAt.push_back(recipe.length *
+                            (from + (0.95f - from) * static_cast<float>(i + 1) / static_cast<float>(recipe.keys + 1)));
+        }
+    }
+    void MaybeKey() {
+        if (!keyAt.empty() && travelled >= keyAt.front()) {
+            d.Key(keysPlaced++, 0.6f, dice.Chance(0.5f) ? 0.3f : 0.7f);
+            keyAt.pop_front();
+        }
+    }
+    void PlaceRemainingKeys() {
+        for (float along = 0.8f; !keyAt.empty(); along -= 0.15f) {
+            d.Key(keysPlaced++, along, 0.35f);
+            keyAt.pop_front();
+        }
+    }
+
+    void Advance(float metres) { travelled += metres; }
+
+    // The piece's name outlives the placements that point at it.
+    const char* Name(LevelItem* piece) {
+        names.push_back(piece->GetGameObject()->GetName());
+        return names.back().c_str();
+    }
+
+    const CourseRecipe& recipe;
+    LevelDesigner& d;
+    Dice dice;
+    float difficulty;
+    float baseWidth;
+    std::vector<Obstacle> kinds;
+    std::vector<Obstacle> placed;
+    std::vector<ObstaclePlacement> placements;
+    std::deque<std::string> names;
+    std::deque<float> keyAt;
+    float travelled = 0.0f;
+    float turn = 1.0f;
+    int keysPlaced = 0; ///< A level's keys carry the difficulties 0, 1 ... once each.
+};
+
+template <class T> bool ReadField(const nlohmann::json& json, const char* key, T& out, std::string& errors) {
+    if (!json.contains(key)) {
+        return true;
+    }
+    try {
+        out = json.at(key).get<T>();
+        return true;
+    } catch (const nlohmann::json::exception&) {
+        errors += std::string("\"") + key + "\" has the wrong type; ";
+        return false;
+    }
+}
+
+} // namespace
+
+std::vector<Obstacle> ObstacleKindsAt(float difficulty) {
+    // The order the career brings the kinds in, and the difficulty each arrives at.
+    static constexpr std::pair<Obstacle, float> ARRIVALS[] = {
+        {Obstacle::SpeedBump, 0.0f},      {Obstacle::Hammer, 0.0f},          {Obstacle::Roadblock, 0.05f},
+        {Obstacle::PushBox, 0.15f},       {Obstacle::Conveyor, 0.25f},       {Obstacle::SmallBoxes, 0.3f},
+        {Obstacle::MovingPlatform, 0.4f}, {Obstacle::BalancePlatform, 0.5f},
+    };
+    std::vector<Obstacle> kinds;
+    for (const auto& [kind, from] : ARRIVALS) {
+        if (difficulty >= from) {
+            kinds.push_back(kind);
+        }
+    }
+    return kinds;
+}
+
+std::optional<CourseRecipe> ReadCourseRecipe(const std::string& text, std::string& errors) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (json.is_discarded() || !json.is_object()) {
+        errors = "not a JSON object";
+        return std::nullopt;
+    }
+    CourseRecipe recipe;
+    errors.clear();
+    bool ok = ReadField(json, "name", recipe.name, errors) && ReadField(json, "seed", recipe.seed, errors) &&
+              ReadField(json, "difficulty", recipe.difficulty, errors) &&
+              ReadField(json, "length", recipe.length, errors) && ReadField(json, "theme", recipe.theme, errors) &&
+              ReadField(json, "keys", recipe.keys, errors) && ReadField(json, "bonus", recipe.bonus, errors) &&
+              ReadField(json, "bonusPortal", recipe.bonusPortal, errors) &&
+              ReadField(json, "bananas", recipe.bananas, errors);
+    if (!ok) {
+        return std::nullopt;
+    }
+    // Bounds: a course the ball can finish and the bake can hold (the longest hand-made level is about 150 m).
+    if (recipe.name.empty() ||
+        recipe.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+        errors = "\"name\" must be a plain level name";
+    } else if (!(recipe.difficulty >= 0.0f && recipe.difficulty <= 1.0f)) {
+        errors = "\"difficulty\" must lie in 0..1";
+    } else if (!(recipe.length >= 20.0f && recipe.length <= 1000.0f)) {
+        errors = "\"length\" must lie in 20..1000 metres";
+    } else if (recipe.theme < 1 || recipe.theme > THEME_COUNT) {
+        errors = "\"theme\" must name one of the themes 1.." + std::to_string(THEME_COUNT);
+    } else if (recipe.keys < 0 || recipe.keys > 5) {
+        errors = "\"keys\" must lie in 0..5";
+    }
+    if (!errors.empty()) {
+        return std::nullopt;
+    }
+    return recipe;
+}
+
+std::string WriteCourseRecipe(const CourseRecipe& recipe) {
+    nlohmann::ordered_json json;
+    json["name"] = recipe.name;
+    json["seed"] = recipe.seed;
+    // Written as the short decimals they were chosen as, not as the nearest float's long expansion.
+    json["difficulty"] = std::round(static_cast<double>(recipe.difficulty) * 1000.0) / 1000.0;
+    json["length"] = std::round(static_cast<double>(recipe.length) * 10.0) / 10.0;
+    json["theme"] = recipe.theme;
+    json["keys"] = recipe.keys;
+    for (const auto& [key, value] :
+         {std::pair{"bonus", recipe.bonus}, {"bonusPortal", recipe.bonusPortal}, {"bananas", recipe.bananas}}) {
+        if (value) {
+            json[key] = true;
+        }
+    }
+    return json.dump() + "\n";
+}
+
+CourseRecipe CareerCourseRecipe(int levelID, bool bonus) {
+    CourseRecipe recipe;
+    // Bonus template n first plays at career level 4n.
+    const int careerLevel = bonus ? levelID * 4 : levelID;
+    recipe.name = ResourceHandler::GetLevelResourceName(levelID, 1, bonus ? "bonus" : "");
+    recipe.seed = static_cast<unsigned>(careerLevel);
+    const int world = EconomySettings::environments[static_cast<size_t>(std::min<int>(
+        (careerLevel - 1) / LEVELS_PER_WORLD, static_cast<int>(EconomySettings::environments.size()) - 1))];
+    recipe.theme = (world - 1) % THEME_COUNT + 1;
+    // The catalogue's three-star times grow from 23 s at level 1 to 72 s at level 83: the difficulty and the
+    // length follow the level number, with a dip right after each bonus level.
+    const float t = static_cast<float>(careerLevel - LAST_HAND_MADE_LEVEL) /
+                    static_cast<float>(EconomySettings::actualLevelsCount - LAST_HAND_MADE_LEVEL);
+    const bool afterBonus = careerLevel % 4 == 1;
+    if (bonus) {
+        recipe.bonus = true;
+        recipe.difficulty = std::round(Lerp(0.0f, 0.3f, t) * 100.0f) / 100.0f;
+        recipe.length = 60.0f;
+        return recipe;
+    }
+    recipe.difficulty =
+        std::round(std::clamp(0.1f + 0.9f * t - (afterBonus ? 0.08f : 0.0f), 0.0f, 1.0f) * 100.0f) / 100.0f;
+    recipe.length = std::round(Lerp(90.0f, 160.0f, t) / 5.0f) * 5.0f;
+    recipe.keys = careerLevel % 4 == 2 ? 2 : 1;
+    recipe.bonusPortal = careerLevel % 6 == 5;
+    recipe.bananas = careerLevel % 9 == 0;
+    return recipe;
+}
+
+LevelDesign GenerateCourse(const CourseRecipe& recipe) {
+    LevelDesign design;
+    design.name = recipe.name;
+    design.firstLength = CourseBuilder::FIRST_LENGTH;
+    design.width = recipe.bonus ? 7.0f : Lerp(6.0f, 4.0f, recipe.difficulty);
+    design.build = [recipe](LevelDesigner& designer) { CourseBuilder(recipe, designer).Build(); };
+    return design;
+}
+
+} // namespace Vexa
