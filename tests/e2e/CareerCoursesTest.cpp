@@ -7,6 +7,8 @@
 
 #include "tests/e2e/MenuDriver.h"
 
+#include "ball/Gameplay.h"
+#include "ball/PhysicalSphere.h"
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
 #include "core/SharedData.h"
@@ -16,9 +18,12 @@
 #include "ui/UI.h"
 #include "ui/screens/menu/ScreenPickGame.h"
 
+#include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <deque>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,15 +44,19 @@ TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
     Play();
     Vexa::Level* course = CurrentLevel();
     ASSERT_NE(course, nullptr);
-    // The spawnpoints the level's difficulty shows; a hidden one cannot be reached.
-    std::vector<const Vexa::Spawnpoint*> shown;
+    // The numbers of the spawnpoints the level's difficulty shows (a hidden one cannot be reached), and those the
+    // run reports reached. Numbers, not the objects: a bonus portal's detour reloads the level.
+    std::set<int> shown;
     for (const Vexa::Spawnpoint* spawnpoint : course->spawnpoints) {
         if (spawnpoint && spawnpoint->GetGameObject()->ActiveInHierarchy()) {
-            shown.push_back(spawnpoint);
+            shown.insert(spawnpoint->spawnpointNumber);
         }
     }
     const size_t spawnpoints = shown.size();
-    std::vector<bool> passed(spawnpoints, false);
+    std::set<int> passed;
+    // Where the ball was a second before each fall, in the level's own space (for the failure message).
+    std::deque<engine::Vector3> trail;
+    std::string fallsAt;
     // The spawnpoint numbers count 1, 2 ... along the course; the finish counts as 100.
     constexpr int FINISH_NUMBER = 100;
     constexpr int FALLS_PER_STRETCH = 3;
@@ -61,9 +70,15 @@ TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
             [&] {
                 if (Game()->currentSpawnpointNumber < FINISH_NUMBER) {
                     reached = std::max(reached, Game()->currentSpawnpointNumber);
-                    // Read while the run lasts: the finish may unload the level behind.
-                    for (size_t i = 0; i < spawnpoints; ++i) {
-                        passed[i] = passed[i] || shown[i]->isActivated;
+                    passed.insert(Game()->currentSpawnpointNumber);
+                    const Vexa::Level* now = CurrentLevel();
+                    const Vexa::Gameplay* ball = Ball();
+                    if (now && ball && ball->physicalSphere && ball->physicalSphere->rigidBody) {
+                        trail.push_back(
+                            now->RootPose().InverseTransformPoint(ball->physicalSphere->rigidBody->GetPosition()));
+                        if (trail.size() > 60) {
+                            trail.pop_front();
+                        }
                     }
                 }
                 return economy.GetDeathCount() > deaths ||
@@ -75,14 +90,20 @@ TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
             ASSERT_GT(economy.GetDeathCount(), deaths) << "the ball never reached the finish gate (last spawnpoint "
                                                        << reached << " of " << spawnpoints << ")";
             deaths = economy.GetDeathCount();
+            if (!trail.empty()) {
+                const engine::Vector3 at = trail.front();
+                fallsAt +=
+                    " (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
+            }
             fallsHere = reached == before ? fallsHere + 1 : 1;
             Seconds(1.5f); // the respawn
         }
     }
     ASSERT_TRUE(finished) << "the ball fell off " << FALLS_PER_STRETCH << " times after spawnpoint " << reached
-                          << " of " << spawnpoints;
-    EXPECT_EQ(std::count(passed.begin(), passed.end(), false), 0)
-        << "the ball reached the finish without passing every spawnpoint";
+                          << " of " << spawnpoints << "; a second before each fall it was at" << fallsAt;
+    for (const int number : shown) {
+        EXPECT_EQ(passed.count(number), 1u) << "the ball reached the finish without passing spawnpoint " << number;
+    }
     if (!ContinueFromTheFinish() && Root().screenPickGame->isVisible) {
         // A side game offered: NO THANKS, and back in the menu with its cards' animation over.
         EXPECT_TRUE(ClickWhenReachable(Root().screenPickGame->buttonContinue, 8.0f));

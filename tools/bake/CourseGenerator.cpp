@@ -119,6 +119,8 @@ public:
     }
 
     static constexpr float FIRST_LENGTH = 12.0f;
+    /// Narrowest track under slippery ground, metres (a little wider than the hand-made icy stretches).
+    static constexpr float SLIPPERY_WIDTH = 5.5f;
 
 private:
     // The beat after the two before: hard beats grow likelier with the difficulty and through the course (the
@@ -237,14 +239,28 @@ private:
             Advance(length);
             return;
         }
-        case Beat::Slippery:
-        case Beat::Fading: {
+        case Beat::Slippery: {
+            // Ice is short and crossed on a broad track, from a standing start at the spawnpoint.
+            if (d.width < SLIPPERY_WIDTH) {
+                d.Narrow(SLIPPERY_WIDTH);
+            }
             d.Straight(8.0f);
             Spawnpoint(0.6f);
-            const float length = dice.Range(10.0f, 14.0f);
-            d.Straight(length, 0.0f, beat == Beat::Slippery ? Ground::Slippery : Ground::Temporary);
+            const float length = dice.Range(10.0f, 12.0f);
+            d.Straight(length, 0.0f, Ground::Slippery);
             Coins(3, 0.3f, 0.7f);
-            Advance(length + 8.0f);
+            Advance(length + 10.0f);
+            return;
+        }
+        case Beat::Fading: {
+            // Fading ground drops soon after the ball touches it: the spawnpoint leaves a 9 m run-up so that a
+            // ball put back there crosses at speed, and the stretch stays short.
+            d.Straight(12.0f);
+            Spawnpoint(0.25f);
+            const float length = dice.Range(8.0f, 12.0f);
+            d.Straight(length, 0.0f, Ground::Temporary);
+            Coins(3, 0.3f, 0.7f);
+            Advance(length + 12.0f);
             return;
         }
         case Beat::SetPiece:
