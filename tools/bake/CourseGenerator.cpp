@@ -59,6 +59,14 @@ float Lerp(float a, float b, float t) {
     return a + (b - a) * std::clamp(t, 0.0f, 1.0f);
 }
 
+constexpr const char* OBSTACLE_NAMES[] = {
+    "SpeedBump",       "Hammer",         "PushBox",           "SmallBoxes",     "Conveyor",
+    "Roadblock",       "MovingPlatform", "BalancePlatform",   "PushBall",       "Trampoline",
+    "ObjectSpawner",   "HingePlatform",  "SkinableBox",       "SkinableCrate",  "SkinableWall",
+    "SkinableBarrier", "SkinableHammer", "SkinablePropeller", "SkinableSlider", "SkinableSpike",
+};
+static_assert(std::size(OBSTACLE_NAMES) == OBSTACLE_KINDS);
+
 enum class Beat { Rest, Bend, Descent, Climb, Narrowing, Drop, Pipe, Slippery, Fading, SetPiece };
 
 bool IsHard(Beat beat) {
@@ -85,6 +93,7 @@ public:
         }
         travelled = FIRST_LENGTH;
         PlanKeys();
+        mustPlace.assign(recipe.obstacles.begin(), recipe.obstacles.end());
         Beat previous = Beat::Rest;
         Beat beforePrevious = Beat::Rest;
         int beats = 0;
@@ -100,6 +109,10 @@ public:
                 beforePrevious = previous;
                 previous = Beat::Rest;
             }
+        }
+        while (!mustPlace.empty()) {
+            LaySetPiece();
+            Lay(Beat::Rest);
         }
         if (recipe.bananas) {
             LayBananas();
@@ -119,6 +132,10 @@ public:
     }
 
     static constexpr float FIRST_LENGTH = 12.0f;
+    /// Chance that a set piece shows the newest kind the difficulty has brought in.
+    static constexpr float NEWEST_KIND_CHANCE = 0.45f;
+    /// Chance, times the difficulty, of a prop by the edge of a rest.
+    static constexpr float SIDE_PROP_CHANCE = 0.8f;
     /// Narrowest track under slippery ground, metres (a little wider than the hand-made icy stretches).
     static constexpr float SLIPPERY_WIDTH = 5.5f;
 
@@ -179,10 +196,11 @@ private:
                 d.Narrow(baseWidth);
             }
             const float length = dice.Range(10.0f, 14.0f);
-            d.Straight(length);
+            LevelItem* piece = d.Straight(length);
             Coins(4, 0.2f, 0.8f);
             Advance(length);
             MaybeKey();
+            MaybeSideProp(piece);
             return;
         }
         case Beat::Bend: {
@@ -279,7 +297,7 @@ private:
         const float length = dice.Range(14.0f, 18.0f);
         LevelItem* piece = d.Straight(length);
         Advance(length);
-        const Obstacle kind = kinds[static_cast<size_t>(dice.Int(0, static_cast<int>(kinds.size()) - 1))];
+        const Obstacle kind = PickKind();
         const bool seen = std::find(placed.begin(), placed.end(), kind) != placed.end();
         placed.push_back(kind);
         const int count = recipe.bonus || !seen ? 1 : (dice.Chance(Lerp(0.2f, 0.7f, difficulty)) ? 2 : 1);
@@ -293,9 +311,43 @@ private:
         }
     }
 
+    // The newest kind the course's difficulty has brought in often, so that each gets its levels; else any.
+    Obstacle PickKind() {
+        if (!mustPlace.empty()) {
+            const Obstacle kind = mustPlace.front();
+            mustPlace.pop_front();
+            return kind;
+        }
+        if (dice.Chance(NEWEST_KIND_CHANCE)) {
+            return kinds.back();
+        }
+        return kinds[static_cast<size_t>(dice.Int(0, static_cast<int>(kinds.size()) - 1))];
+    }
+
+    // One of the kinds that stand by the edge, beside a rest on harder courses.
+    void MaybeSideProp(LevelItem* piece) {
+        static constexpr Obstacle SIDE_KINDS[] = {
+            Obstacle::SkinableWall,      Obstacle::SkinableBox,   Obstacle::SkinableCrate,  Obstacle::SkinableBarrier,
+            Obstacle::SkinablePropeller, Obstacle::SkinableSpike, Obstacle::SkinableSlider, Obstacle::Trampoline};
+        if (recipe.bonus || !dice.Chance(difficulty * SIDE_PROP_CHANCE)) {
+            return;
+        }
+        std::vector<Obstacle> open;
+        for (Obstacle kind : SIDE_KINDS) {
+            if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) {
+                open.push_back(kind);
+            }
+        }
+        if (!open.empty()) {
+            const Obstacle kind = open[static_cast<size_t>(dice.Int(0, static_cast<int>(open.size()) - 1))];
+            placements.push_back(Placement(kind, Name(piece), dice.Range(0.3f, 0.7f, 0.05f), dice.Int(0, 1)));
+        }
+    }
+
     ObstaclePlacement Placement(Obstacle kind, const char* piece, float along, int index) {
         ObstaclePlacement o{.kind = kind, .piece = piece, .along = along};
         const float side = index % 2 == 0 ? 0.15f : 0.85f;
+        const float edge = index % 2 == 0 ? 0.06f : 0.94f;
         switch (kind) {
         case Obstacle::SpeedBump:
             o.length = std::min(4.0f, d.width - 0.5f);
@@ -320,8 +372,9 @@ private:
             o.speed = dice.Range(2.0f, Lerp(3.0f, 4.0f, difficulty));
             break;
         case Obstacle::Roadblock:
-            o.across = side;
-            o.size = std::min(1.6f, d.width * 0.3f);
+            // By the edge, clear of the metre either side of the centre line a rolling ball wanders over.
+            o.across = edge;
+            o.size = std::min(1.4f, d.width * 0.25f);
             break;
         case Obstacle::MovingPlatform:
             o.across = 0.15f;
@@ -333,6 +386,54 @@ private:
             o.length = 8.0f;
             o.width = std::min(4.0f, d.width - 1.0f);
             o.angle = 4.0f;
+            break;
+        case Obstacle::PushBall:
+            o.across = index % 2 == 0 ? 0.25f : 0.75f;
+            o.size = 1.0f;
+            break;
+        case Obstacle::Trampoline:
+            o.across = edge;
+            o.size = 1.2f;
+            o.speed = 8.0f;
+            break;
+        case Obstacle::ObjectSpawner:
+            o.across = edge;
+            o.size = 0.6f;
+            o.duration = dice.Range(2.5f, 4.0f);
+            o.startT = dice.Unit();
+            break;
+        case Obstacle::HingePlatform:
+            o.across = edge;
+            o.width = 1.0f;
+            o.length = 2.0f;
+            break;
+        case Obstacle::SkinableBox:
+        case Obstacle::SkinableCrate:
+            o.across = edge;
+            o.size = 0.8f;
+            o.skin = dice.Int(1, 3);
+            break;
+        case Obstacle::SkinableWall:
+            o.across = edge;
+            o.size = 1.5f;
+            o.skin = dice.Int(1, 4);
+            break;
+        case Obstacle::SkinableBarrier:
+        case Obstacle::SkinableHammer:
+        case Obstacle::SkinablePropeller:
+            o.across = side < 0.5f ? 0.0f : 1.0f;
+            o.length = 1.2f;
+            o.angle = dice.Range(30.0f, 60.0f, 5.0f);
+            o.duration = dice.Range(1.2f, 2.0f, 0.1f);
+            o.skin = dice.Int(1, kind == Obstacle::SkinableBarrier ? 2 : 3);
+            break;
+        case Obstacle::SkinableSlider:
+        case Obstacle::SkinableSpike:
+            o.across = edge;
+            o.size = 0.6f;
+            o.length = 0.6f;
+            o.duration = dice.Range(1.0f, 1.6f, 0.1f);
+            o.skin = dice.Int(1, kind == Obstacle::SkinableSlider ? 3 : 2);
             break;
         }
         return o;
@@ -388,6 +489,7 @@ private:
     std::vector<ObstaclePlacement> placements;
     std::deque<std::string> names;
     std::deque<float> keyAt;
+    std::deque<Obstacle> mustPlace;
     float travelled = 0.0f;
     float turn = 1.0f;
     int keysPlaced = 0; ///< A level's keys carry the difficulties 0, 1 ... once each.
@@ -408,18 +510,45 @@ template <class T> bool ReadField(const nlohmann::json& json, const char* key, T
 
 } // namespace
 
+const char* ObstacleName(Obstacle kind) {
+    return OBSTACLE_NAMES[static_cast<size_t>(kind)];
+}
+
 std::vector<Obstacle> ObstacleKindsAt(float difficulty) {
     // The order the career brings the kinds in, and the difficulty each arrives at.
     static constexpr std::pair<Obstacle, float> ARRIVALS[] = {
-        {Obstacle::SpeedBump, 0.0f},      {Obstacle::Hammer, 0.0f},          {Obstacle::Roadblock, 0.05f},
-        {Obstacle::PushBox, 0.15f},       {Obstacle::Conveyor, 0.25f},       {Obstacle::SmallBoxes, 0.3f},
-        {Obstacle::MovingPlatform, 0.4f}, {Obstacle::BalancePlatform, 0.5f},
+        {Obstacle::SpeedBump, 0.0f},
+        {Obstacle::Hammer, 0.0f},
+        {Obstacle::Roadblock, 0.05f},
+        {Obstacle::PushBox, 0.15f},
+        {Obstacle::Conveyor, 0.25f},
+        {Obstacle::SmallBoxes, 0.3f},
+        {Obstacle::MovingPlatform, 0.4f},
+        {Obstacle::BalancePlatform, 0.5f},
+        // The later kinds stand by the edges, off the line a careful player takes.
+        {Obstacle::SkinableWall, 0.0f},
+        {Obstacle::SkinableBox, 0.1f},
+        {Obstacle::SkinableCrate, 0.2f},
+        {Obstacle::Trampoline, 0.2f},
+        {Obstacle::PushBall, 0.3f},
+        {Obstacle::SkinableBarrier, 0.35f},
+        {Obstacle::SkinablePropeller, 0.4f},
+        {Obstacle::SkinableHammer, 0.45f},
+        {Obstacle::ObjectSpawner, 0.5f},
+        {Obstacle::SkinableSlider, 0.55f},
+        {Obstacle::SkinableSpike, 0.6f},
+        {Obstacle::HingePlatform, 0.65f},
     };
-    std::vector<Obstacle> kinds;
+    std::vector<std::pair<Obstacle, float>> arrived;
     for (const auto& [kind, from] : ARRIVALS) {
         if (difficulty >= from) {
-            kinds.push_back(kind);
+            arrived.emplace_back(kind, from);
         }
+    }
+    std::stable_sort(arrived.begin(), arrived.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<Obstacle> kinds;
+    for (const auto& [kind, from] : arrived) {
+        kinds.push_back(kind);
     }
     return kinds;
 }
@@ -432,7 +561,8 @@ std::optional<CourseRecipe> ReadCourseRecipe(const std::string& text, std::strin
     }
     CourseRecipe recipe;
     errors.clear();
-    bool ok = ReadField(json, "name", recipe.name, errors) && ReadField(json, "seed", recipe.seed, errors) &&
+    std::int64_t seed = recipe.seed;
+    bool ok = ReadField(json, "name", recipe.name, errors) && ReadField(json, "seed", seed, errors) &&
               ReadField(json, "difficulty", recipe.difficulty, errors) &&
               ReadField(json, "length", recipe.length, errors) && ReadField(json, "theme", recipe.theme, errors) &&
               ReadField(json, "keys", recipe.keys, errors) && ReadField(json, "bonus", recipe.bonus, errors) &&
@@ -442,6 +572,28 @@ std::optional<CourseRecipe> ReadCourseRecipe(const std::string& text, std::strin
         return std::nullopt;
     }
     // Bounds: a course the ball can finish and the bake can hold (the longest hand-made level is about 150 m).
+    if (json.contains("obstacles")) {
+        const nlohmann::json& list = json.at("obstacles");
+        if (!list.is_array()) {
+            errors = "\"obstacles\" must be a list of obstacle kinds";
+            return std::nullopt;
+        }
+        for (const nlohmann::json& entry : list) {
+            const auto* name = entry.get_ptr<const std::string*>();
+            const auto* found = name ? std::find(std::begin(OBSTACLE_NAMES), std::end(OBSTACLE_NAMES), *name)
+                                     : std::end(OBSTACLE_NAMES);
+            if (found == std::end(OBSTACLE_NAMES)) {
+                errors = "\"obstacles\" names no obstacle kind " + entry.dump();
+                return std::nullopt;
+            }
+            recipe.obstacles.push_back(static_cast<Obstacle>(found - std::begin(OBSTACLE_NAMES)));
+        }
+    }
+    if (seed < 0 || seed > 0xFFFFFFFFll) {
+        errors = "\"seed\" must be a whole number 0..4294967295";
+        return std::nullopt;
+    }
+    recipe.seed = static_cast<unsigned>(seed);
     if (recipe.name.empty() ||
         recipe.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
         errors = "\"name\" must be a plain level name";
@@ -475,6 +627,13 @@ std::string WriteCourseRecipe(const CourseRecipe& recipe) {
             json[key] = true;
         }
     }
+    if (!recipe.obstacles.empty()) {
+        nlohmann::ordered_json list = nlohmann::ordered_json::array();
+        for (Obstacle kind : recipe.obstacles) {
+            list.push_back(ObstacleName(kind));
+        }
+        json["obstacles"] = list;
+    }
     return json.dump() + "\n";
 }
 
@@ -502,6 +661,14 @@ CourseRecipe CareerCourseRecipe(int levelID, bool bonus) {
         std::round(std::clamp(0.1f + 0.9f * t - (afterBonus ? 0.08f : 0.0f), 0.0f, 1.0f) * 100.0f) / 100.0f;
     recipe.length = std::round(Lerp(90.0f, 160.0f, t) / 5.0f) * 5.0f;
     recipe.keys = careerLevel % 4 == 2 ? 2 : 1;
+    // Each level features one kind, cycling through every kind in the order they arrive (the newest one arrived
+    // where the cycle is ahead of the difficulty), so that the career shows them all.
+    const std::vector<Obstacle> all = ObstacleKindsAt(1.0f);
+    const std::vector<Obstacle> arrived = ObstacleKindsAt(recipe.difficulty);
+    const int generated = careerLevel - LAST_HAND_MADE_LEVEL - 1 - (careerLevel - LAST_HAND_MADE_LEVEL - 1) / 4;
+    const Obstacle featured = all[static_cast<size_t>(generated) % all.size()];
+    recipe.obstacles = {std::find(arrived.begin(), arrived.end(), featured) != arrived.end() ? featured
+                                                                                             : arrived.back()};
     recipe.bonusPortal = careerLevel % 6 == 5;
     recipe.bananas = careerLevel % 9 == 0;
     return recipe;

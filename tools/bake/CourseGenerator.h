@@ -7,7 +7,7 @@
 //     {"name": "013_v01", "seed": 13, "difficulty": 0.12, "length": 110, "theme": 2, "keys": 1}
 //
 // with the optional flags "bonus" (a short, broad, coin-rich course), "bonusPortal" and "bananas" (a banana run in
-// collectable group 1). The course is a sequence of
+// collectable group 1), and "obstacles", the names of obstacle kinds the course must hold. The course is a sequence of
 // beats (rests, bends, slopes, narrowings, drops, pipes, slippery and fading stretches, obstacle set pieces) paced
 // as a designer would: a rest first, a spawnpoint before every hard beat, a rest after it, the hardest beats in
 // the last third and never the same beat three times running.
@@ -34,6 +34,8 @@ struct CourseRecipe {
     bool bonus = false;       ///< A bonus course: short, broad, coin-rich and forgiving.
     bool bonusPortal = false; ///< Holds the place of the bonus-level portal.
     bool bananas = false;     ///< Holds a banana run in collectable group 1.
+    /// Obstacle kinds the course must hold, each in a set piece of its own ("obstacles": ["Hammer", ...]).
+    std::vector<Obstacle> obstacles;
 };
 
 /// Reads a recipe; none (the reason in errors) when the text is not a recipe or a value is out of range.
@@ -48,6 +50,9 @@ CourseRecipe CareerCourseRecipe(int levelID, bool bonus);
 
 /// The design the recipe lays out: its track script and obstacles, ready for WriteDesignSource.
 LevelDesign GenerateCourse(const CourseRecipe& recipe);
+
+/// The kind's name in recipes ("MovingPlatform").
+const char* ObstacleName(Obstacle kind);
 
 /// The obstacle kinds the course at this difficulty may place, in the order the career brings them in.
 std::vector<Obstacle> ObstacleKindsAt(float difficulty);
