@@ -161,8 +161,9 @@ private:
                     beat = Beat::Fading;
                 }
             } else {
-                static constexpr Beat CALM[] = {Beat::Rest,      Beat::Bend, Beat::Bend, Beat::Descent,
-                                                Beat::Narrowing, Beat::Pipe, Beat::Climb};
+                // Bends are the commonest calm beat: a course that winds reads as a course.
+                static constexpr Beat CALM[] = {Beat::Rest,    Beat::Bend,      Beat::Bend, Beat::Bend, Beat::Bend,
+                                                Beat::Descent, Beat::Narrowing, Beat::Pipe, Beat::Climb};
                 beat = CALM[dice.Int(0, static_cast<int>(std::size(CALM)) - 1)];
                 if (recipe.bonus && (beat == Beat::Narrowing || beat == Beat::Climb)) {
                     beat = Beat::Bend;
