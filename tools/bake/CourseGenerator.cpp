@@ -404,9 +404,12 @@ private:
             o.startT = dice.Unit();
             break;
         case Obstacle::HingePlatform:
-            o.across = edge;
+            o.across = side < 0.5f ? 0.0f : 1.0f;
+            // The plank lies flat along the edge (a quarter turn from standing), tipping under a ball that rolls
+            // onto it.
             o.width = 1.0f;
             o.length = 2.0f;
+            o.angle = 90.0f;
             break;
         case Obstacle::SkinableBox:
         case Obstacle::SkinableCrate:

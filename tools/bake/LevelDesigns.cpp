@@ -453,6 +453,7 @@ void PlaceObstacle(engine::GameObject& root, int& nextId, const ObstaclePlacemen
                                          [&](LevelHingePlatform& h) {
                                              h.platformWidth = o.width;
                                              h.platformLenght = o.length;
+                                             h.platformAngle = o.angle;
                                          });
         return;
     case Obstacle::SkinableBox:
