@@ -7,8 +7,9 @@
 // Generated courses: `--recipe FILE --output FILE` lays out one course recipe (content/courses/<name>.json) and
 // bakes it into the template file (the build runs one such command per recipe into its built-assets folder);
 // `--career-recipes` writes the recipe of every career template that has neither a source nor a recipe yet;
-// `--expand NAME` writes the level source of the recipe NAME under content/levels/, where the editor opens it and
-// where, once baked into assets/LevelPrefabs/, it wins over the recipe as a hand-made level.
+// `--picture NAME --output FILE` renders one built level; `--expand NAME` writes the level source of the recipe NAME
+// under content/levels/, where the editor opens it and where, once baked into assets/LevelPrefabs/, it wins over the
+// recipe as a hand-made level.
 //
 // Exits 1 when a source or recipe does not bake, a bake reports a problem or a picture cannot be made.
 
@@ -126,6 +127,8 @@ int main(int argc, char** argv) {
     std::string contactSheet;
     app.add_option("--contact-sheet", contactSheet,
                    "Only render one picture of every career level into this PNG (the levels must be built)");
+    std::string picture;
+    app.add_option("--picture", picture, "Only render the built level NAME into the PNG --output");
     CLI11_PARSE(app, argc, argv);
     Vexa::RegisterAllTypes();
     if (!pictures.empty()) {
@@ -146,6 +149,9 @@ int main(int argc, char** argv) {
             }
         }
         return 0;
+    }
+    if (!picture.empty()) {
+        return Vexa::RenderLevelScreenshot(picture, output) ? 0 : 1;
     }
     if (!contactSheet.empty()) {
         std::vector<std::string> names;
