@@ -17,6 +17,7 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--headless", o.headless, "Run without a window or sound device (tests, bots, benchmarks)");
     app.add_flag("--offscreen", o.offscreen, "Render with software OpenGL and no display");
     app.add_flag("--developer", o.developer, "Developer mode: allows the hidden developer menu");
+    app.add_flag("--network", o.network, "Let a headless run reach the network (it stays offline otherwise)");
     app.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator");
     app.add_option("--data-dir", o.dataDir, "Folder of saves and preferences (default $XDG_DATA_HOME/vexa)");

@@ -12,6 +12,7 @@ struct LaunchOptions {
     bool headless = false;        ///< No window, no GL, no sound device.
     bool offscreen = false;       ///< Render with software OpenGL and no display.
     bool developer = false;       ///< Developer mode: the hidden developer menu may open.
+    bool network = false;         ///< A headless run may reach the network (windowed runs always may).
     int frames = -1;              ///< Frames to run before quitting; -1 runs until quit.
     std::optional<uint32_t> seed; ///< Seed of the global random generator.
     std::string dataDir;          ///< Data folder; empty means $XDG_DATA_HOME/vexa.

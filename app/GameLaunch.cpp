@@ -27,6 +27,7 @@
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
 #include "engine/net/NetSystem.h"
+#include "engine/net/Network.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Presentation.h"
@@ -41,6 +42,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace Vexa {
 
@@ -82,11 +85,31 @@ engine::PresentationMode ModeOf(const LaunchOptions& options) {
                                : engine::PresentationMode::Windowed;
 }
 
+/// Headless runs serve tests, benchmarks and bots: they stay off the network (no look-up, no ping) unless the
+/// launch asks for it. An answer set before the launch (a test's) is left alone; the one set here is taken back
+/// when the run's parts go, so the real answer returns.
+struct HeadlessOffline {
+    bool owned = false;
+    void Apply(const LaunchOptions& options, engine::PresentationMode mode) {
+        if (mode == engine::PresentationMode::Headless && !options.network &&
+            !engine::Network::GetReachabilityOverride()) {
+            engine::Network::SetReachabilityOverride(engine::Reachability::None);
+            owned = true;
+        }
+    }
+    ~HeadlessOffline() {
+        if (owned) {
+            engine::Network::SetReachabilityOverride(std::nullopt);
+        }
+    }
+};
+
 } // namespace
 
 /// Everything a run owns, declared in the order it is built; members are destroyed in reverse, so the scene's
 /// objects go while the systems they reach still exist.
 struct GameLaunch::Parts {
+    HeadlessOffline offline; // first in, last out: the whole run sees the same network
     LaunchOptions options;
     std::unique_ptr<engine::Presentation> presentation;
     std::unique_ptr<engine::IClock> clock;
@@ -108,6 +131,18 @@ GameLaunch::GameLaunch(std::unique_ptr<Parts> partsIn) : parts(std::move(partsIn
 
 std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int* exitCode) {
     *exitCode = 0;
+    // Everything the game shows and reads comes from its resources folder: without one it stops with the line
+    // that names every folder it searched.
+    std::vector<std::string> looked;
+    if (!engine::Paths::LocateAssets(&looked)) {
+        std::string folders;
+        for (const std::string& folder : looked) {
+            folders += (folders.empty() ? "" : ", ") + folder;
+        }
+        std::fprintf(stderr, "vexa cannot start: no game resources in any of %s\n", folders.c_str());
+        *exitCode = 1;
+        return nullptr;
+    }
     // Saves are tagged with the values of the crypto settings: without them nothing can be read or kept, so the
     // game stops here with the line that says why rather than play a session it would lose.
     if (!Crypto::LoadSettings()) {
@@ -127,6 +162,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     auto p = std::make_unique<Parts>();
     p->options = options;
     const engine::PresentationMode mode = ModeOf(options);
+    p->offline.Apply(options, mode);
     p->presentation = engine::Presentation::Create(mode, options.width, options.height);
     if (p->presentation == nullptr) {
         *exitCode = 1; // the window or the offscreen context has logged the one line that says why
@@ -157,8 +193,8 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     application.AddSystem(&p->inputSystem);
     application.AddSystem(&p->netSystem);
     p->audioSystem = std::make_unique<engine::AudioSystem>(mode == engine::PresentationMode::Headless
-                                                                ? engine::AudioSystem::Output::Buffer
-                                                                : engine::AudioSystem::Output::Device);
+                                                               ? engine::AudioSystem::Output::Buffer
+                                                               : engine::AudioSystem::Output::Device);
     application.AddSystem(p->audioSystem.get());
     application.AddSystem(&p->physicsWorld);
     p->scene = std::make_unique<engine::Scene>("Main");

@@ -1,6 +1,6 @@
 #pragma once
-// The few file operations of the backend progress queue and the record checks, made so that they never throw:
-// every failure comes back as false or empty.
+// The few file operations of the backend progress queue and the record checks, on engine::Files so that they never
+// throw: every failure comes back as false or empty. A file name that would leave its folder is refused.
 
 #include <optional>
 #include <string>

@@ -1,25 +1,29 @@
 #include "core/JsonSettingsManager.h"
 
-#include "core/FileHandler.h"
 #include "engine/core/Log.h"
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 
 namespace Vexa {
 
 namespace {
 
-std::string& Root() {
-    static std::string root = VEXA_ASSETS_DIR;
+/// The folder tests set; empty: the game's resources folder.
+std::string& RootOverride() {
+    static std::string root;
     return root;
+}
+
+const std::string& Root() {
+    static std::string resolved;
+    resolved = RootOverride().empty() ? engine::Paths::AssetsPath() : RootOverride();
+    return resolved;
 }
 
 } // namespace
 
 void JsonSettingsManager::SetResourceRoot(const std::string& root) {
-    Root() = root;
+    RootOverride() = root;
 }
 
 const std::string& JsonSettingsManager::ResourceRoot() {
@@ -29,17 +33,10 @@ const std::string& JsonSettingsManager::ResourceRoot() {
 std::optional<std::string> JsonSettingsManager::Load(const std::string& name, const std::string& path) {
     const std::string folder = path.empty() ? defaultLoadPath : path;
     // A text resource is addressed without extension; it is stored as .json (or .txt) under the assets folder.
+    const engine::Files resources(Root());
     for (const char* extension : {".json", ".txt", ""}) {
-        std::filesystem::path file = std::filesystem::path(Root()) / (folder + name + extension);
-        std::error_code error;
-        if (std::filesystem::is_regular_file(file, error)) {
-            std::ifstream in(file, std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            if (in.bad()) {
-                break;
-            }
-            return text.str();
+        if (auto text = resources.ReadText(folder + name + extension)) {
+            return text;
         }
     }
     engine::Log::Error("[JsonSettingsManager] Text resource not found: ", folder, name);
@@ -49,7 +46,7 @@ std::optional<std::string> JsonSettingsManager::Load(const std::string& name, co
 bool JsonSettingsManager::Save(const std::string& data, const std::string& name, const std::string& path) {
     const std::string folder = path.empty() ? defaultSavePath : path;
     engine::Log::Info("Writing settings file [", name, "] to ", folder);
-    return FileHandler::SaveFile(folder, name + ".json", data);
+    return engine::Files(folder).WriteText(name + ".json", data);
 }
 
 } // namespace Vexa

@@ -74,7 +74,10 @@ public:
     float chestTimerStart = 0.0f; ///< Scaled seconds since start at which the chest countdown began.
     std::vector<std::string> opponentsNames;
     std::vector<VexaSphereModels> opponentsSpheres;
+    /// Coins a bonus-portal detour took, handed to the career run it comes back into.
     int bonusCollectedCoins = 0;
+    /// The pickups the career run has taken since it was entered or restarted (child indices under its level's root,
+    /// coin containers and keys): the run resumed after a detour takes them again. The run state keeps the count.
     std::vector<int> resumeCollectedCoins;
     std::vector<int> resumeCollectedKeys;
     int resumeSpawnpointNumber = 0;

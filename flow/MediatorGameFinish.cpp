@@ -45,32 +45,6 @@ int Pick(const std::vector<int>& table) {
 }
 } // namespace
 
-int MediatorGameFinish::RewardCoinsFor(int coins) {
-    const int reward = coins * 10;
-    return reward == 0 ? 10 : reward;
-}
-
-int MediatorGameFinish::KeysCountFor(int storedKeys, int runKeys) {
-    return std::clamp(storedKeys + runKeys, 0, 3);
-}
-
-int MediatorGameFinish::GiftRewardCoinsFor(int value) {
-    // Two single-precision products, as the balance table was tuned with (12.5 rounds to the even 12).
-    float v = static_cast<float>(value);
-    v = v * 0.1f;
-    v = v * 0.1f;
-    const int coins = engine::Mathf::RoundHalfToEvenToInt(v) * 15;
-    return coins <= 100 ? 100 : coins;
-}
-
-int MediatorGameFinish::BestRewardOpeningFor(int draw, int lastUnlockedLevel) {
-    return lastUnlockedLevel <= 6 ? 3 : draw;
-}
-
-int MediatorGameFinish::GiftPercentShown(int stored, int earned) {
-    return std::clamp(stored + earned, 0, 100);
-}
-
 std::shared_ptr<MediatorGameFinish> MediatorGameFinish::Create(SharedData& shared, int coins, int keys,
                                                                std::function<void()> onContinue) {
     auto mediator = std::make_shared<MediatorGameFinish>();
@@ -169,32 +143,33 @@ void MediatorGameFinish::ContinueFinish() {
 
 void MediatorGameFinish::ComputeRewards() {
     Economy& e = *shared->economy;
-    const bool career = kind == FinishKind::Career;
-    isBonusLevel = career && levelID % 4 == 0;
-    rewardCoins = RewardCoinsFor(runCollectedCoins);
-    rewardMultiplier = 2;
-    keysCount = KeysCountFor(e.GetKeys(), runCollectedKeys);
-    chestsBestRewardSphere = shared->GetNextRewardSphere(VexaSphereModels::none);
-    chestsBestRewardCoins = Pick(EconomySettings::chestCoinsBest);
+    // Read in this order: the draws come from one random sequence.
+    FinishInputs in;
+    in.kind = kind;
+    in.levelID = levelID;
+    in.runCollectedCoins = runCollectedCoins;
+    in.runCollectedKeys = runCollectedKeys;
+    in.storedKeys = e.GetKeys();
+    in.lastUnlockedLevel = e.GetLastUnlockedLevel();
+    in.inventoryValue = inventoryValue;
+    in.giftProgressPercent = e.GetGiftProgressPercent();
+    in.giftOpenCount = e.GetGiftOpenCount();
+    in.lives = e.GetLives();
+    in.bestRewardSphere = shared->GetNextRewardSphere(VexaSphereModels::none);
+    in.bestRewardCoins = Pick(EconomySettings::chestCoinsBest);
+    in.bestRewardDraw = engine::Random::Range(4, 9);
+    in.giftSphere = shared->GetNextRewardSphere(in.bestRewardSphere);
+    rewards = FinishRewards::Compute(in);
     chestsOpenedCount = 0;
     chestsOpenedCountSpecial = 0;
-    const int draw = engine::Random::Range(4, 9);
-    chestsOpenedCountBestReward = career ? BestRewardOpeningFor(draw, e.GetLastUnlockedLevel()) : draw;
-    earnedGiftPercent = career ? LEVEL_GIFT_PERCENT : 0;
-    giftRewardSphere = shared->GetNextRewardSphere(chestsBestRewardSphere);
-    giftRewardCoins = GiftRewardCoinsFor(inventoryValue);
-    giftRewardIsCoins = giftRewardSphere == VexaSphereModels::none || !DromelX::Utils::IsLucky(e.GetGiftOpenCount());
-    giftRewardPercentCurr = e.GetGiftProgressPercent();
-    giftRewardPercentClaim = GIFT_BOOST_PERCENT;
-    rewardLives = 5 - e.GetLives();
 }
 
 void MediatorGameFinish::OnEconomyRunFinished() {
     auto self = shared_from_this(); // a build without finish windows commits and lets go inside this call
     ComputeRewards();
     rewardsReady = true;
-    if (keysCount == 3) {
-        consumedKeys = true;
+    if (rewards.keysCount == 3) {
+        commit.consumedKeys = true;
         ShowGiftsScreen();
     } else {
         ShowFinishScreen();
@@ -236,7 +211,7 @@ void MediatorGameFinish::LogLevelFinish() {
 }
 
 int MediatorGameFinish::CoinsTarget() const {
-    return shared->economy->GetCoins() + earnedCoins;
+    return shared->economy->GetCoins() + commit.earnedCoins;
 }
 
 void MediatorGameFinish::ShowGiftsScreen() {
@@ -259,22 +234,22 @@ void MediatorGameFinish::ShowGiftsScreen() {
     screen->ResetGifts();
     screen->ShowKeys(true);
     screen->ShowButtons(false);
-    screen->SetKeys(keysCount);
-    screen->SetRefillOfferDetails(rewardLives, e.GetSelectedSphere());
+    screen->SetKeys(rewards.keysCount);
+    screen->SetRefillOfferDetails(rewards.rewardLives, e.GetSelectedSphere());
     if (ui->overlay != nullptr) {
         ui->overlay->Hide();
     }
     SphereManager* spheres = StateGameBase::FindSphereManager(*shared);
     Gameplay* g = StateGameBase::FindGameplay();
-    if (chestsBestRewardSphere != VexaSphereModels::none && spheres != nullptr && g != nullptr) {
-        if (VisualSphereView* view = spheres->GetSphereView(chestsBestRewardSphere)) {
+    if (rewards.chestsBestRewardSphere != VexaSphereModels::none && spheres != nullptr && g != nullptr) {
+        if (VisualSphereView* view = spheres->GetSphereView(rewards.chestsBestRewardSphere)) {
             view->GetGameObject()->SetActive(true);
             const engine::Vector3 p = ui->GetScreenPointForGiftsBestReward();
             giftSphereController =
                 SphereManager::PrepareForUI(view, {p.x, p.y}, g->cameraVexasphereUIFinal.Get(), 0.3f);
         }
-    } else if (chestsBestRewardSphere == VexaSphereModels::none) {
-        screen->SetBestRewardCoins(chestsBestRewardCoins);
+    } else if (rewards.chestsBestRewardSphere == VexaSphereModels::none) {
+        screen->SetBestRewardCoins(rewards.chestsBestRewardCoins);
     }
     if (auto* ga = GameAnalyticsController::Instance(); ga != nullptr && kind == FinishKind::Career) {
         ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::ShowScreen);
@@ -282,30 +257,30 @@ void MediatorGameFinish::ShowGiftsScreen() {
 }
 
 void MediatorGameFinish::ScreenGifts_OnGift(int index) {
-    if (keysCount <= 0 || chestsOpenedCount >= CHESTS_COUNT) {
+    if (rewards.keysCount <= 0 || chestsOpenedCount >= CHESTS_COUNT) {
         return; // a chest tap without a key (or after all nine) opens nothing
     }
     UI* ui = StateGameBase::FindUI(*shared);
     ScreenGifts* screen = ui != nullptr ? ui->screenGifts : nullptr;
     ++chestsOpenedCount;
-    --keysCount;
+    --rewards.keysCount;
     float stepDelay = 1.0f;
-    if (chestsOpenedCount == chestsOpenedCountBestReward) {
+    if (chestsOpenedCount == rewards.chestsOpenedCountBestReward) {
         stepDelay = 2.0f;
-        if (chestsBestRewardSphere != VexaSphereModels::none) {
-            earnedSphere = chestsBestRewardSphere;
+        if (rewards.chestsBestRewardSphere != VexaSphereModels::none) {
+            commit.earnedSphere = rewards.chestsBestRewardSphere;
             if (screen != nullptr) {
-                screen->OpenGiftSphere(index, earnedSphere);
+                screen->OpenGiftSphere(index, commit.earnedSphere);
             }
             if (auto* a = AnalyticsController::Instance()) {
-                a->LogSphereAquired(earnedSphere, shared->economy->GetLastUnlockedLevel(),
+                a->LogSphereAquired(commit.earnedSphere, shared->economy->GetLastUnlockedLevel(),
                                     AnalyticsController::SphereAquiredSource::Gift);
             }
         } else {
-            earnedCoinsChest += chestsBestRewardCoins;
-            earnedCoins += chestsBestRewardCoins;
+            commit.earnedCoinsChest += rewards.chestsBestRewardCoins;
+            commit.earnedCoins += rewards.chestsBestRewardCoins;
             if (screen != nullptr) {
-                screen->OpenGiftCoins(index, chestsBestRewardCoins, true);
+                screen->OpenGiftCoins(index, rewards.chestsBestRewardCoins, true);
             }
             if (ui != nullptr && ui->displayCoins != nullptr) {
                 ui->displayCoins->SetValueAnimated(CoinsTarget(), 2.0f);
@@ -327,8 +302,8 @@ void MediatorGameFinish::ScreenGifts_OnGift(int index) {
         } else {
             amount = Pick(EconomySettings::chestCoinsNormal);
         }
-        earnedCoinsChest += amount;
-        earnedCoins += amount;
+        commit.earnedCoinsChest += amount;
+        commit.earnedCoins += amount;
         if (screen != nullptr) {
             screen->OpenGiftCoins(index, amount, special);
         }
@@ -337,11 +312,11 @@ void MediatorGameFinish::ScreenGifts_OnGift(int index) {
         }
     }
     if (screen != nullptr) {
-        screen->SetKeys(keysCount);
+        screen->SetKeys(rewards.keysCount);
     }
     if (chestsOpenedCount == CHESTS_COUNT) {
         After(stepDelay + 0.5f, [this] { ScreenGifts_Continue(); });
-    } else if (keysCount == 0) {
+    } else if (rewards.keysCount == 0) {
         After(stepDelay, [this] {
             if (UI* u = StateGameBase::FindUI(*shared); u != nullptr && u->screenGifts != nullptr) {
                 u->screenGifts->ShowButtons(true);
@@ -355,9 +330,9 @@ void MediatorGameFinish::ScreenGifts_OnReward() {
 }
 
 void MediatorGameFinish::GrantLivesRefill() {
-    if (earnedLives == 0 && rewardLives > 0) {
-        earnedLives = rewardLives;
-        rewardLives = 0;
+    if (commit.earnedLives == 0 && rewards.rewardLives > 0) {
+        commit.earnedLives = rewards.rewardLives;
+        rewards.rewardLives = 0;
     }
 }
 
@@ -369,7 +344,7 @@ void MediatorGameFinish::OnRewardedSuccess_RefillKeys() {
             ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::GetKeys2);
         }
     }
-    keysCount = 3;
+    rewards.keysCount = 3;
     if (kind == FinishKind::Career) {
         ++refillKeysCount;
     }
@@ -377,7 +352,7 @@ void MediatorGameFinish::OnRewardedSuccess_RefillKeys() {
     if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->screenGifts != nullptr) {
         ui->screenGifts->ShowButtons(false);
         ui->screenGifts->SetKeys(3);
-        ui->screenGifts->SetRefillOfferDetails(rewardLives, shared->economy->GetSelectedSphere());
+        ui->screenGifts->SetRefillOfferDetails(rewards.rewardLives, shared->economy->GetSelectedSphere());
     }
 }
 
@@ -415,7 +390,7 @@ void MediatorGameFinish::ShowFinishScreen() {
     if (ui != nullptr) {
         switch (kind) {
         case FinishKind::Career:
-            screenFinish = isBonusLevel ? ui->screenFinishBonus : ui->screenFinishNormal;
+            screenFinish = rewards.isBonusLevel ? ui->screenFinishBonus : ui->screenFinishNormal;
             break;
         case FinishKind::Challenge:
             screenFinish = ui->screenFinishChallengeLevel;
@@ -430,14 +405,14 @@ void MediatorGameFinish::ShowFinishScreen() {
     }
     if (screenFinish == nullptr) {
         // No finish window: the reward is taken as it stands (x1), as the no-thanks choice would.
-        earnedCoinsCollect += rewardCoins;
-        earnedCoins += rewardCoins;
+        commit.earnedCoinsCollect += rewards.rewardCoins;
+        commit.earnedCoins += rewards.rewardCoins;
         AfterFinishScreen();
         return;
     }
     if (ui->displayKeys != nullptr) {
         ui->displayKeys->Show(false);
-        ui->displayKeys->SetNumberOfStars(consumedKeys ? 0 : std::min(3, e.GetKeys() + runCollectedKeys));
+        ui->displayKeys->SetNumberOfStars(commit.consumedKeys ? 0 : std::min(3, e.GetKeys() + runCollectedKeys));
     }
     if (ui->displayCoins != nullptr) {
         ui->displayCoins->Show(false);
@@ -445,7 +420,7 @@ void MediatorGameFinish::ShowFinishScreen() {
     ui->SetActiveDisplayRVTickets(true, e.GetRVTickets(), false);
     if (Localization* l = Localization::instance(); l != nullptr && screenFinish->titleLabel != nullptr) {
         const std::string* title = &l->txtLevelCompleted;
-        if (kind == FinishKind::Career && isBonusLevel) {
+        if (kind == FinishKind::Career && rewards.isBonusLevel) {
             title = &l->txtBonusLevelCompleted;
         } else if (kind == FinishKind::Challenge) {
             title = &l->txtChallengeLevelCompleted;
@@ -456,8 +431,8 @@ void MediatorGameFinish::ShowFinishScreen() {
     }
     screenFinish->Show(false);
     screenFinish->SetActions([this] { ScreenFinish_OnClaim(); }, [this] { ScreenFinish_OnContinue(); });
-    screenFinish->SetDetails(levelID, rewardCoins, rewardMultiplier);
-    screenFinish->SetRefillOfferDetails(rewardLives, e.GetSelectedSphere());
+    screenFinish->SetDetails(levelID, rewards.rewardCoins, rewards.rewardMultiplier);
+    screenFinish->SetRefillOfferDetails(rewards.rewardLives, e.GetSelectedSphere());
     if (ui->overlay != nullptr) {
         ui->overlay->Hide();
     }
@@ -475,10 +450,10 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
     screenFinish->HideButtons();
     // Only the career reads the window's multiplier bar; the side modes always double.
     if (kind == FinishKind::Career && screenFinish->rewardMultiplier != nullptr) {
-        rewardMultiplier = screenFinish->rewardMultiplier->multiplier();
+        rewards.rewardMultiplier = screenFinish->rewardMultiplier->multiplier();
     }
-    earnedCoinsRewarded += rewardCoins * rewardMultiplier;
-    earnedCoins += rewardCoins * rewardMultiplier;
+    commit.earnedCoinsRewarded += rewards.rewardCoins * rewards.rewardMultiplier;
+    commit.earnedCoins += rewards.rewardCoins * rewards.rewardMultiplier;
     GrantLivesRefill();
     UI* ui = StateGameBase::FindUI(*shared);
     if (ui != nullptr && ui->overlay != nullptr) {
@@ -490,7 +465,7 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
     finishScreenSequence.AppendInterval(0.5f);
     finishScreenSequence.AppendCallback([this] {
         if (screenFinish != nullptr) {
-            screenFinish->ShowRewardIncrease(rewardCoins * rewardMultiplier, 1.0f);
+            screenFinish->ShowRewardIncrease(rewards.rewardCoins * rewards.rewardMultiplier, 1.0f);
         }
     });
     finishScreenSequence.AppendInterval(1.3f);
@@ -518,8 +493,8 @@ void MediatorGameFinish::ScreenFinish_OnContinue() {
         screenFinish->rewardMultiplier->Hide(false);
     }
     waitingForEarningsMultiplier = false;
-    earnedCoinsCollect += rewardCoins;
-    earnedCoins += rewardCoins;
+    commit.earnedCoinsCollect += rewards.rewardCoins;
+    commit.earnedCoins += rewards.rewardCoins;
     UI* ui = StateGameBase::FindUI(*shared);
     if (ui != nullptr && ui->overlay != nullptr) {
         ui->overlay->SetColor({0, 0, 0, 0});
@@ -563,9 +538,10 @@ void MediatorGameFinish::AfterFinishScreen() {
 }
 
 void MediatorGameFinish::ShowGiftProgressScreen() {
-    const int previous = giftRewardPercentCurr;
-    const int current = GiftPercentShown(shared->economy->GetGiftProgressPercent(), earnedGiftPercent);
-    giftRewardPercentCurr = current;
+    const int previous = rewards.giftRewardPercentCurr;
+    const int current =
+        FinishRewards::GiftPercentShown(shared->economy->GetGiftProgressPercent(), rewards.earnedGiftPercent);
+    rewards.giftRewardPercentCurr = current;
     UI* ui = StateGameBase::FindUI(*shared);
     ScreenGiftProgress* screen = ui != nullptr ? ui->screenGiftProgress : nullptr;
     if (screen == nullptr) {
@@ -573,7 +549,7 @@ void MediatorGameFinish::ShowGiftProgressScreen() {
         return;
     }
     screen->Show(false);
-    screen->SetDetails(current, previous, giftRewardPercentClaim, true);
+    screen->SetDetails(current, previous, rewards.giftRewardPercentClaim, true);
     screen->SetActions([this] { ScreenGiftProgress_OnClaimProgress(); }, [this] { ScreenGiftProgress_OnClaimGift(); },
                        [this] { ScreenGiftProgress_OnContinue(); });
 }
@@ -584,14 +560,15 @@ void MediatorGameFinish::ScreenGiftProgress_OnClaimProgress() {
 }
 
 void MediatorGameFinish::OnRewardedSuccess_ClaimProgress() {
-    earnedGiftPercent += giftRewardPercentClaim;
-    const int previous = giftRewardPercentCurr;
-    const int current = GiftPercentShown(shared->economy->GetGiftProgressPercent(), earnedGiftPercent);
-    giftRewardPercentCurr = current;
-    giftRewardPercentClaim = GIFT_BOOST_PERCENT;
+    rewards.earnedGiftPercent += rewards.giftRewardPercentClaim;
+    const int previous = rewards.giftRewardPercentCurr;
+    const int current =
+        FinishRewards::GiftPercentShown(shared->economy->GetGiftProgressPercent(), rewards.earnedGiftPercent);
+    rewards.giftRewardPercentCurr = current;
+    rewards.giftRewardPercentClaim = FinishRewards::GIFT_BOOST_PERCENT;
     UI* ui = StateGameBase::FindUI(*shared);
     if (ui != nullptr && ui->screenGiftProgress != nullptr) {
-        ui->screenGiftProgress->SetDetails(current, previous, GIFT_BOOST_PERCENT, false);
+        ui->screenGiftProgress->SetDetails(current, previous, FinishRewards::GIFT_BOOST_PERCENT, false);
     }
     if (current < 100) {
         After(1.8f, [this] {
@@ -608,24 +585,24 @@ void MediatorGameFinish::ScreenGiftProgress_OnClaimGift() {
 }
 
 void MediatorGameFinish::OnRewardedSuccess_ClaimGift() {
-    if (openedGift) {
+    if (commit.openedGift) {
         return;
     }
     UI* ui = StateGameBase::FindUI(*shared);
     ScreenGiftProgress* screen = ui != nullptr ? ui->screenGiftProgress : nullptr;
-    if (giftRewardIsCoins) {
-        earnedCoinsGift += giftRewardCoins;
-        earnedCoins += giftRewardCoins;
+    if (rewards.giftRewardIsCoins) {
+        commit.earnedCoinsGift += rewards.giftRewardCoins;
+        commit.earnedCoins += rewards.giftRewardCoins;
         if (screen != nullptr) {
-            screen->SetRewardCoins(giftRewardCoins);
+            screen->SetRewardCoins(rewards.giftRewardCoins);
         }
     } else {
-        earnedSphereGift = giftRewardSphere;
+        commit.earnedSphereGift = rewards.giftRewardSphere;
         if (screen != nullptr) {
             screen->SetRewardSphere();
         }
     }
-    openedGift = true;
+    commit.openedGift = true;
     if (screen != nullptr) {
         screen->StartOpen();
     }
@@ -702,40 +679,10 @@ void MediatorGameFinish::Continue() {
             ga->LogWOFPlay(e.WOFGetCurrentOption());
         }
     }
-    if (kind == FinishKind::Career) {
-        e.AddGiftProgressPercent(earnedGiftPercent);
-    }
-    e.AddCoins(earnedCoins);
-    if (consumedKeys) {
-        e.ConsumeKeys();
-    } else if (runCollectedKeys > 0) {
-        e.AddKey();
-    }
-    if (earnedSphere != VexaSphereModels::none) {
-        e.AquireSphere(earnedSphere, 0);
-    }
-    if (earnedSphereGift != VexaSphereModels::none) {
-        e.AquireSphere(earnedSphereGift, 0);
-    }
-    if (openedGift) {
-        e.AddGiftOpenCount();
-    }
-    if (earnedLives > 0) {
-        e.AddLives(earnedLives);
-    }
-    switch (kind) {
-    case FinishKind::Career:
-        e.UnlockNextLevel();
-        break;
-    case FinishKind::Challenge:
-        e.AddChallengeLevel();
-        break;
-    case FinishKind::SuperBonus:
-        e.AddSuperBonusLevel();
-        break;
-    case FinishKind::SingleLevel:
-        break; // a wheel level unlocks nothing
-    }
+    commit.kind = kind;
+    commit.giftPercent = rewards.earnedGiftPercent;
+    commit.runCollectedKey = runCollectedKeys > 0;
+    commit.ApplyTo(e);
     e.Save();
     if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->displayCoins != nullptr) {
         ui->displayCoins->SetValueAnimated(e.GetCoins(), 0.0f);
@@ -747,10 +694,10 @@ void MediatorGameFinish::Continue() {
                 ga->LogResource(G::ResFlowType::Source, G::ResCurrency::Coin, amount, type, id);
             }
         };
-        log(earnedCoinsRewarded, G::ResItemType::rewardedAd, G::ResItemId::levelFinish);
-        log(earnedCoinsCollect, G::ResItemType::collect, G::ResItemId::levelFinish);
-        log(earnedCoinsChest, G::ResItemType::collect, G::ResItemId::chest);
-        log(earnedCoinsGift, G::ResItemType::collect, G::ResItemId::gift);
+        log(commit.earnedCoinsRewarded, G::ResItemType::rewardedAd, G::ResItemId::levelFinish);
+        log(commit.earnedCoinsCollect, G::ResItemType::collect, G::ResItemId::levelFinish);
+        log(commit.earnedCoinsChest, G::ResItemType::collect, G::ResItemId::chest);
+        log(commit.earnedCoinsGift, G::ResItemType::collect, G::ResItemId::gift);
     }
     auto keep = shared_from_this(); // the continuation may start a new flow; stay alive until it returns
     std::function<void()> next = OnContinue;

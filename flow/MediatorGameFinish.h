@@ -1,10 +1,11 @@
 #pragma once
 // Turns a finished career run into rewards. The career run creates it at the finish gate or a roulette with the
 // coins and keys the run collected. It takes the ball out of the player's hands, pauses and finishes the
-// economy's run, computes every reward once and leads through the chests (only with three keys), the finish
-// window with the rewarded multiplier, and the gift progress. Rewards only accumulate here while the screens run
-// (an RV ticket spent on a reward is the one thing that leaves the economy at once); leaving the last screen
-// commits them in one fixed order, unlocks the next level, saves, and calls the career run's continuation once.
+// economy's run, computes the offer once as a plain value (FinishRewards) and leads through the chests (only with
+// three keys), the finish window with the rewarded multiplier, and the gift progress. What the player earns only
+// accumulates here (FinishCommit) while the screens run (an RV ticket spent on a reward is the one thing that
+// leaves the economy at once); leaving the last screen applies the commit in one fixed order, saves, and calls
+// the career run's continuation once.
 // Every wait runs in real time, so a roulette that slowed the game to a standstill never freezes it.
 
 #include "core/BaseState.h"
@@ -12,6 +13,7 @@
 #include "core/VexaSphere.h"
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
+#include "flow/FinishRewards.h"
 #include "services/AdPlacement.h"
 #include "services/AdViewInfo.h"
 
@@ -25,10 +27,6 @@ class SharedData;
 class ScreenFinish;
 class VisualSphereUIController;
 
-/// Which run a finish flow closes: the career, or one of the single-level side modes, which show no gift progress,
-/// unlock no career level and commit their own counter instead.
-enum class FinishKind { Career, Challenge, SuperBonus, SingleLevel };
-
 /// The career finish flow.
 class MediatorGameFinish : public BaseMediator {
 public:
@@ -36,44 +34,20 @@ public:
     static constexpr float FINISH_WAIT = 1.8f;
     /// The same wait after a super bonus level, seconds.
     static constexpr float FINISH_WAIT_SUPER_BONUS = 2.3f;
-    /// Gift progress every finished career level adds, percent.
-    static constexpr int LEVEL_GIFT_PERCENT = 20;
-    /// Gift progress the rewarded boost adds, percent.
-    static constexpr int GIFT_BOOST_PERCENT = 50;
     static constexpr int CHESTS_COUNT = 9;
 
     std::function<void()> OnContinue;
     FinishKind kind = FinishKind::Career;
     SharedData* shared = nullptr;
     int levelID = 0;
-    int earnedCoinsChest = 0;
-    int earnedCoinsGift = 0;
-    int earnedCoinsRewarded = 0;
-    int earnedCoinsCollect = 0;
-    int earnedCoins = 0;
-    VexaSphereModels earnedSphere = VexaSphereModels::none;
-    bool consumedKeys = false;
-    int earnedLives = 0;
-    VexaSphereModels earnedSphereGift = VexaSphereModels::none;
-    int earnedGiftPercent = 0;
-    bool openedGift = false;
-    bool isBonusLevel = false;
+    /// The offer, computed once when the run is over; the screens spend its keys and raise its multiplier.
+    FinishRewards rewards;
+    /// What the player takes home, gathered while the screens run.
+    FinishCommit commit;
     int runCollectedCoins = 0;
     int runCollectedKeys = 0;
-    int rewardCoins = 0;
-    int rewardMultiplier = 2;
-    int rewardLives = 0;
-    int keysCount = 0;
-    VexaSphereModels chestsBestRewardSphere = VexaSphereModels::none;
-    int chestsBestRewardCoins = 0;
     int chestsOpenedCount = 0;
     int chestsOpenedCountSpecial = 0;
-    int chestsOpenedCountBestReward = 0;
-    VexaSphereModels giftRewardSphere = VexaSphereModels::none;
-    int giftRewardCoins = 0;
-    bool giftRewardIsCoins = true;
-    int giftRewardPercentCurr = 0;
-    int giftRewardPercentClaim = GIFT_BOOST_PERCENT;
     VisualSphereUIController* giftSphereController = nullptr;
     ScreenFinish* screenFinish = nullptr;
     Dromel::AdPlacement currentAdPlacement = Dromel::AdPlacement::None;
@@ -90,18 +64,6 @@ public:
     /// Makes the mediator, registers it and starts closing the run.
     static std::shared_ptr<MediatorGameFinish> Create(SharedData& shared, int runCollectedCoins, int runCollectedKeys,
                                                       std::function<void()> OnContinue);
-
-    // Reward rules, pure.
-    /// 10 per coin pickup; 10 for a run without any.
-    static int RewardCoinsFor(int runCollectedCoins);
-    /// Stored plus collected keys, within 0..3.
-    static int KeysCountFor(int storedKeys, int runCollectedKeys);
-    /// Round-half-even of value x 0.1 x 0.1 (single precision) times 15; at least 100.
-    static int GiftRewardCoinsFor(int inventoryValue);
-    /// The opening that holds the best prize: the draw (4..8), or 3 while the last unlocked level is 6 or lower.
-    static int BestRewardOpeningFor(int draw, int lastUnlockedLevel);
-    /// Gift progress shown after adding, within 0..100.
-    static int GiftPercentShown(int storedPercent, int earnedPercent);
 
     // Screen actions.
     void ScreenGifts_OnReward();
@@ -154,8 +116,8 @@ private:
 /// The challenge level's finish: the career flow without gifts, committing the next challenge level.
 class MediatorGameFinishCL : public MediatorGameFinish {
 public:
-    static std::shared_ptr<MediatorGameFinishCL> Create(SharedData& shared, int runCollectedCoins,
-                                                        int runCollectedKeys, std::function<void()> OnContinue);
+    static std::shared_ptr<MediatorGameFinishCL> Create(SharedData& shared, int runCollectedCoins, int runCollectedKeys,
+                                                        std::function<void()> OnContinue);
     std::string GetName() const override { return "MediatorGameFinishCL"; }
 };
 
@@ -171,8 +133,8 @@ public:
 /// the wheel's pending spin.
 class MediatorGameFinishSL : public MediatorGameFinish {
 public:
-    static std::shared_ptr<MediatorGameFinishSL> Create(SharedData& shared, int runCollectedCoins,
-                                                        int runCollectedKeys, std::function<void()> OnContinue);
+    static std::shared_ptr<MediatorGameFinishSL> Create(SharedData& shared, int runCollectedCoins, int runCollectedKeys,
+                                                        std::function<void()> OnContinue);
     std::string GetName() const override { return "MediatorGameFinishSL"; }
 };
 

@@ -3,7 +3,7 @@
 #include "core/SharedData.h"
 #include "flow/OfflineEarningsController.h"
 #include "ui/UI.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenOEConsent.h"
 
 namespace Vexa {
 

@@ -8,7 +8,7 @@
 #include "services/GameAnalyticsController.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/UI.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenOEReward.h"
 
 namespace Vexa {
 

@@ -60,8 +60,6 @@ using Dromel::AdPlacement;
 using engine::Color;
 
 namespace {
-const Color WHITE{1, 1, 1, 1};
-const Color BONUS_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
 void SetLayerRecursively(engine::GameObject* object, int layer) {
     object->SetLayer(layer);
@@ -69,11 +67,6 @@ void SetLayerRecursively(engine::GameObject* object, int layer) {
     for (int i = 0; i < t->ChildCount(); ++i) {
         SetLayerRecursively(t->GetChild(i)->GetGameObject(), layer);
     }
-}
-
-std::string Text(const std::string Localization::*field, const char* fallback) {
-    Localization* l = Localization::instance();
-    return l != nullptr ? l->*field : std::string(fallback);
 }
 
 engine::Vector2 Flat(engine::Vector3 v) {
@@ -117,7 +110,17 @@ void StateGame::PrepareCareerStart(SharedData& shared) {
     g->Respawn(5.0f);
 }
 
-// --- shortcuts ---
+// --- policy, shortcuts ---
+
+StateGameBase::RunPolicy StateGame::Policy() const {
+    RunPolicy p;
+    p.roulette = true;
+    p.haptics = false;
+    p.resumable = true; // a bonus portal's detour comes back into this run
+    p.ownLevel = false; // the career window is the run's level
+    p.spawnpointSpheres = true;
+    return p;
+}
 
 Level* StateGame::currentLevel() const {
     LevelManager* m = levelManager();
@@ -125,60 +128,21 @@ Level* StateGame::currentLevel() const {
 }
 
 int StateGame::currentLevelID() const {
-    Level* level = currentLevel();
-    return level != nullptr ? level->id : -1;
-}
-
-OrientedPoint StateGame::ToWorld(const OrientedPoint& p) const {
-    Level* level = currentLevel();
-    if (level == nullptr) {
-        return p;
-    }
-    engine::Transform* t = level->GetTransform();
-    return OrientedPoint(t->GetLocalPosition(), t->GetLocalRotation()).TransformOrientedPoint(p);
-}
-
-void StateGame::Notify(const std::string& text, Color color) {
-    UI* u = ui();
-    if (u != nullptr && u->inGameNotificationLabel != nullptr) {
-        u->inGameNotificationLabel->SetLabel(text, color);
-        u->inGameNotificationLabel->Show(false);
-    }
+    return RunLevelID();
 }
 
 // --- enter, exit ---
 
 void StateGame::Enter() {
     StateGameBase::Enter();
-    Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
-    waitingForBonusPortalLevel = waitingForRefillBalls = waitingForLeapForward = waitingForRL = waitingForSBL = false;
-    gameType = GameType::play;
-    gameState = GameState::runNotStarted;
+    BeginRun(static_cast<int>(CameraOperator::Mode::gameStart));
+    waitingForBonusPortalLevel = waitingForRL = waitingForSBL = false;
     IdleLoggerManager::SetCheckpoint(-1);
-    runStartSource = RunStartSource::Menu;
-    runStartPending = false;
-    currentSpawnpointNumber = -1;
-    currentSpawnpointDeaths = 0;
+    // A run coming back from its bonus portal counts what it had taken before and the detour's coins.
     runCollectedCoins = static_cast<int>(shared.resumeCollectedCoins.size()) + shared.bonusCollectedCoins;
     runCollectedKeys = static_cast<int>(shared.resumeCollectedKeys.size());
     Gameplay* g = gameplay();
-    currentVexaTarget = g != nullptr ? g->GetVexaTarget() : nullptr;
-    if (economy() != nullptr) {
-        currentSphere = economy()->GetCurrentUserSphere();
-    }
-    SphereManager* spheres = sphereManager();
-    if (g != nullptr && spheres != nullptr && spheres->currentView) {
-        g->SetVisualSphereGameController(SphereManager::PrepareForGame(spheres->currentView.Get()));
-        spheres->currentView->GetGameObject()->SetActive(true);
-    }
     Level* level = currentLevel();
-    if (g != nullptr) {
-        g->SetMaxTopSpeed(GameConfig::TOPSPEED_MAX);
-        g->SetTopSpeed(GameConfig::TOPSPEED_MAX);
-        g->SetHandling(GameConfig::HANDLING_MAX);
-        g->EnableCamera(true, currentVexaTarget);
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gameStart));
-    }
     UI* u = ui();
     if (u != nullptr) {
         if (u->buttonGamePause != nullptr) {
@@ -188,19 +152,11 @@ void StateGame::Enter() {
             u->buttonGameSpheres->Show(false);
         }
     }
-    if (g != nullptr) {
-        if (auto* c = g->cameraVexasphereUITransition.Get()) {
-            c->SetEnabled(false);
-        }
-        if (auto* c = g->cameraVexasphereUIFinal.Get()) {
-            c->SetEnabled(true);
-        }
-    }
+    EnableUIBallCameras(false, true);
     if (LevelManager* m = levelManager(); m != nullptr && m->previousGate() != nullptr) {
         m->previousGate()->SetOpenBarrier(0.0f);
     }
-    startSpawnPoint =
-        level != nullptr ? ToWorld(level->GetStartSpawnPoint(engine::Space::Self)) : OrientedPoint::zero();
+    startSpawnPoint = StartPose();
     CheckLives();
     ResetSpawnpointSpheres();
     Start();
@@ -214,18 +170,18 @@ void StateGame::Enter() {
         u->levelProgressDisplay->Show(false);
         u->levelProgressDisplay->ResetProgress();
         if (EconomySettings::IsBonusLevel(id)) {
-            const std::string text = Text(&Localization::txtBonusLevel, "BONUS LEVEL");
-            u->levelProgressDisplay->SetLabel(text, BONUS_YELLOW);
+            const std::string text = Localised(&Localization::txtBonusLevel, "BONUS LEVEL");
+            u->levelProgressDisplay->SetLabel(text, LABEL_YELLOW);
             if (u->inGameNotificationLabel != nullptr) {
-                u->inGameNotificationLabel->SetLabel(text, BONUS_YELLOW);
+                u->inGameNotificationLabel->SetLabel(text, LABEL_YELLOW);
             }
         } else {
             const std::string text = Localization::instance() != nullptr
                                          ? Localization::instance()->txtLevel + " " + std::to_string(id)
                                          : "LEVEL " + std::to_string(id);
-            u->levelProgressDisplay->SetLabel(text, WHITE);
+            u->levelProgressDisplay->SetLabel(text, LABEL_WHITE);
             if (u->inGameNotificationLabel != nullptr) {
-                u->inGameNotificationLabel->SetLabel(Text(&Localization::txtGo, "GO!"), WHITE);
+                u->inGameNotificationLabel->SetLabel(Localised(&Localization::txtGo, "GO!"), LABEL_WHITE);
             }
         }
         showingProgress = true;
@@ -247,364 +203,80 @@ void StateGame::Enter() {
     shared.ResetResumeGameData();
 }
 
-void StateGame::Exit() {
-    SetActiveListeners(false);
-    if (economy() != nullptr) {
-        economy()->Save();
-    }
-    NoNetManager::SetCurrentLevel(-1);
-    ClearSpawnpointSpheres();
+void StateGame::OnExit() {
     refillSequence.Kill();
-    if (UI* u = ui()) {
-        for (UIItem* item : std::initializer_list<UIItem*>{u->buttonGamePause, u->buttonGameSpheres, u->ingameTickets,
-                                                           u->levelProgressDisplay, u->levelCoinsDisplay}) {
-            if (item != nullptr) {
-                item->Hide(false);
-            }
-        }
-    }
-    if (Gameplay* g = gameplay()) {
-        if (auto* c = g->cameraVexasphereUITransition.Get()) {
-            c->SetEnabled(false);
-        }
-        if (auto* c = g->cameraVexasphereUIFinal.Get()) {
-            c->SetEnabled(false);
-        }
-    }
-    StateGameBase::Exit();
 }
 
 // --- run start and restart ---
 
 void StateGame::Start() {
     IdleLoggerManager::SetActive(true, IdleLoggerManager::Source::unknown);
-    sphereStarted = false;
-    Gameplay* g = gameplay();
-    if (g != nullptr) {
-        g->Activate();
-        g->SetInteractable(true);
-    }
-    switch (runStartSource) {
-    case RunStartSource::RestartPause:
-    case RunStartSource::RestartFinish:
-        if (g != nullptr) {
-            g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-        }
-        break;
-    case RunStartSource::Menu:
-    case RunStartSource::FinishContinue:
-        if (shared.hadrelController) {
-            HadrelController::NotifyLevelStarted(currentLevelID(), nullptr);
-        }
-        break;
-    case RunStartSource::RestartDeath:
-        break;
+    StateGameBase::Start();
+}
+
+void StateGame::LogStart() {
+    if (shared.hadrelController) {
+        HadrelController::NotifyLevelStarted(currentLevelID(), nullptr);
     }
 }
 
-void StateGame::Reset() {
-    gameState = GameState::runNotStarted;
-    runStartPending = false;
-    ResetSpawnpointSpheres();
-    UI* u = ui();
-    if (u != nullptr && u->buttonGameSpheres != nullptr) {
-        u->buttonGameSpheres->SetOccupiedSlots(static_cast<int>(lives.size()), 0.0f);
-    }
+void StateGame::ResetRunLevel() {
     IdleLoggerManager::SetCheckpoint(-1);
-    currentSpawnpointNumber = -1;
-    currentSpawnpointDeaths = 0;
-    lastRespawnTime = Now();
-    lastLoggedSpawnpoint = -1;
-    runCollectedCoins = 0;
-    runCollectedKeys = 0;
-    if (economy() != nullptr) {
-        economy()->ResetRun();
-    }
     if (LevelManager* m = levelManager()) {
         m->ResetLevels(false);
         m->StartLevels();
     }
-    if (Gameplay* g = gameplay()) {
-        g->ActivateCamera(true);
-        g->Deactivate();
-        g->SetInteractable(false);
-        if (Level* level = currentLevel()) {
-            g->spawnPoint = ToWorld(level->GetStartSpawnPoint(engine::Space::Self));
-        }
-        if (VisualSphereGameController* view = g->GetVisualSphereGameController()) {
-            view->StopAnimations();
-        }
-        g->Respawn(5.0f);
-    }
-    if (u != nullptr) {
-        if (u->levelProgressDisplay != nullptr) {
-            u->levelProgressDisplay->ResetProgress();
-        }
-        if (u->levelCoinsDisplay != nullptr) {
-            u->levelCoinsDisplay->SetValue(0);
-        }
-    }
-    RefreshSkipForwardButton(false);
 }
 
-void StateGame::RestartRun(bool restartSession) {
-    if (restartSession && economy() != nullptr) {
-        Economy& e = *economy();
-        const int levelID = e.GetSessionLevelID();
-        auto objective = e.GetSessionGameObjective();
-        auto fresh = std::make_shared<GameObjective>(objective ? objective->missionType : MissionTypes::NoMission,
-                                                     objective ? objective->data : std::any{});
-        e.FinishSession();
-        const auto status = e.StartSession(levelID, fresh);
-        if (status != StartSessionStatus::SUCCESS) {
-            engine::Log::Warning("New session cannot be started (", static_cast<int>(status), "). Quiting level...");
-            Quit();
-            return;
-        }
-    }
-    Reset();
-    Start();
-}
-
-void StateGame::Gameplay_OnSphereStart() {
-    sphereStarted = true;
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    if (Gameplay* g = gameplay()) {
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-    }
-    if (gameState == GameState::runSuspended) {
-        gameState = GameState::runInProgress;
-        if (economy() != nullptr) {
-            economy()->PauseRun(false, nullptr);
-        }
-    }
-    if (gameState == GameState::runNotStarted && !runStartPending) {
-        // A second start while the timer's start is still pending must not start the run twice.
-        runStartPending = true;
-        StartRun();
-    }
-}
-
-void StateGame::StartRun() {
-    Level* level = currentLevel();
-    std::map<CollectableTypes, int> counts =
-        level != nullptr ? level->GetCollectablesCount() : std::map<CollectableTypes, int>{};
-    if (economy() == nullptr) {
-        StartRunContinue();
-        return;
-    }
-    economy()->StartRun(counts, [this] { StartRunContinue(); });
-}
-
-void StateGame::StartRunContinue() {
-    if (!runStartPending) {
-        return; // the run was restarted or left before the timer reported
-    }
-    runStartPending = false;
-    if (gameState != GameState::runNotStarted) {
-        return;
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    gameState = GameState::runInProgress;
-    currentSpawnpointNumber = 0;
+void StateGame::OnRunStarted() {
     IdleLoggerManager::SetCheckpoint(0);
-    engine::Log::Info("Run started on level ", economy() != nullptr ? economy()->GetSessionLevelID() : -1);
-}
-
-void StateGame::Update() {
-    StateGameBase::Update();
-    UI* u = ui();
-    Level* level = currentLevel();
-    if (showingProgress && gameState != GameState::runFinished && u != nullptr && u->levelProgressDisplay != nullptr &&
-        level != nullptr && currentVexaTarget != nullptr) {
-        u->levelProgressDisplay->SetProgress(
-            level->GetStartToFinishProgress(currentVexaTarget->GetTransform()->GetPosition()));
-    }
-    if (u != nullptr && u->screenGameplayHelp != nullptr && u->screenGameplayHelp->isVisible &&
-        !u->screenGameplayHelp->doHide && sphereStarted && currentVexaTarget != nullptr) {
-        const float d = (startSpawnPoint.position - currentVexaTarget->GetTransform()->GetPosition()).SqrMagnitude();
-        if (d > 300.0f) {
-            u->screenGameplayHelp->ShowLabel(false);
-        }
-        if (d > 1000.0f) {
-            u->screenGameplayHelp->doHide = true;
-        }
-    }
 }
 
 // --- listeners ---
 
-void StateGame::SetActiveListeners(bool active) {
-    const bool was = listenersBound;
-    StateGameBase::SetActiveListeners(active);
-    if (was == active) {
-        return;
-    }
+void StateGame::OnListeners(bool active) {
     if (!active) {
-        UnbindAll();
-        if (UI* u = ui(); u != nullptr && u->screenPause != nullptr) {
-            u->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr);
-        }
-        return;
-    }
-    UI* u = ui();
-    if (u != nullptr && u->buttonSkip != nullptr) {
-        BindClick(u->buttonSkip, [this] { OnSkipForward(); });
+        return; // every handler below left through unbind
     }
     if (Gameplay* g = gameplay()) {
-        engine::Ref<Gameplay> ref(g);
-        const auto bind0 = [&](engine::Event<>& event, void (StateGame::*handler)()) {
-            engine::EventToken t = event.Add([this, handler] { (this->*handler)(); });
-            engine::Event<>* e = &event;
-            unbind.push_back([ref, e, t] {
-                if (ref) {
-                    e->Remove(t);
-                }
-            });
-        };
-        const auto bindC = [&](engine::Event<engine::Collider*>& event, void (StateGame::*handler)(engine::Collider*)) {
-            engine::EventToken t = event.Add([this, handler](engine::Collider* c) { (this->*handler)(c); });
-            auto* e = &event;
-            unbind.push_back([ref, e, t] {
-                if (ref) {
-                    e->Remove(t);
-                }
-            });
-        };
-        bind0(g->OnSphereDeath, &StateGame::Gameplay_OnSphereDeath);
-        bind0(g->OnSphereStart, &StateGame::Gameplay_OnSphereStart);
-        bindC(g->OnSpawnpointReached, &StateGame::Gameplay_OnSpawnpointReached);
-        engine::EventToken tc = g->OnSphereCollision.Add(
-            [this](const engine::Collision& c, engine::Rigidbody* r) { Gameplay_OnSphereCollision(c, r); });
-        engine::EventToken te =
-            g->OnPushObjectExplosion.Add([this](engine::Vector3 p, float r) { Gameplay_OnPushObjectExplosion(p, r); });
-        unbind.push_back([ref, tc, te] {
-            if (ref) {
-                ref.Get()->OnSphereCollision.Remove(tc);
-                ref.Get()->OnPushObjectExplosion.Remove(te);
-            }
-        });
-        bindC(g->OnKeyReached, &StateGame::Gameplay_OnKeyReached);
-        bindC(g->OnCollectableReached, &StateGame::Gameplay_OnCollectableReached);
-        bind0(g->OnBonusLevelReached, &StateGame::Gameplay_OnBonusLevelReached);
+        BindEvent(g, g->OnBonusLevelReached, [this] { Gameplay_OnBonusLevelReached(); });
     }
-    {
-        engine::EventToken a = FinishGate::OnGateEnter.Add([this](FinishGate* gate) { FinishGate_OnGateEnter(gate); });
-        engine::EventToken b = FinishGate::OnGateExit.Add([this](FinishGate* gate) { FinishGate_OnGateExit(gate); });
-        engine::EventToken c = FinishGate::OnGateCross.Add([this](FinishGate* gate) { FinishGate_OnGateCross(gate); });
-        unbind.push_back([a, b, c] {
-            FinishGate::OnGateEnter.Remove(a);
-            FinishGate::OnGateExit.Remove(b);
-            FinishGate::OnGateCross.Remove(c);
-        });
-    }
-    if (u != nullptr) {
-        BindClick(u->buttonGamePause, [this] { GameUI_OnPause(); });
-        BindClick(u->buttonGameSpheres, [this] { GameUI_OnRespawn(); });
-        if (u->screenPause != nullptr) {
-            u->screenPause->SetActions([this] { ScreenPause_OnResume(); }, nullptr, [this] { ScreenPause_OnMusic(); },
-                                       [this] { ScreenPause_OnSound(); });
-        }
-    }
-    {
-        Dromel::AdController* ads = Dromel::AdController::Instance();
-        engine::Ref<Dromel::AdController> ref(ads);
-        engine::EventToken t =
-            ads->RewardedResultEvent.Add([this](const Dromel::AdViewInfo& info) { OnRewardedAdResult(info); });
-        unbind.push_back([ref, t] {
-            if (ref) {
-                ref.Get()->RewardedResultEvent.Remove(t);
-            }
-        });
-    }
-    {
-        engine::EventToken t = NoNetManager::OnScreenLocked.Add([this] { NoNetManager_OnScreenLocked(); });
-        engine::EventToken a = EnvironmentPortal::OnEnvironmentChanged.Add(
-            [this](EnvironmentPortal* p) { EnvironmentPortal_OnEnvironmentChanged(p); });
-        engine::EventToken b = EnvironmentPortal::OnEnvironmentChangedBack.Add(
-            [this](EnvironmentPortal* p) { EnvironmentPortal_OnEnvironmentChangedBack(p); });
-        unbind.push_back([t, a, b] {
-            NoNetManager::OnScreenLocked.Remove(t);
-            EnvironmentPortal::OnEnvironmentChanged.Remove(a);
-            EnvironmentPortal::OnEnvironmentChangedBack.Remove(b);
-        });
-    }
+    BindStatic(EnvironmentPortal::OnEnvironmentChanged,
+               [this](EnvironmentPortal* p) { EnvironmentPortal_OnEnvironmentChanged(p); });
+    BindStatic(EnvironmentPortal::OnEnvironmentChangedBack,
+               [this](EnvironmentPortal* p) { EnvironmentPortal_OnEnvironmentChangedBack(p); });
 }
 
 void StateGame::PauseContinue(bool state) {
     StateGameBase::PauseContinue(state);
-    if (Level* level = currentLevel()) {
-        level->Pause(state);
-    }
     IdleLoggerManager::SetActive(!state, IdleLoggerManager::Source::unknown);
-}
-
-void StateGame::SessionManager_OnApplicationResumed(Dromel::GameSessionStatus status) {
-    StateGameBase::SessionManager_OnApplicationResumed(status);
-}
-
-void StateGame::Quit() {
-    StateGameBase::Quit();
-    gameState = GameState::preparing;
-    runStartPending = false;
-    if (economy() != nullptr) {
-        economy()->FinishSession();
-    }
-    UI* u = ui();
-    if (u != nullptr) {
-        u->ShowTransitionScreen(
-            0.3f, [this] { stateMachine.ChangeState<StateMenu>(); }, false);
-    } else {
-        stateMachine.ChangeState<StateMenu>();
-    }
 }
 
 // --- spawnpoint pickups ---
 
 void StateGame::ResetSpawnpointSpheres() {
-    ClearSpawnpointSpheres();
-    Level* level = currentLevel();
-    SphereManager* spheres = sphereManager();
-    if (level == nullptr) {
-        return;
-    }
-    for (Spawnpoint* spawnpoint : level->spawnpoints) {
-        if (spawnpoint == nullptr) {
-            continue;
-        }
-        if (spheres != nullptr) {
-            VexaSphereModels model = spheres->currentView ? spheres->currentView->sphereModel : currentSphere.model;
-            if (VisualSphereView* view = spheres->GetSphereView(model)) {
-                spawnpointSpheres[spawnpoint->spawnpointNumber] =
-                    SphereManager::PrepareForSpawnpoint(view, spawnpoint->GetTransform());
-                view->GetGameObject()->SetActive(true);
+    StateGameBase::ResetSpawnpointSpheres();
+    if (Level* level = currentLevel()) {
+        for (Spawnpoint* spawnpoint : level->spawnpoints) {
+            if (spawnpoint == nullptr) {
+                continue;
             }
-        }
-        spawnpointTicketsEnabled = true;
-        if (TicketView* view = TicketView::GetTicketView()) {
-            auto* ticket = view->GetGameObject()->GetOrAddComponent<TicketSpawnpointController>();
-            ticket->SetView(view);
-            ticket->SetOnSpawnpoint(spawnpoint->GetTransform());
-            SetLayerRecursively(view->GetGameObject(), Layers::Default());
-            view->SetActive(false);
-            spawnpointTickets[spawnpoint->spawnpointNumber] = ticket;
+            spawnpointTicketsEnabled = true;
+            if (TicketView* view = TicketView::GetTicketView()) {
+                auto* ticket = view->GetGameObject()->GetOrAddComponent<TicketSpawnpointController>();
+                ticket->SetView(view);
+                ticket->SetOnSpawnpoint(spawnpoint->GetTransform());
+                SetLayerRecursively(view->GetGameObject(), Layers::Default());
+                view->SetActive(false);
+                spawnpointTickets[spawnpoint->spawnpointNumber] = ticket;
+            }
         }
     }
     UpdateSpawnpointSpheresStates(true);
 }
 
 void StateGame::ClearSpawnpointSpheres() {
-    SphereManager* spheres = sphereManager();
-    for (auto& [number, controller] : spawnpointSpheres) {
-        if (spheres != nullptr && controller != nullptr && controller->view) {
-            spheres->ReleaseSphereView(controller->view.Get());
-        }
-    }
-    spawnpointSpheres.clear();
+    StateGameBase::ClearSpawnpointSpheres();
     for (auto& [number, ticket] : spawnpointTickets) {
         if (ticket != nullptr && ticket->view) {
             TicketView::ReleaseTicketView(ticket->view.Get());
@@ -655,27 +327,13 @@ void StateGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
         }
         lastLoggedSpawnpoint = n;
     }
-    UI* u = ui();
-    if (!NoNetManager::spawnpointsActive()) {
-        if (u != nullptr && u->inGameWarningLabel != nullptr) {
-            u->inGameWarningLabel->SetLabel("NO INTERNET\nCONNECTION", {1, 0, 0, 1});
-            u->inGameWarningLabel->Show(false);
-        }
-        return;
-    }
-    if (!level->HaveSpawnpoint(collider)) {
-        return;
-    }
-    level->SetSpawnpointActivated(collider, true);
-    if (SoundController* sound = soundController()) {
-        sound->OnSpawnPoint();
-    }
-    currentSpawnpointNumber = n;
+    StateGameBase::Gameplay_OnSpawnpointReached(collider);
+}
+
+void StateGame::OnSpawnpointTaken(int n) {
     IdleLoggerManager::SetCheckpoint(n);
+    UI* u = ui();
     Gameplay* g = gameplay();
-    if (gameType == GameType::play && g != nullptr) {
-        g->spawnPoint = ToWorld(level->GetSpawnpoint(collider));
-    }
     bool ticketTaken = false;
     const auto sphere = spawnpointSpheres.find(n);
     const auto ticket = spawnpointTickets.find(n);
@@ -699,7 +357,7 @@ void StateGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
             if (hasTicket && ticket->second->view) {
                 TicketView::ReleaseTicketView(ticket->second->view.Get());
             }
-            Notify(Text(&Localization::txt1Ball, "1 BALL"), WHITE);
+            Notify(Localised(&Localization::txt1Ball, "1 BALL"), LABEL_WHITE);
         } else {
             if (hasSphere && spheres != nullptr && sphere->second != nullptr && sphere->second->view) {
                 spheres->ReleaseSphereView(sphere->second->view.Get());
@@ -716,7 +374,7 @@ void StateGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
                 if (u != nullptr && u->ingameTickets != nullptr) {
                     u->ingameTickets->SetValueAnimated(e.GetTickets(), EconomySettings::GetMaxTickets(), 0.15f);
                 }
-                Notify("1 TICKET", WHITE);
+                Notify("1 TICKET", LABEL_WHITE);
             }
         }
         spawnpointSpheres.erase(n);
@@ -726,81 +384,6 @@ void StateGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
     if (u != nullptr && u->buttonGameSpheres != nullptr) {
         u->buttonGameSpheres->SetOccupiedSlots(static_cast<int>(lives.size()), 0.666f);
     }
-    currentSpawnpointDeaths = 0;
-    RefreshSkipForwardButton(false);
-}
-
-void StateGame::Gameplay_OnKeyReached(engine::Collider* collider) {
-    Level* level = currentLevel();
-    if (level == nullptr || level->CollectKey(collider) < 0) {
-        return; // a collider that is no kept key of this level gives nothing
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnKey();
-    }
-    Notify(Text(&Localization::txtKeyFound, "KEY FOUND!"), WHITE);
-    ++runCollectedKeys;
-    if (collider != nullptr) {
-        shared.resumeCollectedKeys.push_back(collider->GetTransform()->GetSiblingIndex());
-    }
-}
-
-void StateGame::Gameplay_OnCollectableReached(engine::Collider* collider) {
-    Level* level = currentLevel();
-    Gameplay* g = gameplay();
-    if (level == nullptr) {
-        return;
-    }
-    CameraOperator* camera = g != nullptr ? g->GetCameraOperator() : nullptr;
-    const CollectableTypes type =
-        level->CollectCollectable(collider, camera != nullptr ? camera->theCamera.Get() : nullptr,
-                                  currentVexaTarget != nullptr ? currentVexaTarget->GetTransform() : nullptr);
-    if (SoundController* sound = soundController()) {
-        sound->OnCollectable(type);
-    }
-    if (type != CollectableTypes::coin) {
-        return;
-    }
-    ++runCollectedCoins;
-    if (collider != nullptr) {
-        engine::Transform* parent = collider->GetTransform()->GetParent();
-        shared.resumeCollectedCoins.push_back(parent != nullptr ? parent->GetSiblingIndex() : 0);
-    }
-    UI* u = ui();
-    if (showingCoins && u != nullptr && u->levelCoinsDisplay != nullptr) {
-        u->levelCoinsDisplay->SetValueAnimated(runCollectedCoins * 10, 0.0f);
-    }
-    Notify("+" + std::to_string(10), WHITE);
-    if (engine::GameObject* particle = ResourceHandler::LoadParticlePickup()) {
-        if (camera != nullptr && camera->theCamera) {
-            particle->GetTransform()->SetParent(camera->theCamera->GetTransform());
-        }
-        if (collider != nullptr) {
-            particle->GetTransform()->SetPosition(collider->GetTransform()->GetPosition());
-        }
-        particle->GetTransform()->SetLocalScale({1.25f, 1.25f, 1.25f});
-    }
-}
-
-void StateGame::Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody) {
-    if (gameState != GameState::runInProgress) {
-        return;
-    }
-    engine::GameObject* other = collision.gameObject;
-    if (other != nullptr && other->GetLayer() == Layers::Obstacle() && other->CompareTag("Roullete")) {
-        if (auto* roulette = other->GetComponent<RoulleteCollider>()) {
-            OnRouletteEnter(roulette);
-            return;
-        }
-    }
-    PlayCollisionEffects(collision, rigidBody,
-                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin, shkMagnitudeMax,
-                          partScaleMin, partScaleMax},
-                         currentVexaTarget);
-}
-
-void StateGame::Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius) {
-    PlayExplosionEffect(position, radius);
 }
 
 void StateGame::EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal* portal) {
@@ -818,18 +401,6 @@ void StateGame::EnvironmentPortal_OnEnvironmentChangedBack(EnvironmentPortal* po
     }
     if (portal != nullptr && economy() != nullptr) {
         economy()->SelectEnvironment(portal->environmentID0, true);
-    }
-}
-
-void StateGame::NoNetManager_OnScreenLocked() {
-    Pause(true);
-    if (UI* u = ui()) {
-        if (u->buttonGamePause != nullptr) {
-            u->buttonGamePause->Hide(true);
-        }
-        if (u->screenPause != nullptr) {
-            u->screenPause->Show(true);
-        }
     }
 }
 

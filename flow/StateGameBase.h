@@ -1,23 +1,39 @@
 #pragma once
-// Base of every state in which the ball is played (the career run, the side modes, races and arena). It keeps
-// the run's bookkeeping (where the run stands, why it was started, whether the ball has moved since the last
-// spawn, the rewarded placement waited on), finds the subsystems the modes drive, and handles what every mode
-// handles alike: the app going to the background (pause screen, save), coming back, and a deep link (quit).
+// Base of every state in which the ball is played (the career run, the side modes, races and arena). It is the
+// run frame: it keeps the run's bookkeeping (where the run stands, why it was started, whether the ball has moved
+// since the last spawn, the spawnpoint reached, the coins and keys taken, the rewarded placement waited on), finds
+// the subsystems the modes drive, and does what every mode does alike: binding and removing the handlers, the
+// first push and the economy's run timer, pickups, collisions and explosions, sound emitters, spawnpoints and their
+// balls, falls and the respawn button, the finish gate and the roulette, pause, resume and quit, the app going to
+// the background and coming back, a deep link, and the way back into the career window and the menu.
+// A mode states what differs as a Policy() value (lives, exit button, quit on the pause screen, roulette, keys,
+// collision feel ...) and fills in the hooks below (its level, its falls, its finish flow).
 // Each mode binds all its handlers in SetActiveListeners(true) at the end of Enter and unbinds them first in
-// Exit; overrides run the base version first.
+// Exit; overrides run the base version first. Every way out ends in Quit or in a change of state, never both.
 
 #include "core/BaseState.h"
 #include "core/MissionTypes.h"
+#include "core/OrientedPoint.h"
+#include "core/VexaSphere.h"
 #include "engine/core/Event.h"
+#include "engine/math/Color.h"
 #include "engine/math/Vector3.h"
+#include "engine/scene/Ref.h"
+#include "engine/tween/Tween.h"
 #include "services/AdPlacement.h"
+#include "services/AdViewInfo.h"
 #include "services/DeepLinkingHandler.h"
 #include "services/SessionManager.h"
 
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
+class Collider;
 class Collision;
 class Rigidbody;
 } // namespace engine
@@ -25,13 +41,23 @@ class Rigidbody;
 namespace Vexa {
 
 class Economy;
+class FinishGate;
 class Gameplay;
-class VexaTarget;
+class Level;
 class LevelManager;
+class Localization;
+class MediatorGameFinish;
+class RoulleteCollider;
 class SoundController;
+class SoundEmitter;
 class SphereManager;
 class UI;
 class UIButton;
+class UIItem;
+class VexaTarget;
+class VisualSphereLifeController;
+class VisualSphereSpawnpointController;
+class VisualSphereView;
 
 /// Base of the game-mode states.
 class StateGameBase : public BaseState {
@@ -53,6 +79,17 @@ public:
         RestartDeath = 4
     };
 
+    /// Stored preference: skips the player has ever used (shared by every mode).
+    static constexpr const char* SKIPS_COUNT_KEY = "SkipsCount";
+    /// Spawnpoint number that stands for the finish (a finished run, or a skip onto the finish).
+    static constexpr int FINISH_SPAWNPOINT = 100;
+    /// Coins shown on the counter per coin taken.
+    static constexpr int COIN_VALUE = 10;
+    /// Colour of the run's ordinary labels.
+    static constexpr engine::Color LABEL_WHITE{1.0f, 1.0f, 1.0f, 1.0f};
+    /// Colour of the start and bonus labels (the interface's yellow, 255/235/4).
+    static constexpr engine::Color LABEL_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+
     StateGameBase(StateMachine& stateMachine, SharedData& shared) : BaseState(stateMachine, shared) {}
 
     GameType gameType = GameType::play;
@@ -61,13 +98,50 @@ public:
     bool sphereStarted = false;
     Dromel::AdPlacement currentAdPlacement = Dromel::AdPlacement::None;
 
+    // --- The run's bookkeeping ---
+    int restartSpawnpointNumber = -1;
+    /// The last spawnpoint reached: -1 before the run starts, 0 at the start, FINISH_SPAWNPOINT at the end.
+    int currentSpawnpointNumber = -1;
+    int currentSpawnpointDeaths = 0;
+    /// Session play time at the last reset or respawn, seconds.
+    float lastRespawnTime = 0.0f;
+    int lastLoggedSpawnpoint = -1;
+    int countRespawns = 0;
+    int countRestarts = 0;
+    /// The run's coin count, one per coin taken (a roulette multiplies it); the finish flow pays it.
+    int runCollectedCoins = 0;
+    int runCollectedKeys = 0;
+    VexaSphereData currentSphere;
+    /// The player's ball.
+    VexaTarget* currentVexaTarget = nullptr;
+    /// The ball views standing in the life slots (only a mode with lives fills them).
+    std::vector<VisualSphereLifeController*> lives;
+    /// The ball views standing on the level's spawnpoints, by spawnpoint number.
+    std::map<int, VisualSphereSpawnpointController*> spawnpointSpheres;
+    bool waitingForRefillBalls = false;
+    bool waitingForLeapForward = false;
+    int livesOnLevelFinish = 0;
+    bool showingProgress = false;
+    bool showingCoins = false;
+    /// The start spawn point in world space.
+    OrientedPoint startSpawnPoint;
+    /// The gates a mode places around a level of its own (empty in the career run, whose gates the levels keep).
+    engine::Ref<FinishGate> currentFinishGate;
+    engine::Ref<FinishGate> currentStartGate;
+    bool userUsedUIRespawnButton = false;
+    /// The economy's run start was asked for and has not reported yet.
+    bool runStartPending = false;
+    /// A way out (quit, the end of a detour) has begun; a second one is ignored.
+    bool leaving = false;
+
     /// Binds (true) or unbinds (false) every handler of the state.
     virtual void SetActiveListeners(bool active);
-    /// Leaves the mode: time scale 1, pause screen, pause and skip buttons hidden.
+    /// Leaves the mode for the menu: time scale 1, pause screen, pause and skip buttons hidden, the session
+    /// finished, the transition shown and (for a mode with a level of its own) the career window rebuilt.
     virtual void Quit();
     /// Pauses (true) or resumes play; through the economy's run timer while the run is in progress.
     virtual void Pause(bool state);
-    /// The second half of a pause, once the run timer has stopped or started.
+    /// The second half of a pause, once the run timer has stopped or started: play and the run's level.
     virtual void PauseContinue(bool state);
     /// The app went to the background: pause screen during a run, and always a save.
     virtual void SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus sessionStatus);
@@ -81,6 +155,76 @@ public:
     /// The pause screen's sound switch, as the music one.
     void ScreenPause_OnSound();
 
+    void Exit() override;
+    void Update() override;
+
+    // --- The run's handlers ---
+    /// The level's own-space pose composed with the run level's pose.
+    OrientedPoint ToWorld(const OrientedPoint& levelPoint) const;
+    /// The live finish flow of this run, or null.
+    MediatorGameFinish* FinishMediator() const { return finishMediator.get(); }
+    /// Puts the run back to its start: counters, spawnpoint balls, the economy's run, the level, the ball, the HUD.
+    virtual void Reset();
+    /// Hands the ball over for a run; a run entered from the menu or a finish logs its start.
+    virtual void Start();
+    /// Starts the run again from the level's start; with restartSession in a fresh economy session (Quit when the
+    /// economy refuses one).
+    void RestartRun(bool restartSession);
+    /// Asks the economy to start the run timer with the run level's collectables; StartRunContinue when it has.
+    void StartRun();
+    /// The run timer has started: play is on, unless the run was restarted or left meanwhile.
+    void StartRunContinue();
+    /// The ball moved: camera to play, then StartRunOnPush.
+    void Gameplay_OnSphereStart();
+    /// A fall: ignored (the ball stopped) unless the run is live, else the mode's OnFall.
+    void Gameplay_OnSphereDeath();
+    /// A checkpoint: guarded by the no-internet lock; moves the respawn point.
+    virtual void Gameplay_OnSpawnpointReached(engine::Collider* collider);
+    /// A key of the run level taken, where the mode counts keys.
+    void Gameplay_OnKeyReached(engine::Collider* collider);
+    /// A collectable taken: its sound; a coin counts, shows on the counter and flies off as a pickup particle.
+    void Gameplay_OnCollectableReached(engine::Collider* collider);
+    /// A collision during the run: a roulette ends it where the mode has them, anything else is felt.
+    void Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody);
+    /// A push object blew up.
+    void Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius);
+    /// A collision sound emitter of the run level joins the sound controller.
+    void Level_OnSoundEmitterCreated(SoundEmitter* emitter);
+    /// The run's own finish gate ends a run in progress; any other gate just brakes the ball.
+    void FinishGate_OnGateEnter(FinishGate* gate);
+    /// Leaving a gate during the run closes its barrier behind the ball.
+    void FinishGate_OnGateExit(FinishGate* gate);
+    void FinishGate_OnGateCross(FinishGate*) {}
+    /// A roulette stops the ball on its snap point, slows time to a halt and multiplies the run's coins.
+    void OnRouletteEnter(RoulleteCollider* roulleteCollider);
+    /// Hides the skip button and its help unless the mode offers a skip; true when the help showed.
+    virtual bool RefreshSkipForwardButton(bool instant);
+    /// The skip button (only a mode that offers a skip acts on it).
+    virtual void OnSkipForward() {}
+    /// The pause button: the run's HUD hidden, the pause screen with the sound switches, play paused.
+    virtual void GameUI_OnPause();
+    /// The respawn button: a fall on demand, once the ball has moved.
+    void GameUI_OnRespawn();
+    /// The exit button: time runs again and the mode is left.
+    void GameUI_OnExit();
+    /// The pause screen's resume: the pause button back, the screen hidden, play resumed.
+    void ScreenPause_OnResume();
+    /// A rewarded-ad result: a closing ad restores the play status, then the mode's OnRewardedResult.
+    void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
+    /// The no-internet lock: play paused behind the pause screen at once.
+    void NoNetManager_OnScreenLocked();
+    void NoNetManager_OnScreenUnlocked() {}
+    /// Gives the spawnpoint balls back to the pool.
+    virtual void ClearSpawnpointSpheres();
+    /// A ball of the player's model on every spawnpoint of the run level.
+    virtual void ResetSpawnpointSpheres();
+    /// Shows or hides the balls in the life slots.
+    void SetVisibleLives(bool state);
+
+    /// Skips the player has ever used (the first one is free).
+    static int GetUserSkipsCount();
+    static void IncreaseUserSkipsCount();
+
     // The subsystems, found when asked (null while a subsystem is absent).
     Gameplay* gameplay() const;
     Economy* economy() const;
@@ -88,11 +232,14 @@ public:
     UI* ui() const;
     SphereManager* sphereManager() const;
     SoundController* soundController() const;
+    /// The player's current ball view (the shared context's).
+    VisualSphereView* currentSphereView() const;
 
     /// The scene's gameplay facade, or null.
     static Gameplay* FindGameplay();
     /// The career window behind the shared context's level manager, or the scene's, or null.
     static LevelManager* FindLevelManager(const SharedData& shared);
+    /// The shared context's interface, ball view pool and the scene's sound controller, or null.
     static UI* FindUI(const SharedData& shared);
     static SphereManager* FindSphereManager(const SharedData& shared);
     static SoundController* FindSoundController();
@@ -101,11 +248,123 @@ protected:
     /// How hard the ball's collisions feel in a mode: the intensity below which nothing happens, and the ranges of
     /// camera shake (seconds, metres) and hit particle scale that the intensity above it spans.
     struct CollisionFeel {
-        float threshold;
-        float shakeDurationMin, shakeDurationMax;
-        float shakeMagnitudeMin, shakeMagnitudeMax;
-        float particleScaleMin, particleScaleMax;
+        float threshold = 0.02f;
+        float shakeDurationMin = 0.0f, shakeDurationMax = 0.1f;
+        float shakeMagnitudeMin = 0.0f, shakeMagnitudeMax = 0.05f;
+        float particleScaleMin = 0.0f, particleScaleMax = 0.75f;
     };
+    /// What a mode's run frame does differently; each mode returns its own from Policy().
+    struct RunPolicy {
+        /// The ball rolls a course: spawnpoints, pickups, push objects, finish gates, the skip and respawn buttons
+        /// and the no-internet lock are bound (false in the arena).
+        bool course = true;
+        /// The finish gate ends the run (false where only a roulette does).
+        bool gates = true;
+        /// A roulette collider ends the run.
+        bool roulette = false;
+        /// Keys on the level can be taken.
+        bool keys = true;
+        /// The HUD's exit button leaves the mode (and is hidden at the finish).
+        bool exitButton = false;
+        /// The pause screen offers quit.
+        bool pauseQuit = false;
+        /// A medium haptic pulse at checkpoints and pickups.
+        bool haptics = true;
+        /// The pickups are listed in the shared context so that a run resumed after a detour takes them again.
+        bool resumable = false;
+        /// The mode plays a level of its own: leaving destroys it and rebuilds the career window.
+        bool ownLevel = true;
+        /// The gameplay help fades as the ball leaves the start.
+        bool startHelp = true;
+        /// Every spawnpoint shows a ball of the player's model.
+        bool spawnpointSpheres = false;
+        /// The coin counter stays on screen (in place of the progress bar).
+        bool coinCounter = false;
+        /// A fall restarts the whole run instead of respawning at the last spawnpoint.
+        bool restartOnFall = false;
+        CollisionFeel feel;
+    };
+
+    // --- What each mode decides ---
+    /// The mode's policy (read whenever it matters, so a mode may answer from its own state).
+    virtual RunPolicy Policy() const = 0;
+    /// The level the run is played on, or null.
+    virtual Level* RunLevel() const = 0;
+    /// The id the analytics know the run's level by.
+    virtual int RunLevelID() const;
+    /// The finish gate that ends this run, or null.
+    virtual FinishGate* RunFinishGate() const;
+    /// The ball at the run's own finish gate: brake it where the mode wants and turn the camera.
+    virtual void OnFinishGateReached(FinishGate* gate);
+    /// The run reached its end at the finish gate (atGate) or a roulette: HUD hidden, the finish flow started.
+    virtual void FinishRun(bool atGate);
+    /// The mode's finish flow with the run's result; null for a mode without one.
+    virtual std::shared_ptr<MediatorGameFinish> CreateFinishMediator() { return nullptr; }
+    /// A fall while the run is live.
+    virtual void OnFall() = 0;
+    /// The start event of a run entered from the menu or a finish.
+    virtual void LogStart() {}
+    /// Whether the run timer's report still starts play (and nothing is pending any more).
+    virtual bool RunTimerStartCounts();
+    /// After a push: a suspended run goes on and the first push asks for the run timer.
+    virtual void StartRunOnPush();
+    /// The run timer has started.
+    virtual void OnRunStarted() {}
+    /// Reset of the run level before the ball stands on its start.
+    virtual void ResetRunLevel() {}
+    /// Where a reset puts the ball, in world space.
+    virtual OrientedPoint StartPose() const;
+    /// A checkpoint taken (after the respawn point moved): the label and what the mode gives for it.
+    virtual void OnSpawnpointTaken(int number);
+    /// A coin taken, after the count went up.
+    virtual void OnCoinTaken() {}
+    /// The pause screen closed, before play resumes.
+    virtual void OnPauseClosed() {}
+    /// A rewarded-ad result, after the play status was restored.
+    virtual void OnRewardedResult(const Dromel::AdViewInfo&) {}
+    /// The mode's handlers beyond the frame's: bound after them, removed after them.
+    virtual void OnListeners(bool) {}
+    /// Quit has finished the session, before the way out starts.
+    virtual void OnQuit() {}
+    /// A way out has begun, before the transition.
+    virtual void OnLeaving() {}
+    /// Under the transition of a way out: destroys what the mode built (its level, gates, balls).
+    virtual void DestroyRunLevel() {}
+    /// Exit's own clean-up of a mode, after the handlers are off and before the run's HUD is hidden.
+    virtual void OnExit() {}
+
+    /// Marks a checkpoint of level taken (activated, its sound, its number); false when it is none of level's.
+    bool TakeSpawnpoint(Level* level, engine::Collider* collider);
+    /// A side mode's HUD at entry: the menu's displays and the respawn button hidden, the pause button shown and
+    /// the interface's ball cameras off.
+    void ShowModeHud();
+    /// Switches the two cameras that draw balls into the interface (the transition and the final one).
+    void EnableUIBallCameras(bool transition, bool final);
+    /// Enter's common start: play status, the bookkeeping cleared, the ball view handed to play with the strongest
+    /// ball values, and the camera on the ball in cameraMode.
+    void BeginRun(int cameraMode);
+    /// One fall's bookkeeping: analytics, the death sound, the economy's death count and the respawn counters.
+    void CountFall();
+    /// Resets the run's counters for a fresh start.
+    void ResetRunCounters();
+    /// Hides the run's HUD; with the displays also the progress bar, coin counter and exit button.
+    void HideRunHud(bool includeDisplays);
+    /// Shows the transition, runs OnLeaving, destroys the mode's level and rebuilds the career window (for a mode
+    /// with a level of its own), then calls then.
+    void LeaveRun(std::function<void()> then);
+    /// Sets the current career level's difficulty for lives; false when no career level is loaded.
+    bool SetCareerDifficulty(int lives);
+    /// Changes to the menu.
+    void ChangeToMenu();
+    /// The current lives, or 0 without an economy.
+    int CurrentLives() const;
+    /// Shows a label on the in-game notification line.
+    void Notify(const std::string& text, engine::Color color);
+    /// Text from the localisation table when it is loaded, else the English fallback.
+    static std::string Localised(const std::string Localization::*field, const char* fallback);
+    /// A medium haptic pulse where the mode asks for it.
+    void Haptic() const;
+
     /// A collision of the ball: its sound, a camera shake and hit particles by intensity, and a puff where the
     /// contact faces the ball's ground.
     void PlayCollisionEffects(const engine::Collision& collision, engine::Rigidbody* rigidBody,
@@ -113,14 +372,41 @@ protected:
     /// The explosion particle of a push object, a fifth of its radius in scale.
     static void PlayExplosionEffect(engine::Vector3 position, float radius);
 
+    /// Hides each present item (the interface may lack any of them).
+    static void HideItems(bool instant, std::initializer_list<UIItem*> items);
+    /// Shows an item. The interface builds some run displays with their object inactive while they still report
+    /// visible, and a visible item ignores Show: such an item is hidden first so that it really appears.
+    static void ShowItem(UIItem* item);
+
     /// Binds a click action to a button that may be destroyed before the state lets go of it (UnbindAll removes it).
     void BindClick(UIButton* button, std::function<void()> action);
+    /// Binds action to an event of owner, which may be destroyed first; UnbindAll removes it while owner lives.
+    template <typename Owner, typename EventT, typename Action>
+    void BindEvent(Owner* owner, EventT& event, Action action) {
+        engine::EventToken token = event.Add(std::move(action));
+        engine::Ref<Owner> ref(owner);
+        EventT* e = &event;
+        unbind.push_back([ref, e, token] {
+            if (ref) {
+                e->Remove(token);
+            }
+        });
+    }
+    /// Binds action to a static event; UnbindAll removes it.
+    template <typename EventT, typename Action> void BindStatic(EventT& event, Action action) {
+        engine::EventToken token = event.Add(std::move(action));
+        EventT* e = &event;
+        unbind.push_back([e, token] { e->Remove(token); });
+    }
     /// Runs, newest last, and forgets every removal SetActiveListeners(true) stored in unbind.
     void UnbindAll();
 
     bool listenersBound = false;
     /// How to take off each handler the state bound; filled by SetActiveListeners(true), run by UnbindAll.
     std::vector<std::function<void()>> unbind;
+    std::shared_ptr<MediatorGameFinish> finishMediator;
+    /// The roulette's slow-down to a halt.
+    engine::Tween timeScaleTween;
 
 private:
     engine::EventToken environmentToken;

@@ -36,106 +36,37 @@
 
 namespace Vexa {
 
-void StateGame::HideRunHud(bool includeProgressAndCoins) {
-    UI* u = ui();
-    if (u != nullptr) {
-        std::vector<UIItem*> items{u->buttonSkip, u->screenSkipForwardHelp, u->buttonGamePause, u->buttonGameSpheres,
-                                   u->ingameTickets};
-        if (includeProgressAndCoins) {
-            items.push_back(u->levelProgressDisplay);
-            items.push_back(u->levelCoinsDisplay);
-        }
-        for (UIItem* item : items) {
-            if (item != nullptr) {
-                item->Hide(false);
-            }
-        }
-    }
-    SetVisibleLives(false);
-}
-
-void StateGame::FinishGate_OnGateEnter(FinishGate* gate) {
+FinishGate* StateGame::RunFinishGate() const {
     LevelManager* m = levelManager();
-    Gameplay* g = gameplay();
-    const bool current = m != nullptr && gate != nullptr && gate == m->currentFinishGate();
-    if (current) {
-        gate->PlayFinishParticles();
-        OrientedPoint stop = OrientedPoint::none();
-        if (Level* next = m->nextLevel()) {
-            engine::Transform* t = next->GetTransform();
-            stop = OrientedPoint(t->GetLocalPosition(), t->GetLocalRotation())
-                       .TransformOrientedPoint(next->GetStartSpawnPoint(engine::Space::Self));
-        }
-        if (g != nullptr) {
-            g->StopSphere(!stop.isNone(), stop);
-            g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gateFinish));
-        }
-    } else if (g != nullptr) {
-        g->StopSphere(false, OrientedPoint::none());
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gate));
-    }
-    if (!current || gameState != GameState::runInProgress) {
-        return;
-    }
-    currentSpawnpointNumber = 100;
-    IdleLoggerManager::SetCheckpoint(100);
-    gameState = GameState::runFinished;
-    HideRunHud(true);
-    livesOnLevelFinish = economy() != nullptr ? economy()->GetLives() : 0;
-    finishMediator =
-        MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
-    IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
+    return m != nullptr ? m->currentFinishGate() : nullptr;
 }
 
-void StateGame::FinishGate_OnGateExit(FinishGate* gate) {
-    if (gameState != GameState::runInProgress) {
-        return;
+void StateGame::OnFinishGateReached(FinishGate* gate) {
+    gate->PlayFinishParticles();
+    // The ball is braked onto the next level's start, where the next run begins.
+    OrientedPoint stop = OrientedPoint::none();
+    LevelManager* m = levelManager();
+    if (Level* next = m != nullptr ? m->nextLevel() : nullptr) {
+        engine::Transform* t = next->GetTransform();
+        stop = OrientedPoint(t->GetLocalPosition(), t->GetLocalRotation())
+                   .TransformOrientedPoint(next->GetStartSpawnPoint(engine::Space::Self));
     }
     if (Gameplay* g = gameplay()) {
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-    }
-    if (gate != nullptr) {
-        gate->CloseBarrier();
+        g->StopSphere(!stop.isNone(), stop);
+        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gateFinish));
     }
 }
 
-void StateGame::OnRouletteEnter(RoulleteCollider* roulette) {
-    if (roulette == nullptr || gameState != GameState::runInProgress) {
-        return;
+void StateGame::FinishRun(bool atGate) {
+    IdleLoggerManager::SetCheckpoint(FINISH_SPAWNPOINT);
+    StateGameBase::FinishRun(atGate);
+    if (atGate) {
+        IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
     }
-    if (roulette->roullete != nullptr) {
-        roulette->roullete->isActive = false;
-    }
-    roulette->ShowHighlight();
-    Gameplay* g = gameplay();
-    if (roulette->snapPoint != nullptr && g != nullptr) {
-        OrientedPoint stop(roulette->snapPoint->GetPosition() + roulette->snapPoint->Up() * 0.5f,
-                           roulette->snapPoint->GetRotation());
-        g->StopSphere(true, stop);
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::roullete));
-    }
-    timeScaleTween.Kill();
-    timeScaleTween = engine::Tweens::Value(1.0f, 0.0f, 2.0f, [](float v) { DromelX::TimeUtils::SetTimeScale(v); })
-                         .SetEase(engine::Ease::OutSine)
-                         .SetUpdate(engine::UpdateType::Unscaled);
-    if (engine::GameObject* confetti = ResourceHandler::LoadParticleConfetti()) {
-        if (currentVexaTarget != nullptr) {
-            confetti->GetTransform()->SetPosition(currentVexaTarget->GetTransform()->GetPosition());
-        }
-    }
-    currentSpawnpointNumber = 100;
-    IdleLoggerManager::SetCheckpoint(100);
-    gameState = GameState::runFinished;
-    HideRunHud(false);
-    livesOnLevelFinish = economy() != nullptr ? economy()->GetLives() : 0;
-    runCollectedCoins = runCollectedCoins * roulette->value;
-    if (showingCoins) {
-        if (UI* u = ui(); u != nullptr && u->levelCoinsDisplay != nullptr) {
-            u->levelCoinsDisplay->SetValueAnimated(runCollectedCoins * 10, 0.5f);
-        }
-    }
-    finishMediator =
-        MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+}
+
+std::shared_ptr<MediatorGameFinish> StateGame::CreateFinishMediator() {
+    return MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
 void StateGame::OnFinishContinue() {
@@ -198,13 +129,10 @@ void StateGame::PickGame_OnPlay(GameMode gameMode) {
 }
 
 void StateGame::FinishContinueLevelsLoaded() {
-    Level* level = currentLevel();
-    if (level != nullptr) {
-        level->SetDifficulty(SharedData::CalculateLevelDifficulty(level->id, livesOnLevelFinish));
-    } else {
+    if (!SetCareerDifficulty(livesOnLevelFinish)) {
         engine::Log::Warning("[StateGame] No career level after the finish; back to the menu");
     }
-    stateMachine.ChangeState<StateMenu>();
+    ChangeToMenu();
 }
 
 void StateGame::Gameplay_OnBonusLevelReached() {

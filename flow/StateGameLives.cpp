@@ -105,37 +105,26 @@ void StateGame::ClearLives() {
     lives.clear();
 }
 
-void StateGame::SetVisibleLives(bool state) {
-    for (VisualSphereLifeController* life : lives) {
-        if (life != nullptr) {
-            life->SetVisible(state);
+void StateGame::ReleaseLastLife() {
+    if (!lives.empty()) {
+        VisualSphereLifeController* life = lives.back();
+        lives.pop_back();
+        if (SphereManager* spheres = sphereManager(); spheres != nullptr && life != nullptr && life->view) {
+            spheres->ReleaseSphereView(life->view.Get());
         }
+    }
+    if (UI* u = ui(); u != nullptr && u->buttonGameSpheres != nullptr) {
+        u->buttonGameSpheres->SetOccupiedSlots(static_cast<int>(lives.size()), 0.0f);
     }
 }
 
-void StateGame::Gameplay_OnSphereDeath() {
-    Gameplay* g = gameplay();
-    if (gameState != GameState::runNotStarted && gameState != GameState::runInProgress) {
-        if (g != nullptr) {
-            g->Deactivate();
-        }
-        return;
-    }
-    if (auto* a = AnalyticsController::Instance()) {
-        a->LogRespawn(currentLevelID(), currentSpawnpointNumber);
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereDeath();
-    }
+void StateGame::OnFall() {
+    CountFall();
     Economy* e = economy();
     if (e == nullptr) {
         return;
     }
-    e->IncreaseDeathCount();
-    ++currentSpawnpointDeaths;
-    lastRespawnTime = Now();
-    lastLoggedSpawnpoint = -1;
-    sphereStarted = false;
+    Gameplay* g = gameplay();
     UI* u = ui();
     if (e->ConsumeLife()) {
         const int slot = std::max(0, static_cast<int>(lives.size()) - 1);
@@ -143,16 +132,7 @@ void StateGame::Gameplay_OnSphereDeath() {
         if (g != nullptr) {
             g->Respawn(Flat(from), 5.0f);
         }
-        if (!lives.empty()) {
-            VisualSphereLifeController* life = lives.back();
-            lives.pop_back();
-            if (SphereManager* spheres = sphereManager(); spheres != nullptr && life != nullptr && life->view) {
-                spheres->ReleaseSphereView(life->view.Get());
-            }
-        }
-        if (u != nullptr && u->buttonGameSpheres != nullptr) {
-            u->buttonGameSpheres->SetOccupiedSlots(static_cast<int>(lives.size()), 0.0f);
-        }
+        ReleaseLastLife();
         RefreshSkipForwardButton(false);
         UpdateSpawnpointSpheresStates(true);
         return;
@@ -168,12 +148,6 @@ void StateGame::Gameplay_OnSphereDeath() {
         u->screenNoSpheres->SetActions([this] { NoSpheres_OnRefill(); }, [this] { NoSpheres_OnRestart(); });
     }
     LogNoSpheres(AnalyticsController::NoSpheresAction::Open, currentSphere.model, e->GetLastUnlockedLevel());
-}
-
-void StateGame::GameUI_OnRespawn() {
-    if ((gameState == GameState::runNotStarted || gameState == GameState::runInProgress) && sphereStarted) {
-        Gameplay_OnSphereDeath();
-    }
 }
 
 void StateGame::NoSpheres_OnRestart() {
@@ -192,9 +166,6 @@ void StateGame::NoSpheres_OnRestart() {
     }
     // The suspended run paused the world; the restart plays again from the level's start.
     StateGameBase::PauseContinue(false);
-    if (Level* level = currentLevel()) {
-        level->Pause(false);
-    }
     runStartSource = RunStartSource::RestartDeath;
     RestartRun(false);
     LogNoSpheres(AnalyticsController::NoSpheresAction::Restart, currentSphere.model,
@@ -222,10 +193,7 @@ void StateGame::RequestRewarded(AdPlacement placement, bool* waitingFlag) {
     MenuRewarded::RequestAd(placement, currentAdPlacement, *waitingFlag);
 }
 
-void StateGame::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
-    if (Dromel::AdController::RewardedAdResultClosed(info.result)) {
-        Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
-    }
+void StateGame::OnRewardedResult(const Dromel::AdViewInfo& info) {
     if (info.result != Dromel::AdResult::RewardedFinished_GiveReward) {
         return;
     }
@@ -285,9 +253,6 @@ void StateGame::OnRewardedSuccess_RefillBalls() {
 
 void StateGame::NoSpheres_BeforeLivesAdded() {
     StateGameBase::PauseContinue(false);
-    if (Level* level = currentLevel()) {
-        level->Pause(false);
-    }
     if (Gameplay* g = gameplay()) {
         g->SetInteractable(false);
     }
@@ -319,16 +284,7 @@ void StateGame::NoSpheres_AfterLivesAdded() {
     if (g != nullptr) {
         g->Respawn(Flat(u != nullptr ? u->GetScreenPointForSlot(slot) : engine::Vector3::Zero()), 0.0f);
     }
-    if (!lives.empty()) {
-        VisualSphereLifeController* life = lives.back();
-        lives.pop_back();
-        if (SphereManager* spheres = sphereManager(); spheres != nullptr && life != nullptr && life->view) {
-            spheres->ReleaseSphereView(life->view.Get());
-        }
-    }
-    if (u != nullptr && u->buttonGameSpheres != nullptr) {
-        u->buttonGameSpheres->SetOccupiedSlots(static_cast<int>(lives.size()), 0.0f);
-    }
+    ReleaseLastLife();
     if (g != nullptr) {
         g->SetInteractable(true);
     }
@@ -337,14 +293,6 @@ void StateGame::NoSpheres_AfterLivesAdded() {
 }
 
 // --- skip forward ---
-
-int StateGame::GetUserSkipsCount() {
-    return UserPrefs::GetInt(SKIPS_COUNT_KEY, 0);
-}
-
-void StateGame::IncreaseUserSkipsCount() {
-    UserPrefs::SetInt(SKIPS_COUNT_KEY, GetUserSkipsCount() + 1);
-}
 
 bool StateGame::RefreshSkipForwardButton(bool instant) {
     Level* level = currentLevel();
@@ -418,9 +366,9 @@ void StateGame::OnRewardedSuccess_SkipForward() {
             OrientedPoint local(finish.TransformPoint({0.0f, 0.5f, -6.0f}), finish.rotation);
             target = ToWorld(local);
             target.setUp(engine::Vector3::Down());
-            currentSpawnpointNumber = 100;
+            currentSpawnpointNumber = FINISH_SPAWNPOINT;
             currentSpawnpointDeaths = 0;
-            IdleLoggerManager::SetCheckpoint(100);
+            IdleLoggerManager::SetCheckpoint(FINISH_SPAWNPOINT);
         }
     }
     if (!target.isNone()) {
@@ -442,57 +390,12 @@ void StateGame::OnRewardedSuccess_SkipForward() {
 
 // --- pause ---
 
-void StateGame::GameUI_OnPause() {
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogPauseScreen(GameAnalyticsController::PauseScreenSource::PauseButton, typeid(*this));
-    }
-    SoundController* sound = soundController();
-    if (sound != nullptr) {
-        sound->OnPause();
-    }
-    UI* u = ui();
-    if (u != nullptr) {
-        for (UIItem* item :
-             std::initializer_list<UIItem*>{u->buttonGamePause, u->buttonGameSpheres, u->ingameTickets}) {
-            if (item != nullptr) {
-                item->Hide(false);
-            }
-        }
-    }
-    SetVisibleLives(false);
-    if (u != nullptr && u->screenPause != nullptr) {
-        u->screenPause->Show(false);
-        if (sound != nullptr) {
-            if (u->screenPause->buttonSound != nullptr) {
-                u->screenPause->buttonSound->SetToggle(sound->GetSoundVolume() > 0.5f);
-            }
-            if (u->screenPause->buttonMusic != nullptr) {
-                u->screenPause->buttonMusic->SetToggle(sound->GetMusicVolume() > 0.5f);
-            }
-        }
-    }
-    Pause(true);
-}
-
-void StateGame::ScreenPause_OnResume() {
-    UI* u = ui();
-    if (u != nullptr) {
-        if (u->buttonGamePause != nullptr) {
-            u->buttonGamePause->Show(false);
-        }
-        if (u->buttonGameSpheres != nullptr) {
-            u->buttonGameSpheres->Show(false);
-        }
+void StateGame::OnPauseClosed() {
+    if (UI* u = ui(); u != nullptr && u->buttonGameSpheres != nullptr) {
+        u->buttonGameSpheres->Show(false);
     }
     SetVisibleLives(true);
     UpdateSpawnpointSpheresStates(true);
-    if (u != nullptr && u->screenPause != nullptr) {
-        u->screenPause->Hide(false);
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnResume();
-    }
-    Pause(false);
 }
 
 } // namespace Vexa

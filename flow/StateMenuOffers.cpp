@@ -25,7 +25,12 @@
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenEnvironmentTry.h"
+#include "ui/screens/menu/ScreenGarageHelp.h"
+#include "ui/screens/menu/ScreenRVTicketOffer.h"
+#include "ui/screens/menu/ScreenRateUs.h"
+#include "ui/screens/menu/ScreenSettings.h"
+#include "ui/screens/menu/ScreenShop.h"
 
 namespace Vexa {
 

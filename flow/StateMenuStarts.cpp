@@ -22,7 +22,9 @@
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/screens/menu/ScreenHome.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenGarageHelp.h"
+#include "ui/screens/menu/ScreenNoTickets.h"
+#include "ui/screens/menu/ScreenStartRaces.h"
 #include "ui/screens/menu/ScreenWOF.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@ target_sources(vexa_game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/GameCommon.cpp
     ${CMAKE_CURRENT_LIST_DIR}/GameModesManager.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PlayableModes.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/../ui/screens/career/CareerScreenKit.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/../ui/screens/career/CareerWindowMotion.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../ui/screens/career/CareerScreenTypes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../ui/screens/career/ScreenFinish.cpp
     ${CMAKE_CURRENT_LIST_DIR}/../ui/screens/career/ScreenGateOffers.cpp
@@ -15,6 +15,7 @@ target_sources(vexa_game PRIVATE
     ${CMAKE_CURRENT_LIST_DIR}/../ui/screens/career/UIRewardMultiplier.cpp
 )
 target_sources(vexa_game PRIVATE
+    ${CMAKE_CURRENT_LIST_DIR}/FinishRewards.cpp
     ${CMAKE_CURRENT_LIST_DIR}/MediatorGameFinish.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateGame.cpp
     ${CMAKE_CURRENT_LIST_DIR}/StateGameBase.cpp

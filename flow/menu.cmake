@@ -3,12 +3,25 @@ target_sources(vexa_game PRIVATE
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenKit.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenTypes.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuScreenUtil.cpp
-    ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuWindowsLayout.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/MenuWindow.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenCarousel.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenCollections.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenDormant.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenHome.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenPickGame.cpp
-    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenMenuWindows.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenEnvironmentTry.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenGarageHelp.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenNoInternet.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenNoInternetLock.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenNoTickets.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenOEConsent.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenOEReward.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenRVTicketOffer.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenRaceLevelOffer.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenRateUs.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenSettings.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenShop.cpp
+    ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenStartRaces.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenTimedChest.cpp
     ${CMAKE_SOURCE_DIR}/ui/screens/menu/ScreenWOF.cpp)
 target_sources(vexa_game PRIVATE

@@ -2,8 +2,7 @@
 // The pipeline the terrain and pipe generators share: margin fades, placing cross-section edges at path nodes,
 // building strips, texturing them and adding them to a builder. The two generators differ only in how a
 // cross-section point is placed on a node and in their lids, so each passes its own placement and settings.
-// Used by GeneratorTerrain and GeneratorPipe only; the templates below read and reset their static settings, which
-// both declare under the same names.
+// Used by GeneratorTerrain and GeneratorPipe only; both extend the settings below with their path alignment.
 
 #include "geometry/BackboneNode.h"
 #include "geometry/EditableMesh.h"
@@ -26,54 +25,25 @@ class Backbone;
 
 namespace Vexa::extrusion {
 
-/// A snapshot of one generator's settings for one generation.
+/// The settings of one extrusion; the member initialisers are the defaults. "Front" is the path's end (t = 1),
+/// "rear" its start.
 struct Settings {
-    float widthRezolution = 1.0f;
-    float lengthRezolution = 1.0f;
+    float widthRezolution = LevelEditorConfig::widthRezolution;   ///< Largest piece width across a strip, metres.
+    float lengthRezolution = LevelEditorConfig::lengthRezolution; ///< Largest spacing of path nodes, metres.
     Triangulation triangulation = Triangulation::None;
     bool fadeFrontMarginLeft = false;
     bool fadeFrontMarginRight = false;
-    bool fadeFrontBottom = false;
+    bool fadeFrontBottom = false; ///< Close the path's end with a lid.
     bool fadeRearMarginLeft = false;
     bool fadeRearMarginRight = false;
-    bool fadeRearBottom = false;
+    bool fadeRearBottom = false; ///< Close the path's start with a lid.
+    /// End section of the parent piece whose surface and texture this mesh continues, or null.
     std::shared_ptr<const Slice3D> connectSlice;
+    /// False when the piece hangs on its parent by its end: the texture then runs from the last node backwards.
     bool stripAdvanceForward = true;
-    bool inverseConnect = false;
-    float connectDisplacement = 0.0f;
+    bool inverseConnect = false;      ///< The parent's texture direction is reversed.
+    float connectDisplacement = 0.0f; ///< Sideways offset from the parent chain's path, metres.
 };
-
-/// The current static settings of generator G.
-template <class G> Settings SnapshotOf() {
-    Settings s;
-    s.widthRezolution = G::widthRezolution;
-    s.lengthRezolution = G::lengthRezolution;
-    s.triangulation = G::triangulation;
-    s.fadeFrontMarginLeft = G::fadeFrontMarginLeft;
-    s.fadeFrontMarginRight = G::fadeFrontMarginRight;
-    s.fadeFrontBottom = G::fadeFrontBottom;
-    s.fadeRearMarginLeft = G::fadeRearMarginLeft;
-    s.fadeRearMarginRight = G::fadeRearMarginRight;
-    s.fadeRearBottom = G::fadeRearBottom;
-    s.connectSlice = G::connectSlice;
-    s.stripAdvanceForward = G::stripAdvanceForward;
-    s.inverseConnect = G::inverseConnect;
-    s.connectDisplacement = G::connectDisplacement;
-    return s;
-}
-
-/// Restores generator G's defaults, all but its path alignment, which each generator resets itself.
-template <class G> void ResetSharedSettings() {
-    G::widthRezolution = LevelEditorConfig::widthRezolution;
-    G::lengthRezolution = LevelEditorConfig::lengthRezolution;
-    G::triangulation = Triangulation::None;
-    G::fadeFrontMarginLeft = G::fadeFrontMarginRight = G::fadeFrontBottom = false;
-    G::fadeRearMarginLeft = G::fadeRearMarginRight = G::fadeRearBottom = false;
-    G::connectSlice.reset();
-    G::stripAdvanceForward = true;
-    G::inverseConnect = false;
-    G::connectDisplacement = 0.0f;
-}
 
 /// Extrudes the generator's nodes of a path into the builder (strips and lids), filling both end slices.
 using ExtrudeNodes = std::function<void(const std::vector<BackboneNode>&, EditableMesh&, std::shared_ptr<Slice3D>&,

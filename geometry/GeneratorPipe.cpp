@@ -13,65 +13,59 @@ using engine::Vector3;
 
 namespace {
 
-extrusion::Settings Snapshot() {
-    return extrusion::SnapshotOf<GeneratorPipe>();
-}
-
-Vector3 Place(const Point2D& point, const BackboneNode& node) {
-    return GeneratorPipe::TransformPoint2D(point, node);
+/// The generator's own placement of cross-section points, for the shared pipeline.
+extrusion::PlacePoint PlaceBy(const GeneratorPipe& generator) {
+    return [&generator](const Point2D& point, const BackboneNode& node) {
+        return generator.TransformPoint2D(point, node);
+    };
 }
 
 } // namespace
 
-void GeneratorPipe::ResetSettings() {
-    extrusion::ResetSharedSettings<GeneratorPipe>();
-    backboneAlign = DromelX::VerticalAlign::Center;
-}
-
 MeshStats GeneratorPipe::GenerateMesh(Backbone& backbone, const Slice2D& shape, engine::Mesh& mesh,
-                                      std::shared_ptr<Slice3D>& slice0, std::shared_ptr<Slice3D>& slice1) {
+                                      std::shared_ptr<Slice3D>& slice0, std::shared_ptr<Slice3D>& slice1) const {
     return extrusion::GenerateMesh(
-        backbone, shape, mesh, slice0, slice1, Snapshot(), "GeneratorPipe",
-        [&shape](const std::vector<BackboneNode>& nodes, EditableMesh& editMesh, std::shared_ptr<Slice3D>& first,
-                 std::shared_ptr<Slice3D>& last) { Extrude(shape, nodes, editMesh, first, last); });
+        backbone, shape, mesh, slice0, slice1, settings, "GeneratorPipe",
+        [this, &shape](const std::vector<BackboneNode>& nodes, EditableMesh& editMesh, std::shared_ptr<Slice3D>& first,
+                       std::shared_ptr<Slice3D>& last) { Extrude(shape, nodes, editMesh, first, last); });
 }
 
 void GeneratorPipe::Extrude(const Slice2D& shape, const std::vector<BackboneNode>& backboneNodes,
                             EditableMesh& editMesh, std::shared_ptr<Slice3D>& slice0,
-                            std::shared_ptr<Slice3D>& slice1) {
+                            std::shared_ptr<Slice3D>& slice1) const {
     slice0 = std::make_shared<Slice3D>();
     slice1 = std::make_shared<Slice3D>();
-    extrusion::Extrude(shape, backboneNodes, editMesh, *slice0, *slice1, Snapshot(), Place);
+    extrusion::Extrude(shape, backboneNodes, editMesh, *slice0, *slice1, settings, PlaceBy(*this));
     if (backboneNodes.empty()) {
         return;
     }
-    if (fadeRearBottom) {
+    if (settings.fadeRearBottom) {
         CreateLidRear(backboneNodes.front(), shape, *slice0, editMesh);
     }
-    if (fadeFrontBottom) {
+    if (settings.fadeFrontBottom) {
         CreateLidFront(backboneNodes.back(), shape, *slice1, editMesh);
     }
 }
 
-Strip GeneratorPipe::GenerateStrip(const Edge2D& edge2D, const std::vector<BackboneNode>& backboneNodes) {
-    return extrusion::GenerateStrip(edge2D, backboneNodes, Snapshot(), Place);
+Strip GeneratorPipe::GenerateStrip(const Edge2D& edge2D, const std::vector<BackboneNode>& backboneNodes) const {
+    return extrusion::GenerateStrip(edge2D, backboneNodes, settings, PlaceBy(*this));
 }
 
-Edge2D GeneratorPipe::ApplyFade(const Edge2D& edge2D, const BackboneNode& backboneNode) {
-    return extrusion::ApplyFade(edge2D, backboneNode, Snapshot());
+Edge2D GeneratorPipe::ApplyFade(const Edge2D& edge2D, const BackboneNode& backboneNode) const {
+    return extrusion::ApplyFade(edge2D, backboneNode, settings);
 }
 
-Edge3D GeneratorPipe::GenerateEdge3D(const Edge2D& edge2D, const BackboneNode& backboneNode) {
-    return extrusion::GenerateEdge3D(edge2D, backboneNode, Place);
+Edge3D GeneratorPipe::GenerateEdge3D(const Edge2D& edge2D, const BackboneNode& backboneNode) const {
+    return extrusion::GenerateEdge3D(edge2D, backboneNode, PlaceBy(*this));
 }
 
-Vector3 GeneratorPipe::TransformPoint2D(const Point2D& point2D, const BackboneNode& backboneNode) {
+Vector3 GeneratorPipe::TransformPoint2D(const Point2D& point2D, const BackboneNode& backboneNode) const {
     const float w = backboneNode.width;
     const float x = point2D.relativePosition.x * w + point2D.offsetPosition.x;
     float y = point2D.relativePosition.y * w;
-    if (backboneAlign == DromelX::VerticalAlign::Bottom) {
+    if (settings.backboneAlign == DromelX::VerticalAlign::Bottom) {
         y = (point2D.relativePosition.y + 0.5f) * w;
-    } else if (backboneAlign == DromelX::VerticalAlign::Top) {
+    } else if (settings.backboneAlign == DromelX::VerticalAlign::Top) {
         y = (point2D.relativePosition.y - 0.5f) * w;
     }
     y += point2D.offsetPosition.y;
@@ -79,17 +73,17 @@ Vector3 GeneratorPipe::TransformPoint2D(const Point2D& point2D, const BackboneNo
 }
 
 void GeneratorPipe::CreateLidRear(const BackboneNode& backboneNode, const Slice2D& shape, const Slice3D& connectSlice,
-                                  EditableMesh& editMesh) {
+                                  EditableMesh& editMesh) const {
     CreateLid(backboneNode, shape, connectSlice, editMesh, false);
 }
 
 void GeneratorPipe::CreateLidFront(const BackboneNode& backboneNode, const Slice2D& shape, const Slice3D& connectSlice,
-                                   EditableMesh& editMesh) {
+                                   EditableMesh& editMesh) const {
     CreateLid(backboneNode, shape, connectSlice, editMesh, true);
 }
 
 void GeneratorPipe::CreateLid(const BackboneNode& node, const Slice2D& shape, const Slice3D& slice,
-                              EditableMesh& editMesh, bool front) {
+                              EditableMesh& editMesh, bool front) const {
     const Edge3D* ring = slice.FindEdge(0);
     if (ring == nullptr || shape.edges.empty()) {
         return;
@@ -97,7 +91,7 @@ void GeneratorPipe::CreateLid(const BackboneNode& node, const Slice2D& shape, co
     const Edge2D& section = shape.edges.front();
     const float vr = ring->GetPointsCount() > 0 ? ring->points.front().uv.y : 0.0f;
     const int dir = ring->textureDirection;
-    const float g = static_cast<float>(inverseConnect ? -dir : dir);
+    const float g = static_cast<float>(settings.inverseConnect ? -dir : dir);
     const float w = node.width;
     const Vector3 normal = node.TransformDirection(front ? Vector3::Forward() : Vector3::Back());
     const Vector3 centre = TransformPoint2D(Point2D(), node);

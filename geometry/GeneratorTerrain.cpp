@@ -13,64 +13,58 @@ using engine::Vector3;
 
 namespace {
 
-extrusion::Settings Snapshot() {
-    return extrusion::SnapshotOf<GeneratorTerrain>();
-}
-
-Vector3 Place(const Point2D& point, const BackboneNode& node) {
-    return GeneratorTerrain::TransformPoint2D(point, node);
+/// The generator's own placement of cross-section points, for the shared pipeline.
+extrusion::PlacePoint PlaceBy(const GeneratorTerrain& generator) {
+    return [&generator](const Point2D& point, const BackboneNode& node) {
+        return generator.TransformPoint2D(point, node);
+    };
 }
 
 } // namespace
 
-void GeneratorTerrain::ResetSettings() {
-    extrusion::ResetSharedSettings<GeneratorTerrain>();
-    backboneAlign = DromelX::HorizontalAlign::Center;
-}
-
 MeshStats GeneratorTerrain::GenerateMesh(Backbone& backbone, const Slice2D& shape, engine::Mesh& mesh,
-                                         std::shared_ptr<Slice3D>& slice0, std::shared_ptr<Slice3D>& slice1) {
+                                         std::shared_ptr<Slice3D>& slice0, std::shared_ptr<Slice3D>& slice1) const {
     return extrusion::GenerateMesh(
-        backbone, shape, mesh, slice0, slice1, Snapshot(), "GeneratorTerrain",
-        [&shape](const std::vector<BackboneNode>& nodes, EditableMesh& editMesh, std::shared_ptr<Slice3D>& first,
-                 std::shared_ptr<Slice3D>& last) { Extrude(shape, nodes, editMesh, first, last); });
+        backbone, shape, mesh, slice0, slice1, settings, "GeneratorTerrain",
+        [this, &shape](const std::vector<BackboneNode>& nodes, EditableMesh& editMesh, std::shared_ptr<Slice3D>& first,
+                       std::shared_ptr<Slice3D>& last) { Extrude(shape, nodes, editMesh, first, last); });
 }
 
 void GeneratorTerrain::Extrude(const Slice2D& shape, const std::vector<BackboneNode>& backboneNodes,
                                EditableMesh& editMesh, std::shared_ptr<Slice3D>& slice0,
-                               std::shared_ptr<Slice3D>& slice1) {
+                               std::shared_ptr<Slice3D>& slice1) const {
     slice0 = std::make_shared<Slice3D>();
     slice1 = std::make_shared<Slice3D>();
-    extrusion::Extrude(shape, backboneNodes, editMesh, *slice0, *slice1, Snapshot(), Place);
+    extrusion::Extrude(shape, backboneNodes, editMesh, *slice0, *slice1, settings, PlaceBy(*this));
     if (backboneNodes.empty()) {
         return;
     }
-    if (fadeRearBottom) {
+    if (settings.fadeRearBottom) {
         CreateLidRear(backboneNodes.front(), *slice0, editMesh);
     }
-    if (fadeFrontBottom) {
+    if (settings.fadeFrontBottom) {
         CreateLidFront(backboneNodes.back(), *slice1, editMesh);
     }
 }
 
-Strip GeneratorTerrain::GenerateStrip(const Edge2D& edge2D, const std::vector<BackboneNode>& backboneNodes) {
-    return extrusion::GenerateStrip(edge2D, backboneNodes, Snapshot(), Place);
+Strip GeneratorTerrain::GenerateStrip(const Edge2D& edge2D, const std::vector<BackboneNode>& backboneNodes) const {
+    return extrusion::GenerateStrip(edge2D, backboneNodes, settings, PlaceBy(*this));
 }
 
-Edge2D GeneratorTerrain::ApplyFade(const Edge2D& edge2D, const BackboneNode& backboneNode) {
-    return extrusion::ApplyFade(edge2D, backboneNode, Snapshot());
+Edge2D GeneratorTerrain::ApplyFade(const Edge2D& edge2D, const BackboneNode& backboneNode) const {
+    return extrusion::ApplyFade(edge2D, backboneNode, settings);
 }
 
-Edge3D GeneratorTerrain::GenerateEdge3D(const Edge2D& edge2D, const BackboneNode& backboneNode) {
-    return extrusion::GenerateEdge3D(edge2D, backboneNode, Place);
+Edge3D GeneratorTerrain::GenerateEdge3D(const Edge2D& edge2D, const BackboneNode& backboneNode) const {
+    return extrusion::GenerateEdge3D(edge2D, backboneNode, PlaceBy(*this));
 }
 
-Vector3 GeneratorTerrain::TransformPoint2D(const Point2D& point2D, const BackboneNode& backboneNode) {
+Vector3 GeneratorTerrain::TransformPoint2D(const Point2D& point2D, const BackboneNode& backboneNode) const {
     const float w = backboneNode.width;
     float x = point2D.relativePosition.x * w / 2.0f;
-    if (backboneAlign == DromelX::HorizontalAlign::Left) {
+    if (settings.backboneAlign == DromelX::HorizontalAlign::Left) {
         x = (point2D.relativePosition.x + 1.0f) * w / 2.0f;
-    } else if (backboneAlign == DromelX::HorizontalAlign::Right) {
+    } else if (settings.backboneAlign == DromelX::HorizontalAlign::Right) {
         x = (point2D.relativePosition.x - 1.0f) * w / 2.0f;
     }
     x += point2D.offsetPosition.x;
@@ -78,22 +72,25 @@ Vector3 GeneratorTerrain::TransformPoint2D(const Point2D& point2D, const Backbon
     return backboneNode.TransformPoint(Vector3(x, y, 0.0f));
 }
 
-void GeneratorTerrain::CreateLidRear(const BackboneNode& backboneNode, const Slice3D& slice, EditableMesh& editMesh) {
+void GeneratorTerrain::CreateLidRear(const BackboneNode& backboneNode, const Slice3D& slice,
+                                     EditableMesh& editMesh) const {
     CreateLid(backboneNode, slice, editMesh, false);
 }
 
-void GeneratorTerrain::CreateLidFront(const BackboneNode& backboneNode, const Slice3D& slice, EditableMesh& editMesh) {
+void GeneratorTerrain::CreateLidFront(const BackboneNode& backboneNode, const Slice3D& slice,
+                                      EditableMesh& editMesh) const {
     CreateLid(backboneNode, slice, editMesh, true);
 }
 
-void GeneratorTerrain::CreateLid(const BackboneNode& node, const Slice3D& slice, EditableMesh& editMesh, bool front) {
+void GeneratorTerrain::CreateLid(const BackboneNode& node, const Slice3D& slice, EditableMesh& editMesh,
+                                 bool front) const {
     float vr = 0.0f;
     int dir = 1;
     if (const Edge3D* wall = slice.FindEdge(0); wall != nullptr && wall->GetPointsCount() > 0) {
         vr = wall->points.front().uv.y;
         dir = wall->textureDirection;
     }
-    const float g = static_cast<float>(inverseConnect ? -dir : dir);
+    const float g = static_cast<float>(settings.inverseConnect ? -dir : dir);
     constexpr float H = LevelEditorConfig::terrainHeight;
     auto place = [&](float relativeX, float offsetY) {
         return TransformPoint2D(Point2D(Vector2(relativeX, 0.0f), Vector2(0.0f, offsetY), Vector2::Zero()), node);

@@ -20,15 +20,15 @@ namespace {
 
 constexpr float H = LevelEditorConfig::terrainHeight;
 
-int Steps() {
-    return std::max(GeneratorTerrainEdge::cornerRezolution, 1);
+int Steps(const GeneratorTerrainEdge::Settings& settings) {
+    return std::max(settings.cornerRezolution, 1);
 }
 
 /// The n + 1 arc rows of the right-hand corner.
-std::vector<corners::OutlineRow> ArcRows() {
-    const float w = GeneratorTerrainEdge::width;
-    const float r = GeneratorTerrainEdge::cornerRadius;
-    const int n = Steps();
+std::vector<corners::OutlineRow> ArcRows(const GeneratorTerrainEdge::Settings& settings) {
+    const float w = settings.width;
+    const float r = settings.cornerRadius;
+    const int n = Steps(settings);
     const float arcStep = r * 2.0f * engine::Mathf::PI * (90.0f / static_cast<float>(n)) / 360.0f;
     std::vector<corners::OutlineRow> rows;
     const std::vector<float> angles = corners::Angles(n);
@@ -46,24 +46,14 @@ std::vector<corners::OutlineRow> ArcRows() {
     return rows;
 }
 
-corners::CentreRow FrontCentre() {
-    return {GeneratorTerrainEdge::cornerRadius,
-            GeneratorTerrainEdge::width / 2.0f - GeneratorTerrainEdge::cornerRadius};
+corners::CentreRow FrontCentre(const GeneratorTerrainEdge::Settings& settings) {
+    return {settings.cornerRadius, settings.width / 2.0f - settings.cornerRadius};
 }
 
 } // namespace
 
-void GeneratorTerrainEdge::ResetSettings() {
-    width = 8.0f;
-    cornerRadius = LevelEditorConfig::terrainCornerRadius;
-    cornerRezolution = 3;
-    connectSlice.reset();
-    stripAdvanceForward = true;
-    inverseConnect = false;
-    connectDisplacement = 0.0f;
-}
-
-MeshStats GeneratorTerrainEdge::GenerateMesh(bool isCollider, engine::Mesh& mesh, std::shared_ptr<Slice3D>& slice0) {
+MeshStats GeneratorTerrainEdge::GenerateMesh(bool isCollider, engine::Mesh& mesh,
+                                             std::shared_ptr<Slice3D>& slice0) const {
     slice0 = std::make_shared<Slice3D>();
     EditableMesh editMesh(isCollider ? 1 : 4);
     if (isCollider) {
@@ -75,7 +65,7 @@ MeshStats GeneratorTerrainEdge::GenerateMesh(bool isCollider, engine::Mesh& mesh
     return editMesh.stats();
 }
 
-void GeneratorTerrainEdge::GenerateRenderer(EditableMesh& editMesh, Slice3D& slice0) {
+void GeneratorTerrainEdge::GenerateRenderer(EditableMesh& editMesh, Slice3D& slice0) const {
     const Slice2D shape = ShapeFactory2D::GetTerrainMesh();
     for (size_t i = 0; i < shape.edges.size(); ++i) {
         const Edge2D& edge = shape.edges[i];
@@ -100,45 +90,46 @@ void GeneratorTerrainEdge::GenerateRenderer(EditableMesh& editMesh, Slice3D& sli
             strip = GenerateStripBottom(edge);
             break;
         }
-        const Edge3D* connectEdge = connectSlice ? connectSlice->FindEdge(static_cast<int>(i)) : nullptr;
-        GeneratorCommon::CalculateStripUVs(strip, edge, connectEdge, stripAdvanceForward, inverseConnect,
-                                           connectDisplacement);
+        const Edge3D* connectEdge =
+            settings.connectSlice ? settings.connectSlice->FindEdge(static_cast<int>(i)) : nullptr;
+        GeneratorCommon::CalculateStripUVs(strip, edge, connectEdge, settings.stripAdvanceForward,
+                                           settings.inverseConnect, settings.connectDisplacement);
         slice0.AddEdge(strip.front());
         GeneratorCommon::AddStripToMesh(editMesh, strip, Triangulation::None, 1.0f);
     }
 }
 
-void GeneratorTerrainEdge::GenerateCollider(EditableMesh& editMesh) {
+void GeneratorTerrainEdge::GenerateCollider(EditableMesh& editMesh) const {
     const Slice2D shape = ShapeFactory2D::GetTerrainCollider();
     GeneratorCommon::AddStripToMesh(editMesh, GenerateStripCollider(shape.edges.front()), Triangulation::None, 1.0f);
     CreateColliderLid(editMesh);
 }
 
-Strip GeneratorTerrainEdge::GenerateStripSide(const Edge2D& edge2D, float xSign) {
-    const corners::CentreRow centre = FrontCentre();
-    return corners::SideStrip(edge2D, xSign, ArcRows(), &centre);
+Strip GeneratorTerrainEdge::GenerateStripSide(const Edge2D& edge2D, float xSign) const {
+    const corners::CentreRow centre = FrontCentre(settings);
+    return corners::SideStrip(edge2D, xSign, ArcRows(settings), &centre);
 }
 
-Strip GeneratorTerrainEdge::GenerateStripTopSide(const Edge2D& edge2D, float xSign) {
-    const corners::CentreRow centre = FrontCentre();
-    return corners::TopSideStrip(edge2D, xSign, ArcRows(), &centre);
+Strip GeneratorTerrainEdge::GenerateStripTopSide(const Edge2D& edge2D, float xSign) const {
+    const corners::CentreRow centre = FrontCentre(settings);
+    return corners::TopSideStrip(edge2D, xSign, ArcRows(settings), &centre);
 }
 
-Strip GeneratorTerrainEdge::GenerateStripTop(const Edge2D& edge2D) {
-    return corners::TopStrip(edge2D, ArcRows());
+Strip GeneratorTerrainEdge::GenerateStripTop(const Edge2D& edge2D) const {
+    return corners::TopStrip(edge2D, ArcRows(settings));
 }
 
-Strip GeneratorTerrainEdge::GenerateStripBottom(const Edge2D& edge2D) {
-    return corners::BottomStrip(edge2D, ArcRows());
+Strip GeneratorTerrainEdge::GenerateStripBottom(const Edge2D& edge2D) const {
+    return corners::BottomStrip(edge2D, ArcRows(settings));
 }
 
-Strip GeneratorTerrainEdge::GenerateStripCollider(const Edge2D& edge2D) {
-    return corners::ColliderStrip(edge2D, ArcRows());
+Strip GeneratorTerrainEdge::GenerateStripCollider(const Edge2D& edge2D) const {
+    return corners::ColliderStrip(edge2D, ArcRows(settings));
 }
 
-void GeneratorTerrainEdge::CreateColliderLid(EditableMesh& editMesh) {
-    const float x = width / 2.0f - cornerRadius;
-    const float z = cornerRadius;
+void GeneratorTerrainEdge::CreateColliderLid(EditableMesh& editMesh) const {
+    const float x = settings.width / 2.0f - settings.cornerRadius;
+    const float z = settings.cornerRadius;
     const Vector2 uv(0.5f, 0.5f);
     const int32_t topLeft = editMesh.AddVertex(Vector3(-x, 0.0f, z), Vector3::Forward(), uv);
     const int32_t bottomLeft = editMesh.AddVertex(Vector3(-x, -H, z), Vector3::Forward(), uv);

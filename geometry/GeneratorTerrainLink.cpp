@@ -18,11 +18,11 @@ using engine::Vector3;
 namespace {
 
 /// The 2n + 2 rows of the right-hand outline: the convex corner, then the concave one.
-std::vector<corners::OutlineRow> Rows() {
-    const float w1 = GeneratorTerrainLink::widthIn;
-    const float w2 = GeneratorTerrainLink::widthOut;
-    const float r = GeneratorTerrainLink::cornerRadius;
-    const int n = std::max(GeneratorTerrainLink::cornerRezolution, 1);
+std::vector<corners::OutlineRow> Rows(const GeneratorTerrainLink::Settings& settings) {
+    const float w1 = settings.widthIn;
+    const float w2 = settings.widthOut;
+    const float r = settings.cornerRadius;
+    const int n = std::max(settings.cornerRezolution, 1);
     const float arcStep = r * 2.0f * engine::Mathf::PI * (90.0f / static_cast<float>(n)) / 360.0f;
     // The step between the corners: |w1 - w2| / 2 - 2r when the outline is consistent; its true length otherwise.
     const float stepLength = std::fabs((w1 / 2.0f - r) - (w2 / 2.0f + r));
@@ -59,19 +59,8 @@ std::vector<corners::OutlineRow> Rows() {
 
 } // namespace
 
-void GeneratorTerrainLink::ResetSettings() {
-    widthIn = 8.0f;
-    widthOut = 5.0f;
-    cornerRadius = LevelEditorConfig::terrainCornerRadius;
-    cornerRezolution = 3;
-    connectSlice.reset();
-    stripAdvanceForward = true;
-    inverseConnect = false;
-    connectDisplacement = 0.0f;
-}
-
 MeshStats GeneratorTerrainLink::GenerateMesh(bool isCollider, engine::Mesh& mesh, std::shared_ptr<Slice3D>& slice0,
-                                             std::shared_ptr<Slice3D>& slice1) {
+                                             std::shared_ptr<Slice3D>& slice1) const {
     slice0 = std::make_shared<Slice3D>();
     slice1 = std::make_shared<Slice3D>();
     EditableMesh editMesh(isCollider ? 1 : 4);
@@ -84,7 +73,7 @@ MeshStats GeneratorTerrainLink::GenerateMesh(bool isCollider, engine::Mesh& mesh
     return editMesh.stats();
 }
 
-void GeneratorTerrainLink::GenerateRenderer(EditableMesh& editMesh, Slice3D& slice0, Slice3D& slice1) {
+void GeneratorTerrainLink::GenerateRenderer(EditableMesh& editMesh, Slice3D& slice0, Slice3D& slice1) const {
     const Slice2D shape = ShapeFactory2D::GetTerrainMesh();
     for (size_t i = 0; i < shape.edges.size(); ++i) {
         const Edge2D& edge = shape.edges[i];
@@ -109,38 +98,39 @@ void GeneratorTerrainLink::GenerateRenderer(EditableMesh& editMesh, Slice3D& sli
             strip = GenerateStripBottom(edge);
             break;
         }
-        const Edge3D* connectEdge = connectSlice ? connectSlice->FindEdge(static_cast<int>(i)) : nullptr;
-        GeneratorCommon::CalculateStripUVs(strip, edge, connectEdge, stripAdvanceForward, inverseConnect,
-                                           connectDisplacement);
+        const Edge3D* connectEdge =
+            settings.connectSlice ? settings.connectSlice->FindEdge(static_cast<int>(i)) : nullptr;
+        GeneratorCommon::CalculateStripUVs(strip, edge, connectEdge, settings.stripAdvanceForward,
+                                           settings.inverseConnect, settings.connectDisplacement);
         slice0.AddEdge(strip.front());
         slice1.AddEdge(strip.back());
         GeneratorCommon::AddStripToMesh(editMesh, strip, Triangulation::None, 1.0f);
     }
 }
 
-void GeneratorTerrainLink::GenerateCollider(EditableMesh& editMesh) {
+void GeneratorTerrainLink::GenerateCollider(EditableMesh& editMesh) const {
     const Slice2D shape = ShapeFactory2D::GetTerrainCollider();
     GeneratorCommon::AddStripToMesh(editMesh, GenerateStripCollider(shape.edges.front()), Triangulation::None, 1.0f);
 }
 
-Strip GeneratorTerrainLink::GenerateStripSide(const Edge2D& edge2D, float xSign) {
-    return corners::SideStrip(edge2D, xSign, Rows(), nullptr);
+Strip GeneratorTerrainLink::GenerateStripSide(const Edge2D& edge2D, float xSign) const {
+    return corners::SideStrip(edge2D, xSign, Rows(settings), nullptr);
 }
 
-Strip GeneratorTerrainLink::GenerateStripTopSide(const Edge2D& edge2D, float xSign) {
-    return corners::TopSideStrip(edge2D, xSign, Rows(), nullptr);
+Strip GeneratorTerrainLink::GenerateStripTopSide(const Edge2D& edge2D, float xSign) const {
+    return corners::TopSideStrip(edge2D, xSign, Rows(settings), nullptr);
 }
 
-Strip GeneratorTerrainLink::GenerateStripTop(const Edge2D& edge2D) {
-    return corners::TopStrip(edge2D, Rows());
+Strip GeneratorTerrainLink::GenerateStripTop(const Edge2D& edge2D) const {
+    return corners::TopStrip(edge2D, Rows(settings));
 }
 
-Strip GeneratorTerrainLink::GenerateStripBottom(const Edge2D& edge2D) {
-    return corners::BottomStrip(edge2D, Rows());
+Strip GeneratorTerrainLink::GenerateStripBottom(const Edge2D& edge2D) const {
+    return corners::BottomStrip(edge2D, Rows(settings));
 }
 
-Strip GeneratorTerrainLink::GenerateStripCollider(const Edge2D& edge2D) {
-    return corners::ColliderStrip(edge2D, Rows());
+Strip GeneratorTerrainLink::GenerateStripCollider(const Edge2D& edge2D) const {
+    return corners::ColliderStrip(edge2D, Rows(settings));
 }
 
 } // namespace Vexa

@@ -26,11 +26,9 @@ MeshStats LevelPipeGeometry::RefreshRendererMesh(const std::string& itemName, co
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(itemName);
     }
-    pathgeometry::SetRendererSettings<GeneratorPipe>(*this, backboneVAlign, connection);
-    const MeshStats stats = GeneratorPipe::GenerateMesh(
-        *backbone, ShapeFactory2D::GetPipeMesh(outsideResolutionRenderer), *meshForRenderer, slice0, slice1);
-    GeneratorPipe::ResetSettings();
-    return stats;
+    const GeneratorPipe generator(pathgeometry::RendererSettings<GeneratorPipe>(*this, backboneVAlign, connection));
+    return generator.GenerateMesh(*backbone, ShapeFactory2D::GetPipeMesh(outsideResolutionRenderer), *meshForRenderer,
+                                  slice0, slice1);
 }
 
 MeshStats LevelPipeGeometry::RefreshColliderMesh(const std::string& itemName) {
@@ -38,18 +36,10 @@ MeshStats LevelPipeGeometry::RefreshColliderMesh(const std::string& itemName) {
     if (!meshForCollider) {
         meshForCollider = std::make_shared<engine::Mesh>(itemName + "_collider");
     }
-    GeneratorPipe::ResetSettings();
-    GeneratorPipe::widthRezolution = colliderWidthRezolution;
-    GeneratorPipe::lengthRezolution = colliderLengthRezolution;
-    GeneratorPipe::triangulation = colliderTriangulation;
-    GeneratorPipe::backboneAlign = backboneVAlign;
-    GeneratorPipe::fadeFrontBottom = meshShrinkFrontBottom;
-    GeneratorPipe::fadeRearBottom = meshShrinkRearBottom;
+    const GeneratorPipe generator(pathgeometry::ColliderSettings<GeneratorPipe>(*this, backboneVAlign));
     std::shared_ptr<Slice3D> dropped0, dropped1;
-    const MeshStats stats = GeneratorPipe::GenerateMesh(
-        *backbone, ShapeFactory2D::GetPipeCollider(outsideResolutionCollider), *meshForCollider, dropped0, dropped1);
-    GeneratorPipe::ResetSettings();
-    return stats;
+    return generator.GenerateMesh(*backbone, ShapeFactory2D::GetPipeCollider(outsideResolutionCollider),
+                                  *meshForCollider, dropped0, dropped1);
 }
 
 OrientedPoint LevelPipeGeometry::GetSurfacePoint(int surfaceIndex, engine::Vector2 relativePosition,

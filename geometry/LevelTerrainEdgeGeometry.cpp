@@ -11,33 +11,29 @@ MeshStats LevelTerrainEdgeGeometry::RefreshRendererMesh(const std::string& itemN
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(itemName + "_renderer");
     }
-    GeneratorTerrainEdge::ResetSettings();
-    GeneratorTerrainEdge::width = width;
-    GeneratorTerrainEdge::cornerRadius = cornerRadius;
-    GeneratorTerrainEdge::cornerRezolution = meshCornerRezolution;
-    GeneratorTerrainEdge::stripAdvanceForward = true;
+    GeneratorTerrainEdge::Settings settings;
+    settings.width = width;
+    settings.cornerRadius = cornerRadius;
+    settings.cornerRezolution = meshCornerRezolution;
+    settings.stripAdvanceForward = true;
     if (connection.connected && connection.pivotSurfaceIndex == 0) {
-        GeneratorTerrainEdge::connectSlice = connection.connectSlice;
-        GeneratorTerrainEdge::inverseConnect = connection.inverseConnect;
-        GeneratorTerrainEdge::connectDisplacement = connection.cumulatedDisplacementX;
+        settings.connectSlice = connection.connectSlice;
+        settings.inverseConnect = connection.inverseConnect;
+        settings.connectDisplacement = connection.cumulatedDisplacementX;
     }
-    const MeshStats stats = GeneratorTerrainEdge::GenerateMesh(false, *meshForRenderer, slice0);
-    GeneratorTerrainEdge::ResetSettings();
-    return stats;
+    return GeneratorTerrainEdge(settings).GenerateMesh(false, *meshForRenderer, slice0);
 }
 
 MeshStats LevelTerrainEdgeGeometry::RefreshColliderMesh(const std::string& itemName) {
     if (!meshForCollider) {
         meshForCollider = std::make_shared<engine::Mesh>(itemName + "_collider");
     }
-    GeneratorTerrainEdge::ResetSettings();
-    GeneratorTerrainEdge::width = width;
-    GeneratorTerrainEdge::cornerRadius = cornerRadius;
-    GeneratorTerrainEdge::cornerRezolution = colliderCornerRezolution;
+    GeneratorTerrainEdge::Settings settings;
+    settings.width = width;
+    settings.cornerRadius = cornerRadius;
+    settings.cornerRezolution = colliderCornerRezolution;
     std::shared_ptr<Slice3D> dropped;
-    const MeshStats stats = GeneratorTerrainEdge::GenerateMesh(true, *meshForCollider, dropped);
-    GeneratorTerrainEdge::ResetSettings();
-    return stats;
+    return GeneratorTerrainEdge(settings).GenerateMesh(true, *meshForCollider, dropped);
 }
 
 OrientedPoint LevelTerrainEdgeGeometry::GetSurfacePoint(int surfaceIndex) const {

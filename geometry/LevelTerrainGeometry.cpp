@@ -26,11 +26,9 @@ MeshStats LevelTerrainGeometry::RefreshRendererMesh(const std::string& itemName,
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(itemName);
     }
-    pathgeometry::SetRendererSettings<GeneratorTerrain>(*this, backboneHAlign, connection);
-    const MeshStats stats =
-        GeneratorTerrain::GenerateMesh(*backbone, ShapeFactory2D::GetTerrainMesh(), *meshForRenderer, slice0, slice1);
-    GeneratorTerrain::ResetSettings();
-    return stats;
+    const GeneratorTerrain generator(
+        pathgeometry::RendererSettings<GeneratorTerrain>(*this, backboneHAlign, connection));
+    return generator.GenerateMesh(*backbone, ShapeFactory2D::GetTerrainMesh(), *meshForRenderer, slice0, slice1);
 }
 
 MeshStats LevelTerrainGeometry::RefreshColliderMesh(const std::string& itemName) {
@@ -38,18 +36,10 @@ MeshStats LevelTerrainGeometry::RefreshColliderMesh(const std::string& itemName)
     if (!meshForCollider) {
         meshForCollider = std::make_shared<engine::Mesh>(itemName + "_collider");
     }
-    GeneratorTerrain::ResetSettings();
-    GeneratorTerrain::widthRezolution = colliderWidthRezolution;
-    GeneratorTerrain::lengthRezolution = colliderLengthRezolution;
-    GeneratorTerrain::triangulation = colliderTriangulation;
-    GeneratorTerrain::backboneAlign = backboneHAlign;
-    GeneratorTerrain::fadeFrontBottom = meshShrinkFrontBottom;
-    GeneratorTerrain::fadeRearBottom = meshShrinkRearBottom;
+    const GeneratorTerrain generator(pathgeometry::ColliderSettings<GeneratorTerrain>(*this, backboneHAlign));
     std::shared_ptr<Slice3D> dropped0, dropped1;
-    const MeshStats stats = GeneratorTerrain::GenerateMesh(*backbone, ShapeFactory2D::GetTerrainCollider(),
-                                                           *meshForCollider, dropped0, dropped1);
-    GeneratorTerrain::ResetSettings();
-    return stats;
+    return generator.GenerateMesh(*backbone, ShapeFactory2D::GetTerrainCollider(), *meshForCollider, dropped0,
+                                  dropped1);
 }
 
 OrientedPoint LevelTerrainGeometry::GetSurfacePoint(int surfaceIndex, engine::Vector2 relativePosition,

@@ -11,35 +11,31 @@ MeshStats LevelTerrainLinkGeometry::RefreshRendererMesh(const std::string& itemN
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(itemName + "_renderer");
     }
-    GeneratorTerrainLink::ResetSettings();
-    GeneratorTerrainLink::widthIn = widthIn;
-    GeneratorTerrainLink::widthOut = widthOut;
-    GeneratorTerrainLink::cornerRadius = cornerRadius;
-    GeneratorTerrainLink::cornerRezolution = meshCornerRezolution;
-    GeneratorTerrainLink::stripAdvanceForward = connection.pivotSurfaceIndex != 1;
+    GeneratorTerrainLink::Settings settings;
+    settings.widthIn = widthIn;
+    settings.widthOut = widthOut;
+    settings.cornerRadius = cornerRadius;
+    settings.cornerRezolution = meshCornerRezolution;
+    settings.stripAdvanceForward = connection.pivotSurfaceIndex != 1;
     if (connection.connected) {
-        GeneratorTerrainLink::connectSlice = connection.connectSlice;
-        GeneratorTerrainLink::inverseConnect = connection.inverseConnect;
-        GeneratorTerrainLink::connectDisplacement = connection.cumulatedDisplacementX;
+        settings.connectSlice = connection.connectSlice;
+        settings.inverseConnect = connection.inverseConnect;
+        settings.connectDisplacement = connection.cumulatedDisplacementX;
     }
-    const MeshStats stats = GeneratorTerrainLink::GenerateMesh(false, *meshForRenderer, slice0, slice1);
-    GeneratorTerrainLink::ResetSettings();
-    return stats;
+    return GeneratorTerrainLink(settings).GenerateMesh(false, *meshForRenderer, slice0, slice1);
 }
 
 MeshStats LevelTerrainLinkGeometry::RefreshColliderMesh(const std::string& itemName) {
     if (!meshForCollider) {
         meshForCollider = std::make_shared<engine::Mesh>(itemName + "_collider");
     }
-    GeneratorTerrainLink::ResetSettings();
-    GeneratorTerrainLink::widthIn = widthIn;
-    GeneratorTerrainLink::widthOut = widthOut;
-    GeneratorTerrainLink::cornerRadius = cornerRadius;
-    GeneratorTerrainLink::cornerRezolution = colliderCornerRezolution;
+    GeneratorTerrainLink::Settings settings;
+    settings.widthIn = widthIn;
+    settings.widthOut = widthOut;
+    settings.cornerRadius = cornerRadius;
+    settings.cornerRezolution = colliderCornerRezolution;
     std::shared_ptr<Slice3D> dropped0, dropped1;
-    const MeshStats stats = GeneratorTerrainLink::GenerateMesh(true, *meshForCollider, dropped0, dropped1);
-    GeneratorTerrainLink::ResetSettings();
-    return stats;
+    return GeneratorTerrainLink(settings).GenerateMesh(true, *meshForCollider, dropped0, dropped1);
 }
 
 OrientedPoint LevelTerrainLinkGeometry::GetSurfacePoint(int surfaceIndex) const {

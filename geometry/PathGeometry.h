@@ -35,29 +35,45 @@ bool RefreshShape(Geometry& geometry, const std::string& itemName, const StripCo
     return true;
 }
 
-/// Resets generator G and sets it for a render mesh: the geometry's resolutions, fades and path alignment, and the
-/// parent's slice to continue; only the plain appearance carries the sideways shift into its texture.
+/// Generator G's settings for a render mesh: the geometry's resolutions, fades and path alignment, and the parent's
+/// slice to continue; only the plain appearance carries the sideways shift into its texture.
 template <class G, class Geometry, class Align>
-void SetRendererSettings(const Geometry& geometry, Align backboneAlign, const StripConnection& connection) {
-    G::ResetSettings();
-    G::widthRezolution = geometry.meshWidthRezolution;
-    G::lengthRezolution = geometry.meshLengthRezolution;
-    G::triangulation = geometry.meshTriangulation;
-    G::backboneAlign = backboneAlign;
-    G::fadeFrontMarginLeft = geometry.meshShrinkFrontMarginLeft;
-    G::fadeFrontMarginRight = geometry.meshShrinkFrontMarginRight;
-    G::fadeFrontBottom = geometry.meshShrinkFrontBottom;
-    G::fadeRearMarginLeft = geometry.meshShrinkRearMarginLeft;
-    G::fadeRearMarginRight = geometry.meshShrinkRearMarginRight;
-    G::fadeRearBottom = geometry.meshShrinkRearBottom;
-    G::stripAdvanceForward = connection.pivotSurfaceIndex != 1;
+typename G::Settings RendererSettings(const Geometry& geometry, Align backboneAlign,
+                                      const StripConnection& connection) {
+    typename G::Settings settings;
+    settings.widthRezolution = geometry.meshWidthRezolution;
+    settings.lengthRezolution = geometry.meshLengthRezolution;
+    settings.triangulation = geometry.meshTriangulation;
+    settings.backboneAlign = backboneAlign;
+    settings.fadeFrontMarginLeft = geometry.meshShrinkFrontMarginLeft;
+    settings.fadeFrontMarginRight = geometry.meshShrinkFrontMarginRight;
+    settings.fadeFrontBottom = geometry.meshShrinkFrontBottom;
+    settings.fadeRearMarginLeft = geometry.meshShrinkRearMarginLeft;
+    settings.fadeRearMarginRight = geometry.meshShrinkRearMarginRight;
+    settings.fadeRearBottom = geometry.meshShrinkRearBottom;
+    settings.stripAdvanceForward = connection.pivotSurfaceIndex != 1;
     if (connection.connected) {
-        G::connectSlice = connection.connectSlice;
-        G::inverseConnect = connection.inverseConnect;
+        settings.connectSlice = connection.connectSlice;
+        settings.inverseConnect = connection.inverseConnect;
         if (geometry.appearance == TerrainAppearance::Normal) {
-            G::connectDisplacement = connection.cumulatedDisplacementX;
+            settings.connectDisplacement = connection.cumulatedDisplacementX;
         }
     }
+    return settings;
+}
+
+/// Generator G's settings for a collider mesh: the geometry's collider resolutions, its path alignment and its two
+/// end lids; no margin fades and no texture continuation.
+template <class G, class Geometry, class Align>
+typename G::Settings ColliderSettings(const Geometry& geometry, Align backboneAlign) {
+    typename G::Settings settings;
+    settings.widthRezolution = geometry.colliderWidthRezolution;
+    settings.lengthRezolution = geometry.colliderLengthRezolution;
+    settings.triangulation = geometry.colliderTriangulation;
+    settings.backboneAlign = backboneAlign;
+    settings.fadeFrontBottom = geometry.meshShrinkFrontBottom;
+    settings.fadeRearBottom = geometry.meshShrinkRearBottom;
+    return settings;
 }
 
 } // namespace Vexa::pathgeometry

@@ -1,5 +1,7 @@
 #include "level/Collectables.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "ui/ColorUtils.h"
 
 #include "engine/core/Log.h"
@@ -353,6 +355,61 @@ void CollectableKey::OnLevelEnablePhysics(bool state) {
     if (triggerCollider) {
         triggerCollider->SetEnabled(state);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<Collectable> Collectable::Fields() {
+    return engine::FieldList<Collectable>("Collectable")
+        .Base<LevelPart>()
+        .Add("type", &Collectable::type)
+        .Add("trigger", &Collectable::trigger)
+        .Add("container", &Collectable::container)
+        .Add("rotateSpeed", &Collectable::rotateSpeed)
+        .Add("abovePos", &Collectable::abovePos)
+        .Add("collectRotateSpeed", &Collectable::collectRotateSpeed);
+}
+
+engine::FieldList<CollectableCoin> CollectableCoin::Fields() {
+    return engine::FieldList<CollectableCoin>("CollectableCoin")
+        .Base<Collectable>()
+        .Add("coinRendered", &CollectableCoin::coinRendered);
+}
+
+engine::FieldList<CollectableBanana> CollectableBanana::Fields() {
+    return engine::FieldList<CollectableBanana>("CollectableBanana")
+        .Base<Collectable>()
+        .Add("respawnInterval", &CollectableBanana::respawnInterval)
+        .Add("bananaObject", &CollectableBanana::bananaObject);
+}
+
+engine::FieldList<CollectableDummy> CollectableDummy::Fields() {
+    return engine::FieldList<CollectableDummy>("CollectableDummy")
+        .Base<Collectable>()
+        .Add("renderer", &CollectableDummy::renderer);
+}
+
+engine::FieldList<CollectableEnergy> CollectableEnergy::Fields() {
+    return engine::FieldList<CollectableEnergy>("CollectableEnergy").Base<Collectable>();
+}
+
+engine::FieldList<CollectableContainer> CollectableContainer::Fields() {
+    auto list = engine::FieldList<CollectableContainer>("CollectableContainer")
+                    .Add("level", &CollectableContainer::level)
+                    .Add("collectableGroup", &CollectableContainer::collectableGroup)
+                    .Add("collectable", &CollectableContainer::collectable);
+    levelfields::AddAsset(list, "collectableMaterials", &CollectableContainer::collectableMaterials);
+    return list;
+}
+
+engine::FieldList<CollectableKey> CollectableKey::Fields() {
+    return engine::FieldList<CollectableKey>("CollectableKey")
+        .Base<LevelPart>()
+        .Add("difficulty", &CollectableKey::difficulty)
+        .Add("levelID", &CollectableKey::levelID)
+        .Add("triggerCollider", &CollectableKey::triggerCollider)
+        .Add("key", &CollectableKey::key)
+        .Add("aniSpeedRotate", &CollectableKey::aniSpeedRotate);
 }
 
 } // namespace Vexa

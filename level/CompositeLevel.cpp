@@ -1,5 +1,7 @@
 #include "level/CompositeLevel.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "level/Collectables.h"
@@ -318,6 +320,16 @@ OrientedPoint CompositeLevel::GetSpawnpointByNumber(int number, Space space) con
     engine::Log::Error("[CompositeLevel] GetSpawnpoint() -> No spawnpoint found for number: ", number, " ",
                        OrientedPoint::none().ToString());
     return OrientedPoint::none();
+}
+
+// --- Stored fields ---
+
+engine::FieldList<CompositeLevel> CompositeLevel::Fields() {
+    return engine::FieldList<CompositeLevel>("CompositeLevel")
+        .Base<Level>()
+        .Add("initPortals", &CompositeLevel::initPortals)
+        .Add("initGates", &CompositeLevel::initGates)
+        .Add("initSpawnpoints", &CompositeLevel::initSpawnpoints);
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/Effects.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "level/LevelPart.h"
@@ -26,6 +28,48 @@ void AlignForwardToWorldUp::Update() {
     if (LevelPart::isPlaying) {
         engine::Object::Destroy(this);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<ParticleSystemScale> ParticleSystemScale::Fields() {
+    return engine::FieldList<ParticleSystemScale>("ParticleSystemScale")
+        .Add("startSizeMultiplier", &ParticleSystemScale::startSizeMultiplier)
+        .Add("startLifetimeMultiplier", &ParticleSystemScale::startLifetimeMultiplier);
+}
+
+engine::FieldList<ParticleEffect> ParticleEffect::Fields() {
+    return engine::FieldList<ParticleEffect>("ParticleEffect").Add("particleSystems", &ParticleEffect::particleSystems);
+}
+
+engine::FieldList<ParticleHit> ParticleHit::Fields() {
+    return engine::FieldList<ParticleHit>("ParticleHit").Base<ParticleEffect>();
+}
+
+engine::FieldList<ParticlePuff> ParticlePuff::Fields() {
+    return engine::FieldList<ParticlePuff>("ParticlePuff").Base<ParticleEffect>();
+}
+
+engine::FieldList<ParticlePickup> ParticlePickup::Fields() {
+    return engine::FieldList<ParticlePickup>("ParticlePickup").Base<ParticleEffect>();
+}
+
+engine::FieldList<ParticleExplosion> ParticleExplosion::Fields() {
+    return engine::FieldList<ParticleExplosion>("ParticleExplosion").Base<ParticleEffect>();
+}
+
+engine::FieldList<ParticleConfetti> ParticleConfetti::Fields() {
+    return engine::FieldList<ParticleConfetti>("ParticleConfetti").Base<ParticleEffect>();
+}
+
+engine::FieldList<GameObjectRotator> GameObjectRotator::Fields() {
+    return engine::FieldList<GameObjectRotator>("GameObjectRotator")
+        .Add("speed", &GameObjectRotator::speed)
+        .Add("useUnscaledTime", &GameObjectRotator::useUnscaledTime);
+}
+
+engine::FieldList<AlignForwardToWorldUp> AlignForwardToWorldUp::Fields() {
+    return engine::FieldList<AlignForwardToWorldUp>("AlignForwardToWorldUp");
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/Environment.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "core/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
@@ -225,6 +227,17 @@ void FXSnowing::Place() {
         ahead = v * 0.25f; // heading times a quarter of the speed: the snow falls slightly ahead of the ball
     }
     GetTransform()->SetPosition(camera->GetTransform()->GetPosition() + ahead + engine::Vector3(0.0f, -2.0f, 0.0f));
+}
+
+// --- Stored fields ---
+
+engine::FieldList<EnvironmentSetter> EnvironmentSetter::Fields() {
+    return engine::FieldList<EnvironmentSetter>("EnvironmentSetter")
+        .Add("skyboxColors", &EnvironmentSetter::skyboxColors);
+}
+
+engine::FieldList<FXSnowing> FXSnowing::Fields() {
+    return engine::FieldList<FXSnowing>("FXSnowing");
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/FinishGate.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "core/GameConfig.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
@@ -510,6 +512,104 @@ void FinishPlatformRaces::OnLevelReset() {
     if (finishParticles) {
         finishParticles->SetActive(false);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<CoinChest> CoinChest::Fields() {
+    return engine::FieldList<CoinChest>("CoinChest")
+        .Add("shineParticles", &CoinChest::shineParticles)
+        .Add("coinParticles", &CoinChest::coinParticles);
+}
+
+engine::FieldList<GateChristmassLightShow> GateChristmassLightShow::Fields() {
+    auto list = engine::FieldList<GateChristmassLightShow>("GateChristmassLightShow")
+                    .Add("changeInterval", &GateChristmassLightShow::changeInterval)
+                    .Add("theRenderer", &GateChristmassLightShow::theRenderer);
+    levelfields::AddAsset(list, "defaultMaterial", &GateChristmassLightShow::defaultMaterial);
+    levelfields::AddAsset(list, "materials", &GateChristmassLightShow::materials);
+    return list;
+}
+
+engine::FieldList<FinishGate> FinishGate::Fields() {
+    auto list = engine::FieldList<FinishGate>("FinishGate")
+                    .Add("blockCollider", &FinishGate::blockCollider)
+                    .Add("triggerCollider", &FinishGate::triggerCollider)
+                    .Add("line", &FinishGate::line)
+                    .Add("finishParticles", &FinishGate::finishParticles)
+                    .Add("normalGate", &FinishGate::normalGate)
+                    .Add("portalGate", &FinishGate::portalGate)
+                    .Add("portalRenderer", &FinishGate::portalRenderer)
+                    .Add("portalCamera", &FinishGate::portalCamera)
+                    .Add("ring1", &FinishGate::ring1)
+                    .Add("ring2", &FinishGate::ring2)
+                    .Add("ring3", &FinishGate::ring3)
+                    .Add("audioSource", &FinishGate::audioSource)
+                    .Add("terrainRenderers", &FinishGate::terrainRenderers)
+                    .Add("coinChest", &FinishGate::coinChest)
+                    .Add("gateChristmassLightsParent", &FinishGate::gateChristmassLightsParent)
+                    .Add("gateChristmassLightShows", &FinishGate::gateChristmassLightShows);
+    levelfields::AddAsset(list, "portalMaterial", &FinishGate::portalMaterial);
+    levelfields::AddAsset(list, "portalOverlay", &FinishGate::portalOverlay);
+    levelfields::AddAsset(list, "soundOpen", &FinishGate::soundOpen);
+    levelfields::AddAsset(list, "soundClose", &FinishGate::soundClose);
+    return list;
+}
+
+engine::FieldList<FinishGateHalloween> FinishGateHalloween::Fields() {
+    return engine::FieldList<FinishGateHalloween>("FinishGateHalloween")
+        .Base<FinishGate>()
+        .Add("gate1", &FinishGateHalloween::gate1)
+        .Add("gate2", &FinishGateHalloween::gate2);
+}
+
+engine::FieldList<FinishGateLock> FinishGateLock::Fields() {
+    return engine::FieldList<FinishGateLock>("FinishGateLock");
+}
+
+engine::FieldList<FinishPlatform> FinishPlatform::Fields() {
+    auto list = engine::FieldList<FinishPlatform>("FinishPlatform")
+                    .Base<LevelPart>()
+                    .Add("triggerCollider", &FinishPlatform::triggerCollider)
+                    .Add("bobyMiddle", &FinishPlatform::bobyMiddle)
+                    .Add("bobyEndLeft", &FinishPlatform::bobyEndLeft)
+                    .Add("bobyEndRight", &FinishPlatform::bobyEndRight)
+                    .Add("barrierLeft", &FinishPlatform::barrierLeft)
+                    .Add("barrierRight", &FinishPlatform::barrierRight)
+                    .Add("bowlingPinsParent", &FinishPlatform::bowlingPinsParent)
+                    .Add("rendMiddle", &FinishPlatform::rendMiddle)
+                    .Add("rendMarginLeft", &FinishPlatform::rendMarginLeft)
+                    .Add("rendMarginRight", &FinishPlatform::rendMarginRight)
+                    .Add("rendBarrierLeft", &FinishPlatform::rendBarrierLeft)
+                    .Add("rendBarrierRight", &FinishPlatform::rendBarrierRight)
+                    .Add("bowlingPins", &FinishPlatform::bowlingPins)
+                    .Add("finishCamera", &FinishPlatform::finishCamera);
+    levelfields::AddAsset(list, "matLedOff", &FinishPlatform::matLedOff);
+    levelfields::AddAsset(list, "matLedOn", &FinishPlatform::matLedOn);
+    levelfields::AddAsset(list, "matMarginOff", &FinishPlatform::matMarginOff);
+    levelfields::AddAsset(list, "matMarginOn", &FinishPlatform::matMarginOn);
+    levelfields::AddAsset(list, "matMarginTileOff", &FinishPlatform::matMarginTileOff);
+    levelfields::AddAsset(list, "matMarginTileOn", &FinishPlatform::matMarginTileOn);
+    levelfields::AddAsset(list, "matMiddleTileOff", &FinishPlatform::matMiddleTileOff);
+    levelfields::AddAsset(list, "matMiddleTileOn", &FinishPlatform::matMiddleTileOn);
+    levelfields::AddAsset(list, "matBarrierLockClosed", &FinishPlatform::matBarrierLockClosed);
+    levelfields::AddAsset(list, "matBarrierLockOpened", &FinishPlatform::matBarrierLockOpened);
+    return list;
+}
+
+engine::FieldList<FinishPlatformRaces> FinishPlatformRaces::Fields() {
+    return engine::FieldList<FinishPlatformRaces>("FinishPlatformRaces")
+        .Base<LevelPart>()
+        .Add("triggerCollider", &FinishPlatformRaces::triggerCollider)
+        .Add("finishParticles", &FinishPlatformRaces::finishParticles);
+}
+
+engine::FieldList<StartPlatform> StartPlatform::Fields() {
+    auto list = engine::FieldList<StartPlatform>("StartPlatform")
+                    .Add("platformRenderer", &StartPlatform::platformRenderer)
+                    .Add("animationSpeed", &StartPlatform::animationSpeed);
+    levelfields::AddAsset(list, "animatedMaterial", &StartPlatform::animatedMaterial);
+    return list;
 }
 
 } // namespace Vexa

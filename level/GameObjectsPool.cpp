@@ -1,5 +1,7 @@
 #include "level/SpawnerPool.h"
 
+#include "level/LevelFieldKit.h"
+
 namespace Vexa {
 
 GameObjectsPool* GameObjectsPool::Create(std::string name, std::function<engine::GameObject*()> makeCopy,
@@ -77,6 +79,12 @@ void GameObjectsPool::ReleaseAll() {
         pool[i]->GetTransform()->SetParent(GetTransform());
         pool[i]->SetActive(false);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<GameObjectsPool> GameObjectsPool::Fields() {
+    return engine::FieldList<GameObjectsPool>("GameObjectsPool").Add("originalName", &GameObjectsPool::originalName);
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/Level.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -752,6 +754,63 @@ void Level::ResetAlltutorialTargets() {
             target->SetActivated(false);
         }
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<Level> Level::Fields() {
+    return engine::FieldList<Level>("Level")
+        .Add("id", &Level::id)
+        .Add("version", &Level::version)
+        .Add("prefix", &Level::prefix)
+        .Add("levelTheme", &Level::levelTheme)
+        .Add("environmentID", &Level::environmentID)
+        .Add("skinBoxes", &Level::skinBoxes)
+        .Add("skinCrates", &Level::skinCrates)
+        .Add("skinWalls", &Level::skinWalls)
+        .Add("skinSpikes", &Level::skinSpikes)
+        .Add("skinSliders", &Level::skinSliders)
+        .Add("skinHammers", &Level::skinHammers)
+        .Add("skinPropellers", &Level::skinPropellers)
+        .Add("skinBarriers", &Level::skinBarriers)
+        .Add("mainLight", &Level::mainLight)
+        .Add("hasSpawnPointStart", &Level::hasSpawnPointStart)
+        .Add("spawnPointStart", &Level::spawnPointStart)
+        .Add("hasSpawnPointDebug", &Level::hasSpawnPointDebug)
+        .Add("spawnPointDebug", &Level::spawnPointDebug)
+        .Add("finishPlatform", &Level::finishPlatform)
+        .Add("pointStart", &Level::pointStart)
+        .Add("pointFinish", &Level::pointFinish)
+        .Add("platformStart", &Level::platformStart)
+        .Add("platformFinish", &Level::platformFinish)
+        .Add("hasPortalLocation", &Level::hasPortalLocation)
+        .Add("portalLocation", &Level::portalLocation)
+        .Add("hasBonusLevelPortalLocation", &Level::hasBonusLevelPortalLocation)
+        .Add("bonusLevelPortalLocation", &Level::bonusLevelPortalLocation)
+        .Add("hasBonusLevelHardcorePortalLocation", &Level::hasBonusLevelHardcorePortalLocation)
+        .Add("bonusLevelHardcorePortalLocation", &Level::bonusLevelHardcorePortalLocation)
+        .Add("hasBonusLevelPortalGateLocation", &Level::hasBonusLevelPortalGateLocation)
+        .Add("bonusLevelPortalGateLocation", &Level::bonusLevelPortalGateLocation)
+        .Add("bonusLevelPortalPlatform", &Level::bonusLevelPortalPlatform)
+        .Add("checkpoints", &Level::checkpoints)
+        .Add("checkpointsV2", &Level::checkpointsV2)
+        .Add("spawnpoints", &Level::spawnpoints)
+        .Add("tutorialTargets", &Level::tutorialTargets)
+        .Add("skipSkinablesSetupAtInit", &Level::skipSkinablesSetupAtInit)
+        .Add("skinableBoxes", &Level::skinableBoxes)
+        .Add("skinableCrates", &Level::skinableCrates)
+        .Add("skinableWalls", &Level::skinableWalls)
+        .Add("skinableSpikes", &Level::skinableSpikes)
+        .Add("skinableSliders", &Level::skinableSliders)
+        .Add("skinableHammers", &Level::skinableHammers)
+        .Add("skinablePropellers", &Level::skinablePropellers)
+        .Add("skinableBarriers", &Level::skinableBarriers)
+        .Add("staticColliders", &Level::staticColliders)
+        .Add("collectableKeys", &Level::collectableKeys)
+        .Add("collectableContainers", &Level::collectableContainers)
+        .Add("pipeRenderers", &Level::pipeRenderers)
+        .Add("cameraPaths", &Level::cameraPaths)
+        .Add("topologyPoints", &Level::topologyPoints);
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/LevelPart.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "level/Level.h"
 #include "level/LevelTheme.h"
 
@@ -92,6 +94,12 @@ void LevelPart::Level_OnLevelThemeChanged(Level* target) {
     if (target == level) {
         OnLevelThemeChanged(level->levelTheme.get());
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<LevelPart> LevelPart::Fields() {
+    return engine::FieldList<LevelPart>("LevelPart").Add("level", &LevelPart::level);
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/Movers.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -354,6 +356,76 @@ void Conveyor::FixedUpdate() {
         beltMaterialOffset.y -= 0.25f * moveOffset;
         beltMaterials[0]->SetMainTextureOffset(beltMaterialOffset);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<MovingPlatform> MovingPlatform::Fields() {
+    return engine::FieldList<MovingPlatform>("MovingPlatform")
+        .Base<MovingObject>()
+        .Add("rigidbody", &MovingPlatform::rigidbody)
+        .Add("theRenderer", &MovingPlatform::theRenderer)
+        .Add("path", &MovingPlatform::path);
+}
+
+engine::FieldList<Hammer> Hammer::Fields() {
+    return engine::FieldList<Hammer>("Hammer")
+        .Base<MovingObject>()
+        .Add("rigidbody", &Hammer::rigidbody)
+        .Add("rotationAngle", &Hammer::rotationAngle)
+        .Add("useCylinderCollider", &Hammer::useCylinderCollider)
+        .Add("colliderCapsule", &Hammer::colliderCapsule)
+        .Add("colliderCylinder", &Hammer::colliderCylinder)
+        .Add("colliders", &Hammer::colliders)
+        .Add("theRenderer", &Hammer::theRenderer);
+}
+
+engine::FieldList<BalancePlatform> BalancePlatform::Fields() {
+    return engine::FieldList<BalancePlatform>("BalancePlatform")
+        .Base<MovingObject>()
+        .Add("rendererPlatfrom", &BalancePlatform::rendererPlatfrom)
+        .Add("rendererNutMoving1", &BalancePlatform::rendererNutMoving1)
+        .Add("rendererNutMoving2", &BalancePlatform::rendererNutMoving2)
+        .Add("rendererNutStationary1", &BalancePlatform::rendererNutStationary1)
+        .Add("rendererNutStationary2", &BalancePlatform::rendererNutStationary2)
+        .Add("rigidbody", &BalancePlatform::rigidbody)
+        .Add("platformHinge", &BalancePlatform::platformHinge)
+        .Add("platformAngle", &BalancePlatform::platformAngle)
+        .Add("automaticMovement", &BalancePlatform::automaticMovement)
+        .Add("theCollider", &BalancePlatform::theCollider);
+}
+
+engine::FieldList<HingePlatform> HingePlatform::Fields() {
+    return engine::FieldList<HingePlatform>("HingePlatform")
+        .Base<LevelPart>()
+        .Add("platformParent", &HingePlatform::platformParent)
+        .Add("mount", &HingePlatform::mount)
+        .Add("mountCollider", &HingePlatform::mountCollider)
+        .Add("nut1", &HingePlatform::nut1)
+        .Add("nut2", &HingePlatform::nut2)
+        .Add("platform", &HingePlatform::platform)
+        .Add("platformLenght", &HingePlatform::platformLenght)
+        .Add("platformWidth", &HingePlatform::platformWidth)
+        .Add("colliders", &HingePlatform::colliders);
+}
+
+engine::FieldList<Conveyor> Conveyor::Fields() {
+    auto list = engine::FieldList<Conveyor>("Conveyor")
+                    .Base<LevelPart>()
+                    .Add("speed", &Conveyor::speed)
+                    .Add("rigidBody", &Conveyor::rigidBody)
+                    .Add("mainBody", &Conveyor::mainBody)
+                    .Add("frontStep", &Conveyor::frontStep)
+                    .Add("backStep", &Conveyor::backStep)
+                    .Add("visualBelt", &Conveyor::visualBelt)
+                    .Add("visualStepFront", &Conveyor::visualStepFront)
+                    .Add("visualStepBack", &Conveyor::visualStepBack)
+                    .Add("visualLidFrontLeft", &Conveyor::visualLidFrontLeft)
+                    .Add("visualLidFrontRight", &Conveyor::visualLidFrontRight)
+                    .Add("visualLidBackLeft", &Conveyor::visualLidBackLeft)
+                    .Add("visualLidBackRight", &Conveyor::visualLidBackRight);
+    levelfields::AddAsset(list, "beltMaterials", &Conveyor::beltMaterials);
+    return list;
 }
 
 } // namespace Vexa

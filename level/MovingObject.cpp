@@ -1,5 +1,7 @@
 #include "level/MovingObject.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 
@@ -92,6 +94,23 @@ void MovingObject::StepClock(float now, float step) {
             break;
         }
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<MovingObject> MovingObject::Fields() {
+    return engine::FieldList<MovingObject>("MovingObject")
+        .Base<LevelPart>()
+        .Add("startDelay", &MovingObject::startDelay)
+        .Add("startDirection", &MovingObject::startDirection)
+        .Add("startT", &MovingObject::startT)
+        .Add("loopType", &MovingObject::loopType)
+        .Add("forwardDuration", &MovingObject::forwardDuration)
+        .Add("forwardCurve", &MovingObject::forwardCurve)
+        .Add("forwardPause", &MovingObject::forwardPause)
+        .Add("backwardsDuration", &MovingObject::backwardsDuration)
+        .Add("backwardsCurve", &MovingObject::backwardsCurve)
+        .Add("backwardsPause", &MovingObject::backwardsPause);
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/PointsPath.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
@@ -105,6 +107,17 @@ Vector3 PointsPath::GetDirection(int pointIndex, Vector3 position, int indexOffs
 
 float PointsPath::GetSqrDistance(int pointIndex, Vector3 position) const {
     return (points[pointIndex] - position).SqrMagnitude();
+}
+
+// --- Stored fields ---
+
+engine::FieldList<PointsPath> PointsPath::Fields() {
+    return engine::FieldList<PointsPath>("PointsPath")
+        .Add("points", &PointsPath::points)
+        .Add("isOnGround", &PointsPath::isOnGround)
+        .Add("length", &PointsPath::length)
+        .Add("pointsStep", &PointsPath::pointsStep)
+        .Add("calculationRadius", &PointsPath::calculationRadius);
 }
 
 } // namespace Vexa

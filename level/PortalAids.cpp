@@ -1,5 +1,7 @@
 #include "level/PortalAids.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/input/Input.h"
 #include "engine/input/KeyCode.h"
 #include "engine/math/Mathf.h"
@@ -158,6 +160,49 @@ void PortalTextureSetup::Start() {
             (*material)->SetMainTexture(texture);
         }
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<RotatePortalImage> RotatePortalImage::Fields() {
+    return engine::FieldList<RotatePortalImage>("RotatePortalImage")
+        .Add("WriteStencilTransform", &RotatePortalImage::WriteStencilTransform)
+        .Add("DebugCube", &RotatePortalImage::DebugCube)
+        .Add("offset", &RotatePortalImage::offset);
+}
+
+engine::FieldList<BonusPortalTester> BonusPortalTester::Fields() {
+    auto list = engine::FieldList<BonusPortalTester>("BonusPortalTester")
+                    .Add("bonusPortal", &BonusPortalTester::bonusPortal)
+                    .Add("isActive", &BonusPortalTester::isActive);
+    levelfields::AddAsset(list, "portalTexture", &BonusPortalTester::portalTexture);
+    return list;
+}
+
+engine::FieldList<MaskObject> MaskObject::Fields() {
+    return engine::FieldList<MaskObject>("MaskObject").Add("ObjMasked", &MaskObject::ObjMasked);
+}
+
+engine::FieldList<PortalCamera> PortalCamera::Fields() {
+    return engine::FieldList<PortalCamera>("PortalCamera")
+        .Add("playerCamera", &PortalCamera::playerCamera)
+        .Add("portal", &PortalCamera::portal)
+        .Add("otherPortal", &PortalCamera::otherPortal);
+}
+
+engine::FieldList<PortalTeleporter> PortalTeleporter::Fields() {
+    return engine::FieldList<PortalTeleporter>("PortalTeleporter")
+        .Add("player", &PortalTeleporter::player)
+        .Add("reciever", &PortalTeleporter::reciever);
+}
+
+engine::FieldList<PortalTextureSetup> PortalTextureSetup::Fields() {
+    auto list = engine::FieldList<PortalTextureSetup>("PortalTextureSetup")
+                    .Add("cameraA", &PortalTextureSetup::cameraA)
+                    .Add("cameraB", &PortalTextureSetup::cameraB);
+    levelfields::AddAsset(list, "cameraMatA", &PortalTextureSetup::cameraMatA);
+    levelfields::AddAsset(list, "cameraMatB", &PortalTextureSetup::cameraMatB);
+    return list;
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/Portals.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -328,6 +330,48 @@ void BonusLevelPortal::LateUpdate() {
     if (portalController) {
         portalController->SetActive(available, available ? portalControllerTexture : nullptr);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<EnvironmentPortal> EnvironmentPortal::Fields() {
+    auto list = engine::FieldList<EnvironmentPortal>("EnvironmentPortal")
+                    .Add("portalRendererFront", &EnvironmentPortal::portalRendererFront)
+                    .Add("portalRendererBack", &EnvironmentPortal::portalRendererBack)
+                    .Add("cameraParent", &EnvironmentPortal::cameraParent)
+                    .Add("camera0", &EnvironmentPortal::camera0)
+                    .Add("camera1", &EnvironmentPortal::camera1)
+                    .Add("cameraSkybox0", &EnvironmentPortal::cameraSkybox0)
+                    .Add("cameraSkybox1", &EnvironmentPortal::cameraSkybox1);
+    levelfields::AddAsset(list, "portalMaterial", &EnvironmentPortal::portalMaterial);
+    levelfields::AddAsset(list, "portalOverlay", &EnvironmentPortal::portalOverlay);
+    return list;
+}
+
+engine::FieldList<BonusLevelPortalController> BonusLevelPortalController::Fields() {
+    auto list = engine::FieldList<BonusLevelPortalController>("BonusLevelPortalController")
+                    .Add("WriteStencilTransform", &BonusLevelPortalController::WriteStencilTransform)
+                    .Add("ReadStencilTransform", &BonusLevelPortalController::ReadStencilTransform)
+                    .Add("DebugCube", &BonusLevelPortalController::DebugCube)
+                    .Add("portalParticles", &BonusLevelPortalController::portalParticles)
+                    .Add("offset", &BonusLevelPortalController::offset);
+    levelfields::AddAsset(list, "ReadStencilMat", &BonusLevelPortalController::ReadStencilMat);
+    return list;
+}
+
+engine::FieldList<BonusLevelPortal> BonusLevelPortal::Fields() {
+    auto list = engine::FieldList<BonusLevelPortal>("BonusLevelPortal")
+                    .Base<LevelPart>()
+                    .Add("portalType", &BonusLevelPortal::portalType)
+                    .Add("theCollider", &BonusLevelPortal::theCollider)
+                    .Add("debugArrows", &BonusLevelPortal::debugArrows)
+                    .Add("portalController", &BonusLevelPortal::portalController)
+                    .Add("rvIcon", &BonusLevelPortal::rvIcon)
+                    .Add("noNetIcon", &BonusLevelPortal::noNetIcon)
+                    .Add("skyboxPortalParent", &BonusLevelPortal::skyboxPortalParent)
+                    .Add("cameraSky", &BonusLevelPortal::cameraSky);
+    levelfields::AddAsset(list, "image", &BonusLevelPortal::image);
+    return list;
 }
 
 } // namespace Vexa

@@ -1,5 +1,8 @@
 #include "level/Powerups.h"
 
+#include "level/LevelFieldKit.h"
+#include "level/Spawnpoints.h"
+
 #include "core/GameConfig.h"
 #include "core/OrientedPoint.h"
 #include "engine/core/Log.h"
@@ -186,6 +189,39 @@ void BowlingPin::FixedUpdate() {
         isActivated = true;
         OnActivated.Invoke(checkpoint);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<PowerupBehaviour> PowerupBehaviour::Fields() {
+    return engine::FieldList<PowerupBehaviour>("PowerupBehaviour").Add("duration", &PowerupBehaviour::duration);
+}
+
+engine::FieldList<BouncePowerup> BouncePowerup::Fields() {
+    return engine::FieldList<BouncePowerup>("BouncePowerup")
+        .Base<PowerupBehaviour>()
+        .Add("bounciness", &BouncePowerup::bounciness);
+}
+
+engine::FieldList<MagnetPowerup> MagnetPowerup::Fields() {
+    return engine::FieldList<MagnetPowerup>("MagnetPowerup")
+        .Base<PowerupBehaviour>()
+        .Add("magnetForce", &MagnetPowerup::magnetForce)
+        .Add("raycastRange", &MagnetPowerup::raycastRange);
+}
+
+engine::FieldList<PowerBomb> PowerBomb::Fields() {
+    return engine::FieldList<PowerBomb>("PowerBomb")
+        .Add("bomb", &PowerBomb::bomb)
+        .Add("collider", &PowerBomb::collider);
+}
+
+engine::FieldList<GoalCollider> GoalCollider::Fields() {
+    return engine::FieldList<GoalCollider>("GoalCollider");
+}
+
+engine::FieldList<BowlingPin> BowlingPin::Fields() {
+    return engine::FieldList<BowlingPin>("BowlingPin").Add("checkpoint", &BowlingPin::checkpoint);
 }
 
 } // namespace Vexa

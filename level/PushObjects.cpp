@@ -1,5 +1,7 @@
 #include "level/PushObjects.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "core/GameConfig.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -337,6 +339,75 @@ void RoulleteCollider::SetLabelScale(float scale) {
     if (label) {
         label->SetLocalScale(labelScale * scale);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<PushObject> PushObject::Fields() {
+    return engine::FieldList<PushObject>("PushObject")
+        .Base<LevelPart>()
+        .Add("rigidbody", &PushObject::rigidbody)
+        .Add("renderer", &PushObject::renderer)
+        .Add("collider", &PushObject::collider)
+        .Add("drag", &PushObject::drag)
+        .Add("angularDrag", &PushObject::angularDrag)
+        .Add("isExplosive", &PushObject::isExplosive)
+        .Add("explosionPower", &PushObject::explosionPower)
+        .Add("explosionRadius", &PushObject::explosionRadius)
+        .Add("explosionUpwardsModifier", &PushObject::explosionUpwardsModifier);
+}
+
+engine::FieldList<PushBall> PushBall::Fields() {
+    return engine::FieldList<PushBall>("PushBall").Base<PushObject>().Add("theRenderer", &PushBall::theRenderer);
+}
+
+engine::FieldList<PushBox> PushBox::Fields() {
+    return engine::FieldList<PushBox>("PushBox").Base<PushObject>().Add("theRenderer", &PushBox::theRenderer);
+}
+
+engine::FieldList<PushSmallBox> PushSmallBox::Fields() {
+    return engine::FieldList<PushSmallBox>("PushSmallBox")
+        .Base<PushObject>()
+        .Add("theRenderer", &PushSmallBox::theRenderer);
+}
+
+engine::FieldList<TrampolineTrigger> TrampolineTrigger::Fields() {
+    return engine::FieldList<TrampolineTrigger>("TrampolineTrigger").Add("target", &TrampolineTrigger::target);
+}
+
+engine::FieldList<Trampoline> Trampoline::Fields() {
+    return engine::FieldList<Trampoline>("Trampoline")
+        .Base<LevelPart>()
+        .Add("triggerCollider", &Trampoline::triggerCollider)
+        .Add("trampoline", &Trampoline::trampoline)
+        .Add("soundEmitter", &Trampoline::soundEmitter)
+        .Add("renderer1", &Trampoline::renderer1)
+        .Add("renderer2", &Trampoline::renderer2)
+        .Add("force", &Trampoline::force);
+}
+
+engine::FieldList<Roullete> Roullete::Fields() {
+    auto list = engine::FieldList<Roullete>("Roullete")
+                    .Base<LevelPart>()
+                    .Add("wheel", &Roullete::wheel)
+                    .Add("wheelRenderer", &Roullete::wheelRenderer)
+                    .Add("rotateSpeed", &Roullete::rotateSpeed);
+    levelfields::AddAsset(list, "sharedMaterials", &Roullete::sharedMaterials);
+    return list;
+}
+
+engine::FieldList<RoulleteCollider> RoulleteCollider::Fields() {
+    auto list = engine::FieldList<RoulleteCollider>("RoulleteCollider")
+                    .Add("value", &RoulleteCollider::value)
+                    .Add("snapPoint", &RoulleteCollider::snapPoint)
+                    .Add("roullete", &RoulleteCollider::roullete)
+                    .Add("label", &RoulleteCollider::label)
+                    .Add("materialIndex", &RoulleteCollider::materialIndex)
+                    .Add("colorOff", &RoulleteCollider::colorOff)
+                    .Add("colorOn", &RoulleteCollider::colorOn);
+    levelfields::AddAsset(list, "materialOff", &RoulleteCollider::materialOff);
+    levelfields::AddAsset(list, "materialOn", &RoulleteCollider::materialOn);
+    return list;
 }
 
 } // namespace Vexa

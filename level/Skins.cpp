@@ -1,5 +1,7 @@
 #include "level/Skins.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "core/GameConfig.h"
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
@@ -475,6 +477,158 @@ void SkinPropeller::SetSize(int bladesCount, float length, float hubSize) {
         t->SetLocalPosition(Vector3(0.0f, hubSize / 2.0f, 0.0f));
         t->SetLocalEulerAngles(Vector3(0.0f, static_cast<float>(360 * i / count), 0.0f));
     }
+}
+
+// --- Stored fields ---
+
+namespace {
+
+/// The skin lock of a skinable obstacle, reached through the derived type.
+template <class T> bool T::*SkinLock() {
+    return static_cast<bool T::*>(&Skinable::skinLocked);
+}
+
+} // namespace
+
+engine::FieldList<SkinHandler> SkinHandler::Fields() {
+    return engine::FieldList<SkinHandler>("SkinHandler")
+        .Add("skinName", &SkinHandler::skinName)
+        .Add("loadedSkin", &SkinHandler::loadedSkin);
+}
+
+engine::FieldList<SkinableBox> SkinableBox::Fields() {
+    return engine::FieldList<SkinableBox>("SkinableBox")
+        .Base<LevelPart>()
+        .Add("skinLocked", SkinLock<SkinableBox>())
+        .Add("skin", &SkinableBox::skin)
+        .Add("size", &SkinableBox::size);
+}
+
+engine::FieldList<SkinableCrate> SkinableCrate::Fields() {
+    return engine::FieldList<SkinableCrate>("SkinableCrate")
+        .Base<LevelPart>()
+        .Add("skinLocked", SkinLock<SkinableCrate>())
+        .Add("skin", &SkinableCrate::skin)
+        .Add("size", &SkinableCrate::size);
+}
+
+engine::FieldList<SkinableWall> SkinableWall::Fields() {
+    return engine::FieldList<SkinableWall>("SkinableWall")
+        .Base<LevelPart>()
+        .Add("skinLocked", SkinLock<SkinableWall>())
+        .Add("skin", &SkinableWall::skin)
+        .Add("size", &SkinableWall::size);
+}
+
+engine::FieldList<SkinableRotating> SkinableRotating::Fields() {
+    return engine::FieldList<SkinableRotating>("SkinableRotating")
+        .Base<MovingObject>()
+        .Add("skinLocked", SkinLock<SkinableRotating>())
+        .Add("rigidbody", &SkinableRotating::rigidbody)
+        .Add("rotationAngle", &SkinableRotating::rotationAngle)
+        .Add("colliders", &SkinableRotating::colliders);
+}
+
+engine::FieldList<SkinableBarrier> SkinableBarrier::Fields() {
+    return engine::FieldList<SkinableBarrier>("SkinableBarrier")
+        .Base<SkinableRotating>()
+        .Add("skin", &SkinableBarrier::skin)
+        .Add("length", &SkinableBarrier::length)
+        .Add("scale", &SkinableBarrier::scale);
+}
+
+engine::FieldList<SkinableHammer> SkinableHammer::Fields() {
+    return engine::FieldList<SkinableHammer>("SkinableHammer")
+        .Base<SkinableRotating>()
+        .Add("skin", &SkinableHammer::skin)
+        .Add("lenght", &SkinableHammer::lenght)
+        .Add("headSize", &SkinableHammer::headSize);
+}
+
+engine::FieldList<SkinablePropeller> SkinablePropeller::Fields() {
+    return engine::FieldList<SkinablePropeller>("SkinablePropeller")
+        .Base<SkinableRotating>()
+        .Add("skin", &SkinablePropeller::skin)
+        .Add("bladesCount", &SkinablePropeller::bladesCount)
+        .Add("length", &SkinablePropeller::length)
+        .Add("hubSize", &SkinablePropeller::hubSize);
+}
+
+engine::FieldList<SkinablePathMover> SkinablePathMover::Fields() {
+    return engine::FieldList<SkinablePathMover>("SkinablePathMover")
+        .Base<MovingObject>()
+        .Add("skinLocked", SkinLock<SkinablePathMover>())
+        .Add("rigidbody", &SkinablePathMover::rigidbody)
+        .Add("path", &SkinablePathMover::path);
+}
+
+engine::FieldList<SkinableSlider> SkinableSlider::Fields() {
+    return engine::FieldList<SkinableSlider>("SkinableSlider")
+        .Base<SkinablePathMover>()
+        .Add("skin", &SkinableSlider::skin)
+        .Add("size", &SkinableSlider::size);
+}
+
+engine::FieldList<SkinableSpike> SkinableSpike::Fields() {
+    return engine::FieldList<SkinableSpike>("SkinableSpike")
+        .Base<SkinablePathMover>()
+        .Add("skin", &SkinableSpike::skin)
+        .Add("size", &SkinableSpike::size);
+}
+
+engine::FieldList<SkinBox> SkinBox::Fields() {
+    return engine::FieldList<SkinBox>("SkinBox");
+}
+
+engine::FieldList<SkinSlider> SkinSlider::Fields() {
+    return engine::FieldList<SkinSlider>("SkinSlider");
+}
+
+engine::FieldList<SkinSliderSawblade> SkinSliderSawblade::Fields() {
+    return engine::FieldList<SkinSliderSawblade>("SkinSliderSawblade")
+        .Add("blade", &SkinSliderSawblade::blade)
+        .Add("speed", &SkinSliderSawblade::speed);
+}
+
+engine::FieldList<SkinSpike> SkinSpike::Fields() {
+    auto list = engine::FieldList<SkinSpike>("SkinSpike").Add("clippingRenderer", &SkinSpike::clippingRenderer);
+    levelfields::AddAsset(list, "material", &SkinSpike::material);
+    return list;
+}
+
+engine::FieldList<SkinCrate> SkinCrate::Fields() {
+    return engine::FieldList<SkinCrate>("SkinCrate").Add("initialSize", &SkinCrate::initialSize);
+}
+
+engine::FieldList<SkinWall> SkinWall::Fields() {
+    return engine::FieldList<SkinWall>("SkinWall").Add("initialSize", &SkinWall::initialSize);
+}
+
+engine::FieldList<SkinBarrier> SkinBarrier::Fields() {
+    return engine::FieldList<SkinBarrier>("SkinBarrier").Add("barrier", &SkinBarrier::barrier);
+}
+
+engine::FieldList<SkinBarrierSpike> SkinBarrierSpike::Fields() {
+    return engine::FieldList<SkinBarrierSpike>("SkinBarrierSpike")
+        .Base<SkinBarrier>()
+        .Add("theCollider", &SkinBarrierSpike::theCollider)
+        .Add("hub", &SkinBarrierSpike::hub)
+        .Add("spike0", &SkinBarrierSpike::spike0)
+        .Add("spikes", &SkinBarrierSpike::spikes)
+        .Add("spike0Pos", &SkinBarrierSpike::spike0Pos)
+        .Add("spikeLength", &SkinBarrierSpike::spikeLength);
+}
+
+engine::FieldList<SkinHammer> SkinHammer::Fields() {
+    return engine::FieldList<SkinHammer>("SkinHammer")
+        .Add("handle", &SkinHammer::handle)
+        .Add("head", &SkinHammer::head);
+}
+
+engine::FieldList<SkinPropeller> SkinPropeller::Fields() {
+    return engine::FieldList<SkinPropeller>("SkinPropeller")
+        .Add("blades", &SkinPropeller::blades)
+        .Add("hub", &SkinPropeller::hub);
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/SoundEmitter.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -226,6 +228,24 @@ void SoundEmitter::Update() {
         sourceRoll->volume = 0.0f;
     }
     sourceRoll->pitch += (soundRollPitch - sourceRoll->pitch) * Mathf::Clamp01(dt);
+}
+
+// --- Stored fields ---
+
+engine::FieldList<SoundEmitter> SoundEmitter::Fields() {
+    return engine::FieldList<SoundEmitter>("SoundEmitter")
+        .Base<LevelPart>()
+        .Add("type", &SoundEmitter::type)
+        .Add("playOnCollision", &SoundEmitter::playOnCollision)
+        .Add("playOnTriggerCollision", &SoundEmitter::playOnTriggerCollision)
+        .Add("playOnAngularCollision", &SoundEmitter::playOnAngularCollision)
+        .Add("playRoll", &SoundEmitter::playRoll)
+        .Add("playHover", &SoundEmitter::playHover)
+        .Add("needsToTrackVelocity", &SoundEmitter::needsToTrackVelocity)
+        .Add("mass", &SoundEmitter::mass)
+        .Add("collisionThreshold", &SoundEmitter::collisionThreshold)
+        .Add("angularCollisionThreshold", &SoundEmitter::angularCollisionThreshold)
+        .Add("ignoreFirstCollision", &SoundEmitter::ignoreFirstCollision);
 }
 
 } // namespace Vexa

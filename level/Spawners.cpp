@@ -1,5 +1,7 @@
 #include "level/Spawners.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -511,6 +513,80 @@ void ProjectileSpawner::FixedUpdate() {
     if (timetable.Step(engine::Time::FixedTime(), engine::Time::FixedDeltaTime())) {
         Spawn();
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<SpawnerTimetable> SpawnerTimetable::Fields() {
+    return engine::FieldList<SpawnerTimetable>("SpawnerTimetable")
+        .Add("delay", &SpawnerTimetable::delay)
+        .Add("interval", &SpawnerTimetable::interval)
+        .Add("intervalVariation", &SpawnerTimetable::intervalVariation);
+}
+
+engine::FieldList<SpawnerObject> SpawnerObject::Fields() {
+    return engine::FieldList<SpawnerObject>("SpawnerObject")
+        .Base<LevelPart>()
+        .Add("soundEmitter", &SpawnerObject::soundEmitter)
+        .Add("rigidbody", &SpawnerObject::rigidbody)
+        .Add("renderer", &SpawnerObject::renderer);
+}
+
+engine::FieldList<SpawnerFallingObject> SpawnerFallingObject::Fields() {
+    return engine::FieldList<SpawnerFallingObject>("SpawnerFallingObject")
+        .Base<SpawnerObject>()
+        .Add("spawnDuration", &SpawnerFallingObject::spawnDuration);
+}
+
+engine::FieldList<SpawnerBall> SpawnerBall::Fields() {
+    auto list =
+        engine::FieldList<SpawnerBall>("SpawnerBall").Base<SpawnerFallingObject>().Add("size", &SpawnerBall::size);
+    levelfields::AddAsset(list, "material", &SpawnerBall::material);
+    return list;
+}
+
+engine::FieldList<SpawnerBox> SpawnerBox::Fields() {
+    auto list = engine::FieldList<SpawnerBox>("SpawnerBox").Base<SpawnerFallingObject>().Add("size", &SpawnerBox::size);
+    levelfields::AddAsset(list, "materials", &SpawnerBox::materials);
+    return list;
+}
+
+engine::FieldList<ObjectSpawner> ObjectSpawner::Fields() {
+    return engine::FieldList<ObjectSpawner>("ObjectSpawner")
+        .Base<LevelPart>()
+        .Add("portal", &ObjectSpawner::portal)
+        .Add("timetable", &ObjectSpawner::timetable)
+        .Add("spawningSpeed", &ObjectSpawner::spawningSpeed)
+        .Add("objectType", &ObjectSpawner::objectType)
+        .Add("objectSize", &ObjectSpawner::objectSize)
+        .Add("objectRotation", &ObjectSpawner::objectRotation)
+        .Add("objectOffset", &ObjectSpawner::objectOffset)
+        .Add("spawningObject", &ObjectSpawner::spawningObject)
+        .Add("colliders", &ObjectSpawner::colliders);
+}
+
+engine::FieldList<SpawnerProjectile> SpawnerProjectile::Fields() {
+    auto list = engine::FieldList<SpawnerProjectile>("SpawnerProjectile")
+                    .Base<LevelPart>()
+                    .Add("rigidbody", &SpawnerProjectile::rigidbody)
+                    .Add("renderer", &SpawnerProjectile::renderer)
+                    .Add("soundEmitter", &SpawnerProjectile::soundEmitter)
+                    .Add("size", &SpawnerProjectile::size)
+                    .Add("speed", &SpawnerProjectile::speed);
+    levelfields::AddAsset(list, "materials", &SpawnerProjectile::materials);
+    return list;
+}
+
+engine::FieldList<ProjectileSpawner> ProjectileSpawner::Fields() {
+    return engine::FieldList<ProjectileSpawner>("ProjectileSpawner")
+        .Base<LevelPart>()
+        .Add("portalStart", &ProjectileSpawner::portalStart)
+        .Add("portalEnd", &ProjectileSpawner::portalEnd)
+        .Add("timetable", &ProjectileSpawner::timetable)
+        .Add("projectileSpeed", &ProjectileSpawner::projectileSpeed)
+        .Add("projectileSize", &ProjectileSpawner::projectileSize)
+        .Add("projectileObject", &ProjectileSpawner::projectileObject)
+        .Add("colliders", &ProjectileSpawner::colliders);
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/Spawnpoints.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -206,6 +208,65 @@ void CheckpointV2::OnLevelEnablePhysics(bool state) {
     if (triggerCollider) {
         triggerCollider->SetEnabled(state);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<Spawnpoint> Spawnpoint::Fields() {
+    auto list = engine::FieldList<Spawnpoint>("Spawnpoint")
+                    .Base<LevelPart>()
+                    .Add("spawnpointNumber", &Spawnpoint::spawnpointNumber)
+                    .Add("spawnPoint", &Spawnpoint::spawnPoint)
+                    .Add("triggerCollider", &Spawnpoint::triggerCollider)
+                    .Add("particlesOnRay", &Spawnpoint::particlesOnRay)
+                    .Add("particlesOnSparkle", &Spawnpoint::particlesOnSparkle)
+                    .Add("particlesOffSparkle", &Spawnpoint::particlesOffSparkle)
+                    .Add("body", &Spawnpoint::body);
+    levelfields::AddAsset(list, "ledMaterial", &Spawnpoint::ledMaterial);
+    return list;
+}
+
+engine::FieldList<SpawnpointNoNet> SpawnpointNoNet::Fields() {
+    return engine::FieldList<SpawnpointNoNet>("SpawnpointNoNet")
+        .Add("spawnpointPositionOffset", &SpawnpointNoNet::spawnpointPositionOffset);
+}
+
+engine::FieldList<Checkpoint> Checkpoint::Fields() {
+    return engine::FieldList<Checkpoint>("Checkpoint")
+        .Base<LevelPart>()
+        .Add("checkpointNumber", &Checkpoint::checkpointNumber)
+        .Add("triggerCollider", &Checkpoint::triggerCollider)
+        .Add("body", &Checkpoint::body)
+        .Add("partKey", &Checkpoint::partKey)
+        .Add("partFrame", &Checkpoint::partFrame)
+        .Add("partShineContainer", &Checkpoint::partShineContainer)
+        .Add("partShine", &Checkpoint::partShine)
+        .Add("aniSpeedRotateKey", &Checkpoint::aniSpeedRotateKey)
+        .Add("aniSpeedRotateFrame", &Checkpoint::aniSpeedRotateFrame)
+        .Add("aniSpeedRotateShine", &Checkpoint::aniSpeedRotateShine)
+        .Add("bowlingPin", &Checkpoint::bowlingPin);
+}
+
+engine::FieldList<CheckpointV2> CheckpointV2::Fields() {
+    auto list = engine::FieldList<CheckpointV2>("CheckpointV2")
+                    .Base<LevelPart>()
+                    .Add("checkpointNumber", &CheckpointV2::checkpointNumber)
+                    .Add("isSpawnpoint", &CheckpointV2::isSpawnpoint)
+                    .Add("spawnpoint", &CheckpointV2::spawnpoint)
+                    .Add("triggerCollider", &CheckpointV2::triggerCollider)
+                    .Add("bobyMiddle", &CheckpointV2::bobyMiddle)
+                    .Add("bobyEndLeft", &CheckpointV2::bobyEndLeft)
+                    .Add("bobyEndRight", &CheckpointV2::bobyEndRight)
+                    .Add("bobySpawnpoint", &CheckpointV2::bobySpawnpoint)
+                    .Add("bobyMiddleRenderer", &CheckpointV2::bobyMiddleRenderer)
+                    .Add("bobyEndLeftRenderer", &CheckpointV2::bobyEndLeftRenderer)
+                    .Add("bobyEndRightRenderer", &CheckpointV2::bobyEndRightRenderer)
+                    .Add("bobySpawnpointRenderer", &CheckpointV2::bobySpawnpointRenderer);
+    levelfields::AddAsset(list, "materialLedActivated", &CheckpointV2::materialLedActivated);
+    levelfields::AddAsset(list, "materialLedNotActivated", &CheckpointV2::materialLedNotActivated);
+    levelfields::AddAsset(list, "materialBodyActivated", &CheckpointV2::materialBodyActivated);
+    levelfields::AddAsset(list, "materialBodyNotActivated", &CheckpointV2::materialBodyNotActivated);
+    return list;
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/TerrainPieces.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "core/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -233,6 +235,38 @@ void Pipe::OnEnable() {
 
 void Pipe::OnDisable() {
     EnvironmentSetter::OnEnvironmentChanged.Remove(this, &Pipe::EnvironmentSetter_OnEnvironmentChanged);
+}
+
+// --- Stored fields ---
+
+engine::FieldList<Terrain> Terrain::Fields() {
+    return engine::FieldList<Terrain>("Terrain")
+        .Base<LevelPart>()
+        .Add("appearance", &Terrain::appearance)
+        .Add("theRenderer", &Terrain::theRenderer);
+}
+
+engine::FieldList<RampTerrain> RampTerrain::Fields() {
+    return engine::FieldList<RampTerrain>("RampTerrain")
+        .Add("renderer", &RampTerrain::renderer)
+        .Add("speed", &RampTerrain::speed);
+}
+
+engine::FieldList<TemporaryTerrain> TemporaryTerrain::Fields() {
+    return engine::FieldList<TemporaryTerrain>("TemporaryTerrain")
+        .Base<LevelPart>()
+        .Add("fadeTime", &TemporaryTerrain::fadeTime)
+        .Add("theRenderer", &TemporaryTerrain::theRenderer)
+        .Add("theCollider", &TemporaryTerrain::theCollider)
+        .Add("finalColor", &TemporaryTerrain::finalColor);
+}
+
+engine::FieldList<Pipe> Pipe::Fields() {
+    return engine::FieldList<Pipe>("Pipe").Base<LevelPart>().Add("theRenderer", &Pipe::theRenderer);
+}
+
+engine::FieldList<SpeedBump> SpeedBump::Fields() {
+    return engine::FieldList<SpeedBump>("SpeedBump").Base<LevelPart>().Add("theRenderer", &SpeedBump::theRenderer);
 }
 
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "level/TicketView.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
@@ -177,6 +179,24 @@ void TicketSpawnpointController::SetToFrontTransition(float value) {
 
 void TicketSpawnpointController::OnDestroy() {
     tween.Kill();
+}
+
+// --- Stored fields ---
+
+engine::FieldList<TicketView> TicketView::Fields() {
+    return engine::FieldList<TicketView>("TicketView")
+        .Add("shadowCaster", &TicketView::shadowCaster)
+        .Add("ticketObject", &TicketView::ticketObject)
+        .Add("particles", &TicketView::particles);
+}
+
+engine::FieldList<TicketSpawnpointController> TicketSpawnpointController::Fields() {
+    return engine::FieldList<TicketSpawnpointController>("TicketSpawnpointController")
+        .Add("rotating", &TicketSpawnpointController::rotating)
+        .Add("rotationSpeed", &TicketSpawnpointController::rotationSpeed)
+        .Add("ticketEndPosition", &TicketSpawnpointController::ticketEndPosition)
+        .Add("ticketEndRotation", &TicketSpawnpointController::ticketEndRotation)
+        .Add("ticketEndScale", &TicketSpawnpointController::ticketEndScale);
 }
 
 } // namespace Vexa

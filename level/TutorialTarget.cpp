@@ -1,5 +1,7 @@
 #include "level/TutorialTarget.h"
 
+#include "level/LevelFieldKit.h"
+
 #include "core/GameConfig.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -168,6 +170,46 @@ void CameraPath::InitPointsPath() {
     if (level) {
         level->cameraPaths.push_back(path);
     }
+}
+
+// --- Stored fields ---
+
+engine::FieldList<TutorialTarget> TutorialTarget::Fields() {
+    return engine::FieldList<TutorialTarget>("TutorialTarget")
+        .Base<LevelPart>()
+        .Add("index", &TutorialTarget::index)
+        .Add("group", &TutorialTarget::group)
+        .Add("theRenderer", &TutorialTarget::theRenderer)
+        .Add("triggerCollider", &TutorialTarget::triggerCollider);
+}
+
+engine::FieldList<TutorialHintTrigger> TutorialHintTrigger::Fields() {
+    return engine::FieldList<TutorialHintTrigger>("TutorialHintTrigger");
+}
+
+engine::FieldList<CinematicCamera> CinematicCamera::Fields() {
+    return engine::FieldList<CinematicCamera>("CinematicCamera")
+        .Add("moveDuration", &CinematicCamera::moveDuration)
+        .Add("moveEase", &CinematicCamera::moveEase)
+        .Add("rotateDuration", &CinematicCamera::rotateDuration)
+        .Add("rotateEase", &CinematicCamera::rotateEase)
+        .Add("theRenderer", &CinematicCamera::theRenderer)
+        .Add("theCollider", &CinematicCamera::theCollider)
+        .Add("theCamera", &CinematicCamera::theCamera)
+        .Add("camPosition", &CinematicCamera::camPosition)
+        .Add("camRotation", &CinematicCamera::camRotation);
+}
+
+engine::FieldList<CameraPath> CameraPath::Fields() {
+    return engine::FieldList<CameraPath>("CameraPath")
+        .Base<LevelPart>()
+        .Add("showPoints", &CameraPath::showPoints)
+        .Add("curveResolution", &CameraPath::curveResolution)
+        .Add("lengthResolution", &CameraPath::lengthResolution)
+        .Add("pointsStep", &CameraPath::pointsStep)
+        .Add("calculationRadius", &CameraPath::calculationRadius)
+        .Add("length", &CameraPath::length)
+        .Add("points", &CameraPath::points);
 }
 
 } // namespace Vexa

@@ -45,6 +45,16 @@ int StateGameSBL::ChooseLevelID() const {
     return LevelIDForCounter(economy() != nullptr ? economy()->GetLastSuperBonusLevel() : 0);
 }
 
+StateGameBase::RunPolicy StateGameSBL::Policy() const {
+    RunPolicy p = StateGameSingleLevel::Policy();
+    p.gates = false;
+    p.exitButton = false;
+    p.coinCounter = true;
+    p.spawnpointSpheres = true;
+    p.restartOnFall = true;
+    return p;
+}
+
 void StateGameSBL::PrepareCollectables(Level& level) {
     StateGameSingleLevel::PrepareCollectables(level);
     level.PrepareActiveCollectableKey(0, 0); // kept, then deactivated by every reset: no key is taken here

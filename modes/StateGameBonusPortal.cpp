@@ -56,65 +56,20 @@ namespace Vexa {
 using Action = GameAnalyticsController::BonusPortalLevelAction;
 using engine::Vector3;
 
-namespace {
-const engine::Color WHITE{1, 1, 1, 1};
-const engine::Color START_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-
-template <typename... Items> void HideItems(bool instant, Items*... items) {
-    const auto hide = [instant](UIItem* item) {
-        if (item != nullptr) {
-            item->Hide(instant);
-        }
-    };
-    (hide(items), ...);
-}
-
-/// Shows an item; one built inactive while it reports visible is hidden first, as a visible item ignores Show.
-void ShowItem(UIItem* item) {
-    if (item == nullptr) {
-        return;
-    }
-    if (item->isVisible && !item->GetGameObject()->ActiveSelf()) {
-        item->Hide(true);
-    }
-    item->Show(false);
-}
-
-void HapticMedium() {
-    sdk::Haptics::Impact(sdk::ImpactStyle::Medium);
-}
-
-std::string Localised(const std::string Localization::*field, const char* fallback) {
-    Localization* l = Localization::instance();
-    return l != nullptr ? l->*field : std::string(fallback);
-}
-
-void DisableUIBallCameras(Gameplay* g) {
-    if (g == nullptr) {
-        return;
-    }
-    for (engine::Camera* c : {g->cameraVexasphereUITransition.Get(), g->cameraVexasphereUIFinal.Get()}) {
-        if (c != nullptr) {
-            c->SetEnabled(false);
-        }
-    }
-}
-} // namespace
-
 StateGameBonusPortal::StateGameBonusPortal(StateMachine& stateMachine, SharedData& shared)
     : StateGameBase(stateMachine, shared) {}
 
-VisualSphereView* StateGameBonusPortal::currentSphereView() const {
-    SphereManager* spheres = sphereManager();
-    return spheres != nullptr ? spheres->currentView.Get() : nullptr;
+StateGameBase::RunPolicy StateGameBonusPortal::Policy() const {
+    RunPolicy p;
+    p.keys = false; // the segments keep no keys
+    p.exitButton = true;
+    p.startHelp = false;
+    p.coinCounter = true;
+    return p;
 }
 
-void StateGameBonusPortal::Notify(const std::string& text, engine::Color color) {
-    UI* u = ui();
-    if (u != nullptr && u->inGameNotificationLabel != nullptr) {
-        u->inGameNotificationLabel->SetLabel(text, color);
-        u->inGameNotificationLabel->Show(false);
-    }
+Level* StateGameBonusPortal::RunLevel() const {
+    return currentLevel.Get();
 }
 
 void StateGameBonusPortal::LogAction(int action) {
@@ -156,47 +111,16 @@ std::vector<int> StateGameBonusPortal::ChooseSegments(int progress, int lastUnlo
 
 void StateGameBonusPortal::Enter() {
     StateGameBase::Enter();
-    Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
-    leaving = false;
-    runStartPending = false;
-    waitingForRefillBalls = waitingForLeapForward = waitingForRevive = false;
-    runStartSource = RunStartSource::Menu;
-    runCollectedCoins = runCollectedKeys = 0;
-    currentSpawnpointNumber = -1;
-    currentSpawnpointDeaths = 0;
-    gameType = GameType::play;
-    gameState = GameState::runNotStarted;
-    countRespawns = countRestarts = 0;
+    BeginRun(static_cast<int>(CameraOperator::Mode::gameStart));
+    waitingForRevive = false;
+    showingCoins = true;
     segmentNumbers.clear();
-
-    Gameplay* g = gameplay();
-    currentVexaTarget = g != nullptr ? g->GetVexaTarget() : nullptr;
     Economy* e = economy();
-    if (e != nullptr) {
-        currentSphere = e->GetCurrentUserSphere();
-    }
-    VisualSphereView* view = currentSphereView();
-    if (g != nullptr && view != nullptr) {
-        g->SetVisualSphereGameController(SphereManager::PrepareForGame(view));
-        view->GetGameObject()->SetActive(true);
-    }
     if (currentVexaTarget != nullptr) {
         currentVexaTarget->inRace = true;
-        currentVexaTarget->inRaceView = view;
+        currentVexaTarget->inRaceView = currentSphereView();
     }
-    if (g != nullptr) {
-        g->SetMaxTopSpeed(GameConfig::TOPSPEED_MAX);
-        g->SetTopSpeed(GameConfig::TOPSPEED_MAX);
-        g->SetHandling(GameConfig::HANDLING_MAX);
-        g->EnableCamera(true, currentVexaTarget);
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gameStart));
-    }
-    if (UI* u = ui()) {
-        HideItems(false, u->displayCoins, u->displayKeys, u->buttonGameSpheres);
-        u->SetActiveDisplayRVTickets(false, -1, false);
-        ShowItem(u->buttonGamePause);
-    }
-    DisableUIBallCameras(g);
+    ShowModeHud();
 
     // The counter before this entry picks everything; raising it (with the career level as its source) keeps that
     // level's portal hidden when the run comes back to it.
@@ -301,12 +225,7 @@ void StateGameBonusPortal::ReleaseGates() {
     }
 }
 
-void StateGameBonusPortal::Exit() {
-    SetActiveListeners(false);
-    if (Economy* e = economy()) {
-        e->Save();
-    }
-    NoNetManager::SetCurrentLevel(-1);
+void StateGameBonusPortal::OnExit() {
     if (currentVexaTarget != nullptr) {
         currentVexaTarget->inRace = false;
         if (VisualSphereView* view = currentVexaTarget->inRaceView.Get()) {
@@ -314,22 +233,18 @@ void StateGameBonusPortal::Exit() {
         }
         currentVexaTarget->inRaceView = nullptr;
     }
-    spawnpointSpheres.clear();
     if (UI* u = ui()) {
-        HideItems(false, u->buttonGamePause, u->buttonGameSpheres, u->levelProgressDisplayPortals, u->levelCoinsDisplay,
-                  u->buttonGameExit);
+        HideItems(false, {u->levelProgressDisplayPortals});
     }
-    Gameplay* g = gameplay();
-    DisableUIBallCameras(g);
     if (EnvironmentSetter* setter = EnvironmentSetter::instance()) {
         if (Economy* e = economy()) {
             setter->SetUpEnvironment(e->GetSelectedEnvironment());
         }
+        Gameplay* g = gameplay();
         CameraOperator* camera = g != nullptr ? g->GetCameraOperator() : nullptr;
         setter->RefreshSnow(currentVexaTarget != nullptr ? currentVexaTarget->GetTransform() : nullptr,
                             camera != nullptr ? camera->theCamera.Get() : nullptr);
     }
-    StateGameBase::Exit();
 }
 
 // --- level loaded, reset, start ---
@@ -357,7 +272,7 @@ void StateGameBonusPortal::CurrentLevel_OnLoaded() {
         u->levelCoinsDisplay->HideMultiplier();
         u->levelCoinsDisplay->SetValue(0);
     }
-    Notify(Localised(&Localization::txtGo, "GO!"), START_YELLOW);
+    Notify(Localised(&Localization::txtGo, "GO!"), LABEL_YELLOW);
     startSpawnPoint = level->GetStartSpawnPoint(engine::Space::World);
     SetActiveListeners(true);
     if (u != nullptr) {
@@ -369,294 +284,51 @@ void StateGameBonusPortal::CurrentLevel_OnLoaded() {
     }
 }
 
-void StateGameBonusPortal::Reset() {
-    gameState = GameState::runNotStarted;
-    runStartPending = false;
-    spawnpointSpheres.clear();
-    UI* u = ui();
-    if (u != nullptr && u->buttonGameSpheres != nullptr) {
-        u->buttonGameSpheres->SetOccupiedSlots(static_cast<int>(lives.size()), 0.0f);
-    }
-    currentSpawnpointNumber = -1;
-    currentSpawnpointDeaths = 0;
-    userUsedUIRespawnButton = false;
-    lastRespawnTime = Dromel::SessionManager::TotalPlayTime();
-    lastLoggedSpawnpoint = -1;
-    runCollectedCoins = runCollectedKeys = 0;
-    if (Economy* e = economy()) {
-        e->ResetRun();
-    }
-    CompositeLevel* level = currentLevel.Get();
-    if (level != nullptr) {
+void StateGameBonusPortal::ResetRunLevel() {
+    if (CompositeLevel* level = currentLevel.Get()) {
         level->SetEnablePhysics(true);
         level->ResetLevel();
         level->StartLevel();
     }
-    if (Gameplay* g = gameplay()) {
-        g->ActivateCamera(true);
-        g->Deactivate();
-        g->SetInteractable(false);
-        if (level != nullptr) {
-            g->spawnPoint = level->GetStartSpawnPoint(engine::Space::World);
-        }
-        if (VisualSphereGameController* view = g->GetVisualSphereGameController()) {
-            view->StopAnimations();
-        }
-        g->Respawn(5.0f);
-    }
-    if (u != nullptr && u->levelCoinsDisplay != nullptr) {
-        u->levelCoinsDisplay->SetValue(0);
-    }
-    RefreshSkipForwardButton(false);
+}
+
+OrientedPoint StateGameBonusPortal::StartPose() const {
+    const CompositeLevel* level = currentLevel.Get();
+    return level != nullptr ? level->GetStartSpawnPoint(engine::Space::World) : OrientedPoint::zero();
 }
 
 void StateGameBonusPortal::Start() {
-    sphereStarted = false;
-    Gameplay* g = gameplay();
-    if (g != nullptr) {
-        g->Activate();
-        g->SetInteractable(true);
-    }
+    StateGameBase::Start();
     if (SoundController* sound = soundController()) {
         sound->OnSphereStartMoving();
-    }
-    if (g != nullptr &&
-        (runStartSource == RunStartSource::RestartPause || runStartSource == RunStartSource::RestartFinish)) {
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
     }
     if (gameState == GameState::runInProgress || runStartPending) {
         return;
     }
-    // The detour's run timer starts at load, not at the first touch.
     runStartPending = true;
-    CompositeLevel* level = currentLevel.Get();
-    Economy* e = economy();
-    if (e == nullptr) {
-        StartRunContinue();
-        return;
-    }
-    e->StartRun(level != nullptr ? level->GetCollectablesCount() : std::map<CollectableTypes, int>{},
-                [this] { StartRunContinue(); });
+    StartRun();
 }
 
-void StateGameBonusPortal::StartRunContinue() {
-    if (!runStartPending) {
-        return; // the detour ended before the timer reported
-    }
-    runStartPending = false;
-    if (gameState != GameState::runNotStarted) {
-        return;
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    gameState = GameState::runInProgress;
-    currentSpawnpointNumber = 0;
-    engine::Log::Info("Run started on level ", economy() != nullptr ? economy()->GetSessionLevelID() : -1);
-}
-
-bool StateGameBonusPortal::RefreshSkipForwardButton(bool instant) {
-    UI* u = ui();
-    if (u != nullptr && u->buttonSkip != nullptr) {
-        u->buttonSkip->Show(false, instant);
-        u->buttonSkip->SetFree(StateGame::GetUserSkipsCount() == 0);
-    }
-    if (u != nullptr && u->screenSkipForwardHelp != nullptr) {
-        u->screenSkipForwardHelp->Hide(false);
-    }
-    return false;
-}
-
-// --- listeners ---
-
-void StateGameBonusPortal::SetActiveListeners(bool active) {
-    const bool was = listenersBound;
-    StateGameBase::SetActiveListeners(active);
-    if (was == active) {
-        return;
-    }
-    UI* u = ui();
-    if (!active) {
-        UnbindAll();
-        if (u != nullptr && u->screenPause != nullptr) {
-            u->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr);
-        }
-        if (u != nullptr && u->screenRevive != nullptr) {
-            u->screenRevive->SetActions(nullptr, nullptr);
-        }
-        return;
-    }
-    if (u != nullptr) {
-        BindClick(u->buttonSkip, [this] { OnSkipForward(); });
-    }
-    if (Gameplay* g = gameplay()) {
-        engine::Ref<Gameplay> ref(g);
-        std::vector<engine::EventToken> tokens{
-            g->OnSphereDeath.Add([this] { Gameplay_OnSphereDeath(); }),
-            g->OnSphereStart.Add([this] { Gameplay_OnSphereStart(); }),
-            g->OnSpawnpointReached.Add([this](engine::Collider* c) { Gameplay_OnSpawnpointReached(c); }),
-            g->OnSphereCollision.Add(
-                [this](const engine::Collision& c, engine::Rigidbody* r) { Gameplay_OnSphereCollision(c, r); }),
-            g->OnPushObjectExplosion.Add([this](Vector3 p, float r) { Gameplay_OnPushObjectExplosion(p, r); }),
-            g->OnKeyReached.Add([this](engine::Collider* c) { Gameplay_OnKeyReached(c); }),
-            g->OnCollectableReached.Add([this](engine::Collider* c) { Gameplay_OnCollectableReached(c); }),
-        };
-        unbind.push_back([ref, tokens] {
-            if (Gameplay* live = ref.Get()) {
-                live->OnSphereDeath.Remove(tokens[0]);
-                live->OnSphereStart.Remove(tokens[1]);
-                live->OnSpawnpointReached.Remove(tokens[2]);
-                live->OnSphereCollision.Remove(tokens[3]);
-                live->OnPushObjectExplosion.Remove(tokens[4]);
-                live->OnKeyReached.Remove(tokens[5]);
-                live->OnCollectableReached.Remove(tokens[6]);
-            }
-        });
-    }
-    {
-        engine::EventToken a = FinishGate::OnGateEnter.Add([this](FinishGate* gate) { FinishGate_OnGateEnter(gate); });
-        engine::EventToken b = FinishGate::OnGateExit.Add([this](FinishGate* gate) { FinishGate_OnGateExit(gate); });
-        engine::EventToken c = FinishGate::OnGateCross.Add([this](FinishGate* gate) { FinishGate_OnGateCross(gate); });
-        unbind.push_back([a, b, c] {
-            FinishGate::OnGateEnter.Remove(a);
-            FinishGate::OnGateExit.Remove(b);
-            FinishGate::OnGateCross.Remove(c);
-        });
-    }
-    if (u != nullptr) {
-        BindClick(u->buttonGamePause, [this] { GameUI_OnPause(); });
-        BindClick(u->buttonGameSpheres, [this] { GameUI_OnRespawn(); });
-        BindClick(u->buttonGameExit, [this] { GameUI_OnExit(); });
-        if (u->screenPause != nullptr) {
-            // No quit action: the detour is left only through its finish gate or a declined revive.
-            u->screenPause->SetActions([this] { ScreenPause_OnResume(); }, nullptr, [this] { ScreenPause_OnMusic(); },
-                                       [this] { ScreenPause_OnSound(); });
-        }
-    }
-    {
-        Dromel::AdController* ads = Dromel::AdController::Instance();
-        engine::Ref<Dromel::AdController> ref(ads);
-        engine::EventToken t =
-            ads->RewardedResultEvent.Add([this](const Dromel::AdViewInfo& info) { OnRewardedAdResult(info); });
-        unbind.push_back([ref, t] {
-            if (ref) {
-                ref.Get()->RewardedResultEvent.Remove(t);
-            }
-        });
-    }
-    {
-        engine::EventToken a = NoNetManager::OnScreenLocked.Add([this] { NoNetManager_OnScreenLocked(); });
-        engine::EventToken b = NoNetManager::OnScreenUnlocked.Add([this] { NoNetManager_OnScreenUnlocked(); });
-        unbind.push_back([a, b] {
-            NoNetManager::OnScreenLocked.Remove(a);
-            NoNetManager::OnScreenUnlocked.Remove(b);
-        });
-    }
-}
-
-void StateGameBonusPortal::Level_OnSoundEmitterCreated(SoundEmitter* emitter) {
-    if (SoundController* sound = soundController()) {
-        sound->OnSoundEmitterCreated(emitter);
-    }
-}
-
-// --- checkpoints, coins, collisions ---
+// --- checkpoints ---
 
 void StateGameBonusPortal::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
     CompositeLevel* level = currentLevel.Get();
     // Only the checkpoints the composite added at its joins count; the segments' own spawnpoints are ignored.
-    if (level == nullptr || !level->HaveSpawnpoint(collider)) {
+    if (!TakeSpawnpoint(level, collider)) {
         return;
     }
-    level->SetSpawnpointActivated(collider, true);
-    if (SoundController* sound = soundController()) {
-        sound->OnSpawnPoint();
-    }
-    currentSpawnpointNumber = level->GetSpawnpointNumber(collider);
     engine::Log::Info("Gameplay_OnSpawnpointReached currentSpawnpointNumber: ", currentSpawnpointNumber);
-    Notify("CHECKPOINT", WHITE);
+    Notify("CHECKPOINT", LABEL_WHITE);
     if (Gameplay* g = gameplay(); g != nullptr && gameType == GameType::play) {
         g->spawnPoint = level->RootPose().TransformOrientedPoint(level->GetSpawnpoint(collider));
         currentSpawnpointDeaths = 0;
-        HapticMedium();
+        Haptic();
     }
 }
 
-void StateGameBonusPortal::Gameplay_OnCollectableReached(engine::Collider* collider) {
-    CompositeLevel* level = currentLevel.Get();
-    if (level == nullptr) {
-        return;
-    }
-    Gameplay* g = gameplay();
-    CameraOperator* camera = g != nullptr ? g->GetCameraOperator() : nullptr;
-    const CollectableTypes type =
-        level->CollectCollectable(collider, camera != nullptr ? camera->theCamera.Get() : nullptr,
-                                  currentVexaTarget != nullptr ? currentVexaTarget->GetTransform() : nullptr);
-    if (SoundController* sound = soundController()) {
-        sound->OnCollectable(type);
-    }
-    if (type != CollectableTypes::coin) {
-        return;
-    }
-    ++runCollectedCoins;
-    UI* u = ui();
-    if (u != nullptr && u->levelCoinsDisplay != nullptr) {
-        u->levelCoinsDisplay->SetValueAnimated(runCollectedCoins * 10, 0.0f);
-    }
-    Notify("+" + std::to_string(10), WHITE);
-    HapticMedium();
-    if (engine::GameObject* particle = ResourceHandler::LoadParticlePickup()) {
-        if (camera != nullptr && camera->theCamera) {
-            particle->GetTransform()->SetParent(camera->theCamera->GetTransform());
-        }
-        if (collider != nullptr) {
-            particle->GetTransform()->SetPosition(collider->GetTransform()->GetPosition());
-        }
-        particle->GetTransform()->SetLocalScale({1.25f, 1.25f, 1.25f});
-    }
-}
+// --- falls and revives ---
 
-void StateGameBonusPortal::Gameplay_OnSphereCollision(const engine::Collision& collision,
-                                                      engine::Rigidbody* rigidBody) {
-    if (gameState != GameState::runInProgress) {
-        return;
-    }
-    // A roulette means nothing here: it only gets the ordinary effects.
-    PlayCollisionEffects(collision, rigidBody,
-                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin, shkMagnitudeMax,
-                          partScaleMin, partScaleMax},
-                         currentVexaTarget);
-}
-
-void StateGameBonusPortal::Gameplay_OnPushObjectExplosion(Vector3 position, float radius) {
-    PlayExplosionEffect(position, radius);
-}
-
-// --- first touch, falls and revives ---
-
-void StateGameBonusPortal::Gameplay_OnSphereStart() {
-    sphereStarted = true;
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    if (Gameplay* g = gameplay()) {
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-    }
-    if (gameState == GameState::runSuspended) {
-        gameState = GameState::runInProgress;
-        if (Economy* e = economy()) {
-            e->PauseRun(false, nullptr);
-        }
-    }
-}
-
-void StateGameBonusPortal::Gameplay_OnSphereDeath() {
-    if (gameState != GameState::runNotStarted && gameState != GameState::runInProgress) {
-        if (Gameplay* g = gameplay()) {
-            g->Deactivate();
-        }
-        return;
-    }
+void StateGameBonusPortal::OnFall() {
     gameState = GameState::runSuspended;
     Pause(true); // suspended: the base pauses play and the composite without stopping the run timer
     if (UI* u = ui(); u != nullptr && u->screenRevive != nullptr) {
@@ -664,13 +336,6 @@ void StateGameBonusPortal::Gameplay_OnSphereDeath() {
         u->screenRevive->Show(false);
     }
     LogAction(static_cast<int>(Action::Fail));
-}
-
-void StateGameBonusPortal::GameUI_OnRespawn() {
-    if ((gameState == GameState::runNotStarted || gameState == GameState::runInProgress) && sphereStarted) {
-        userUsedUIRespawnButton = true;
-        Gameplay_OnSphereDeath();
-    }
 }
 
 void StateGameBonusPortal::ScreenRevive_OnRevive() {
@@ -682,10 +347,7 @@ void StateGameBonusPortal::ScreenRevive_OnRevive() {
                           [this] { OnRewardedSuccess_Revive(); });
 }
 
-void StateGameBonusPortal::OnRewardedAdResult(const Dromel::AdViewInfo& info) {
-    if (Dromel::AdController::RewardedAdResultClosed(info.result)) {
-        Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
-    }
+void StateGameBonusPortal::OnRewardedResult(const Dromel::AdViewInfo& info) {
     // Only the revive is ever waited on here.
     if (MenuRewarded::CheckRewardedSuccess(info, Dromel::AdPlacement::Revive, currentAdPlacement, waitingForRevive)) {
         OnRewardedSuccess_Revive();
@@ -726,113 +388,31 @@ void StateGameBonusPortal::ScreenRevive_OnContinue() {
     FinishGame();
 }
 
-// --- pause ---
-
-void StateGameBonusPortal::GameUI_OnPause() {
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogPauseScreen(GameAnalyticsController::PauseScreenSource::PauseButton, typeid(*this));
-    }
-    SoundController* sound = soundController();
-    if (sound != nullptr) {
-        sound->OnPause();
-    }
-    if (UI* u = ui()) {
-        HideItems(false, u->buttonGamePause, u->buttonGameSpheres);
-        if (u->screenPause != nullptr) {
-            u->screenPause->Show(false);
-            if (sound != nullptr && u->screenPause->buttonSound != nullptr) {
-                u->screenPause->buttonSound->SetToggle(sound->GetSoundVolume() > 0.5f);
-            }
-            if (sound != nullptr && u->screenPause->buttonMusic != nullptr) {
-                u->screenPause->buttonMusic->SetToggle(sound->GetMusicVolume() > 0.5f);
-            }
+void StateGameBonusPortal::OnListeners(bool active) {
+    if (!active) {
+        if (UI* u = ui(); u != nullptr && u->screenRevive != nullptr) {
+            u->screenRevive->SetActions(nullptr, nullptr);
         }
     }
-    Pause(true);
-}
-
-void StateGameBonusPortal::ScreenPause_OnResume() {
-    UI* u = ui();
-    if (u != nullptr) {
-        ShowItem(u->buttonGamePause);
-        if (u->screenPause != nullptr) {
-            u->screenPause->Hide(false);
-        }
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnResume();
-    }
-    Pause(false);
-}
-
-void StateGameBonusPortal::PauseContinue(bool state) {
-    StateGameBase::PauseContinue(state);
-    if (CompositeLevel* level = currentLevel.Get()) {
-        level->Pause(state);
-    }
-}
-
-void StateGameBonusPortal::NoNetManager_OnScreenLocked() {
-    Pause(true);
-    if (UI* u = ui()) {
-        if (u->buttonGamePause != nullptr) {
-            u->buttonGamePause->Hide(true);
-        }
-        if (u->screenPause != nullptr) {
-            u->screenPause->Show(true);
-        }
-    }
-}
-
-void StateGameBonusPortal::SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus status) {
-    StateGameBase::SessionManager_OnApplicationEnteredBackground(status);
-}
-
-void StateGameBonusPortal::SessionManager_OnApplicationResumed(Dromel::GameSessionStatus status) {
-    StateGameBase::SessionManager_OnApplicationResumed(status);
 }
 
 // --- finish gate, the end of the detour and the way back ---
 
-void StateGameBonusPortal::FinishGate_OnGateEnter(FinishGate* gate) {
+void StateGameBonusPortal::OnFinishGateReached(FinishGate*) {
     Gameplay* g = gameplay();
     CompositeLevel* level = currentLevel.Get();
-    const bool own = gate != nullptr && gate == currentFinishGate.Get();
-    if (own) {
-        if (g != nullptr && level != nullptr) {
-            const OrientedPoint stop = level->GetFinishPoint().TransformOrientedPoint(
-                OrientedPoint(Vector3(0.0f, 0.0f, -FINISH_STOP_BACK), engine::Quaternion::Identity()));
-            g->StopSphere(true, stop);
-            g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gameFinishPortals));
-        }
-    } else if (g != nullptr) {
-        g->StopSphere(false, OrientedPoint::zero());
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gate));
-    }
-    if (own && gameState == GameState::runInProgress) {
-        currentSpawnpointNumber = 100;
-        LogAction(static_cast<int>(Action::Finish));
-        FinishGame();
+    if (g != nullptr && level != nullptr) {
+        const OrientedPoint stop = level->GetFinishPoint().TransformOrientedPoint(
+            OrientedPoint(Vector3(0.0f, 0.0f, -FINISH_STOP_BACK), engine::Quaternion::Identity()));
+        g->StopSphere(true, stop);
+        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gameFinishPortals));
     }
 }
 
-void StateGameBonusPortal::FinishGate_OnGateExit(FinishGate* gate) {
-    if (gameState != GameState::runInProgress) {
-        return;
-    }
-    if (Gameplay* g = gameplay()) {
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-    }
-    if (gate != nullptr) {
-        gate->CloseBarrier();
-    }
-}
-
-void StateGameBonusPortal::HideRunHud() {
-    if (UI* u = ui()) {
-        HideItems(false, u->buttonSkip, u->screenSkipForwardHelp, u->buttonGamePause, u->buttonGameSpheres,
-                  u->levelProgressDisplayPortals, u->levelCoinsDisplay, u->buttonGameExit);
-    }
+void StateGameBonusPortal::FinishRun(bool) {
+    currentSpawnpointNumber = FINISH_SPAWNPOINT;
+    LogAction(static_cast<int>(Action::Finish));
+    FinishGame();
 }
 
 void StateGameBonusPortal::FinishGame() {
@@ -841,39 +421,35 @@ void StateGameBonusPortal::FinishGame() {
     }
     shared.bonusCollectedCoins = runCollectedCoins;
     gameState = GameState::runFinished;
-    HideRunHud();
+    HideRunHud(true);
+    if (UI* u = ui()) {
+        HideItems(false, {u->levelProgressDisplayPortals});
+    }
     gameState = GameState::preparing;
     if (Economy* e = economy()) {
         e->FinishSession();
     }
     DromelX::TimeUtils::SetTimeScale(1.0f);
-    LeaveDetour([this] { OnFinishGameLevelsLoaded(); });
+    LeaveRun([this] { OnFinishGameLevelsLoaded(); });
 }
 
-void StateGameBonusPortal::LeaveDetour(std::function<void()> then) {
-    leaving = true;
-    runStartPending = false;
+void StateGameBonusPortal::OnQuit() {
+    shared.ResetResumeGameData();
+}
+
+void StateGameBonusPortal::OnLeaving() {
     waitingForRevive = false;
     if (UI* u = ui(); u != nullptr && u->screenRevive != nullptr && u->screenRevive->isVisible) {
         u->screenRevive->Hide(false); // a deep link can end the detour while the revive screen is up
     }
-    const auto shown = [this, then = std::move(then)] {
-        ReleaseGates();
-        if (CompositeLevel* level = currentLevel.Get()) {
-            level->Destroy();
-        }
-        currentLevel = nullptr;
-        if (LevelManager* m = levelManager()) {
-            m->LoadLevels(then);
-        } else {
-            then();
-        }
-    };
-    if (UI* u = ui()) {
-        u->ShowTransitionScreen(0.3f, shown, false);
-    } else {
-        shown();
+}
+
+void StateGameBonusPortal::DestroyRunLevel() {
+    ReleaseGates();
+    if (CompositeLevel* level = currentLevel.Get()) {
+        level->Destroy();
     }
+    currentLevel = nullptr;
 }
 
 void StateGameBonusPortal::OnFinishGameLevelsLoaded() {
@@ -884,7 +460,7 @@ void StateGameBonusPortal::OnFinishGameLevelsLoaded() {
         // Without the career level there is no run to go back to; the menu rebuilds what it can.
         engine::Log::Error("[StateGameBonusPortal] The career level did not load again; back to the menu");
         shared.ResetResumeGameData();
-        stateMachine.ChangeState<StateMenu>();
+        ChangeToMenu();
         return;
     }
     level->SetDifficulty(SharedData::CalculateLevelDifficulty(level->id, e != nullptr ? e->GetLives() : 0));
@@ -933,32 +509,6 @@ void StateGameBonusPortal::OnFinishGameLevelsLoaded() {
         u->HideTransitionScreen(0.3f, nullptr);
     }
     stateMachine.ChangeState<StateGame>();
-}
-
-void StateGameBonusPortal::GameUI_OnExit() {
-    DromelX::TimeUtils::SetTimeScale(1.0f);
-    Quit();
-}
-
-void StateGameBonusPortal::Quit() {
-    if (leaving) {
-        return; // the detour is already on its way out
-    }
-    StateGameBase::Quit();
-    gameState = GameState::preparing;
-    if (Economy* e = economy()) {
-        e->FinishSession();
-    }
-    // The menu starts a fresh run: the interrupted run's pickups must not be counted into it.
-    shared.ResetResumeGameData();
-    LeaveDetour([this] {
-        LevelManager* m = levelManager();
-        if (Level* level = m != nullptr ? m->currentLevel() : nullptr) {
-            const int lives = economy() != nullptr ? economy()->GetLives() : 0;
-            level->SetDifficulty(SharedData::CalculateLevelDifficulty(level->id, lives));
-        }
-        stateMachine.ChangeState<StateMenu>();
-    });
 }
 
 } // namespace Vexa

@@ -11,23 +11,15 @@
 // skipped and the same way back is taken at once, so the career run is never lost. Only a deep link leaves for the
 // menu.
 
-#include "core/OrientedPoint.h"
-#include "core/VexaSphere.h"
-#include "engine/math/Color.h"
-#include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "flow/StateGameBase.h"
-#include "services/AdViewInfo.h"
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 namespace engine {
 class Collider;
-class Collision;
-class Rigidbody;
 } // namespace engine
 
 namespace Vexa {
@@ -35,12 +27,6 @@ namespace Vexa {
 class CompositeLevel;
 class FinishGate;
 class Level;
-class SoundEmitter;
-class UIButton;
-class VexaTarget;
-class VisualSphereLifeController;
-class VisualSphereSpawnpointController;
-class VisualSphereView;
 
 /// The bonus-portal detour out of a career run and back into it.
 class StateGameBonusPortal : public StateGameBase {
@@ -57,37 +43,7 @@ public:
     StateGameBonusPortal(StateMachine& stateMachine, SharedData& shared);
 
     engine::Ref<CompositeLevel> currentLevel;
-    int restartSpawnpointNumber = -1;
-    int currentSpawnpointNumber = -1;
-    int currentSpawnpointDeaths = 0;
-    /// Session play time at the last reset, seconds.
-    float lastRespawnTime = 0.0f;
-    int lastLoggedSpawnpoint = -1;
-    int countRespawns = 0;
-    int countRestarts = 0;
-    /// Coins taken in the detour (one per coin; the counter shows ten times that).
-    int runCollectedCoins = 0;
-    /// Always 0: the segments keep no keys.
-    int runCollectedKeys = 0;
-    VexaSphereData currentSphere;
-    VexaTarget* currentVexaTarget = nullptr;
-    /// Always empty: the detour has no lives.
-    std::vector<VisualSphereLifeController*> lives;
-    /// Always empty: no ball stands at the detour's checkpoints.
-    std::map<int, VisualSphereSpawnpointController*> spawnpointSpheres;
-    bool waitingForRefillBalls = false;
-    bool waitingForLeapForward = false;
     bool waitingForRevive = false;
-    int livesOnLevelFinish = 0;
-    /// The composite's start spawn point in world space, taken when it has loaded.
-    OrientedPoint startSpawnPoint;
-    engine::Ref<FinishGate> currentFinishGate;
-    engine::Ref<FinishGate> currentStartGate;
-    bool userUsedUIRespawnButton = false;
-    float collisionIntensityThreshold = 0.02f;
-    float shkDurationMin = 0.0f, shkDurationMax = 0.1f;    ///< Camera shake duration range, seconds.
-    float shkMagnitudeMin = 0.0f, shkMagnitudeMax = 0.05f; ///< Camera shake magnitude range, metres.
-    float partScaleMin = 0.0f, partScaleMax = 0.75f;
     /// The bonus-portal counter before this entry raised it: it picks the seed, theme, world and skins.
     int progress = 0;
     /// The "newbonus" numbers drawn for this entry, in course order (also those whose template was missing).
@@ -98,64 +54,42 @@ public:
     static std::vector<int> ChooseSegments(int progress, int lastUnlockedLevel,
                                            const std::function<void(int)>& onDrawn = nullptr);
 
-    /// The player's current ball view.
-    VisualSphereView* currentSphereView() const;
-
     void Enter() override;
-    void Exit() override;
-    void SetActiveListeners(bool active) override;
-    void Quit() override;
-    void PauseContinue(bool state) override;
-    void SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus sessionStatus) override;
-    void SessionManager_OnApplicationResumed(Dromel::GameSessionStatus sessionStatus) override;
-
     void CurrentLevel_OnLoaded();
-    void Reset();
-    void Start();
-    void StartRunContinue();
-    /// Hides the skip button and its help (the detour offers no skip).
-    bool RefreshSkipForwardButton(bool instant);
+    /// The run timer starts as soon as the composite has loaded, not at the first touch.
+    void Start() override;
+    /// Only the composite's own checkpoints count, without the no-internet lock and with no skip to refresh.
+    void Gameplay_OnSpawnpointReached(engine::Collider* collider) override;
     /// Ends the detour: hands the coins over and takes the way back into the career run.
     void FinishGame();
     /// Once the career window is loaded again: rebuilds the run as it stood and enters the career run.
     void OnFinishGameLevelsLoaded();
 
-    void FinishGate_OnGateEnter(FinishGate* gate);
-    void FinishGate_OnGateExit(FinishGate* gate);
-    void FinishGate_OnGateCross(FinishGate*) {}
-    void Gameplay_OnSpawnpointReached(engine::Collider* collider);
-    void Gameplay_OnKeyReached(engine::Collider*) {}
-    void Gameplay_OnCollectableReached(engine::Collider* collider);
-    void Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody);
-    void Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius);
-    void Gameplay_OnSphereStart();
-    void Gameplay_OnSphereDeath();
-    void Level_OnSoundEmitterCreated(SoundEmitter* emitter);
-    void OnSkipForward() {}
-    void GameUI_OnPause();
-    void GameUI_OnRespawn();
-    void GameUI_OnExit();
-    void ScreenPause_OnResume();
     void ScreenRevive_OnRevive();
     void ScreenRevive_OnContinue();
     void OnRewardedSuccess_Revive();
-    void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
-    void NoNetManager_OnScreenLocked();
-    void NoNetManager_OnScreenUnlocked() {}
+
+protected:
+    RunPolicy Policy() const override;
+    Level* RunLevel() const override;
+    /// A fall suspends the detour behind the revive screen.
+    void OnFall() override;
+    void OnFinishGateReached(FinishGate* gate) override;
+    void FinishRun(bool atGate) override;
+    void ResetRunLevel() override;
+    OrientedPoint StartPose() const override;
+    void OnRewardedResult(const Dromel::AdViewInfo& adViewInfo) override;
+    void OnListeners(bool active) override;
+    /// A quit to the menu drops the interrupted career run: its pickups must not count in a fresh one.
+    void OnQuit() override;
+    void OnLeaving() override;
+    void DestroyRunLevel() override;
+    void OnExit() override;
 
 private:
-    void Notify(const std::string& text, engine::Color color);
     void PlaceGates();
     void ReleaseGates();
-    void HideRunHud();
     void LogAction(int action);
-    /// Shows the transition, destroys the detour's level and rebuilds the career window, then calls then.
-    void LeaveDetour(std::function<void()> then);
-
-    /// The economy's run start was asked for and has not reported yet.
-    bool runStartPending = false;
-    /// The detour's end or a quit has begun; a second way out is ignored.
-    bool leaving = false;
 };
 
 } // namespace Vexa

@@ -27,10 +27,8 @@ protected:
     int ChooseLevelID() const override;
     std::string LevelPrefix() const override { return PREFIX; }
     void PrepareCollectables(Level& level) override;
-    bool UsesGates() const override { return false; }
-    bool ShowsCoins() const override { return true; }
-    bool RestartsOnDeath() const override { return true; }
-    bool ShowsSpawnpointSpheres() const override { return true; }
+    /// No gates and no exit button; the coin counter, spawnpoint balls, and a restart at every fall.
+    RunPolicy Policy() const override;
     std::string StartLabel() const override;
     float RollingPitch() const override { return ROLLING_PITCH; }
     void LogStart() override;

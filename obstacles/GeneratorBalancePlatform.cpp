@@ -1,6 +1,7 @@
 #include "obstacles/GeneratorBalancePlatform.h"
 
 #include "obstacles/ObstacleItem.h"
+#include "obstacles/SlabFaces.h"
 
 #include "engine/render/Mesh.h"
 
@@ -11,40 +12,18 @@ namespace Vexa {
 using engine::Vector2;
 using engine::Vector3;
 
+using slab::Point;
+using slab::SideAxis;
+using slab::TurnY;
+
 namespace {
-
-Point3D Point(Vector3 position, Vector3 normal, Vector2 uv) {
-    Point3D point;
-    point.position = position;
-    point.normal = normal;
-    point.uv = uv;
-    return point;
-}
-
-/// A direction turned by degrees about +y (left-handed: +90 turns +z onto +x).
-Vector3 TurnY(Vector3 v, float degrees) {
-    const float a = degrees * 0.017453292f;
-    const float c = std::cos(a), s = std::sin(a);
-    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
-}
-
-/// Local x of a frame looking along forward with up hint +y (forward horizontal): Cross(up, forward).
-Vector3 SideAxis(Vector3 forward) {
-    return Vector3::Cross(Vector3::Up(), forward);
-}
 
 constexpr float U0 = 0.2607421875f;
 constexpr float U1 = 0.4873046875f;
 
 } // namespace
 
-void GeneratorBalancePlatform::ResetSettings() {
-    size = Vector3(1.0f, 1.0f, 1.0f);
-    edgeSize = 0.6f;
-    cornerSize = 0.25f;
-}
-
-MeshStats GeneratorBalancePlatform::GenerateMesh(bool isCollider, engine::Mesh& mesh) {
+MeshStats GeneratorBalancePlatform::GenerateMesh(bool isCollider, engine::Mesh& mesh) const {
     EditableMesh editMesh(SUBMESH_COUNT);
     if (!isCollider) {
         GenerateRenderer(editMesh);
@@ -53,7 +32,7 @@ MeshStats GeneratorBalancePlatform::GenerateMesh(bool isCollider, engine::Mesh& 
     return editMesh.stats();
 }
 
-void GeneratorBalancePlatform::GenerateRenderer(EditableMesh& editMesh) {
+void GeneratorBalancePlatform::GenerateRenderer(EditableMesh& editMesh) const {
     GenerateFace(editMesh, 0);
     GenerateFace(editMesh, 1);
     GenerateFrontBackSide(editMesh, 2);
@@ -67,26 +46,14 @@ void GeneratorBalancePlatform::GenerateRenderer(EditableMesh& editMesh) {
 }
 
 Vector3 GeneratorBalancePlatform::GetFaceNormal(int face) {
-    switch (face) {
-    case 0:
-        return {0.0f, -1.0f, 0.0f};
-    case 1:
-        return {0.0f, 1.0f, 0.0f};
-    case 2:
-        return {0.0f, 0.0f, 1.0f};
-    case 3:
-        return {0.0f, 0.0f, -1.0f};
-    case 4:
-        return {1.0f, 0.0f, 0.0f};
-    default:
-        return {-1.0f, 0.0f, 0.0f};
-    }
+    return slab::FaceNormal(face);
 }
 
-Vector3 GeneratorBalancePlatform::GetFaceCenter(int face) {
+Vector3 GeneratorBalancePlatform::GetFaceCenter(int face) const {
     const Vector3 n = GetFaceNormal(face);
-    const float extraDepth = middleHeight - size.y;
-    return Vector3(n.x * size.x, n.y * size.y, n.z * size.z) * 0.5f + Vector3(0.0f, extraDepth * 0.5f, 0.0f);
+    const float extraDepth = settings.middleHeight - settings.size.y;
+    return Vector3(n.x * settings.size.x, n.y * settings.size.y, n.z * settings.size.z) * 0.5f +
+           Vector3(0.0f, extraDepth * 0.5f, 0.0f);
 }
 
 std::array<Vector3, 2> GeneratorBalancePlatform::GetFaceRotation(int face) {
@@ -100,8 +67,8 @@ std::array<Vector3, 2> GeneratorBalancePlatform::GetFaceRotation(int face) {
     }
 }
 
-std::array<Vector2, 16> GeneratorBalancePlatform::GetFaceFrontLocalVertices(float w, float l) {
-    const float hw = w * 0.5f, hl = l * 0.5f, c = cornerSize, e = edgeSize;
+std::array<Vector2, 16> GeneratorBalancePlatform::GetFaceFrontLocalVertices(float w, float l) const {
+    const float hw = w * 0.5f, hl = l * 0.5f, c = settings.cornerSize, e = settings.edgeSize;
     return {
         Vector2(-hw + e, hl - c), Vector2(-hw, hl - c),      Vector2(-hw + e, hl),     Vector2(hw - e, hl - c),
         Vector2(hw - e, hl),      Vector2(hw, hl - c),       Vector2(-hw, 0.0f),       Vector2(-hw + e, 0.0f),
@@ -110,10 +77,10 @@ std::array<Vector2, 16> GeneratorBalancePlatform::GetFaceFrontLocalVertices(floa
     };
 }
 
-void GeneratorBalancePlatform::GenerateFace(EditableMesh& editMesh, int face) {
-    const float w = size.x, h = size.y, l = size.z, hw = w * 0.5f, hl = l * 0.5f;
-    const float c = cornerSize, e = edgeSize;
-    const float extraMiddle = middleHeight - h;           // Dm
+void GeneratorBalancePlatform::GenerateFace(EditableMesh& editMesh, int face) const {
+    const float w = settings.size.x, h = settings.size.y, l = settings.size.z, hw = w * 0.5f, hl = l * 0.5f;
+    const float c = settings.cornerSize, e = settings.edgeSize;
+    const float extraMiddle = settings.middleHeight - h;  // Dm
     const float extraCorner = 2.0f * c * extraMiddle / l; // Dc
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
@@ -167,12 +134,12 @@ void GeneratorBalancePlatform::GenerateFace(EditableMesh& editMesh, int face) {
     middle(12, 14, 8, 7);
 }
 
-void GeneratorBalancePlatform::GenerateFrontBackSide(EditableMesh& editMesh, int face) {
+void GeneratorBalancePlatform::GenerateFrontBackSide(EditableMesh& editMesh, int face) const {
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float h = size.y;
-    const float wi = size.x - 2.0f * edgeSize;
+    const float h = settings.size.y;
+    const float wi = settings.size.x - 2.0f * settings.edgeSize;
     const float g = (0.3125f / h) * wi * 0.5f;
     const auto at = [&](float x, float y) { return centre + axes[0] * x + axes[1] * y; };
     GenerateRectangle(editMesh, 0, Point(at(wi * 0.5f, h * 0.5f), normal, {0.7607421875f, 0.5f + g}),
@@ -181,13 +148,13 @@ void GeneratorBalancePlatform::GenerateFrontBackSide(EditableMesh& editMesh, int
                       Point(at(-wi * 0.5f, -h * 0.5f), normal, {0.9892578125f, 0.5f - g}));
 }
 
-void GeneratorBalancePlatform::GenerateLeftRightSide(EditableMesh& editMesh, int face) {
+void GeneratorBalancePlatform::GenerateLeftRightSide(EditableMesh& editMesh, int face) const {
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float h = size.y, mh = middleHeight;
-    const float extraCorner = 2.0f * cornerSize * (mh - h) / size.z;
-    const float lc = size.z - 2.0f * cornerSize;
+    const float h = settings.size.y, mh = settings.middleHeight;
+    const float extraCorner = 2.0f * settings.cornerSize * (mh - h) / settings.size.z;
+    const float lc = settings.size.z - 2.0f * settings.cornerSize;
     const auto at = [&](float x, float y) { return centre + axes[0] * x + axes[1] * y; };
     const float uTop = 0.51171875f;
     const float uCorner = uTop + 0.224609375f * (h + extraCorner) / mh;
@@ -202,11 +169,12 @@ void GeneratorBalancePlatform::GenerateLeftRightSide(EditableMesh& editMesh, int
     GenerateRectangle(editMesh, 0, C, D, C2, D2);
 }
 
-void GeneratorBalancePlatform::GenerateCorner(EditableMesh& editMesh, int face) {
+void GeneratorBalancePlatform::GenerateCorner(EditableMesh& editMesh, int face) const {
     const Vector3 faceNormal = GetFaceNormal(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float w = size.x, h = size.y, l = size.z, c = cornerSize, e = edgeSize;
-    const float extraCorner = 2.0f * c * (middleHeight - h) / l;
+    const float w = settings.size.x, h = settings.size.y, l = settings.size.z, c = settings.cornerSize,
+                e = settings.edgeSize;
+    const float extraCorner = 2.0f * c * (settings.middleHeight - h) / l;
     const bool endFace = face == 2 || face == 3;
     const float angle = (endFace ? std::atan2(c, e) : std::atan2(e, c)) * 57.29578f;
     // The midpoint of the cut: on the face, half the extent less the cut along its x, then into the plank.

@@ -10,7 +10,7 @@
 // 2 front (+z), 3 back (-z), 4 right (+x), 5 left (-x); every vertex carries its face's flat normal, also on the
 // sloping bottom.
 //
-// The settings are process-wide: callers call ResetSettings, assign them, then GenerateMesh. Not reentrant.
+// A generator is its settings: GenerateMesh is a pure function of them, so generations may run in any order.
 
 #include "geometry/EditableMesh.h"
 #include "geometry/MeshTypes.h"
@@ -26,43 +26,51 @@ class Mesh;
 
 namespace Vexa {
 
-/// Static generator of the balance platform's plank.
+/// Generator of the balance platform's plank.
 class GeneratorBalancePlatform {
 public:
-    /// Width W (x), end thickness h (y) and length L (z), metres.
-    static inline engine::Vector3 size{1.0f, 1.0f, 1.0f};
-    /// Thickness mh of the plank's middle row, metres.
-    static inline float middleHeight = 1.0f;
-    /// Width e of the margin strips along the long sides and the cut's extent across the width, metres.
-    static inline float edgeSize = 0.6f;
-    /// Length c of the corner pieces along the plank and the cut's extent along the length, metres.
-    static inline float cornerSize = 0.25f;
+    /// What one generation makes; the member initialisers are the defaults.
+    struct Settings {
+        /// Width W (x), end thickness h (y) and length L (z), metres.
+        engine::Vector3 size{1.0f, 1.0f, 1.0f};
+        /// Thickness mh of the plank's middle row, metres.
+        float middleHeight = 1.0f;
+        /// Width e of the margin strips along the long sides and the cut's extent across the width, metres.
+        float edgeSize = 0.6f;
+        /// Length c of the corner pieces along the plank and the cut's extent along the length, metres.
+        float cornerSize = 0.25f;
+    };
+
+    /// A generator of the mesh the settings describe.
+    explicit GeneratorBalancePlatform(const Settings& settings) : settings(settings) {}
+    /// The settings it generates with.
+    const Settings& GetSettings() const { return settings; }
 
     /// Sub-meshes of the render mesh.
     static constexpr int SUBMESH_COUNT = 2;
 
-    /// Restores size, edgeSize and cornerSize; middleHeight is kept.
-    static void ResetSettings();
     /// The render mesh (isCollider false) exported into mesh, which is cleared first; its statistics. There is no
     /// collider mesh (the plank collides through a box): isCollider true clears mesh and returns zero counts.
-    static MeshStats GenerateMesh(bool isCollider, engine::Mesh& mesh);
+    MeshStats GenerateMesh(bool isCollider, engine::Mesh& mesh) const;
     /// Adds faces 0 and 1, then each side followed by its cut for faces 2 to 5.
-    static void GenerateRenderer(EditableMesh& editMesh);
+    void GenerateRenderer(EditableMesh& editMesh) const;
 
     /// Outward normal of a face.
     static engine::Vector3 GetFaceNormal(int face);
     /// Centre of a face (raised by (mh - h) / 2).
-    static engine::Vector3 GetFaceCenter(int face);
+    engine::Vector3 GetFaceCenter(int face) const;
     /// Face-local axes (x, y) of a face.
     static std::array<engine::Vector3, 2> GetFaceRotation(int face);
     /// The sixteen face-local points of the top or bottom face of a W x L plank.
-    static std::array<engine::Vector2, 16> GetFaceFrontLocalVertices(float w, float l);
+    std::array<engine::Vector2, 16> GetFaceFrontLocalVertices(float w, float l) const;
 
 private:
-    static void GenerateFace(EditableMesh& editMesh, int face);
-    static void GenerateFrontBackSide(EditableMesh& editMesh, int face);
-    static void GenerateLeftRightSide(EditableMesh& editMesh, int face);
-    static void GenerateCorner(EditableMesh& editMesh, int face);
+    void GenerateFace(EditableMesh& editMesh, int face) const;
+    void GenerateFrontBackSide(EditableMesh& editMesh, int face) const;
+    void GenerateLeftRightSide(EditableMesh& editMesh, int face) const;
+    void GenerateCorner(EditableMesh& editMesh, int face) const;
+
+    Settings settings;
 };
 
 } // namespace Vexa

@@ -62,16 +62,7 @@ template <class RingA, class RingC> void Band(EditableMesh& editMesh, int submes
 
 } // namespace
 
-void GeneratorHammer::ResetSettings() {
-    handleDiameter = 0.25f;
-    hammerLength = 5.0f;
-    headDiameter = 1.0f;
-    headLength = 2.0f;
-    handleLinkLength = 0.666f;
-    handleLinkDiameter = 0.4f;
-}
-
-MeshStats GeneratorHammer::GenerateMesh(engine::Mesh& mesh, bool isCollider) {
+MeshStats GeneratorHammer::GenerateMesh(engine::Mesh& mesh, bool isCollider) const {
     EditableMesh editMesh(isCollider ? 1 : RENDERER_SUBMESH_COUNT);
     if (isCollider) {
         GenerateCollider(editMesh);
@@ -82,18 +73,18 @@ MeshStats GeneratorHammer::GenerateMesh(engine::Mesh& mesh, bool isCollider) {
     return editMesh.stats();
 }
 
-void GeneratorHammer::GenerateRenderer(EditableMesh& editMesh) {
-    const float r = headDiameter / 2.0f;
-    const float hl = headLength;
-    const float m = headMargin;
-    const float zh = r - hammerLength;
-    const float dH = handleDiameter;
+void GeneratorHammer::GenerateRenderer(EditableMesh& editMesh) const {
+    const float r = settings.headDiameter / 2.0f;
+    const float hl = settings.headLength;
+    const float m = settings.headMargin;
+    const float zh = r - settings.hammerLength;
+    const float dH = settings.handleDiameter;
     const float rh = dH / 2.0f;
-    const float rl = handleLinkDiameter / 2.0f;
-    const float linkEnd = headDiameter - hammerLength + handleLinkLength;
-    const int n = headResolution;
-    const int nh = handleResolution;
-    const int ng = hingeResolution;
+    const float rl = settings.handleLinkDiameter / 2.0f;
+    const float linkEnd = settings.headDiameter - settings.hammerLength + settings.handleLinkLength;
+    const int n = settings.headResolution;
+    const int nh = settings.handleResolution;
+    const int ng = settings.hingeResolution;
     const float circumference = 2.0f * Mathf::PI * r;
     const float inner = hl / 2.0f - m;
     const auto fraction = [](int i, int count) { return static_cast<float>(i) / static_cast<float>(count); };
@@ -154,7 +145,7 @@ void GeneratorHammer::GenerateRenderer(EditableMesh& editMesh) {
     const auto sleeveUV = [&](float v) {
         return [&, v](int i, float) { return Vector2(2.0f * Mathf::PI * rl * fraction(i, nh) + 0.5f, v); };
     };
-    Band(editMesh, 4, nh, zRing(rl, zh, nh, sleeveUV(-(headDiameter + handleLinkLength) / 2.0f)),
+    Band(editMesh, 4, nh, zRing(rl, zh, nh, sleeveUV(-(settings.headDiameter + settings.handleLinkLength) / 2.0f)),
          zRing(rl, linkEnd, nh, sleeveUV(0.0f)));
     // The sleeve cap's texture is not divided by the diameter, unlike the other caps.
     const auto sleeveCap = [&](int i) {
@@ -186,11 +177,11 @@ void GeneratorHammer::GenerateRenderer(EditableMesh& editMesh) {
     Cap(editMesh, 5, ng, Point({0.0f, dH, 0.0f}, up, {0.5f, 0.5f}), true, hingeCap(dH, -1.0f, up));
 }
 
-void GeneratorHammer::GenerateCollider(EditableMesh& editMesh) {
-    const float r = headDiameter / 2.0f;
-    const float hl = headLength;
-    const float zh = r - hammerLength;
-    const int n = headResolution;
+void GeneratorHammer::GenerateCollider(EditableMesh& editMesh) const {
+    const float r = settings.headDiameter / 2.0f;
+    const float hl = settings.headLength;
+    const float zh = r - settings.hammerLength;
+    const int n = settings.headResolution;
     const float circumference = 2.0f * Mathf::PI * r;
     const auto ring = [&](float x) {
         return [&, x](int i) {

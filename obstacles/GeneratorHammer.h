@@ -8,7 +8,7 @@
 // head alone as one closed cylinder. Every ring starts at 90 degrees (the head's first point faces the hinge) and
 // steps by 360 / resolution in whole degrees; no vertex is shared between pieces.
 //
-// The settings are process-wide: callers call ResetSettings, assign the sizes, then GenerateMesh. Not reentrant.
+// A generator is its settings: GenerateMesh is a pure function of them, so generations may run in any order.
 
 #include "geometry/EditableMesh.h"
 #include "geometry/MeshTypes.h"
@@ -19,42 +19,51 @@ class Mesh;
 
 namespace Vexa {
 
-/// Static generator of the hammer meshes.
+/// Generator of the hammer meshes.
 class GeneratorHammer {
 public:
-    /// Handle diameter, metres; the hinge's radius equals it.
-    static inline float handleDiameter = 0.25f;
-    /// Distance from the hinge axis to the far side of the head, metres.
-    static inline float hammerLength = 5.0f;
-    /// Head diameter, metres.
-    static inline float headDiameter = 1.0f;
-    /// Head length along x, metres.
-    static inline float headLength = 2.0f;
-    /// How far the sleeve reaches beyond the head's near side, metres.
-    static inline float handleLinkLength = 0.666f;
-    /// Sleeve diameter, metres.
-    static inline float handleLinkDiameter = 0.4f;
-    /// Segments around the head.
-    static inline int headResolution = 24;
-    /// Width of each of the head's end bands, metres.
-    static inline float headMargin = 0.5f;
-    /// Segments around the handle and the sleeve.
-    static inline int handleResolution = 8;
-    /// Segments around the hinge.
-    static inline int hingeResolution = 24;
+    /// What one generation makes; the member initialisers are the defaults.
+    struct Settings {
+        /// Handle diameter, metres; the hinge's radius equals it.
+        float handleDiameter = 0.25f;
+        /// Distance from the hinge axis to the far side of the head, metres.
+        float hammerLength = 5.0f;
+        /// Head diameter, metres.
+        float headDiameter = 1.0f;
+        /// Head length along x, metres.
+        float headLength = 2.0f;
+        /// How far the sleeve reaches beyond the head's near side, metres.
+        float handleLinkLength = 0.666f;
+        /// Sleeve diameter, metres.
+        float handleLinkDiameter = 0.4f;
+        /// Segments around the head.
+        int headResolution = 24;
+        /// Width of each of the head's end bands, metres.
+        float headMargin = 0.5f;
+        /// Segments around the handle and the sleeve.
+        int handleResolution = 8;
+        /// Segments around the hinge.
+        int hingeResolution = 24;
+    };
+
+    /// A generator of the mesh the settings describe.
+    explicit GeneratorHammer(const Settings& settings) : settings(settings) {}
+    /// The settings it generates with.
+    const Settings& GetSettings() const { return settings; }
 
     /// Sub-meshes of the render mesh.
     static constexpr int RENDERER_SUBMESH_COUNT = 6;
 
-    /// Restores the four sizes and the two sleeve values; resolutions and headMargin are kept.
-    static void ResetSettings();
     /// Builds the collider mesh (one sub-mesh) or the render mesh (six) into the engine mesh, which is cleared
     /// first, and returns its statistics.
-    static MeshStats GenerateMesh(engine::Mesh& mesh, bool isCollider);
+    MeshStats GenerateMesh(engine::Mesh& mesh, bool isCollider) const;
     /// Adds hinge, handle, sleeve and head to a builder with six sub-meshes.
-    static void GenerateRenderer(EditableMesh& editMesh);
+    void GenerateRenderer(EditableMesh& editMesh) const;
     /// Adds the head as one closed cylinder to sub-mesh 0.
-    static void GenerateCollider(EditableMesh& editMesh);
+    void GenerateCollider(EditableMesh& editMesh) const;
+
+private:
+    Settings settings;
 };
 
 } // namespace Vexa

@@ -1,6 +1,7 @@
 #include "obstacles/GeneratorMovingPlatform.h"
 
 #include "obstacles/ObstacleItem.h"
+#include "obstacles/SlabFaces.h"
 
 #include "engine/render/Mesh.h"
 
@@ -11,37 +12,11 @@ namespace Vexa {
 using engine::Vector2;
 using engine::Vector3;
 
-namespace {
+using slab::Point;
+using slab::SideAxis;
+using slab::TurnY;
 
-Point3D Point(Vector3 position, Vector3 normal, Vector2 uv) {
-    Point3D point;
-    point.position = position;
-    point.normal = normal;
-    point.uv = uv;
-    return point;
-}
-
-/// A direction turned by degrees about +y (left-handed: +90 turns +z onto +x).
-Vector3 TurnY(Vector3 v, float degrees) {
-    const float a = degrees * 0.017453292f;
-    const float c = std::cos(a), s = std::sin(a);
-    return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c};
-}
-
-/// Local x of a frame looking along forward with up hint +y (forward horizontal): Cross(up, forward).
-Vector3 SideAxis(Vector3 forward) {
-    return Vector3::Cross(Vector3::Up(), forward);
-}
-
-} // namespace
-
-void GeneratorMovingPlatform::ResetSettings() {
-    size = Vector3(1.0f, 1.0f, 1.0f);
-    edgeSize = 0.25f;
-    cornerSize = 0.6f;
-}
-
-MeshStats GeneratorMovingPlatform::GenerateMesh(bool isCollider, engine::Mesh& mesh) {
+MeshStats GeneratorMovingPlatform::GenerateMesh(bool isCollider, engine::Mesh& mesh) const {
     EditableMesh editMesh(SUBMESH_COUNT);
     if (!isCollider) {
         GenerateRenderer(editMesh);
@@ -50,7 +25,7 @@ MeshStats GeneratorMovingPlatform::GenerateMesh(bool isCollider, engine::Mesh& m
     return editMesh.stats();
 }
 
-void GeneratorMovingPlatform::GenerateRenderer(EditableMesh& editMesh) {
+void GeneratorMovingPlatform::GenerateRenderer(EditableMesh& editMesh) const {
     GenerateFace(editMesh, 0);
     GenerateFace(editMesh, 1);
     for (int face = 2; face <= 5; ++face) {
@@ -60,26 +35,14 @@ void GeneratorMovingPlatform::GenerateRenderer(EditableMesh& editMesh) {
 }
 
 Vector3 GeneratorMovingPlatform::GetFaceNormal(int face) {
-    switch (face) {
-    case 0:
-        return {0.0f, -1.0f, 0.0f};
-    case 1:
-        return {0.0f, 1.0f, 0.0f};
-    case 2:
-        return {0.0f, 0.0f, 1.0f};
-    case 3:
-        return {0.0f, 0.0f, -1.0f};
-    case 4:
-        return {1.0f, 0.0f, 0.0f};
-    default:
-        return {-1.0f, 0.0f, 0.0f};
-    }
+    return slab::FaceNormal(face);
 }
 
-Vector3 GeneratorMovingPlatform::GetFaceCenter(int face) {
+Vector3 GeneratorMovingPlatform::GetFaceCenter(int face) const {
     const Vector3 n = GetFaceNormal(face);
     // Half the extent along the normal, the whole slab moved down by H/2 so its top lies at y = 0.
-    return Vector3(n.x * size.x, n.y * size.y, n.z * size.z) * 0.5f + Vector3(0.0f, -size.y * 0.5f, 0.0f);
+    return Vector3(n.x * settings.size.x, n.y * settings.size.y, n.z * settings.size.z) * 0.5f +
+           Vector3(0.0f, -settings.size.y * 0.5f, 0.0f);
 }
 
 std::array<Vector3, 2> GeneratorMovingPlatform::GetFaceRotation(int face) {
@@ -93,12 +56,13 @@ std::array<Vector3, 2> GeneratorMovingPlatform::GetFaceRotation(int face) {
     }
 }
 
-std::array<float, 2> GeneratorMovingPlatform::GetFaceSize(int face) {
-    return face == 0 ? std::array<float, 2>{size.z, size.x} : std::array<float, 2>{size.x, size.z};
+std::array<float, 2> GeneratorMovingPlatform::GetFaceSize(int face) const {
+    return face == 0 ? std::array<float, 2>{settings.size.z, settings.size.x}
+                     : std::array<float, 2>{settings.size.x, settings.size.z};
 }
 
-std::array<Vector2, 20> GeneratorMovingPlatform::GetFaceFrontLocalVertices(float w, float h) {
-    const float hw = w * 0.5f, hh = h * 0.5f, c = cornerSize, e = edgeSize;
+std::array<Vector2, 20> GeneratorMovingPlatform::GetFaceFrontLocalVertices(float w, float h) const {
+    const float hw = w * 0.5f, hh = h * 0.5f, c = settings.cornerSize, e = settings.edgeSize;
     return {
         Vector2(-hw + c, hh - c), Vector2(-hw, hh - c),    Vector2(-hw, hh - e),     Vector2(-hw + e, hh),
         Vector2(-hw + c, hh),     Vector2(hw - c, hh - c), Vector2(hw - c, hh),      Vector2(hw - e, hh),
@@ -108,7 +72,7 @@ std::array<Vector2, 20> GeneratorMovingPlatform::GetFaceFrontLocalVertices(float
     };
 }
 
-void GeneratorMovingPlatform::GenerateFace(EditableMesh& editMesh, int face) {
+void GeneratorMovingPlatform::GenerateFace(EditableMesh& editMesh, int face) const {
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
@@ -118,7 +82,7 @@ void GeneratorMovingPlatform::GenerateFace(EditableMesh& editMesh, int face) {
     for (size_t i = 0; i < p.size(); ++i) {
         p[i] = centre + axes[0] * local[i].x + axes[1] * local[i].y;
     }
-    const float c = cornerSize, e = edgeSize;
+    const float c = settings.cornerSize, e = settings.edgeSize;
 
     // Corner fans around the inner point A; corners 1 and 3 list their points the other way round.
     const float a = face == 0 ? 0.34375f : 0.01171875f;
@@ -165,12 +129,12 @@ void GeneratorMovingPlatform::GenerateFace(EditableMesh& editMesh, int face) {
                       Point(p[10], normal, {0.5f + wm, 0.5f - hm}));
 }
 
-void GeneratorMovingPlatform::GenerateSide(EditableMesh& editMesh, int face) {
+void GeneratorMovingPlatform::GenerateSide(EditableMesh& editMesh, int face) const {
     const Vector3 normal = GetFaceNormal(face);
     const Vector3 centre = GetFaceCenter(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float height = size.y;
-    const float d = (face >= 4 ? size.z : size.x) - 2.0f * edgeSize;
+    const float height = settings.size.y;
+    const float d = (face >= 4 ? settings.size.z : settings.size.x) - 2.0f * settings.edgeSize;
     const auto at = [&](float x, float y) { return centre + axes[0] * x + axes[1] * y; };
     const float s = (d * 0.5f) * 0.3125f / height;
     GenerateRectangle(editMesh, 0, Point(at(d * 0.5f, height * 0.5f), normal, {0.837890625f, 0.5f + s}),
@@ -179,17 +143,17 @@ void GeneratorMovingPlatform::GenerateSide(EditableMesh& editMesh, int face) {
                       Point(at(-d * 0.5f, -height * 0.5f), normal, {0.994140625f, 0.5f - s}));
 }
 
-void GeneratorMovingPlatform::GenerateCorner(EditableMesh& editMesh, int face) {
+void GeneratorMovingPlatform::GenerateCorner(EditableMesh& editMesh, int face) const {
     const Vector3 faceNormal = GetFaceNormal(face);
     const std::array<Vector3, 2> axes = GetFaceRotation(face);
-    const float e = edgeSize;
-    const float extent = face >= 4 ? size.z : size.x;
+    const float e = settings.edgeSize;
+    const float extent = face >= 4 ? settings.size.z : settings.size.x;
     // The midpoint of the cut: on the face, (extent - e) / 2 along its x, then e / 2 into the slab.
     const Vector3 middle = GetFaceCenter(face) + axes[0] * ((extent - e) * 0.5f) - faceNormal * (e * 0.5f);
     const Vector3 normal = TurnY(faceNormal, -45.0f);
     const Vector3 across = SideAxis(normal * -1.0f);
     const float k = e * 1.4142135f;
-    const float height = size.y;
+    const float height = settings.size.y;
     const auto at = [&](float x, float y) { return middle + across * x + Vector3::Up() * y; };
     GenerateRectangle(editMesh, 0, Point(at(k * 0.5f, height * 0.5f), normal, {0.005859375f, 0.98828125f}),
                       Point(at(k * 0.5f, -height * 0.5f), normal, {0.162109375f, 0.98828125f}),

@@ -8,7 +8,7 @@
 // always has 144 vertices and 60 triangles. Faces: 0 bottom, 1 top, 2 front (+z), 3 back (-z), 4 right (+x),
 // 5 left (-x).
 //
-// The settings are process-wide: callers call ResetSettings, assign them, then GenerateMesh. Not reentrant.
+// A generator is its settings: GenerateMesh is a pure function of them, so generations may run in any order.
 
 #include "geometry/EditableMesh.h"
 #include "geometry/MeshTypes.h"
@@ -24,42 +24,50 @@ class Mesh;
 
 namespace Vexa {
 
-/// Static generator of the moving platform's slab.
+/// Generator of the moving platform's slab.
 class GeneratorMovingPlatform {
 public:
-    /// Extent along x (width), y (height) and z (length), metres.
-    static inline engine::Vector3 size{1.0f, 1.0f, 1.0f};
-    /// Chamfer inset from each vertical edge on both faces it cuts, metres.
-    static inline float edgeSize = 0.25f;
-    /// Side of the corner pieces and width of the margin strips, metres; also sets the texture scale.
-    static inline float cornerSize = 0.6f;
+    /// What one generation makes; the member initialisers are the defaults.
+    struct Settings {
+        /// Extent along x (width), y (height) and z (length), metres.
+        engine::Vector3 size{1.0f, 1.0f, 1.0f};
+        /// Chamfer inset from each vertical edge on both faces it cuts, metres.
+        float edgeSize = 0.25f;
+        /// Side of the corner pieces and width of the margin strips, metres; also sets the texture scale.
+        float cornerSize = 0.6f;
+    };
+
+    /// A generator of the mesh the settings describe.
+    explicit GeneratorMovingPlatform(const Settings& settings) : settings(settings) {}
+    /// The settings it generates with.
+    const Settings& GetSettings() const { return settings; }
 
     /// Sub-meshes of the render mesh.
     static constexpr int SUBMESH_COUNT = 3;
 
-    /// Restores size, edgeSize and cornerSize.
-    static void ResetSettings();
     /// The render mesh (isCollider false) exported into mesh, which is cleared first; its statistics. There is no
     /// collider mesh (the platform collides through a box): isCollider true clears mesh and returns zero counts.
-    static MeshStats GenerateMesh(bool isCollider, engine::Mesh& mesh);
+    MeshStats GenerateMesh(bool isCollider, engine::Mesh& mesh) const;
     /// Adds faces 0 and 1, then each side followed by its chamfer for faces 2 to 5.
-    static void GenerateRenderer(EditableMesh& editMesh);
+    void GenerateRenderer(EditableMesh& editMesh) const;
 
     /// Outward normal of a face.
     static engine::Vector3 GetFaceNormal(int face);
     /// Centre of a face.
-    static engine::Vector3 GetFaceCenter(int face);
+    engine::Vector3 GetFaceCenter(int face) const;
     /// Face-local axes (x, y) of a face.
     static std::array<engine::Vector3, 2> GetFaceRotation(int face);
     /// Width and height of the top (1) or bottom (0) face in its own axes.
-    static std::array<float, 2> GetFaceSize(int face);
+    std::array<float, 2> GetFaceSize(int face) const;
     /// The twenty face-local corner points of a w x h face, five per corner.
-    static std::array<engine::Vector2, 20> GetFaceFrontLocalVertices(float w, float h);
+    std::array<engine::Vector2, 20> GetFaceFrontLocalVertices(float w, float h) const;
 
 private:
-    static void GenerateFace(EditableMesh& editMesh, int face);
-    static void GenerateSide(EditableMesh& editMesh, int face);
-    static void GenerateCorner(EditableMesh& editMesh, int face);
+    void GenerateFace(EditableMesh& editMesh, int face) const;
+    void GenerateSide(EditableMesh& editMesh, int face) const;
+    void GenerateCorner(EditableMesh& editMesh, int face) const;
+
+    Settings settings;
 };
 
 } // namespace Vexa

@@ -51,14 +51,14 @@ const FaceFrame& Frame(int faceIndex) {
     return FACE_FRAMES[static_cast<size_t>(faceIndex)];
 }
 
-/// A face-local point (x, y, z) in mesh space.
-Vector3 ToMesh(int faceIndex, Vector3 local) {
+/// A face-local point (x, y, z) of the box in mesh space.
+Vector3 ToMesh(const GeneratorPushBox& box, int faceIndex, Vector3 local) {
     const FaceFrame& f = Frame(faceIndex);
-    return GeneratorPushBox::GetFacePosition(faceIndex) + f.x * local.x + f.y * local.y + f.z * local.z;
+    return box.GetFacePosition(faceIndex) + f.x * local.x + f.y * local.y + f.z * local.z;
 }
 
-Vector3 ToMesh(int faceIndex, Vector2 local) {
-    return ToMesh(faceIndex, Vector3(local.x, local.y, 0.0f));
+Vector3 ToMesh(const GeneratorPushBox& box, int faceIndex, Vector2 local) {
+    return ToMesh(box, faceIndex, Vector3(local.x, local.y, 0.0f));
 }
 
 /// One rectangle piece with a shared normal: vertices A, B, C, D and triangles (A, B, C), (C, B, D).
@@ -75,20 +75,14 @@ void Piece(EditableMesh& editMesh, int submeshIndex, const std::array<Vector3, 4
 
 } // namespace
 
-void GeneratorPushBox::ResetSettings() {
-    size = Vector3(1.0f, 1.0f, 1.0f);
-    edgeSize = 0.1f;
-    cornerSize = 0.2f;
-}
-
-MeshStats GeneratorPushBox::GenerateMesh(engine::Mesh& mesh) {
+MeshStats GeneratorPushBox::GenerateMesh(engine::Mesh& mesh) const {
     EditableMesh editMesh(SUBMESH_COUNT);
     Generate(editMesh);
     editMesh.ExportTo(mesh);
     return editMesh.stats();
 }
 
-void GeneratorPushBox::Generate(EditableMesh& editMesh) {
+void GeneratorPushBox::Generate(EditableMesh& editMesh) const {
     for (int f = 0; f < 6; ++f) {
         GenerateFace(editMesh, f);
     }
@@ -99,9 +93,9 @@ Vector3 GeneratorPushBox::GetFaceNormal(int faceIndex) {
     return Frame(faceIndex).z * -1.0f;
 }
 
-Vector3 GeneratorPushBox::GetFacePosition(int faceIndex) {
+Vector3 GeneratorPushBox::GetFacePosition(int faceIndex) const {
     const Vector3 n = GetFaceNormal(faceIndex);
-    return Vector3(n.x * size.x, n.y * size.y, n.z * size.z) * 0.5f;
+    return Vector3(n.x * settings.size.x, n.y * settings.size.y, n.z * settings.size.z) * 0.5f;
 }
 
 Quaternion GeneratorPushBox::GetFaceRotation(int faceIndex) {
@@ -109,22 +103,23 @@ Quaternion GeneratorPushBox::GetFaceRotation(int faceIndex) {
     return Quaternion::LookRotation(f.z, f.y);
 }
 
-OrientedPoint GeneratorPushBox::GetFaceCenter(int faceIndex) {
+OrientedPoint GeneratorPushBox::GetFaceCenter(int faceIndex) const {
     return OrientedPoint(GetFacePosition(faceIndex), GetFaceRotation(faceIndex));
 }
 
-Vector2 GeneratorPushBox::GetFaceSize(int faceIndex) {
+Vector2 GeneratorPushBox::GetFaceSize(int faceIndex) const {
     const FaceFrame& f = Frame(faceIndex);
-    const auto extent = [](Vector3 axis) {
-        return std::abs(axis.x) * size.x + std::abs(axis.y) * size.y + std::abs(axis.z) * size.z;
+    const auto extent = [this](Vector3 axis) {
+        return std::abs(axis.x) * settings.size.x + std::abs(axis.y) * settings.size.y +
+               std::abs(axis.z) * settings.size.z;
     };
     return Vector2(extent(f.x), extent(f.y));
 }
 
-std::array<Vector2, 16> GeneratorPushBox::GetFaceFrontLocalVertices(Vector2 faceSize) {
-    const float hx = faceSize.x * 0.5f - edgeSize;
-    const float hy = faceSize.y * 0.5f - edgeSize;
-    const float k = cornerSize;
+std::array<Vector2, 16> GeneratorPushBox::GetFaceFrontLocalVertices(Vector2 faceSize) const {
+    const float hx = faceSize.x * 0.5f - settings.edgeSize;
+    const float hy = faceSize.y * 0.5f - settings.edgeSize;
+    const float k = settings.cornerSize;
     return {{
         {-hx, hy},
         {-hx + k, hy},
@@ -145,12 +140,12 @@ std::array<Vector2, 16> GeneratorPushBox::GetFaceFrontLocalVertices(Vector2 face
     }};
 }
 
-void GeneratorPushBox::GenerateFace(EditableMesh& editMesh, int faceIndex) {
+void GeneratorPushBox::GenerateFace(EditableMesh& editMesh, int faceIndex) const {
     const Vector2 faceSize = GetFaceSize(faceIndex);
     const std::array<Vector2, 16> local = GetFaceFrontLocalVertices(faceSize);
     std::array<Vector3, 16> p;
     for (size_t i = 0; i < 16; ++i) {
-        p[i] = ToMesh(faceIndex, local[i]);
+        p[i] = ToMesh(*this, faceIndex, local[i]);
     }
     const Vector3 normal = GetFaceNormal(faceIndex);
 
@@ -164,7 +159,7 @@ void GeneratorPushBox::GenerateFace(EditableMesh& editMesh, int faceIndex) {
 
     // Margin strips: centred on v = 0.5 and stretched at the corner squares' density.
     const auto margin = [&](Vector3 a, Vector3 b, Vector3 c, Vector3 d) {
-        const float l = (a - c).Magnitude() * 0.5f * (MARGIN_DENSITY / cornerSize);
+        const float l = (a - c).Magnitude() * 0.5f * (MARGIN_DENSITY / settings.cornerSize);
         Piece(editMesh, 0, {a, b, c, d}, normal,
               {{{MARGIN_U0, 0.5f + l}, {MARGIN_U1, 0.5f + l}, {MARGIN_U0, 0.5f - l}, {MARGIN_U1, 0.5f - l}}});
     };
@@ -175,7 +170,7 @@ void GeneratorPushBox::GenerateFace(EditableMesh& editMesh, int faceIndex) {
 
     // Middle panel, sub-mesh 1: texture grows with the panel.
     {
-        const float m = MIDDLE_DENSITY / cornerSize;
+        const float m = MIDDLE_DENSITY / settings.cornerSize;
         const float w = (p[2] - p[6]).Magnitude() * 0.5f * m;
         const float h = (p[2] - p[14]).Magnitude() * 0.5f * m;
         Piece(editMesh, 1, {p[2], p[6], p[14], p[10]}, normal,
@@ -183,7 +178,7 @@ void GeneratorPushBox::GenerateFace(EditableMesh& editMesh, int faceIndex) {
     }
 
     // Bevels along the top and left edges; over the six frames each box edge gets exactly one.
-    const float e = edgeSize;
+    const float e = settings.edgeSize;
     const float w2 = faceSize.x * 0.5f, h2 = faceSize.y * 0.5f;
     const auto bevelUVs = [](float lb) {
         return std::array<Vector2, 4>{
@@ -192,18 +187,20 @@ void GeneratorPushBox::GenerateFace(EditableMesh& editMesh, int faceIndex) {
     const FaceFrame& f = Frame(faceIndex);
     // The bevel normals stay unnormalised (length sqrt 2), as the shading of the atlas expects.
     Piece(editMesh, 0,
-          {ToMesh(faceIndex, Vector3(-w2 + e, h2, e)), ToMesh(faceIndex, Vector3(w2 - e, h2, e)),
-           ToMesh(faceIndex, Vector3(-w2 + e, h2 - e, 0.0f)), ToMesh(faceIndex, Vector3(w2 - e, h2 - e, 0.0f))},
+          {ToMesh(*this, faceIndex, Vector3(-w2 + e, h2, e)), ToMesh(*this, faceIndex, Vector3(w2 - e, h2, e)),
+           ToMesh(*this, faceIndex, Vector3(-w2 + e, h2 - e, 0.0f)),
+           ToMesh(*this, faceIndex, Vector3(w2 - e, h2 - e, 0.0f))},
           f.y - f.z, bevelUVs((faceSize.x - 2.0f * e) * 0.5f / BEVEL_LENGTH_PER_V));
     Piece(editMesh, 0,
-          {ToMesh(faceIndex, Vector3(-w2, -h2 + e, e)), ToMesh(faceIndex, Vector3(-w2, h2 - e, e)),
-           ToMesh(faceIndex, Vector3(-w2 + e, -h2 + e, 0.0f)), ToMesh(faceIndex, Vector3(-w2 + e, h2 - e, 0.0f))},
+          {ToMesh(*this, faceIndex, Vector3(-w2, -h2 + e, e)), ToMesh(*this, faceIndex, Vector3(-w2, h2 - e, e)),
+           ToMesh(*this, faceIndex, Vector3(-w2 + e, -h2 + e, 0.0f)),
+           ToMesh(*this, faceIndex, Vector3(-w2 + e, h2 - e, 0.0f))},
           f.x * -1.0f - f.z, bevelUVs((faceSize.y - 2.0f * e) * 0.5f / BEVEL_LENGTH_PER_V));
 }
 
-void GeneratorPushBox::GenerateCorners(EditableMesh& editMesh) {
-    const float e = edgeSize;
-    const Vector3 h = size * 0.5f;
+void GeneratorPushBox::GenerateCorners(EditableMesh& editMesh) const {
+    const float e = settings.edgeSize;
+    const Vector3 h = settings.size * 0.5f;
     for (int i = 0; i < 8; ++i) {
         const float sx = (i & 1) ? 1.0f : -1.0f;
         const float sy = (i & 2) ? 1.0f : -1.0f;

@@ -26,32 +26,37 @@ Point3D Point(Vector3 position, Vector3 normal, Vector2 uv) {
 
 } // namespace
 
-void GeneratorSpeedBump::ResetSettings() {
-    length = 4.0f;
-    height = 0.25f;
-    radius = 0.5f;
-}
-
-MeshStats GeneratorSpeedBump::GenerateMesh(engine::Mesh& mesh) {
+MeshStats GeneratorSpeedBump::GenerateMesh(engine::Mesh& mesh) const {
     EditableMesh editMesh(SUBMESH_COUNT);
     Generate(editMesh);
     editMesh.ExportTo(mesh);
     return editMesh.stats();
 }
 
-bool GeneratorSpeedBump::Generate(EditableMesh& editMesh) {
-    const float L = length;
-    const float h = height;
-    const float r = radius;
-    const float b = buried;
-    const int n = rezolution;
+std::optional<float> GeneratorSpeedBump::ArcAngle() const {
+    const float h = settings.height;
+    const float r = settings.radius;
+    const float b = settings.buried;
     // Outside (0, 2r] the circle never reaches the cut plane (or the arc is empty) and the angle is undefined.
-    if (!(r > 0.0f) || !(h + b > 0.0f) || !(h + b <= 2.0f * r) || n < 1) {
+    if (!(r > 0.0f) || !(h + b > 0.0f) || !(h + b <= 2.0f * r)) {
+        return std::nullopt;
+    }
+    return 2.0f * std::acos((r - h - b) / r) * 57.29578f;
+}
+
+bool GeneratorSpeedBump::Generate(EditableMesh& editMesh) const {
+    const float L = settings.length;
+    const float h = settings.height;
+    const float r = settings.radius;
+    const float b = settings.buried;
+    const int n = settings.rezolution;
+    const std::optional<float> angle = ArcAngle();
+    if (!angle || n < 1) {
         engine::Log::Warning("[GeneratorSpeedBump] No arc for height ", h, ", buried ", b, ", radius ", r,
                              " and rezolution ", n);
         return false;
     }
-    arcAngle = 2.0f * std::acos((r - h - b) / r) * 57.29578f;
+    const float arcAngle = *angle;
     const float arcLength = r * Mathf::PI * arcAngle / 180.0f;
     const float halfStrip = L / 2.0f - h;
 

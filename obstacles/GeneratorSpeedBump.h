@@ -4,13 +4,15 @@
 // z is up; the ground is the plane z = 0 and the arc and caps end buried metres below it.
 //
 // The arc is the part of a circle of radius `radius` whose centre lies radius - height below the crest, cut where
-// it reaches z = -buried; its angle (arcAngle) is derived at every generation. height + buried must lie in
+// it reaches z = -buried; its angle (ArcAngle) is derived from the settings. height + buried must lie in
 // (0, 2 * radius]: outside that the arc is not defined and GenerateMesh builds nothing (logged).
 //
-// The settings are process-wide: callers call ResetSettings, assign the sizes, then GenerateMesh. Not reentrant.
+// A generator is its settings: GenerateMesh is a pure function of them, so generations may run in any order.
 
 #include "geometry/EditableMesh.h"
 #include "geometry/MeshTypes.h"
+
+#include <optional>
 
 namespace engine {
 class Mesh;
@@ -18,31 +20,40 @@ class Mesh;
 
 namespace Vexa {
 
-/// Static generator of the speed bump mesh.
+/// Generator of the speed bump mesh.
 class GeneratorSpeedBump {
 public:
-    /// Overall length along x, metres.
-    static inline float length = 4.0f;
-    /// Height of the crest above the ground, metres.
-    static inline float height = 0.25f;
-    /// Radius of the cross-section arc, metres.
-    static inline float radius = 0.5f;
-    /// Segments across the arc.
-    static inline int rezolution = 10;
-    /// Angle of the arc, degrees; derived, recomputed by every generation.
-    static inline float arcAngle = 180.0f;
-    /// Depth below the ground at which the arc and the caps end, metres.
-    static inline float buried = 0.02f;
+    /// What one generation makes; the member initialisers are the defaults.
+    struct Settings {
+        /// Overall length along x, metres.
+        float length = 4.0f;
+        /// Height of the crest above the ground, metres.
+        float height = 0.25f;
+        /// Radius of the cross-section arc, metres.
+        float radius = 0.5f;
+        /// Segments across the arc.
+        int rezolution = 10;
+        /// Depth below the ground at which the arc and the caps end, metres.
+        float buried = 0.02f;
+    };
+
+    /// A generator of the mesh the settings describe.
+    explicit GeneratorSpeedBump(const Settings& settings) : settings(settings) {}
+    /// The settings it generates with.
+    const Settings& GetSettings() const { return settings; }
 
     /// Sub-meshes of the mesh (only sub-mesh 0 receives triangles).
     static constexpr int SUBMESH_COUNT = 2;
 
-    /// Restores length, height and radius; rezolution, arcAngle and buried are kept.
-    static void ResetSettings();
     /// Builds the mesh into the engine mesh (cleared first) and returns its statistics.
-    static MeshStats GenerateMesh(engine::Mesh& mesh);
+    MeshStats GenerateMesh(engine::Mesh& mesh) const;
+    /// Angle of the arc, degrees: 2 acos((radius - height - buried) / radius); none when the arc is not defined.
+    std::optional<float> ArcAngle() const;
     /// Adds the swept strip and both caps; false (nothing added) when the arc is not defined.
-    static bool Generate(EditableMesh& editMesh);
+    bool Generate(EditableMesh& editMesh) const;
+
+private:
+    Settings settings;
 };
 
 } // namespace Vexa

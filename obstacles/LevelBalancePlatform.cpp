@@ -234,12 +234,12 @@ void LevelBalancePlatform::RefreshRendererMesh() {
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(GetGameObject()->GetName() + "_renderer");
     }
-    GeneratorBalancePlatform::ResetSettings();
-    GeneratorBalancePlatform::size = size();
-    GeneratorBalancePlatform::middleHeight = middleHeight;
-    GeneratorBalancePlatform::edgeSize = edgeSize;
-    GeneratorBalancePlatform::cornerSize = cornerSize;
-    meshStats = GeneratorBalancePlatform::GenerateMesh(false, *meshForRenderer);
+    GeneratorBalancePlatform::Settings settings;
+    settings.size = size();
+    settings.middleHeight = middleHeight;
+    settings.edgeSize = edgeSize;
+    settings.cornerSize = cornerSize;
+    meshStats = GeneratorBalancePlatform(settings).GenerateMesh(false, *meshForRenderer);
     meshFilter()->SetSharedMesh(meshForRenderer);
     ObstacleItem::SetupRenderer(*meshRenderer(), GetRendererMaterials(), true, true);
     std::shared_ptr<LevelTheme> theme = LevelController::theme();

@@ -77,16 +77,20 @@ void LevelHammer::Refresh() {
     RefreshLocation();
 }
 
+GeneratorHammer::Settings LevelHammer::GeneratorSettings() const {
+    GeneratorHammer::Settings settings;
+    settings.handleDiameter = handleDiameter;
+    settings.hammerLength = hammerLength;
+    settings.headDiameter = headDiameter;
+    settings.headLength = headLength;
+    return settings;
+}
+
 void LevelHammer::RefreshRendererMesh() {
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(GetGameObject()->GetName() + "_renderer");
     }
-    GeneratorHammer::ResetSettings();
-    GeneratorHammer::handleDiameter = handleDiameter;
-    GeneratorHammer::hammerLength = hammerLength;
-    GeneratorHammer::headDiameter = headDiameter;
-    GeneratorHammer::headLength = headLength;
-    meshStats = GeneratorHammer::GenerateMesh(*meshForRenderer, false);
+    meshStats = GeneratorHammer(GeneratorSettings()).GenerateMesh(*meshForRenderer, false);
     ObstacleItem::Fetch(_meshFilter, hammerObject())->SetSharedMesh(meshForRenderer);
     std::vector<MaterialRef> materials = GetRendererMaterials();
     for (size_t i = 0; i < materials.size() && i < DefaultMaterials().size(); ++i) {
@@ -104,12 +108,7 @@ void LevelHammer::RefreshColliderMesh() {
         collider->SetSharedMesh(meshForColliderCylinder);
         collider->SetSharedMaterial(GetPhysicsMaterial());
     }
-    GeneratorHammer::ResetSettings();
-    GeneratorHammer::handleDiameter = handleDiameter;
-    GeneratorHammer::hammerLength = hammerLength;
-    GeneratorHammer::headDiameter = headDiameter;
-    GeneratorHammer::headLength = headLength;
-    colliderStats = GeneratorHammer::GenerateMesh(*meshForColliderCylinder, true);
+    colliderStats = GeneratorHammer(GeneratorSettings()).GenerateMesh(*meshForColliderCylinder, true);
     // The collider takes its shape when handed the mesh, so it is handed over again after each generation.
     collider->SetSharedMesh(meshForColliderCylinder);
 }

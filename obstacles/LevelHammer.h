@@ -4,6 +4,7 @@
 // colliders (head, handle, hinge) on the hammer object "Hammer" below its level object, and shows the swing at its
 // start phase. The bake moves "Hammer" to the item's parent with the run-time Hammer and a kinematic body.
 
+#include "obstacles/GeneratorHammer.h"
 #include "obstacles/ObstacleItem.h"
 
 #include "geometry/LevelItem.h"
@@ -50,6 +51,8 @@ public:
     void Refresh() override;
     void RefreshRendererMesh();
     void RefreshColliderMesh();
+    /// The mesh generator's settings for the item's four sizes (the resolutions keep their defaults).
+    GeneratorHammer::Settings GeneratorSettings() const;
     /// Exactly three capsules on the hammer object: the cached ones, else exactly three found there, else three new.
     void RefreshCapsuleColliders();
     void PrepareForGame() override;

@@ -1,6 +1,7 @@
 #include "obstacles/LevelMovingPlatform.h"
 
 #include "obstacles/GeneratorMovingPlatform.h"
+#include "obstacles/PathMoverPath.h"
 
 #include "core/GameConfig.h"
 #include "level/LevelPart.h"
@@ -106,54 +107,16 @@ void LevelMovingPlatform::RemovePathSegment(int index) {
 }
 
 void LevelMovingPlatform::RefreshPath() {
-    for (size_t k = 0; k < backbones.size(); ++k) {
-        // Stored fields may have been edited directly: the cached length is recomputed before the check.
-        backbones[k].SetDirty();
-        if (!backbones[k].IsValid()) {
-            editorWarningInvalidBackbone = true;
-            engine::Log::Warning("[LevelMovingPlatform] MovingPlatform->RefreshPath: Backbone not valid for '",
-                                 GetGameObject()->GetName(), "' and path ", k + 1);
-            return;
-        }
-    }
-    editorWarningInvalidBackbone = false;
-    allNodes.clear();
-    editorNodesBackbones.clear();
-    OrientedPoint pose = OrientedPoint::zero();
-    for (size_t s = 0; s < backbones.size(); ++s) {
-        std::vector<BackboneNode> nodes = backbones[s].GetNodes(nodeRezolution, -1.0f, -1.0f);
-        const bool lastSegment = s + 1 == backbones.size();
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            BackboneNode& node = nodes[i];
-            node.position = pose.TransformPoint(node.position);
-            node.rotation = pose.rotation * node.rotation;
-            // A segment's end is the next one's start: the joint is kept once, from the later segment.
-            if (lastSegment || i + 1 < nodes.size()) {
-                allNodes.push_back(node);
-                editorNodesBackbones.push_back(static_cast<int32_t>(s));
-            }
-        }
-        if (!nodes.empty()) {
-            pose = OrientedPoint(nodes.back().position, nodes.back().rotation);
-        }
+    const int invalid = PathMoverPath::Sample(backbones, nodeRezolution, allNodes, editorNodesBackbones);
+    editorWarningInvalidBackbone = invalid >= 0;
+    if (editorWarningInvalidBackbone) {
+        engine::Log::Warning("[LevelMovingPlatform] MovingPlatform->RefreshPath: Backbone not valid for '",
+                             GetGameObject()->GetName(), "' and path ", invalid + 1);
     }
 }
 
 BackboneNode LevelMovingPlatform::GetBackboneNodeOnPath(float t) const {
-    const int n = static_cast<int>(allNodes.size());
-    if (n == 0) {
-        return BackboneNode(0.0f, 0.0f, 0.0f, Vector3::Zero(), Quaternion::Identity(), 0.0f);
-    }
-    // A negative (or NaN) phase stands at the start rather than reading before the first node.
-    if (!(t > 0.0f)) {
-        t = 0.0f;
-    }
-    if (t >= 1.0f || n == 1) {
-        return allNodes[t >= 1.0f ? n - 1 : 0];
-    }
-    const float a = static_cast<float>(n - 1) * t;
-    const int i = std::min(static_cast<int>(std::floor(a)), n - 2);
-    return BackboneNode::Lerp(allNodes[i], allNodes[i + 1], a - static_cast<float>(i));
+    return PathMoverPath::NodeAt(allNodes, t);
 }
 
 OrientedPoint LevelMovingPlatform::GetPointOnPath(float t) const {
@@ -178,11 +141,11 @@ void LevelMovingPlatform::RefreshRendererMesh() {
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(GetGameObject()->GetName() + "_renderer");
     }
-    GeneratorMovingPlatform::ResetSettings();
-    GeneratorMovingPlatform::size = size();
-    GeneratorMovingPlatform::edgeSize = edgeSize;
-    GeneratorMovingPlatform::cornerSize = cornerSize;
-    meshStats = GeneratorMovingPlatform::GenerateMesh(false, *meshForRenderer);
+    GeneratorMovingPlatform::Settings settings;
+    settings.size = size();
+    settings.edgeSize = edgeSize;
+    settings.cornerSize = cornerSize;
+    meshStats = GeneratorMovingPlatform(settings).GenerateMesh(false, *meshForRenderer);
     meshFilter()->SetSharedMesh(meshForRenderer);
     ObstacleItem::SetupRenderer(*meshRenderer(), GetRendererMaterials(), true, true);
 }
@@ -264,13 +227,7 @@ void LevelMovingPlatform::PrepareForGame() {
     mover->theRenderer = meshRenderer();
     // World space as the level object stood at the bake, which is the level root's space: the root stands at the
     // origin unturned while it is baked.
-    mover->path.clear();
-    engine::Transform* frameTransform = frame->GetTransform();
-    const Quaternion frameRotation = frameTransform->GetRotation();
-    for (const BackboneNode& node : allNodes) {
-        const Quaternion local = followPathRotation ? node.rotation * startRotation : startRotation;
-        mover->path.emplace_back(frameTransform->TransformPoint(node.position), frameRotation * local);
-    }
+    mover->path = PathMoverPath::WorldPoses(allNodes, *frame->GetTransform(), followPathRotation, startRotation);
     CopyTimingTo(*mover);
     ObstacleItem::DestroyItem(*this);
 }

@@ -140,11 +140,11 @@ void LevelPushBox::RefreshRendererMesh() {
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(GetGameObject()->GetName() + "_renderer");
     }
-    GeneratorPushBox::ResetSettings();
-    GeneratorPushBox::size = size;
-    GeneratorPushBox::edgeSize = edgeSize;
-    GeneratorPushBox::cornerSize = cornerSize;
-    meshStats = GeneratorPushBox::GenerateMesh(*meshForRenderer);
+    GeneratorPushBox::Settings settings;
+    settings.size = size;
+    settings.edgeSize = edgeSize;
+    settings.cornerSize = cornerSize;
+    meshStats = GeneratorPushBox(settings).GenerateMesh(*meshForRenderer);
     ObstacleItem::Fetch(_meshFilter, object)->SetSharedMesh(meshForRenderer);
     ObstacleItem::SetupRenderer(*ObstacleItem::Fetch(_meshRenderer, object), GetRendererMaterials(), true, true);
 }

@@ -1,5 +1,7 @@
 #include "obstacles/LevelSkinablePathMovers.h"
 
+#include "obstacles/PathMoverPath.h"
+
 #include "geometry/LevelController.h"
 
 #include "level/Level.h"
@@ -70,55 +72,17 @@ void LevelSkinablePathMover::Refresh() {
 }
 
 void LevelSkinablePathMover::RefreshPath() {
-    for (size_t k = 0; k < backbones.size(); ++k) {
-        // Stored fields may have been edited directly: the cached length is recomputed before the check.
-        backbones[k].SetDirty();
-        if (!backbones[k].IsValid()) {
-            editorWarningInvalidBackbone = true;
-            const std::string prefix = LogPrefix();
-            engine::Log::Warning("[", prefix.substr(0, prefix.find("->")), "] ", prefix, "Backbone not valid for '",
-                                 GetGameObject()->GetName(), "' and path ", k + 1);
-            return;
-        }
-    }
-    editorWarningInvalidBackbone = false;
-    allNodes.clear();
-    editorNodesBackbones.clear();
-    OrientedPoint pose = OrientedPoint::zero();
-    for (size_t s = 0; s < backbones.size(); ++s) {
-        std::vector<BackboneNode> nodes = backbones[s].GetNodes(nodeRezolution(), -1.0f, -1.0f);
-        const bool last = s + 1 == backbones.size();
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            BackboneNode& node = nodes[i];
-            node.position = pose.TransformPoint(node.position);
-            node.rotation = pose.rotation * node.rotation;
-            // A segment's end is the next one's start: the joint is kept once, from the later segment.
-            if (last || i + 1 < nodes.size()) {
-                allNodes.push_back(node);
-                editorNodesBackbones.push_back(static_cast<int32_t>(s));
-            }
-        }
-        if (!nodes.empty()) {
-            pose = OrientedPoint(nodes.back().position, nodes.back().rotation);
-        }
+    const int invalid = PathMoverPath::Sample(backbones, nodeRezolution(), allNodes, editorNodesBackbones);
+    editorWarningInvalidBackbone = invalid >= 0;
+    if (editorWarningInvalidBackbone) {
+        const std::string prefix = LogPrefix();
+        engine::Log::Warning("[", prefix.substr(0, prefix.find("->")), "] ", prefix, "Backbone not valid for '",
+                             GetGameObject()->GetName(), "' and path ", invalid + 1);
     }
 }
 
 BackboneNode LevelSkinablePathMover::GetBackboneNodeOnPath(float t) const {
-    const int n = static_cast<int>(allNodes.size());
-    if (n == 0) {
-        return BackboneNode(0.0f, 0.0f, 0.0f, Vector3::Zero(), Quaternion::Identity(), 0.0f);
-    }
-    // NaN and phases outside [0, 1] stand at the nearer end rather than reading past the nodes.
-    if (!(t > 0.0f)) {
-        t = 0.0f;
-    }
-    if (t >= 1.0f || n == 1) {
-        return allNodes[t >= 1.0f ? n - 1 : 0];
-    }
-    const float s = static_cast<float>(n - 1) * t;
-    const int i = std::min(static_cast<int>(std::floor(s)), n - 2);
-    return BackboneNode::Lerp(allNodes[i], allNodes[i + 1], s - static_cast<float>(i));
+    return PathMoverPath::NodeAt(allNodes, t);
 }
 
 OrientedPoint LevelSkinablePathMover::GetPointOnPath(float t) const {
@@ -154,13 +118,7 @@ void LevelSkinablePathMover::PrepareForGame() {
         LevelController::ReportBakeError(GetGameObject()->GetName() + " has no valid path; it bakes standing still");
     }
     // World space at bake time, which is the level root's space: the root stands at the origin unturned.
-    c->path.clear();
-    engine::Transform* frame = generated->GetTransform();
-    const Quaternion frameRotation = frame->GetRotation();
-    for (const BackboneNode& node : allNodes) {
-        const Quaternion local = followPathRotation ? node.rotation * startRotation : startRotation;
-        c->path.emplace_back(frame->TransformPoint(node.position), frameRotation * local);
-    }
+    c->path = PathMoverPath::WorldPoses(allNodes, *generated->GetTransform(), followPathRotation, startRotation);
     CopyTimingTo(*c);
     ObstacleItem::DestroyItem(*this);
 }

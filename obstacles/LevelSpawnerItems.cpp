@@ -136,11 +136,11 @@ SpawnerBall* LevelObjectSpawner::CreateSpawnerBall() {
 SpawnerBox* LevelObjectSpawner::CreateSpawnerBox() {
     GameObject* object = GameObject::Create("Spawner Box");
     auto mesh = std::make_shared<engine::Mesh>("SpawnerBox_renderer");
-    GeneratorPushBox::ResetSettings();
-    GeneratorPushBox::size = objectSize;
-    GeneratorPushBox::edgeSize = 0.02f;
-    GeneratorPushBox::cornerSize = 0.25f;
-    GeneratorPushBox::GenerateMesh(*mesh);
+    GeneratorPushBox::Settings settings;
+    settings.size = objectSize;
+    settings.edgeSize = 0.02f;
+    settings.cornerSize = 0.25f;
+    GeneratorPushBox(settings).GenerateMesh(*mesh);
     object->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
     auto* renderer = object->AddComponent<engine::MeshRenderer>();
     ObstacleItem::SetupRenderer(*renderer,

@@ -58,11 +58,11 @@ void LevelSpeedBump::RefreshRendererMesh() {
     if (!meshForRenderer) {
         meshForRenderer = std::make_shared<engine::Mesh>(GetGameObject()->GetName() + "_renderer");
     }
-    GeneratorSpeedBump::ResetSettings();
-    GeneratorSpeedBump::length = length;
-    GeneratorSpeedBump::height = height;
-    GeneratorSpeedBump::radius = radius;
-    meshStats = GeneratorSpeedBump::GenerateMesh(*meshForRenderer);
+    GeneratorSpeedBump::Settings settings;
+    settings.length = length;
+    settings.height = height;
+    settings.radius = radius;
+    meshStats = GeneratorSpeedBump(settings).GenerateMesh(*meshForRenderer);
     ObstacleItem::Fetch(_meshFilter, levelObject())->SetSharedMesh(meshForRenderer);
     std::vector<MaterialRef> materials = GetRendererMaterials();
     if (!materials[0]) {

@@ -6,6 +6,7 @@ PACKAGES=(
   libepoxy-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 xvfb xauth libstb-dev libfreetype-dev
   libimgui-dev fonts-dejavu-core fonts-comfortaa nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
   libcpp-httplib-dev libglm-dev libcli11-dev libspdlog-dev librsvg2-bin
+  appstream desktop-file-utils dpkg-dev file
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -6,12 +6,9 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
-#include "engine/assets/Resources.h"
 #include "ui/CoinParticles.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/ColorUtils.h"
@@ -19,6 +16,7 @@
 #include "ui/HudButtons.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/UIButtonStart.h"
+#include "ui/UIKit.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/InGameSpheres.h"
 #include "ui/LevelsGroupDisplay.h"
@@ -39,39 +37,16 @@ using engine::Vector2;
 
 namespace {
 
-GameObject* Rect(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-    GameObject* go = GameObject::Create(name, parent->GetTransform());
-    auto* r = go->AddComponent<RectTransform>();
-    r->SetAnchors(anchor, anchor);
-    r->SetSizeDelta(size);
-    r->SetAnchoredPosition(position);
-    return go;
-}
-
-std::shared_ptr<engine::Sprite> SpriteAt(const char* path) {
-    return engine::Resources::Exists(path) ? engine::Resources::Load<engine::Sprite>(path) : nullptr;
-}
-
+/// A caption that fills the middle of its parent and keeps to its 400 x 80 box.
 engine::Text* Caption(GameObject* parent, const std::string& text, int size, engine::Color color) {
-    GameObject* go = Rect(parent, "Label", {0.5f, 0.5f}, {0, 0}, {400, 80});
-    auto* label = go->AddComponent<engine::Text>();
-    label->SetFont(engine::Resources::Exists(UIStyle::FONT) ? engine::Resources::Load<engine::Font>(UIStyle::FONT)
-                                                            : engine::Font::Default());
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->SetColor(color);
-    label->SetAlignment(engine::TextAnchor::MiddleCenter);
-    label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-    label->SetRaycastTarget(false);
-    return label;
+    return UIKit::Label(parent, "Label", text, size, color, {0, 0}, {400, 80},
+                        {.vertical = engine::VerticalWrapMode::Truncate});
 }
 
 UIButton* MakeButton(GameObject* parent, const std::string& text, Vector2 anchor, Vector2 position, const char* color) {
-    GameObject* go = Rect(parent, "Button" + text, anchor, position, {240, 110});
-    auto* image = go->AddComponent<engine::Image>();
-    image->SetSprite(SpriteAt(UIStyle::SPRITE_BUTTON));
-    image->SetType(engine::Image::Type::Sliced);
-    image->SetColor(ColorUtils::FromHex(color));
+    GameObject* go = UIKit::Rect(parent, "Button" + text, anchor, position, {240, 110});
+    engine::Image* image = UIKit::Image(go, UIStyle::SPRITE_BUTTON, UIKit::Hex(color));
+    image->SetRaycastTarget(true);
     go->AddComponent<engine::Button>()->SetTargetGraphic(image);
     Caption(go, text, 36, engine::Color::White());
     return go->AddComponent<UIButton>();
@@ -79,16 +54,13 @@ UIButton* MakeButton(GameObject* parent, const std::string& text, Vector2 anchor
 
 UIWindow* MakeWindow(GameObject* parent, const std::string& title, WindowType type, bool close, bool outside,
                      Vector2 size) {
-    GameObject* go = Rect(parent, title, {0.5f, 0.5f}, {0, 60}, size);
+    GameObject* go = UIKit::Rect(parent, title, {0.5f, 0.5f}, {0, 60}, size);
     go->AddComponent<engine::CanvasGroup>();
     auto* t = go->AddComponent<UISHTScaleWithAlpha>();
     t->showDuration = 0.2f;
     t->showEase = engine::Ease::OutBack;
     t->hideDuration = 0.15f;
-    auto* body = go->AddComponent<engine::Image>();
-    body->SetSprite(SpriteAt(UIStyle::SPRITE_PANEL));
-    body->SetType(engine::Image::Type::Sliced);
-    body->SetColor(ColorUtils::FromHex(UIStyle::PANEL));
+    UIKit::Image(go, UIStyle::SPRITE_PANEL, UIKit::Hex(UIStyle::PANEL))->SetRaycastTarget(true);
     Caption(go, title, 54, ColorUtils::FromHex(UIStyle::INK));
     UIButton* closeButton = nullptr;
     if (close) {
@@ -126,7 +98,7 @@ void UITestScene::Build() {
     bubble = MakeWindow(screens, "BUBBLE", WindowType::Bubble, false, true, {480, 280});
     RectTransform::Of(bubble->GetGameObject())->SetAnchoredPosition({150, -150});
     bubble->GetComponent<engine::Image>()->SetColor(ColorUtils::FromHex("D6F0FF"));
-    GameObject* panel = Rect(root->GetGameObject(), "TestButtons", {0.5f, 0.0f}, {0, 420}, {1000, 260});
+    GameObject* panel = UIKit::Rect(root->GetGameObject(), "TestButtons", {0.5f, 0.0f}, {0, 420}, {1000, 260});
     panel->GetTransform()->SetSiblingIndex(3); // above the HUD and menu, below the windows
     const char* names[8] = {"DIALOG", "BUBBLE", "SCREEN", "COUNT", "COINS", "3-2-1", "FADE", "+100"};
     void (UITestScene::*actions[8])() = {&UITestScene::OpenDialog, &UITestScene::OpenBubble, &UITestScene::OpenScreen,

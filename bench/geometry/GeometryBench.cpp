@@ -31,10 +31,10 @@ void BM_TerrainRenderMesh(benchmark::State& state) {
     Vexa::MeshStats stats;
     for (auto _ : state) {
         Vexa::Backbone path = LongPath(static_cast<float>(state.range(0)));
-        Vexa::GeneratorTerrain::ResetSettings();
-        Vexa::GeneratorTerrain::triangulation = Vexa::Triangulation::ZigZag;
-        Vexa::GeneratorTerrain::fadeFrontBottom = Vexa::GeneratorTerrain::fadeRearBottom = true;
-        stats = Vexa::GeneratorTerrain::GenerateMesh(path, shape, mesh, slice0, slice1);
+        Vexa::GeneratorTerrain::Settings settings;
+        settings.triangulation = Vexa::Triangulation::ZigZag;
+        settings.fadeFrontBottom = settings.fadeRearBottom = true;
+        stats = Vexa::GeneratorTerrain(settings).GenerateMesh(path, shape, mesh, slice0, slice1);
         benchmark::DoNotOptimize(stats);
     }
     state.counters["vertices"] = stats.vertices;
@@ -50,8 +50,7 @@ void BM_PipeRenderMesh(benchmark::State& state) {
     for (auto _ : state) {
         Vexa::Backbone path = LongPath(static_cast<float>(state.range(0)));
         path.setWidthInitial(3.0f);
-        Vexa::GeneratorPipe::ResetSettings();
-        stats = Vexa::GeneratorPipe::GenerateMesh(path, shape, mesh, slice0, slice1);
+        stats = Vexa::GeneratorPipe(Vexa::GeneratorPipe::Settings{}).GenerateMesh(path, shape, mesh, slice0, slice1);
         benchmark::DoNotOptimize(stats);
     }
     state.counters["vertices"] = stats.vertices;
@@ -66,9 +65,9 @@ void BM_TerrainZeroSpacing(benchmark::State& state) {
     std::shared_ptr<Vexa::Slice3D> slice0, slice1;
     for (auto _ : state) {
         Vexa::Backbone path = LongPath(200.0f);
-        Vexa::GeneratorTerrain::ResetSettings();
-        Vexa::GeneratorTerrain::lengthRezolution = 0.0f;
-        benchmark::DoNotOptimize(Vexa::GeneratorTerrain::GenerateMesh(path, shape, mesh, slice0, slice1));
+        Vexa::GeneratorTerrain::Settings settings;
+        settings.lengthRezolution = 0.0f;
+        benchmark::DoNotOptimize(Vexa::GeneratorTerrain(settings).GenerateMesh(path, shape, mesh, slice0, slice1));
     }
 }
 BENCHMARK(BM_TerrainZeroSpacing)->Unit(benchmark::kMillisecond);

@@ -66,6 +66,10 @@ void Network::SetReachabilityOverride(std::optional<Reachability> reachability) 
     Override() = reachability;
 }
 
+std::optional<Reachability> Network::GetReachabilityOverride() {
+    return Override();
+}
+
 Reachability Network::FromInterfaces(std::span<const InterfaceAddress> interfaces) {
     for (const auto& item : interfaces) {
         if (item.up && item.running && !item.loopback && item.routableAddress) {

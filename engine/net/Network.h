@@ -33,6 +33,8 @@ public:
     static Reachability GetReachability();
     /// Forces the answer (tests of offline behaviour); none returns to the real one.
     static void SetReachabilityOverride(std::optional<Reachability> reachability);
+    /// The forced answer, if any.
+    static std::optional<Reachability> GetReachabilityOverride();
     /// The rule applied to a list of interfaces: local network when one is up, running, not loopback and has a
     /// routable address.
     static Reachability FromInterfaces(std::span<const InterfaceAddress> interfaces);

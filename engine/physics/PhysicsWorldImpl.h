@@ -16,6 +16,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <BulletCollision/CollisionDispatch/btInternalEdgeUtility.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -49,6 +50,26 @@ struct ProxyInfo {
     bool dynamic = false;
     bool detect = true;
 };
+
+/// The proxy record a collision object carries in its user pointer, or null (query objects).
+inline const ProxyInfo* InfoOf(const btCollisionObject* object) {
+    return static_cast<const ProxyInfo*>(object->getUserPointer());
+}
+
+/// The scale with every axis made positive (shapes are built from magnitudes; mirroring is in the frame).
+inline Vector3 AbsScale(Vector3 s) {
+    return {std::abs(s.x), std::abs(s.y), std::abs(s.z)};
+}
+
+/// True when two frames differ by less than a micrometre and a millionth of a turn.
+inline bool SameTransform(const btTransform& a, const btTransform& b) {
+    const btScalar eps = 1e-6f;
+    return (a.getOrigin() - b.getOrigin()).length2() < eps * eps &&
+           std::abs(std::abs(a.getRotation().dot(b.getRotation())) - 1) < eps;
+}
+
+/// Installs Bullet's process-wide contact callbacks: material combination and the internal-edge cure.
+void InstallContactCallbacks();
 
 struct ColliderData {
     uint32_t id = 0; // world sequence number; 0 while not in a world

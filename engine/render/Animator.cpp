@@ -284,7 +284,7 @@ void Animator::Advance(float dt) {
 }
 
 void Animator::Update() {
-    Advance(Time::DeltaTime() * speed);
+    Advance((unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()) * speed);
 }
 
 } // namespace engine

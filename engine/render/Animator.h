@@ -163,6 +163,8 @@ public:
     float NormalizedTime() const;
     /// Playback speed multiplier.
     float speed = 1.0f;
+    /// Plays on the real-time clock (for interface motion that must run while the time scale is 0).
+    bool unscaledTime = false;
 
     /// Calls handler for each event of that function name.
     void AddEventHandler(const std::string& functionName, std::function<void(const AnimationEvent&)> handler);
@@ -171,7 +173,7 @@ public:
 
     void Update() override;
 
-    /// The stored fields: the controller and the speed; play state starts afresh in each copy.
+    /// The stored fields: the controller, the speed and the clock; play state starts afresh in each copy.
     static FieldList<Animator> Fields();
 
 private:

@@ -236,6 +236,7 @@ FieldList<Animator> Animator::Fields() {
     return FieldList<Animator>("Animator")
         .Add("controller", &Animator::controller)
         .Add("speed", &Animator::speed)
+        .Add("unscaledTime", &Animator::unscaledTime)
         .AfterRead(&Animator::AfterFieldsRead);
 }
 

@@ -112,6 +112,7 @@ private:
         bool started = false;
         bool inRunning = false; // logically in the scene's hook list
         bool slotted = false;   // physically in the hook list or its pending additions
+        int typeIndex = -1;     // dense index of the dynamic type (ComponentCast.h); -1 until added to an object
     } lifecycle;
 };
 

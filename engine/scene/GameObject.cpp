@@ -50,6 +50,7 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component
     raw->SetName(GetName());
     raw->lifecycle.serial = Scene::NextSerial();
     raw->lifecycle.order = raw->ExecutionOrder();
+    raw->lifecycle.typeIndex = detail::ComponentTypeIndex(typeid(*raw));
     components.push_back(std::move(component));
     if (activeInHierarchy) {
         scene->ActivateComponent(raw);

@@ -4,6 +4,7 @@
 // owned by their scene; hold the ones you do not own through Ref<GameObject>.
 
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentCast.h"
 #include "engine/scene/Object.h"
 
 #include <memory>
@@ -60,7 +61,7 @@ public:
     /// The first component of type T, or null.
     template <typename T> T* GetComponent() const {
         for (const auto& c : components) {
-            if (T* t = dynamic_cast<T*>(c.get())) {
+            if (T* t = CastComponent<T>(c.get())) {
                 return t;
             }
         }
@@ -136,9 +137,13 @@ private:
 
     GameObject(Scene& scene, std::string name);
     Component* AddComponentInternal(std::unique_ptr<Component> component);
+    /// The component as a T, or null (the answer of a dynamic_cast, read from a table after the first time).
+    template <typename T> static T* CastComponent(Component* c) {
+        return c == nullptr ? nullptr : ComponentCast<T>(c, c->lifecycle.typeIndex);
+    }
     template <typename T> void AppendComponents(std::vector<T*>& out) const {
         for (const auto& c : components) {
-            if (T* t = dynamic_cast<T*>(c.get())) {
+            if (T* t = CastComponent<T>(c.get())) {
                 out.push_back(t);
             }
         }

@@ -205,6 +205,7 @@ GameObject* Scene::CreateGameObject(std::string objectName, Transform* parentTra
     transform->lifecycle.serial = NextSerial();
     transform->lifecycle.dispatchable = false;
     transform->lifecycle.awoken = true;
+    transform->lifecycle.typeIndex = detail::ComponentTypeIndex(typeid(Transform));
     transform->Touch();
     object->transform = transform.get();
     object->components.push_back(std::move(transform));

@@ -196,15 +196,15 @@ std::optional<std::string> Files::Resolve(std::string_view path) const {
     });
 }
 
-std::optional<std::string> Files::ReadText(std::string_view path) const {
-    auto bytes = ReadBytes(path);
+std::optional<std::string> Files::ReadText(std::string_view path, std::uint64_t maxBytes) const {
+    auto bytes = ReadBytes(path, maxBytes);
     if (!bytes) {
         return std::nullopt;
     }
     return std::string(bytes->begin(), bytes->end());
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view path) const {
+std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view path, std::uint64_t maxBytes) const {
     using Result = std::optional<std::vector<std::uint8_t>>;
     return Guard("reading", path, Result(), [&]() -> Result {
         auto resolved = Resolve(path);
@@ -221,6 +221,14 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view path)
             Log::Warning("[Files] cannot open ", *resolved, ": ", std::strerror(errno));
             return std::nullopt;
         }
+        // The size is checked on the open file (not the path), and again while reading, for a file that grows.
+        struct stat info {};
+        if (::fstat(descriptor, &info) == 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+            Log::Warning("[Files] skipped ", *resolved, ": too large (", info.st_size, " bytes, at most ", maxBytes,
+                         ")");
+            ::close(descriptor);
+            return std::nullopt;
+        }
         std::vector<std::uint8_t> bytes;
         std::uint8_t buffer[64 * 1024];
         for (;;) {
@@ -235,6 +243,12 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view path)
             }
             if (count == 0) {
                 break;
+            }
+            if (static_cast<std::uint64_t>(count) > maxBytes - bytes.size()) {
+                Log::Warning("[Files] skipped ", *resolved, ": too large (it grew past ", maxBytes,
+                             " bytes while read)");
+                ::close(descriptor);
+                return std::nullopt;
             }
             bytes.insert(bytes.end(), buffer, buffer + count);
         }
@@ -274,8 +288,7 @@ bool Files::Write(std::string_view path, const void* data, std::size_t size) con
         for (int attempt = 0; attempt < 8 && descriptor < 0; ++attempt) {
             temporary = target.parent_path() / ("." + target.filename().string() + ".tmp-" +
                                                 std::to_string(::getpid()) + "-" + std::to_string(counter++));
-            descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                                PRIVATE_FILE_MODE);
+            descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, PRIVATE_FILE_MODE);
             if (descriptor < 0 && errno != EEXIST) {
                 break;
             }

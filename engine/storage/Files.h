@@ -39,10 +39,14 @@ public:
     /// The absolute path a relative path names, or empty (with a log line) when it would leave the base.
     std::optional<std::string> Resolve(std::string_view path) const;
 
-    /// The whole file as text (bytes unchanged); empty when it is missing or unreadable.
-    std::optional<std::string> ReadText(std::string_view path) const;
-    /// The whole file as bytes; empty when it is missing or unreadable.
-    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view path) const;
+    /// No bound on the size of what a read returns.
+    static constexpr std::uint64_t NO_LIMIT = UINT64_MAX;
+
+    /// The whole file as text (bytes unchanged); empty when it is missing, unreadable or larger than maxBytes
+    /// (logged: a file that outgrew what its reader expects is not read into memory).
+    std::optional<std::string> ReadText(std::string_view path, std::uint64_t maxBytes = NO_LIMIT) const;
+    /// The whole file as bytes; empty when it is missing, unreadable or larger than maxBytes (logged).
+    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view path, std::uint64_t maxBytes = NO_LIMIT) const;
     /// Replaces the file's content atomically, creating missing folders on the way; false on any failure.
     bool WriteText(std::string_view path, std::string_view text) const;
     /// Replaces the file's content atomically with the bytes, creating missing folders; false on any failure.

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -11,7 +12,17 @@
 #include <unistd.h>
 
 #ifndef VEXA_ASSETS_DIR
-#error "VEXA_ASSETS_DIR must name the built-in resources folder"
+#error "VEXA_ASSETS_DIR must name the source tree's resources folder"
+#endif
+// Where an installed copy keeps its resources; the build defines them (see cmake/), a bare compile does without.
+#ifndef VEXA_INSTALL_DATA_DIR
+#define VEXA_INSTALL_DATA_DIR ""
+#endif
+#ifndef VEXA_RELATIVE_DATA_DIR
+#define VEXA_RELATIVE_DATA_DIR "../share/vexa"
+#endif
+#ifndef VEXA_BUILD_DIR
+#define VEXA_BUILD_DIR ""
 #endif
 #ifndef VEXA_BUILT_ASSETS_DIR
 #error "VEXA_BUILT_ASSETS_DIR must name the folder of the resources the build makes"
@@ -30,6 +41,8 @@ struct State {
     std::mutex mutex;
     std::string dataOverride;
     std::string assetsOverride;
+    std::string foundAssets; // what the search found
+    bool searched = false;
     std::string streamingOverride;
     std::string createdDataPath; // the data path last created (or found), so creation runs once per path
 };
@@ -70,7 +83,125 @@ std::string DefaultDataPath() {
     return Absolute((fs::path(HomeFolder()) / ".local" / "share" / APP_FOLDER).string());
 }
 
+/// True when path lies inside folder (both made canonical as far as they exist).
+bool IsInside(const std::string& path, const std::string& folder) {
+    if (path.empty() || folder.empty()) {
+        return false;
+    }
+    std::error_code error;
+    const fs::path p = fs::weakly_canonical(fs::path(path), error);
+    const fs::path f = fs::weakly_canonical(fs::path(folder), error);
+    if (error || f.empty()) {
+        return false;
+    }
+    auto pi = p.begin();
+    for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
+        if (fi->empty()) {
+            continue; // a trailing separator
+        }
+        if (pi == p.end() || *pi != *fi) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool HoldsSomething(const std::string& folder) {
+    std::error_code error;
+    return fs::is_directory(folder, error) && !fs::is_empty(folder, error) && !error;
+}
+
+std::vector<std::string> Search(const Paths::AssetsSearch& search) {
+    std::vector<std::string> list;
+    const auto add = [&list](const fs::path& folder) {
+        if (folder.empty() || !folder.is_absolute()) {
+            return;
+        }
+        const std::string text = Absolute(folder.string());
+        if (std::find(list.begin(), list.end(), text) == list.end()) {
+            list.push_back(text);
+        }
+    };
+    if (IsInside(search.executable, search.buildDir)) {
+        add(search.sourceAssetsDir);
+    }
+    if (!search.executable.empty()) {
+        const fs::path folder = fs::path(search.executable).parent_path();
+        add(folder / "assets");
+        if (!search.relativeDataDir.empty()) {
+            add(folder / search.relativeDataDir);
+        }
+    }
+    add(search.installDataDir);
+    // The base-directory rules: an unset or empty list means the two standard folders; relative entries are
+    // invalid and skipped.
+    const std::string dirs = search.xdgDataDirs.empty() ? "/usr/local/share/:/usr/share/" : search.xdgDataDirs;
+    size_t start = 0;
+    while (start <= dirs.size()) {
+        const size_t end = std::min(dirs.find(':', start), dirs.size());
+        const std::string entry = dirs.substr(start, end - start);
+        if (!entry.empty() && entry[0] == '/') {
+            add(fs::path(entry) / APP_FOLDER);
+        }
+        start = end + 1;
+    }
+    return list;
+}
+
 } // namespace
+
+Paths::AssetsSearch Paths::ProcessAssetsSearch() {
+    AssetsSearch search;
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        search.executable = self.string();
+    }
+    if (const char* xdg = std::getenv("XDG_DATA_DIRS")) {
+        search.xdgDataDirs = xdg;
+    }
+    search.installDataDir = VEXA_INSTALL_DATA_DIR;
+    search.relativeDataDir = VEXA_RELATIVE_DATA_DIR;
+    search.buildDir = VEXA_BUILD_DIR;
+    search.sourceAssetsDir = VEXA_ASSETS_DIR;
+    return search;
+}
+
+std::vector<std::string> Paths::AssetsCandidates(const AssetsSearch& search) {
+    return Search(search);
+}
+
+std::string Paths::FindAssets(const AssetsSearch& search) {
+    for (const std::string& folder : Search(search)) {
+        if (HoldsSomething(folder)) {
+            return folder;
+        }
+    }
+    return {};
+}
+
+bool Paths::LocateAssets(std::vector<std::string>* looked) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    if (!state.assetsOverride.empty()) {
+        return true;
+    }
+    if (state.searched && (!state.foundAssets.empty() || looked == nullptr)) {
+        return !state.foundAssets.empty();
+    }
+    const AssetsSearch search = ProcessAssetsSearch();
+    if (!state.searched) {
+        state.foundAssets = FindAssets(search);
+        state.searched = true;
+        if (!state.foundAssets.empty()) {
+            Log::Info("[Paths] resources from ", state.foundAssets);
+        }
+    }
+    if (state.foundAssets.empty() && looked != nullptr) {
+        *looked = Search(search);
+    }
+    return !state.foundAssets.empty();
+}
 
 std::string Paths::PersistentDataPath() {
     State& state = GetState();
@@ -95,9 +226,13 @@ void Paths::SetPersistentDataPath(const std::string& path) {
 }
 
 std::string Paths::AssetsPath() {
+    LocateAssets();
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    return state.assetsOverride.empty() ? Absolute(VEXA_ASSETS_DIR) : state.assetsOverride;
+    if (!state.assetsOverride.empty()) {
+        return state.assetsOverride;
+    }
+    return state.foundAssets.empty() ? Absolute(VEXA_ASSETS_DIR) : state.foundAssets;
 }
 
 void Paths::SetAssetsPath(const std::string& path) {

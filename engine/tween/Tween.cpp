@@ -1,204 +1,78 @@
+// The running of tweens: the record pool, advancing and rendering tweeners and sequences (loops, delays, easing,
+// callbacks), the Tween handle's settings and control, delayed calls and the control of every tween by target.
+// Building sequences is in TweenSequence.cpp, the value tweens in TweenSetters.cpp.
+
 #include "engine/tween/Tween.h"
+
+#include "engine/tween/TweenCore.h"
 
 #include "engine/core/Log.h"
 #include "engine/math/Mathf.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
 namespace engine {
 
-namespace {
-
-constexpr float INF = std::numeric_limits<float>::infinity();
-// Loop passes a sequence replays inside one advance before it skips ahead (callbacks of skipped loops are lost).
-constexpr int MAX_LOOP_PASSES = 64;
-// Loops a single advance may jump; keeps the loop counter far from int overflow for tiny durations.
-constexpr double MAX_LOOP_JUMP = 1 << 20;
-
-using Callback = std::shared_ptr<const std::function<void()>>;
+namespace tweencore {
 
 Callback MakeCallback(std::function<void()> f) {
     return f ? std::make_shared<const std::function<void()>>(std::move(f)) : nullptr;
 }
 
-// Component-wise rounding for snapping.
-float Snap(float v) {
-    return Mathf::RoundHalfToEven(v);
-}
-Vector2 Snap(Vector2 v) {
-    return {Snap(v.x), Snap(v.y)};
-}
-Vector3 Snap(Vector3 v) {
-    return {Snap(v.x), Snap(v.y), Snap(v.z)};
-}
-Color Snap(Color c) {
-    return c;
-}
-
-/// The value side of a tween: reads its start, writes eased values.
-struct ValuePlugin {
-    virtual ~ValuePlugin() = default;
-    /// Called when the tween starts (after its delay).
-    virtual void Capture(bool relative) = 0;
-    /// Writes the value at eased progress; loopOffset counts finished loops for incremental loops.
-    virtual void Apply(float eased, int loopOffset, bool snapping) = 0;
-};
-
-template <typename T> struct LerpPlugin final : ValuePlugin {
-    std::function<T()> getter;
-    std::function<void(T)> setter;
-    T from{};
-    T end{};
-    T to{};
-
-    void Capture(bool relative) override {
-        if (getter) {
-            from = getter();
-        }
-        to = relative ? from + end : end;
-    }
-    void Apply(float eased, int loopOffset, bool snapping) override {
-        const T change = to - from;
-        T value = from + change * (eased + static_cast<float>(loopOffset));
-        setter(snapping ? Snap(value) : value);
-    }
-};
-
-struct ShakePlugin final : ValuePlugin {
-    std::function<Vector3()> getter;
-    std::function<void(Vector3)> setter;
-    float duration = 0.0f;
-    Vector3 strength;
-    int vibrato = 10;
-    float randomness = 90.0f;
-    bool fadeOut = true;
-    bool planar = false;
-    std::minstd_rand* random = nullptr;
-    Vector3 origin;
-    std::vector<Vector3> points;
-
-    float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(*random); }
-
-    void Capture(bool) override {
-        origin = getter();
-        const int segments = std::max(2, static_cast<int>(static_cast<float>(vibrato) * duration));
-        points.assign(static_cast<size_t>(segments) + 1, Vector3::Zero());
-        const float spread = Mathf::Clamp(randomness, 0.0f, 180.0f);
-        float angle = Uniform(0.0f, 360.0f);
-        Vector3 direction = Quaternion::Euler(Uniform(-90.0f, 90.0f), angle, 0.0f) * Vector3::Forward();
-        for (int i = 1; i < segments; ++i) {
-            // Each change roughly reverses the last one, straying by up to the randomness.
-            if (planar) {
-                if (i > 1) {
-                    angle += 180.0f + Uniform(-spread, spread);
-                }
-                direction = Vector3(std::cos(angle * Mathf::DEG2RAD), std::sin(angle * Mathf::DEG2RAD), 0.0f);
-            } else if (i > 1) {
-                Vector3 axis = Vector3::Cross(direction, Vector3(Uniform(-1, 1), Uniform(-1, 1), Uniform(-1, 1)));
-                if (axis.SqrMagnitude() < 1e-8f) {
-                    axis = Vector3::Cross(direction, std::fabs(direction.y) < 0.9f ? Vector3::Up() : Vector3::Right());
-                }
-                direction = Quaternion::AngleAxis(Uniform(-spread, spread), axis) * -direction;
-            }
-            const float fade = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(segments) : 1.0f;
-            points[static_cast<size_t>(i)] = Vector3::Scale(direction, strength) * fade;
-        }
-    }
-    void Apply(float eased, int, bool snapping) override {
-        const int segments = static_cast<int>(points.size()) - 1;
-        const float u = Mathf::Clamp01(eased) * static_cast<float>(segments);
-        const int segment = std::min(static_cast<int>(u), segments - 1);
-        const Vector3 offset = Vector3::LerpUnclamped(points[static_cast<size_t>(segment)],
-                                                      points[static_cast<size_t>(segment) + 1], u - segment);
-        const Vector3 value = origin + offset;
-        setter(snapping ? Snap(value) : value);
-    }
-};
-
-enum class Kind : std::uint8_t { Tweener, Sequence };
-
-struct Core;
-
-/// One entry of a sequence's timeline: a nested tween or a callback.
-struct Item {
-    float start = 0.0f;
-    Core* tween = nullptr;
-    Callback callback;
-};
-
-struct Core {
-    std::uint32_t slot = 0;
-    Kind kind = Kind::Tweener;
-
-    // Settings.
-    float duration = 0.0f; // seconds per loop
-    int loops = 1;         // -1 infinite
-    LoopType loopType = LoopType::Restart;
-    float delay = 0.0f; // seconds
-    Ease ease = DEFAULT_EASE;
-    bool easeParameters = false; // overshoot and period set explicitly
-    float overshoot = DEFAULT_EASE_OVERSHOOT;
-    float period = 0.0f;
-    std::unique_ptr<AnimationCurve> curve;
-    bool autoKill = true;
-    bool relative = false;
-    bool snapping = false;
-    UpdateType update = UpdateType::Scaled;
-    float timeScale = 1.0f;
-    const void* target = nullptr;
-    std::function<bool()> link;
-    Callback onStart, onUpdate, onStepComplete, onComplete, onKill;
-    std::unique_ptr<ValuePlugin> plugin;
-
-    // Sequence layout and playhead.
-    std::vector<Item> items;
-    float lastStart = 0.0f;
-    float local = -1.0f; // position inside the current loop; -1 before anything played
-
-    // State.
-    Core* parent = nullptr;
-    bool killed = false;
-    bool paused = false;
-    bool started = false;
-    bool complete = false;
-    float delayElapsed = 0.0f;
-    int k = 0;                 // current loop
-    float p = 0.0f;            // seconds into the current loop
-    std::uint32_t version = 0; // bumped by control calls so an interrupted advance stops
-
-    float Full() const { return loops < 0 ? INF : duration * static_cast<float>(loops); }
-    float Span() const { return delay + Full(); }
-    bool AtEnd() const { return loops > 0 && k == loops - 1 && p >= duration; }
-    Core* Root() {
-        Core* c = this;
-        while (c->parent) {
-            c = c->parent;
-        }
-        return c;
-    }
-};
-
-struct Manager {
-    std::vector<std::unique_ptr<Core>> slots;
-    std::vector<std::uint32_t> generations;
-    std::vector<std::uint32_t> freeSlots;
-    std::vector<Core*> roots;
-    std::vector<Core*> pendingFree;
-    int depth = 0;
-    bool updating = false;
-    std::minstd_rand random{1};
-};
-
 Manager& M() {
     static Manager manager;
     return manager;
 }
+
+Core* Resolve(std::uint32_t slot, std::uint32_t generation) {
+    Manager& m = M();
+    if (generation == 0 || slot >= m.slots.size() || m.generations[slot] != generation) {
+        return nullptr;
+    }
+    Core* c = m.slots[slot].get();
+    return c && !c->killed ? c : nullptr;
+}
+
+Core& NewCore(Kind kind, std::uint32_t& generation) {
+    Manager& m = M();
+    std::uint32_t slot;
+    if (!m.freeSlots.empty()) {
+        slot = m.freeSlots.back();
+        m.freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(m.slots.size());
+        m.slots.emplace_back();
+        m.generations.push_back(1);
+    }
+    m.slots[slot] = std::make_unique<Core>();
+    Core& c = *m.slots[slot];
+    c.slot = slot;
+    c.kind = kind;
+    generation = m.generations[slot];
+    m.roots.push_back(&c);
+    return c;
+}
+
+void CheckDuration(float duration) {
+    if (!(duration >= 0.0f) || !std::isfinite(duration)) {
+        throw std::logic_error("Tween duration must be a finite number of seconds, 0 or more");
+    }
+}
+
+} // namespace tweencore
+
+using namespace tweencore;
+
+namespace {
+
+// Loop passes a sequence replays inside one advance before it skips ahead (callbacks of skipped loops are lost).
+constexpr int MAX_LOOP_PASSES = 64;
+// Loops a single advance may jump; keeps the loop counter far from int overflow for tiny durations.
+constexpr double MAX_LOOP_JUMP = 1 << 20;
 
 void CollectGarbage();
 
@@ -255,35 +129,6 @@ void Call(const Callback& callback) {
         const Callback keep = callback; // the callback may replace itself
         (*keep)();
     }
-}
-
-Core* Resolve(std::uint32_t slot, std::uint32_t generation) {
-    Manager& m = M();
-    if (generation == 0 || slot >= m.slots.size() || m.generations[slot] != generation) {
-        return nullptr;
-    }
-    Core* c = m.slots[slot].get();
-    return c && !c->killed ? c : nullptr;
-}
-
-Core& NewCore(Kind kind, std::uint32_t& generation) {
-    Manager& m = M();
-    std::uint32_t slot;
-    if (!m.freeSlots.empty()) {
-        slot = m.freeSlots.back();
-        m.freeSlots.pop_back();
-    } else {
-        slot = static_cast<std::uint32_t>(m.slots.size());
-        m.slots.emplace_back();
-        m.generations.push_back(1);
-    }
-    m.slots[slot] = std::make_unique<Core>();
-    Core& c = *m.slots[slot];
-    c.slot = slot;
-    c.kind = kind;
-    generation = m.generations[slot];
-    m.roots.push_back(&c);
-    return c;
 }
 
 void KillCore(Core& c) {
@@ -636,12 +481,6 @@ bool WarnIfNested(const Core& c, const char* what) {
     return false;
 }
 
-void CheckDuration(float duration) {
-    if (!(duration >= 0.0f) || !std::isfinite(duration)) {
-        throw std::logic_error("Tween duration must be a finite number of seconds, 0 or more");
-    }
-}
-
 } // namespace
 
 // ---- Tween handle -------------------------------------------------------------------------------------------
@@ -908,298 +747,7 @@ const void* Tween::Target() const {
     return c->target;
 }
 
-// ---- Sequence -----------------------------------------------------------------------------------------------
-
-namespace {
-
-Core* EditableSequence(std::uint32_t slot, std::uint32_t generation) {
-    Core* s = Resolve(slot, generation);
-    if (!s) {
-        return nullptr;
-    }
-    if (s->started) {
-        throw std::logic_error("A sequence cannot change once it has started");
-    }
-    if (s->parent) {
-        throw std::logic_error("Build a sequence completely before putting it inside another one");
-    }
-    return s;
-}
-
-void CheckPosition(float seconds) {
-    if (!(seconds >= 0.0f) || !std::isfinite(seconds)) {
-        throw std::logic_error("Sequence positions and intervals must be finite seconds, 0 or more");
-    }
-}
-
-// Validates the tween and takes it out of the top-level update; nullptr when the handle is inert.
-Core* Adopt(Core& s, std::uint32_t slot, std::uint32_t generation) {
-    Core* child = Resolve(slot, generation);
-    if (!child) {
-        Log::Warning("[Sequence] A tween that no longer exists was not added");
-        return nullptr;
-    }
-    for (Core* a = &s; a; a = a->parent) {
-        if (a == child) {
-            throw std::logic_error("A sequence cannot contain itself");
-        }
-    }
-    if (child->parent) {
-        throw std::logic_error("The tween is already inside a sequence");
-    }
-    if (child->started) {
-        throw std::logic_error("A tween that has started cannot be added to a sequence");
-    }
-    if (child->loops < 0) {
-        throw std::logic_error("A tween with infinite loops cannot be added to a sequence");
-    }
-    child->parent = &s;
-    return child;
-}
-
-void Place(Core& s, Core& child, float start) {
-    s.items.push_back({start, &child, nullptr});
-    s.lastStart = start;
-    s.duration = std::max(s.duration, start + child.Span());
-}
-
-void Shift(Core& s, float seconds) {
-    for (Item& item : s.items) {
-        item.start += seconds;
-    }
-    s.lastStart += seconds;
-    s.duration += seconds;
-}
-
-} // namespace
-
-Sequence& Sequence::Append(Tween tween) {
-    Core* s = EditableSequence(slot, generation);
-    if (s) {
-        if (Core* child = Adopt(*s, tween.slot, tween.generation)) {
-            Place(*s, *child, s->duration);
-        }
-    }
-    return *this;
-}
-
-Sequence& Sequence::Join(Tween tween) {
-    Core* s = EditableSequence(slot, generation);
-    if (s) {
-        if (Core* child = Adopt(*s, tween.slot, tween.generation)) {
-            Place(*s, *child, s->lastStart);
-        }
-    }
-    return *this;
-}
-
-Sequence& Sequence::Insert(float atPosition, Tween tween) {
-    CheckPosition(atPosition);
-    Core* s = EditableSequence(slot, generation);
-    if (s) {
-        if (Core* child = Adopt(*s, tween.slot, tween.generation)) {
-            Place(*s, *child, atPosition);
-        }
-    }
-    return *this;
-}
-
-Sequence& Sequence::Prepend(Tween tween) {
-    Core* s = EditableSequence(slot, generation);
-    if (s) {
-        if (Core* child = Adopt(*s, tween.slot, tween.generation)) {
-            Shift(*s, child->Span());
-            Place(*s, *child, 0.0f);
-        }
-    }
-    return *this;
-}
-
-Sequence& Sequence::AppendInterval(float seconds) {
-    CheckPosition(seconds);
-    if (Core* s = EditableSequence(slot, generation)) {
-        s->duration += seconds;
-    }
-    return *this;
-}
-
-Sequence& Sequence::PrependInterval(float seconds) {
-    CheckPosition(seconds);
-    if (Core* s = EditableSequence(slot, generation)) {
-        Shift(*s, seconds);
-    }
-    return *this;
-}
-
-Sequence& Sequence::AppendCallback(std::function<void()> callback) {
-    if (Core* s = EditableSequence(slot, generation)) {
-        s->items.push_back({s->duration, nullptr, MakeCallback(std::move(callback))});
-    }
-    return *this;
-}
-
-Sequence& Sequence::InsertCallback(float atPosition, std::function<void()> callback) {
-    CheckPosition(atPosition);
-    if (Core* s = EditableSequence(slot, generation)) {
-        s->items.push_back({atPosition, nullptr, MakeCallback(std::move(callback))});
-        s->duration = std::max(s->duration, atPosition);
-    }
-    return *this;
-}
-
-// ---- Factories and global control ---------------------------------------------------------------------------
-
-namespace {
-
-template <typename T>
-Core& LerpCore(std::function<T()> getter, std::function<void(T)> setter, T from, T end, float duration,
-               std::uint32_t& generation) {
-    CheckDuration(duration);
-    if (!setter) {
-        throw std::logic_error("Tween needs a setter");
-    }
-    auto plugin = std::make_unique<LerpPlugin<T>>();
-    plugin->getter = std::move(getter);
-    plugin->setter = std::move(setter);
-    plugin->from = from;
-    plugin->end = end;
-    Core& c = NewCore(Kind::Tweener, generation);
-    c.duration = duration;
-    c.plugin = std::move(plugin);
-    return c;
-}
-
-template <typename T> std::function<T()> CheckedGetter(std::function<T()> getter) {
-    if (!getter) {
-        throw std::logic_error("Tween needs a getter");
-    }
-    return getter;
-}
-
-Core& ShakeCore(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration, Vector3 strength,
-                int vibrato, float randomness, bool snapping, bool fadeOut, bool planar, std::uint32_t& generation) {
-    CheckDuration(duration);
-    if (!getter || !setter) {
-        throw std::logic_error("A shake needs a getter and a setter");
-    }
-    auto plugin = std::make_unique<ShakePlugin>();
-    plugin->getter = std::move(getter);
-    plugin->setter = std::move(setter);
-    plugin->duration = duration;
-    plugin->strength = strength;
-    plugin->vibrato = std::max(vibrato, 1);
-    plugin->randomness = randomness;
-    plugin->fadeOut = fadeOut;
-    plugin->planar = planar;
-    plugin->random = &M().random;
-    Core& c = NewCore(Kind::Tweener, generation);
-    c.duration = duration;
-    c.ease = Ease::Linear;
-    c.snapping = snapping;
-    c.plugin = std::move(plugin);
-    return c;
-}
-
-} // namespace
-
-Tween Tweens::Value(float from, float to, float duration, std::function<void(float)> setter) {
-    std::uint32_t g = 0;
-    Core& c = LerpCore<float>(nullptr, std::move(setter), from, to, duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::Value(Vector2 from, Vector2 to, float duration, std::function<void(Vector2)> setter) {
-    std::uint32_t g = 0;
-    Core& c = LerpCore<Vector2>(nullptr, std::move(setter), from, to, duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::Value(Vector3 from, Vector3 to, float duration, std::function<void(Vector3)> setter) {
-    std::uint32_t g = 0;
-    Core& c = LerpCore<Vector3>(nullptr, std::move(setter), from, to, duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::Value(Color from, Color to, float duration, std::function<void(Color)> setter) {
-    std::uint32_t g = 0;
-    Core& c = LerpCore<Color>(nullptr, std::move(setter), from, to, duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float endValue, float duration) {
-    std::uint32_t g = 0;
-    Core& c = LerpCore<float>(CheckedGetter(std::move(getter)), std::move(setter), 0.0f, endValue, duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::To(std::function<Vector2()> getter, std::function<void(Vector2)> setter, Vector2 endValue,
-                 float duration) {
-    std::uint32_t g = 0;
-    Core& c = LerpCore<Vector2>(CheckedGetter(std::move(getter)), std::move(setter), {}, endValue, duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 endValue,
-                 float duration) {
-    std::uint32_t g = 0;
-    Core& c = LerpCore<Vector3>(CheckedGetter(std::move(getter)), std::move(setter), {}, endValue, duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> setter, Color endValue, float duration) {
-    std::uint32_t g = 0;
-    Core& c = LerpCore<Color>(CheckedGetter(std::move(getter)), std::move(setter), {}, endValue, duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::Rotate(Vector3 fromEuler, Vector3 toEuler, float duration, std::function<void(Quaternion)> setter) {
-    if (!setter) {
-        throw std::logic_error("Tween needs a setter");
-    }
-    std::uint32_t g = 0;
-    Core& c = LerpCore<Vector3>(
-        nullptr, [setter = std::move(setter)](Vector3 euler) { setter(Quaternion::Euler(euler)); }, fromEuler, toEuler,
-        duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::RotateTo(std::function<Quaternion()> getter, std::function<void(Quaternion)> setter, Vector3 endEuler,
-                       float duration) {
-    if (!getter || !setter) {
-        throw std::logic_error("A rotation tween needs a getter and a setter");
-    }
-    std::uint32_t g = 0;
-    Core& c = LerpCore<Vector3>([getter = std::move(getter)] { return getter().EulerAngles(); },
-                                [setter = std::move(setter)](Vector3 euler) { setter(Quaternion::Euler(euler)); }, {},
-                                endEuler, duration, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::Shake(std::function<Vector3()> getter, std::function<void(Vector3)> setter, float duration,
-                    Vector3 strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
-    std::uint32_t g = 0;
-    Core& c = ShakeCore(std::move(getter), std::move(setter), duration, strength, vibrato, randomness, snapping,
-                        fadeOut, false, g);
-    return Tween(c.slot, g);
-}
-
-Tween Tweens::Shake(std::function<Vector2()> getter, std::function<void(Vector2)> setter, float duration,
-                    Vector2 strength, int vibrato, float randomness, bool snapping, bool fadeOut) {
-    if (!getter || !setter) {
-        throw std::logic_error("A shake needs a getter and a setter");
-    }
-    std::uint32_t g = 0;
-    Core& c = ShakeCore([getter = std::move(getter)] { return Vector3(getter()); },
-                        [setter = std::move(setter)](Vector3 v) { setter(static_cast<Vector2>(v)); }, duration,
-                        Vector3(strength), vibrato, randomness, snapping, fadeOut, true, g);
-    return Tween(c.slot, g);
-}
-
-Sequence Tweens::CreateSequence() {
-    std::uint32_t g = 0;
-    Core& c = NewCore(Kind::Sequence, g);
-    return Sequence(c.slot, g);
-}
+// ---- Delayed calls and global control ----------------------------------------------------------------------
 
 Tween Tweens::DelayedCall(float delay, std::function<void()> callback, bool ignoreTimeScale) {
     CheckDuration(delay);

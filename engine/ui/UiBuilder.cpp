@@ -120,6 +120,13 @@ void UiBuilder::Place(RectTransform& rect, Anchor anchor, Vector2 position, Vect
     rect.SetAnchoredPosition(position);
 }
 
+void UiBuilder::Place(RectTransform& rect, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size) {
+    rect.SetAnchors(anchor, anchor);
+    rect.SetPivot(pivot);
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
+}
+
 GameObject* UiBuilder::CreateCanvas(const std::string& name, Vector2 referenceResolution, float matchWidthOrHeight,
                                     int sortingOrder) {
     GameObject* o = NewChild(nullptr, name);
@@ -141,6 +148,13 @@ GameObject* UiBuilder::CreateRect(GameObject* parent, const std::string& name, A
                                   Vector2 size) {
     GameObject* o = NewChild(parent, name);
     Place(*o->GetComponent<RectTransform>(), anchor, position, size);
+    return o;
+}
+
+GameObject* UiBuilder::CreateRect(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pivot,
+                                  Vector2 position, Vector2 size) {
+    GameObject* o = NewChild(parent, name);
+    Place(*o->GetComponent<RectTransform>(), anchor, pivot, position, size);
     return o;
 }
 

@@ -62,6 +62,10 @@ GameObject* CreateCanvas(const std::string& name, Vector2 referenceResolution, f
                          int sortingOrder = 0);
 /// An empty object with a rect transform.
 GameObject* CreateRect(GameObject* parent, const std::string& name, Anchor anchor, Vector2 position, Vector2 size);
+/// An empty object with a rect transform hung from one anchor point (0..1 of the parent) with its own pivot; the
+/// position is the pivot's offset from the anchor point. For layouts whose pivot differs from the anchor.
+GameObject* CreateRect(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 pivot, Vector2 position,
+                       Vector2 size);
 /// An image.
 Image* CreateImage(GameObject* parent, const std::string& name, Anchor anchor, Vector2 position, Vector2 size,
                    Color color = Color::White(), std::shared_ptr<Sprite> sprite = nullptr,
@@ -78,6 +82,8 @@ ScrollRect* CreateScrollView(GameObject* parent, const std::string& name, Anchor
                              Vector2 size);
 /// Anchors, pivot, position and size of a rect in one call.
 void Place(RectTransform& rect, Anchor anchor, Vector2 position, Vector2 size);
+/// The same for a rect hung from one anchor point with the given pivot.
+void Place(RectTransform& rect, Vector2 anchor, Vector2 pivot, Vector2 position, Vector2 size);
 /// A white rounded-rectangle sprite (corner radius in pixels) with nine-slice borders, made once per radius.
 std::shared_ptr<Sprite> RoundedSprite(int radius = 24);
 /// A white disc sprite for round icons and radial fills.

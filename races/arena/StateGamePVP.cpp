@@ -14,8 +14,6 @@
 #include "core/InternetConnection.h"
 #include "core/Localization.h"
 #include "core/SharedData.h"
-#include "core/StateMachine.h"
-#include "core/States.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -53,18 +51,6 @@ using engine::Vector3;
 
 namespace {
 
-void HideItem(UIItem* item, bool instant = false) {
-    if (item != nullptr) {
-        item->Hide(instant);
-    }
-}
-
-void ShowItem(UIItem* item, bool instant = false) {
-    if (item != nullptr) {
-        item->Show(instant);
-    }
-}
-
 int CameraMode(CameraOperator::Mode mode) {
     return static_cast<int>(mode);
 }
@@ -73,9 +59,17 @@ int CameraMode(CameraOperator::Mode mode) {
 
 // --- shortcuts ---
 
-VisualSphereView* StateGamePVP::currentSphereView() const {
-    SphereManager* spheres = sphereManager();
-    return spheres != nullptr ? spheres->currentView.Get() : nullptr;
+StateGameBase::RunPolicy StateGamePVP::Policy() const {
+    RunPolicy p;
+    p.course = false; // an arena: no spawnpoints, pickups, gates or skips
+    p.gates = false;
+    p.keys = false;
+    p.pauseQuit = true;
+    p.haptics = false;
+    p.startHelp = false;
+    p.feel.shakeMagnitudeMax = 0.08f;
+    p.feel.particleScaleMax = 0.5f;
+    return p;
 }
 
 ScreenPVPStart* StateGamePVP::StartScreen() const {
@@ -97,40 +91,19 @@ ScreenFinishPVP* StateGamePVP::FinishScreen() const {
 
 void StateGamePVP::Enter() {
     StateGameBase::Enter();
-    Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
-    quiting = false;
+    BeginRun(CameraMode(CameraOperator::Mode::pvpEnter));
+    gameState = GameState::preparing;
     guidedExperienceFinish = false;
     guidedExperience = shared.showingPVPHelp;
-    UI* u = ui();
     if (shared.showingPVPHelp) {
         shared.showingPVPHelp = false;
         SharedData::SetHasSeenPVPHelp();
-        if (u != nullptr && u->screenPVPHelp != nullptr) {
+        if (UI* u = ui(); u != nullptr && u->screenPVPHelp != nullptr) {
             u->screenPVPHelp->Hide(true);
         }
     }
     GameConfig::isPVPGame = true;
     waitingForPVPEarningsMultiplier = false;
-    gameType = GameType::play;
-    gameState = GameState::preparing;
-    runStartSource = RunStartSource::Menu;
-    Gameplay* g = gameplay();
-    vexaTargetSelf = g != nullptr ? g->GetVexaTarget() : nullptr;
-    if (economy() != nullptr) {
-        currentSphere = economy()->GetCurrentUserSphere();
-    }
-    if (VisualSphereView* view = currentSphereView(); view != nullptr && g != nullptr) {
-        g->SetVisualSphereGameController(SphereManager::PrepareForGame(view));
-        view->GetGameObject()->SetActive(true);
-    }
-    if (g != nullptr) {
-        // Everyone plays the arena with the strongest ball values, whatever ball is selected.
-        g->SetMaxTopSpeed(GameConfig::TOPSPEED_MAX);
-        g->SetTopSpeed(GameConfig::TOPSPEED_MAX);
-        g->SetHandling(GameConfig::HANDLING_MAX);
-        g->EnableCamera(true, vexaTargetSelf);
-        g->SetCameraMode(CameraMode(CameraOperator::Mode::pvpEnter));
-    }
     if (LevelManager* m = levelManager()) {
         m->UnloadAllLevels();
     }
@@ -160,7 +133,7 @@ void StateGamePVP::Enter() {
 }
 
 void StateGamePVP::CurrentLevel_OnLoaded() {
-    if (currentLevel == nullptr || quiting) {
+    if (currentLevel == nullptr || leaving) {
         return;
     }
     currentLevel->ResetLevel();
@@ -169,9 +142,9 @@ void StateGamePVP::CurrentLevel_OnLoaded() {
     InitOpponent();
     goalInProgress = false;
     outsCount = deathCount = winCount = loseCount = 0;
-    if (vexaTargetSelf != nullptr) {
-        vexaTargetSelf->playerScore = 0;
-        vexaTargetSelf->playerName = economy() != nullptr ? economy()->GetPlayerName() : std::string();
+    if (currentVexaTarget != nullptr) {
+        currentVexaTarget->playerScore = 0;
+        currentVexaTarget->playerName = economy() != nullptr ? economy()->GetPlayerName() : std::string();
     }
     if (vexaTargetOpponent != nullptr) {
         vexaTargetOpponent->playerScore = 0;
@@ -188,9 +161,8 @@ void StateGamePVP::CurrentLevel_OnLoaded() {
         panel->Show(false);
     }
     if (u != nullptr) {
-        HideItem(u->displayCoins);
-        HideItem(u->displayKeys);
-        HideItem(u->displayRVTickets, true);
+        HideItems(false, {u->displayCoins, u->displayKeys});
+        HideItems(true, {u->displayRVTickets});
     }
 }
 
@@ -230,7 +202,7 @@ void StateGamePVP::InitOpponent() {
     }
     opponentAI = opponent->GetGameObject()->AddComponent<AIInputProcessorPVP>();
     opponentAI->vexaTargetSelf = vexaTargetOpponent;
-    opponentAI->vexaTargetPlayer = vexaTargetSelf;
+    opponentAI->vexaTargetPlayer = currentVexaTarget;
     opponentAI->difficulty = economy() != nullptr ? economy()->GetPVPDifficulty01() : 0.0f;
     opponent->inputProcessor = opponentAI;
     ResetOpponent();
@@ -247,62 +219,26 @@ void StateGamePVP::ResetOpponent() {
     opponent->Reset();
 }
 
-void StateGamePVP::Exit() {
+void StateGamePVP::OnExit() {
     finishScreenSequence.Kill();
     countdownSequence.Kill();
     startDelay.Kill();
     goalDelay.Kill();
     countdownResume.Kill();
-    SetActiveListeners(false);
     if (levelLoadedUnbind) {
         levelLoadedUnbind();
         levelLoadedUnbind = nullptr;
     }
-    if (economy() != nullptr) {
-        economy()->Save();
-    }
-    UI* u = ui();
-    if (u != nullptr) {
-        HideItem(u->buttonGamePause);
-        HideItem(u->buttonGameSpheres);
-        HideItem(u->levelProgressDisplay);
-    }
-    if (Gameplay* g = gameplay()) {
-        if (auto* c = g->cameraVexasphereUITransition.Get()) {
-            c->SetEnabled(false);
-        }
-        if (auto* c = g->cameraVexasphereUIFinal.Get()) {
-            c->SetEnabled(false);
-        }
-    }
-    if (u != nullptr) {
-        HideItem(u->screenFinishPVP);
-        HideItem(u->screenPVPIngame);
-        HideItem(u->screenPVPStart);
-        HideItem(u->screenPause);
+    if (UI* u = ui()) {
+        HideItems(false, {u->screenFinishPVP, u->screenPVPIngame, u->screenPVPStart, u->screenPause});
     }
     GameConfig::isPVPGame = false;
-    StateGameBase::Exit();
-}
-
-void StateGamePVP::Update() {
-    StateGameBase::Update();
 }
 
 // --- listeners ---
 
-void StateGamePVP::SetActiveListeners(bool active) {
-    const bool was = listenersBound;
-    StateGameBase::SetActiveListeners(active);
-    if (was == active) {
-        return;
-    }
-    UI* u = ui();
+void StateGamePVP::OnListeners(bool active) {
     if (!active) {
-        UnbindAll();
-        if (u != nullptr && u->screenPause != nullptr) {
-            u->screenPause->SetActions(nullptr, nullptr, nullptr, nullptr);
-        }
         if (ScreenFinishPVP* p = FinishScreen()) {
             p->SetActions(nullptr, nullptr);
         }
@@ -311,38 +247,9 @@ void StateGamePVP::SetActiveListeners(bool active) {
         }
         return;
     }
-    {
-        engine::EventToken die = PVPBall::OnDie.Add([this](Vector3 p) { PVPBall_OnDie(p); });
-        engine::EventToken goal = GoalCollider::OnGoal.Add([this](Vector3 p) { GoalCollider_OnGoal(p); });
-        engine::EventToken fall =
-            PhysicalOpponent::OnSphereDeath.Add([this](PhysicalOpponent* o) { PhysicalOpponent_OnSphereDeath(o); });
-        unbind.push_back([die, goal, fall] {
-            PVPBall::OnDie.Remove(die);
-            GoalCollider::OnGoal.Remove(goal);
-            PhysicalOpponent::OnSphereDeath.Remove(fall);
-        });
-    }
-    if (Gameplay* g = gameplay()) {
-        engine::Ref<Gameplay> ref(g);
-        engine::EventToken death = g->OnSphereDeath.Add([this] { Gameplay_OnSphereDeath(); });
-        engine::EventToken start = g->OnSphereStart.Add([this] { Gameplay_OnSphereStart(); });
-        engine::EventToken hit = g->OnSphereCollision.Add(
-            [this](const engine::Collision& c, engine::Rigidbody* r) { Gameplay_OnSphereCollision(c, r); });
-        unbind.push_back([ref, death, start, hit] {
-            if (Gameplay* gp = ref.Get()) {
-                gp->OnSphereDeath.Remove(death);
-                gp->OnSphereStart.Remove(start);
-                gp->OnSphereCollision.Remove(hit);
-            }
-        });
-    }
-    if (u != nullptr) {
-        BindClick(u->buttonGamePause, [this] { GameUI_OnPause(); });
-    }
-    if (u != nullptr && u->screenPause != nullptr) {
-        u->screenPause->SetActions([this] { ScreenPause_OnResume(); }, [this] { ScreenPause_OnQuit(); },
-                                   [this] { ScreenPause_OnMusic(); }, [this] { ScreenPause_OnSound(); });
-    }
+    BindStatic(PVPBall::OnDie, [this](Vector3 p) { PVPBall_OnDie(p); });
+    BindStatic(GoalCollider::OnGoal, [this](Vector3 p) { GoalCollider_OnGoal(p); });
+    BindStatic(PhysicalOpponent::OnSphereDeath, [this](PhysicalOpponent* o) { PhysicalOpponent_OnSphereDeath(o); });
     if (ScreenFinishPVP* p = FinishScreen()) {
         p->SetActions([this] { ScreenFinish_Claim(); }, [this] { ScreenFinish_Continue(); });
     }
@@ -352,17 +259,6 @@ void StateGamePVP::SetActiveListeners(bool active) {
         p->SetActions([this] { StartPVP_Play(); }, [this] { StartPVP_Quit(); }, [this] { StartPVP_NameChange(); },
                       [this](const std::string& name) { StartPVP_NameChanged(name); },
                       [this] { StartPVP_OnOpponentReady(); });
-    }
-    {
-        Dromel::AdController* ads = Dromel::AdController::Instance();
-        engine::Ref<Dromel::AdController> ref(ads);
-        engine::EventToken t =
-            ads->RewardedResultEvent.Add([this](const Dromel::AdViewInfo& info) { OnRewardedAdResult(info); });
-        unbind.push_back([ref, t] {
-            if (ref) {
-                ref.Get()->RewardedResultEvent.Remove(t);
-            }
-        });
     }
 }
 
@@ -377,7 +273,7 @@ void StateGamePVP::StartPVP_OnOpponentReady() {
 }
 
 void StateGamePVP::StartPVP_Play() {
-    if (quiting || gameState != GameState::preparing) {
+    if (leaving || gameState != GameState::preparing) {
         return; // the delayed start and the (hidden) play button must not start the match twice
     }
     startDelay.Kill();
@@ -390,16 +286,16 @@ void StateGamePVP::StartPVP_Play() {
         if (u->displayCoins != nullptr && e != nullptr) {
             u->displayCoins->SetValue(e->GetCoins());
         }
-        HideItem(u->displayCoins);
-        HideItem(u->displayRVTickets, true);
-        HideItem(u->screenPVPStart);
+        HideItems(false, {u->displayCoins});
+        HideItems(true, {u->displayRVTickets});
+        HideItems(false, {u->screenPVPStart});
         ShowItem(u->buttonGamePause);
         ShowItem(u->screenPVPIngame);
     }
     if (ScreenPVPIngame* bar = IngameScreen()) {
-        bar->SetDetails(vexaTargetSelf != nullptr ? vexaTargetSelf->playerName : std::string(),
+        bar->SetDetails(currentVexaTarget != nullptr ? currentVexaTarget->playerName : std::string(),
                         vexaTargetOpponent != nullptr ? vexaTargetOpponent->playerName : std::string());
-        bar->SetScore(vexaTargetSelf != nullptr ? vexaTargetSelf->playerScore : 0,
+        bar->SetScore(currentVexaTarget != nullptr ? currentVexaTarget->playerScore : 0,
                       vexaTargetOpponent != nullptr ? vexaTargetOpponent->playerScore : 0);
     }
     if (Gameplay* g = gameplay()) {
@@ -409,13 +305,13 @@ void StateGamePVP::StartPVP_Play() {
 }
 
 void StateGamePVP::StartPVP_Quit() {
-    HideItem(ui() != nullptr ? ui()->screenPVPStart : nullptr);
+    HideItems(false, {ui() != nullptr ? ui()->screenPVPStart : nullptr});
     Quit();
 }
 
 void StateGamePVP::StartPVP_NameChanged(const std::string& newName) {
-    if (vexaTargetSelf != nullptr) {
-        vexaTargetSelf->playerName = newName; // the score bar names the player as edited
+    if (currentVexaTarget != nullptr) {
+        currentVexaTarget->playerName = newName; // the score bar names the player as edited
     }
     if (economy() != nullptr) {
         economy()->SetPlayerName(newName);
@@ -503,35 +399,12 @@ void StateGamePVP::KickOff() {
     StartRun();
 }
 
-void StateGamePVP::StartRun() {
-    if (economy() == nullptr) {
-        StartRunContinue();
-        return;
-    }
-    const auto counts =
-        currentLevel != nullptr ? currentLevel->GetCollectablesCount() : std::map<CollectableTypes, int>{};
-    economy()->StartRun(counts, [this] { StartRunContinue(); });
+bool StateGamePVP::RunTimerStartCounts() {
+    // Kick-offs ask again; only a match that ended or was left meanwhile ignores the report.
+    return !leaving && gameState != GameState::runFinished && gameState != GameState::preparing;
 }
 
-void StateGamePVP::StartRunContinue() {
-    if (quiting || gameState == GameState::runFinished || gameState == GameState::preparing) {
-        return; // the match ended or was left before the run timer reported
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    gameState = GameState::runInProgress;
-    engine::Log::Info("Run started on level ", economy() != nullptr ? economy()->GetSessionLevelID() : -1);
-}
-
-void StateGamePVP::Gameplay_OnSphereStart() {
-    sphereStarted = true;
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    if (Gameplay* g = gameplay()) {
-        g->SetCameraMode(CameraMode(CameraOperator::Mode::game));
-    }
+void StateGamePVP::StartRunOnPush() {
     if (gameState != GameState::runInProgress) {
         StartRun();
     }
@@ -543,27 +416,7 @@ void StateGamePVP::GameUI_OnPause() {
     if (gameState != GameState::countdown && gameState != GameState::runInProgress) {
         return;
     }
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogPauseScreen(GameAnalyticsController::PauseScreenSource::PauseButton, typeid(*this));
-    }
-    SoundController* sound = soundController();
-    if (sound != nullptr) {
-        sound->OnPause();
-    }
-    UI* u = ui();
-    if (u != nullptr) {
-        HideItem(u->buttonGamePause);
-        if (u->screenPause != nullptr) {
-            u->screenPause->Show(false);
-            if (sound != nullptr && u->screenPause->buttonSound != nullptr) {
-                u->screenPause->buttonSound->SetToggle(sound->GetSoundVolume() > 0.5f);
-            }
-            if (sound != nullptr && u->screenPause->buttonMusic != nullptr) {
-                u->screenPause->buttonMusic->SetToggle(sound->GetMusicVolume() > 0.5f);
-            }
-        }
-    }
-    Pause(true);
+    StateGameBase::GameUI_OnPause();
 }
 
 void StateGamePVP::Pause(bool state) {
@@ -583,30 +436,6 @@ void StateGamePVP::Pause(bool state) {
             PauseContinue(state);
         }
     }
-}
-
-void StateGamePVP::PauseContinue(bool state) {
-    StateGameBase::PauseContinue(state);
-    if (currentLevel != nullptr) {
-        currentLevel->Pause(state);
-    }
-}
-
-void StateGamePVP::ScreenPause_OnResume() {
-    if (SoundController* sound = soundController()) {
-        sound->OnResume();
-    }
-    UI* u = ui();
-    if (u != nullptr) {
-        ShowItem(u->buttonGamePause);
-        HideItem(u->screenPause);
-    }
-    Pause(false);
-}
-
-void StateGamePVP::ScreenPause_OnQuit() {
-    HideItem(ui() != nullptr ? ui()->screenPause : nullptr);
-    Quit();
 }
 
 // --- background ---
@@ -646,28 +475,13 @@ void StateGamePVP::ScreenNoInternet_Continue() {
 
 // --- leaving ---
 
-void StateGamePVP::Quit() {
-    StateGameBase::Quit();
-    if (quiting) {
-        return;
-    }
-    quiting = true;
+void StateGamePVP::OnQuit() {
     StopCountdown();
     startDelay.Kill();
     goalDelay.Kill();
-    gameState = GameState::preparing;
-    if (economy() != nullptr) {
-        economy()->FinishSession();
-    }
-    if (UI* u = ui()) {
-        u->ShowTransitionScreen(
-            0.3f, [this] { OnQuitTransitionShown(); }, false);
-    } else {
-        OnQuitTransitionShown();
-    }
 }
 
-void StateGamePVP::OnQuitTransitionShown() {
+void StateGamePVP::DestroyRunLevel() {
     if (currentLevel != nullptr) {
         engine::Object::Destroy(currentLevel->GetGameObject());
         currentLevel = nullptr;
@@ -676,11 +490,6 @@ void StateGamePVP::OnQuitTransitionShown() {
         engine::Object::Destroy(ball->GetGameObject());
     }
     DestroyOpponent();
-    if (LevelManager* m = levelManager()) {
-        m->LoadLevels([this] { OnQuitLevelsLoaded(); });
-    } else {
-        OnQuitLevelsLoaded();
-    }
 }
 
 void StateGamePVP::DestroyOpponent() {
@@ -698,15 +507,6 @@ void StateGamePVP::DestroyOpponent() {
     opponent = nullptr;
     opponentAI = nullptr;
     vexaTargetOpponent = nullptr;
-}
-
-void StateGamePVP::OnQuitLevelsLoaded() {
-    LevelManager* m = levelManager();
-    if (Level* level = m != nullptr ? m->currentLevel() : nullptr) {
-        level->SetDifficulty(
-            SharedData::CalculateLevelDifficulty(level->id, economy() != nullptr ? economy()->GetLives() : 0));
-    }
-    stateMachine.ChangeState<StateMenu>();
 }
 
 } // namespace Vexa

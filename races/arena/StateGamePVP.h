@@ -6,7 +6,6 @@
 // the stored arena difficulty up on a win and down on a loss, then fade out, reload the career levels and return
 // to the menu. The match rules (goals, falls, impacts, result) are in StateGamePVPRules.cpp.
 
-#include "core/VexaSphere.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector3.h"
 #include "engine/tween/Tween.h"
@@ -61,8 +60,6 @@ public:
 
     Level* currentLevel = nullptr;
     engine::Sequence countdownSequence;
-    VexaSphereData currentSphere;
-    VexaTarget* vexaTargetSelf = nullptr;
     VexaTarget* vexaTargetOpponent = nullptr;
     bool goalInProgress = false;
     int outsCount = 0;
@@ -73,13 +70,7 @@ public:
     bool guidedExperience = false;
     bool guidedExperienceFinish = false;
     engine::Sequence finishScreenSequence;
-    bool quiting = false;
     float elapsed = 0.0f; ///< Countdown position when it was paused, seconds.
-    bool userUsedUIRespawnButton = false;
-    float collisionIntensityThreshold = 0.02f;
-    float shkDurationMin = 0.0f, shkDurationMax = 0.1f;    ///< Camera shake duration range, seconds.
-    float shkMagnitudeMin = 0.0f, shkMagnitudeMax = 0.08f; ///< Camera shake magnitude range, metres.
-    float partScaleMin = 0.0f, partScaleMax = 0.5f;
 
     PhysicalOpponent* opponent = nullptr;
     AIInputProcessorPVP* opponentAI = nullptr;
@@ -89,20 +80,13 @@ public:
     static engine::Vector3 PlayerSpawnPosition() { return {0.0f, 0.5f, -7.5f}; }
     static engine::Vector3 OpponentSpawnPosition() { return {0.0f, 0.5f, 7.5f}; }
 
-    /// The shared current ball view.
-    VisualSphereView* currentSphereView() const;
     /// The interface's arena windows; null without an interface.
     ScreenPVPStart* StartScreen() const;
     ScreenPVPIngame* IngameScreen() const;
     ScreenFinishPVP* FinishScreen() const;
 
     void Enter() override;
-    void Exit() override;
-    void Update() override;
-    void SetActiveListeners(bool active) override;
-    void Quit() override;
     void Pause(bool state) override;
-    void PauseContinue(bool state) override;
     void SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus sessionStatus) override;
     void SessionManager_OnApplicationResumed(Dromel::GameSessionStatus sessionStatus) override;
 
@@ -117,31 +101,34 @@ public:
     void StopCountdown();
     void PlayCountdown();
     void KickOff();
-    void StartRun();
-    void StartRunContinue();
-    void Gameplay_OnSphereStart();
-    void GameUI_OnPause();
-    void ScreenPause_OnResume();
-    void ScreenPause_OnQuit();
+    /// Pause only during a countdown or a kick-off.
+    void GameUI_OnPause() override;
     void ScreenNoInternet_Continue();
-    void OnQuitTransitionShown();
     void DestroyOpponent();
-    void OnQuitLevelsLoaded();
 
     // Match rules (StateGamePVPRules.cpp).
     void GoalCollider_OnGoal(engine::Vector3 goalPosition);
     void OnGoalContinue();
     void PVPBall_OnDie(engine::Vector3 position);
     void PhysicalOpponent_OnSphereDeath(PhysicalOpponent* sphere);
-    void Gameplay_OnSphereDeath();
-    void Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody);
-    void GameUI_OnRespawn();
-    void Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius);
     void ScreenFinish_Claim();
     void ScreenFinish_Continue();
-    void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
     void OnRewardedSuccess_PVPEarningsMultiplier();
     void ScreenFinishOver();
+
+protected:
+    RunPolicy Policy() const override;
+    Level* RunLevel() const override { return currentLevel; }
+    /// A fall of the player's ball puts it back on its spawn; play goes on.
+    void OnFall() override;
+    bool RunTimerStartCounts() override;
+    /// The run timer is asked again at every push until it runs.
+    void StartRunOnPush() override;
+    void OnRewardedResult(const Dromel::AdViewInfo& adViewInfo) override;
+    void OnListeners(bool active) override;
+    void OnQuit() override;
+    void DestroyRunLevel() override;
+    void OnExit() override;
 
 private:
     void ResetOpponent();

@@ -36,7 +36,7 @@ using engine::Vector3;
 // --- goals ---
 
 void StateGamePVP::GoalCollider_OnGoal(Vector3 goalPosition) {
-    if (goalInProgress || gameState == GameState::runFinished || quiting) {
+    if (goalInProgress || gameState == GameState::runFinished || leaving) {
         return;
     }
     goalInProgress = true;
@@ -54,7 +54,7 @@ void StateGamePVP::GoalCollider_OnGoal(Vector3 goalPosition) {
     ScreenPVPIngame* bar = IngameScreen();
     VexaTarget* scorer = nullptr;
     if (goalPosition.z > GOAL_SIDE_Z) {
-        scorer = vexaTargetSelf;
+        scorer = currentVexaTarget;
     } else if (goalPosition.z < -GOAL_SIDE_Z) {
         scorer = vexaTargetOpponent;
     }
@@ -65,7 +65,7 @@ void StateGamePVP::GoalCollider_OnGoal(Vector3 goalPosition) {
         }
     }
     if (bar != nullptr) {
-        bar->SetScore(vexaTargetSelf != nullptr ? vexaTargetSelf->playerScore : 0,
+        bar->SetScore(currentVexaTarget != nullptr ? currentVexaTarget->playerScore : 0,
                       vexaTargetOpponent != nullptr ? vexaTargetOpponent->playerScore : 0);
     }
     goalDelay.Kill();
@@ -74,7 +74,7 @@ void StateGamePVP::GoalCollider_OnGoal(Vector3 goalPosition) {
 
 void StateGamePVP::OnGoalContinue() {
     goalInProgress = false;
-    const int own = vexaTargetSelf != nullptr ? vexaTargetSelf->playerScore : 0;
+    const int own = currentVexaTarget != nullptr ? currentVexaTarget->playerScore : 0;
     const int other = vexaTargetOpponent != nullptr ? vexaTargetOpponent->playerScore : 0;
     if (own == GOALS_TO_WIN) {
         ShowResult(true);
@@ -120,7 +120,7 @@ void StateGamePVP::ShowResult(bool win) {
         panel->SetDetails(win, REWARD_COINS, REWARD_MULTIPLIER);
     }
     if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogGameModeScore("Football", vexaTargetSelf != nullptr ? vexaTargetSelf->playerScore : 0);
+        ga->LogGameModeScore("Football", currentVexaTarget != nullptr ? currentVexaTarget->playerScore : 0);
     }
     if (e != nullptr) {
         e->AdjustPVPDiffculty(win);
@@ -142,42 +142,14 @@ void StateGamePVP::PhysicalOpponent_OnSphereDeath(PhysicalOpponent* sphere) {
     ResetOpponent();
 }
 
-void StateGamePVP::Gameplay_OnSphereDeath() {
-    Gameplay* g = gameplay();
-    if (gameState == GameState::runNotStarted || gameState == GameState::runInProgress) {
-        if (SoundController* sound = soundController()) {
-            sound->OnSphereDeath();
-        }
-        sphereStarted = false;
-        ++deathCount;
-        RespawnPlayer();
-        userUsedUIRespawnButton = false;
-    } else if (g != nullptr) {
-        g->Deactivate(); // the next kick-off activates it again
+void StateGamePVP::OnFall() {
+    if (SoundController* sound = soundController()) {
+        sound->OnSphereDeath();
     }
-}
-
-void StateGamePVP::GameUI_OnRespawn() {
-    if ((gameState == GameState::runNotStarted || gameState == GameState::runInProgress) && sphereStarted) {
-        userUsedUIRespawnButton = true;
-        Gameplay_OnSphereDeath();
-    }
-}
-
-void StateGamePVP::Gameplay_OnPushObjectExplosion(Vector3 position, float radius) {
-    PlayExplosionEffect(position, radius);
-}
-
-// --- impacts ---
-
-void StateGamePVP::Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody) {
-    if (gameState != GameState::runInProgress) {
-        return;
-    }
-    PlayCollisionEffects(collision, rigidBody,
-                         {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin, shkMagnitudeMax,
-                          partScaleMin, partScaleMax},
-                         vexaTargetSelf);
+    sphereStarted = false;
+    ++deathCount;
+    RespawnPlayer();
+    userUsedUIRespawnButton = false;
 }
 
 // --- result and rewards ---
@@ -186,7 +158,7 @@ void StateGamePVP::ScreenFinish_Continue() {
     if (finishScreenSequence.IsActive()) {
         return; // the reward is already being paid
     }
-    if (vexaTargetSelf == nullptr || vexaTargetSelf->playerScore != GOALS_TO_WIN) {
+    if (currentVexaTarget == nullptr || currentVexaTarget->playerScore != GOALS_TO_WIN) {
         ScreenFinishOver();
         return;
     }
@@ -233,10 +205,7 @@ void StateGamePVP::ScreenFinish_Claim() {
                           waitingForPVPEarningsMultiplier, [this] { OnRewardedSuccess_PVPEarningsMultiplier(); });
 }
 
-void StateGamePVP::OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo) {
-    if (Dromel::AdController::RewardedAdResultClosed(adViewInfo.result)) {
-        Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
-    }
+void StateGamePVP::OnRewardedResult(const Dromel::AdViewInfo& adViewInfo) {
     if (MenuRewarded::CheckRewardedSuccess(adViewInfo, AdPlacement::PVPEarningsMultiplier, currentAdPlacement,
                                            waitingForPVPEarningsMultiplier)) {
         OnRewardedSuccess_PVPEarningsMultiplier();

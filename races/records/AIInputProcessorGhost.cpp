@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 #include "level/Level.h"
 #include "level/PointsPath.h"
+#include "level/Powerups.h"
 
 #include <algorithm>
 #include <limits>
@@ -42,6 +43,16 @@ bool FindNearest(const Level& level, Vector3 localPosition, const PointsPath*& p
         }
     }
     return path != nullptr;
+}
+
+bool HoldsBomb(const VexaTarget* ball) {
+    return ball && ball->powerBomb.Get() != nullptr;
+}
+
+/// The push of the bomb game: towards the aim, scaled by a whole factor, then cut to a whole length.
+Vector3 BombGamePush(Vector3 toAim, int minFactor, int maxFactorExclusive, int maxLengthExclusive) {
+    const Vector3 force = toAim * static_cast<float>(engine::Random::Range(minFactor, maxFactorExclusive));
+    return Vector3::ClampMagnitude(force, static_cast<float>(engine::Random::Range(0, maxLengthExclusive)));
 }
 
 } // namespace
@@ -135,6 +146,124 @@ Vector3 AIInputProcessorGhost::GetDirection(Vector3 targetPosition, int32_t offs
         return Vector3::Zero();
     }
     return space->TransformDirection(path->GetDirection(index, local, offset));
+}
+
+void AIInputProcessorGhost::Update_PVP1() {
+    const VexaTarget* self = vexaTargetSelf.Get();
+    if (!self) {
+        return;
+    }
+    const float now = engine::Time::TimeSinceStart();
+    if (now > lastUpdateTime + 0.5f) {
+        lastUpdateTime = now;
+        UpdateCurrentWaypoint_PVP1();
+    }
+    inputContainer = BombGamePush(currentWayPoint - self->position, 0, 20, 30);
+}
+
+void AIInputProcessorGhost::UpdatePVP2() {
+    const VexaTarget* self = vexaTargetSelf.Get();
+    if (!self) {
+        return;
+    }
+    const float now = engine::Time::TimeSinceStart();
+    const bool holding = HoldsBomb(self);
+    const bool arrived = (currentWayPoint - self->position).SqrMagnitude() < 3.0f;
+    if ((!holding && arrived) || (holding && now > lastUpdateTime + 0.3f)) {
+        lastUpdateTime = now;
+        UpdateCurrentWaypointPVP2();
+    }
+    inputContainer = BombGamePush(currentWayPoint - self->position, 5, 20, holding ? 50 : 30);
+}
+
+namespace {
+
+/// The roaming points the bomb game may aim at: all of them, except that while the player lives with a bomb
+/// only those on this ball's side of the player count (so the ball keeps away from it).
+std::vector<Vector3> RoamingCandidates(const std::vector<Vector3>& wayPoints, const VexaTarget* player,
+                                       Vector3 selfPosition) {
+    if (!player || !HoldsBomb(player) || player->isDead) {
+        return wayPoints;
+    }
+    std::vector<Vector3> away;
+    for (const Vector3& point : wayPoints) {
+        if (Vector3::Dot(point - player->position, selfPosition - player->position) > 0.0f) {
+            away.push_back(point);
+        }
+    }
+    return away;
+}
+
+/// A random candidate becomes the aim; with none the aim stays.
+void AimAtOneOf(const std::vector<Vector3>& candidates, Vector3& aim) {
+    if (!candidates.empty()) {
+        aim = candidates[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    }
+}
+
+} // namespace
+
+void AIInputProcessorGhost::UpdateCurrentWaypoint_PVP1() {
+    const VexaTarget* self = vexaTargetSelf.Get();
+    if (!self) {
+        return;
+    }
+    const VexaTarget* player = vexaTargetPlayer.Get();
+    std::vector<Vector3> candidates;
+    if (HoldsBomb(self)) {
+        if (player) {
+            candidates.push_back(player->position);
+        }
+    } else {
+        if (!HoldsBomb(player)) {
+            for (const auto& ref : currentPowerBombs) {
+                if (const PowerBomb* bomb = ref.Get(); bomb && bomb->state == PowerBomb::State::Collectable) {
+                    const Vector3 at = bomb->GetTransform()->GetPosition();
+                    candidates.push_back({at.x, 0.0f, at.z});
+                }
+            }
+        }
+        if (candidates.empty()) {
+            candidates = RoamingCandidates(wayPoints, player, self->position);
+        }
+    }
+    AimAtOneOf(candidates, currentWayPoint);
+}
+
+void AIInputProcessorGhost::UpdateCurrentWaypointPVP2() {
+    const VexaTarget* self = vexaTargetSelf.Get();
+    if (!self) {
+        return;
+    }
+    std::vector<Vector3> candidates;
+    if (HoldsBomb(self)) {
+        const VexaTarget* target = followTarget.Get();
+        if (!target || HoldsBomb(target)) {
+            followTarget = FindFollowTarget();
+            target = followTarget.Get();
+        }
+        if (target && !HoldsBomb(target)) {
+            candidates.push_back(target->position);
+        }
+    } else {
+        candidates = RoamingCandidates(wayPoints, vexaTargetPlayer.Get(), self->position);
+    }
+    AimAtOneOf(candidates, currentWayPoint);
+}
+
+VexaTarget* AIInputProcessorGhost::FindFollowTarget() const {
+    const VexaTarget* self = vexaTargetSelf.Get();
+    std::vector<VexaTarget*> free;
+    for (const auto& ref : players) {
+        VexaTarget* ball = ref.Get();
+        if (ball && ball != self && !HoldsBomb(ball)) {
+            free.push_back(ball);
+        }
+    }
+    if (free.empty()) {
+        return nullptr;
+    }
+    return free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
 }
 
 engine::GameObject* AIInputProcessorGhost::GetWaypointMarker() {

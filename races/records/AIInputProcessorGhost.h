@@ -9,6 +9,7 @@
 #include "engine/scene/Ref.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 class GameObject;
@@ -18,6 +19,7 @@ namespace Vexa {
 
 class Level;
 class PhysicalOpponent;
+class PowerBomb;
 class VexaTarget;
 
 /// Follows the player along the level's camera paths.
@@ -40,8 +42,12 @@ public:
     engine::Ref<Level> level;                       ///< Level whose camera paths guide the follower.
     engine::Ref<PhysicalOpponent> physicalOpponent; ///< The body this source drives.
     float evadedPlayerTime = 0.0f;
-    engine::Vector3 currentWayPoint; ///< Point the follower steers to, world space.
-    float lastUpdateTime = 0.0f;     ///< Game time of the last waypoint refresh, seconds.
+    engine::Vector3 currentWayPoint;                       ///< Point the follower steers to, world space.
+    std::vector<engine::Vector3> wayPoints;                ///< Bomb game: the arena's roaming points, world space.
+    std::vector<engine::Ref<PowerBomb>> currentPowerBombs; ///< Bomb game: the bombs in play.
+    std::vector<engine::Ref<VexaTarget>> players;          ///< Bomb game: every ball, this one included.
+    engine::Ref<VexaTarget> followTarget;                  ///< Bomb game: the ball chased with a bomb.
+    float lastUpdateTime = 0.0f;                           ///< Game time of the last waypoint refresh, seconds.
     engine::Vector3 goalPosition{0.0f, 0.0f, -16.0f};
     State state = State::Start;
     float difficulty = 0.0f; ///< 0..1 (clamped where used).
@@ -60,6 +66,22 @@ public:
     bool GetClosestPoint(engine::Vector3 targetPosition, int32_t offset, engine::Vector3& point) const;
     /// The path direction at that point; zero when no path point is near.
     engine::Vector3 GetDirection(engine::Vector3 targetPosition, int32_t offset) const;
+    /// Bomb-game steering, first form: a new aim every 0.5 s (UpdateCurrentWaypoint_PVP1), then a push of
+    /// (aim - self) times 0..19, at most 0..29 long.
+    void Update_PVP1();
+    /// Bomb-game steering, second form: a new aim (UpdateCurrentWaypointPVP2) on reaching the old one without a
+    /// bomb (within squared distance 3) or every 0.3 s with one; a push of (aim - self) times 5..19, at most 0..49
+    /// long with a bomb and 0..29 without.
+    void UpdatePVP2();
+    /// With a bomb: chase the player. Without, while the player has none: a free bomb. Otherwise a roaming point,
+    /// only those on this ball's side of the player while the player lives with a bomb. No candidate keeps the aim.
+    void UpdateCurrentWaypoint_PVP1();
+    /// With a bomb: chase followTarget (chosen again when it is gone or has a bomb). Without: a roaming point as in
+    /// the first form. No candidate keeps the aim.
+    void UpdateCurrentWaypointPVP2();
+    /// A random ball of players that is not this one and has no bomb; none when there is no such ball.
+    VexaTarget* FindFollowTarget() const;
+
     /// A debug marker object made on first access.
     engine::GameObject* GetWaypointMarker();
 

@@ -6,6 +6,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
 #include "engine/serial/Serial.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "level/ResourceHandler.h"
 #include "races/backend/BackendRace.h"
@@ -14,9 +15,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <system_error>
 
 namespace Vexa {
 
@@ -27,10 +25,10 @@ namespace {
 constexpr const char* RECORD_FOLDER = "GameRecordings";
 constexpr const char* SUMMARY_NAME = "0Summary";
 
-/// The folder under the persistent data folder, created when missing (a failure shows later as a failed write).
+/// The folder under the persistent data folder, created for the owner only when missing (a failure shows later
+/// as a failed write).
 std::string EnsureFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
+    engine::Files::CreatePrivateFolder(folder.string());
     return folder.string();
 }
 
@@ -121,31 +119,8 @@ std::optional<std::string> GameRecordsHandler::LoadFile(const std::string& fileP
 }
 
 std::optional<std::string> GameRecordsHandler::LoadFile(const std::string& fullFilePath) {
-    try {
-        const fs::path file(fullFilePath);
-        std::error_code error;
-        if (!fs::is_regular_file(file, error)) {
-            return std::nullopt;
-        }
-        const std::uintmax_t size = fs::file_size(file, error);
-        if (error || size > MAX_FILE_BYTES) {
-            engine::Log::Warning("[GameRecordsHandler] Skipped a file too large to be a record: ",
-                                 file.filename().string());
-            return std::nullopt;
-        }
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            return std::nullopt;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (in.bad()) {
-            return std::nullopt;
-        }
-        return text.str();
-    } catch (...) {
-        return std::nullopt;
-    }
+    const fs::path file(fullFilePath);
+    return engine::Files(file.parent_path().string()).ReadText(file.filename().string(), MAX_FILE_BYTES);
 }
 
 bool GameRecordsHandler::DeleteFile(const std::string& filePath, const std::string& fileName) {

@@ -22,6 +22,8 @@ TEST(CommandLine, HeadlessRunWithFramesSeedAndDataDir) {
     EXPECT_EQ(*result.options.seed, 7u);
     EXPECT_EQ(result.options.dataDir, "/tmp/x");
     EXPECT_FALSE(result.options.editor);
+    EXPECT_FALSE(result.options.network) << "a headless run stays off the network unless asked";
+    EXPECT_TRUE(Parse({"--headless", "--network"}).options.network);
 }
 
 TEST(CommandLine, HelpVersionAndErrorsExitAtOnce) {

@@ -1,12 +1,18 @@
 // The executable's whole run, as main() makes it: a headless run on a fresh data folder ends with exit code 0 and
-// leaves every file it wrote readable by its owner only.
+// leaves every file it wrote readable by its owner only; a headless run stays off the network unless asked.
 
+#include "app/CommandLine.h"
 #include "app/GameLaunch.h"
+#include "core/InternetConnection.h"
 #include "tests/support/TempDir.h"
+
+#include "engine/net/Network.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +36,48 @@ TEST(RunVexa, AHeadlessRunWritesItsFilesForTheOwnerOnly) {
         files += entry.is_regular_file() ? 1 : 0;
     }
     EXPECT_GT(files, 0) << "the run wrote nothing";
+}
+
+TEST(RunVexa, AHeadlessRunStaysOffTheNetworkUnlessAskedAndKeepsAnAnswerSetBeforeIt) {
+    using engine::Network;
+    using engine::Reachability;
+    struct Case {
+        const char* name;
+        bool network;                       // --network
+        std::optional<Reachability> before; // what a test set before the launch
+        Reachability during;
+    };
+    const Case cases[] = {
+        {"plain headless run", false, std::nullopt, Reachability::None},
+        {"an answer set before the launch", false, Reachability::LocalNetwork, Reachability::LocalNetwork},
+        {"--network", true, Reachability::CarrierData, Reachability::CarrierData},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vexatest::TempDir folder;
+        Network::SetReachabilityOverride(c.before);
+        Vexa::LaunchOptions options;
+        options.headless = true;
+        options.network = c.network;
+        options.seed = 5;
+        options.dataDir = (folder.Path() / "data").string();
+        int code = -1;
+        {
+            std::unique_ptr<Vexa::GameLaunch> game = Vexa::GameLaunch::Start(options, &code);
+            ASSERT_NE(game, nullptr);
+            for (int frame = 0; frame < 30; ++frame) {
+                game->RunFrame();
+                if (frame == 0) {
+                    Dromel::InternetConnection::Init(); // the game's checker, created on its first question
+                }
+            }
+            EXPECT_EQ(Network::GetReachability(), c.during);
+            EXPECT_EQ(Dromel::InternetConnection::isInternetReachable(), c.during != Reachability::None);
+            EXPECT_EQ(game->Finish(), 0);
+        }
+        EXPECT_EQ(Network::GetReachabilityOverride(), c.before) << "the run must hand back the answer it found";
+        Network::SetReachabilityOverride(std::nullopt);
+    }
 }
 
 } // namespace

@@ -59,4 +59,18 @@ TEST(FileHandlerTest, DeleteAndClearReportMissingTargets) {
     EXPECT_FALSE(FileHandler::DeleteFile(dir.Path().string(), "q"));
 }
 
+TEST(FileHandlerTest, NamesThatLeaveTheFolderAreRefused) {
+    vexatest::TempDir dir;
+    const std::string folder = (dir / "queue").string();
+    ASSERT_TRUE(FileHandler::SaveFile(dir.Path().string(), "outside", "keep"));
+    for (const std::string name : {"../outside", "../escaped", "/etc/passwd"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(FileHandler::SaveFile(folder, name, "x"));
+        EXPECT_FALSE(FileHandler::LoadFile(folder, name).has_value());
+        EXPECT_FALSE(FileHandler::DeleteFile(folder, name));
+    }
+    EXPECT_EQ(FileHandler::LoadFile(dir.Path().string(), "outside"), "keep");
+    EXPECT_FALSE(std::filesystem::exists(dir / "escaped"));
+}
+
 } // namespace

@@ -19,7 +19,6 @@
 #include "ui/screens/career/ScreenGiftProgress.h"
 #include "ui/screens/career/ScreenGifts.h"
 #include "ui/screens/career/ScreenNoSpheres.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
 #include "ui/screens/menu/ScreenPickGame.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 

@@ -21,7 +21,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIButtonStart.h"
 #include "ui/screens/career/ScreenPause.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenOEReward.h"
 
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"

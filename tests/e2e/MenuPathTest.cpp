@@ -11,7 +11,10 @@
 #include "ui/UIButton.h"
 #include "ui/screens/menu/ScreenCollections.h"
 #include "ui/screens/menu/ScreenHome.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenNoTickets.h"
+#include "ui/screens/menu/ScreenSettings.h"
+#include "ui/screens/menu/ScreenShop.h"
+#include "ui/screens/menu/ScreenStartRaces.h"
 #include "ui/screens/menu/ScreenWOF.h"
 
 #include "ball/SoundController.h"

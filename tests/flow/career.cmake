@@ -4,5 +4,6 @@ list(APPEND VEXA_FLOW_TESTS
     career/CareerPlaythroughTest.cpp
     career/CareerRunTest.cpp
     career/CareerSaveTest.cpp
+    career/FinishRewardsTest.cpp
     career/SideModeFinishTest.cpp
 )

@@ -40,9 +40,9 @@ Strip FlatStrip(const std::vector<float>& widths, const std::string& tag = "") {
 TEST(GeneratorCommon, LengthwiseCenterTexturesByArcLength) {
     Vexa::Backbone path;
     const auto nodes = path.GetNodes(1.0f, -1.0f, -1.0f);
-    Vexa::GeneratorTerrain::ResetSettings();
+    const Vexa::GeneratorTerrain terrain(Vexa::GeneratorTerrain::Settings{});
     const Edge2D wall = Vexa::ShapeFactory2D::GetTerrainMesh().edges[0];
-    Strip strip = Vexa::GeneratorTerrain::GenerateStrip(wall, nodes);
+    Strip strip = terrain.GenerateStrip(wall, nodes);
     GeneratorCommon::CalculateStripUVs(strip, wall, nullptr, true, false, 0.0f);
     for (size_t j = 0; j < strip.size(); ++j) {
         EXPECT_FLOAT_EQ(strip[j].points[0].uv.y, 0.825f * nodes[j].distanceTo0);
@@ -55,7 +55,7 @@ TEST(GeneratorCommon, LengthwiseCenterTexturesByArcLength) {
     // mapping without reverseMirroing is mirrored.
     Edge2D plain = wall;
     plain.reverseMirroing = false;
-    Strip backwards = Vexa::GeneratorTerrain::GenerateStrip(plain, nodes);
+    Strip backwards = terrain.GenerateStrip(plain, nodes);
     GeneratorCommon::CalculateStripUVs(backwards, plain, nullptr, false, false, 0.0f);
     EXPECT_FLOAT_EQ(backwards.back().points[0].uv.y, 0.0f);
     EXPECT_FLOAT_EQ(backwards.front().points[0].uv.y, 0.825f * 4.0f);

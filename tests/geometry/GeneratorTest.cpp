@@ -37,46 +37,46 @@ struct Generated {
     std::shared_ptr<Slice3D> slice1;
 };
 
-Generated Terrain(Backbone path, const Vexa::Slice2D& shape, const std::function<void()>& setup = {}) {
-    GeneratorTerrain::ResetSettings();
+Generated Terrain(Backbone path, const Vexa::Slice2D& shape,
+                  const std::function<void(GeneratorTerrain::Settings&)>& setup = {}) {
+    GeneratorTerrain::Settings settings;
     if (setup) {
-        setup();
+        setup(settings);
     }
     Generated g;
-    g.stats = GeneratorTerrain::GenerateMesh(path, shape, *g.mesh, g.slice0, g.slice1);
-    GeneratorTerrain::ResetSettings();
+    g.stats = GeneratorTerrain(settings).GenerateMesh(path, shape, *g.mesh, g.slice0, g.slice1);
     return g;
 }
 
-Generated Pipe(Backbone path, const Vexa::Slice2D& shape, const std::function<void()>& setup = {}) {
-    GeneratorPipe::ResetSettings();
+Generated Pipe(Backbone path, const Vexa::Slice2D& shape,
+               const std::function<void(GeneratorPipe::Settings&)>& setup = {}) {
+    GeneratorPipe::Settings settings;
     if (setup) {
-        setup();
+        setup(settings);
     }
     Generated g;
-    g.stats = GeneratorPipe::GenerateMesh(path, shape, *g.mesh, g.slice0, g.slice1);
-    GeneratorPipe::ResetSettings();
+    g.stats = GeneratorPipe(settings).GenerateMesh(path, shape, *g.mesh, g.slice0, g.slice1);
     return g;
 }
 
 Generated Edge(bool collider) {
-    GeneratorTerrainEdge::ResetSettings();
-    GeneratorTerrainEdge::width = 4.0f;
-    GeneratorTerrainEdge::cornerRadius = 1.0f;
-    GeneratorTerrainEdge::cornerRezolution = collider ? 3 : 8;
+    GeneratorTerrainEdge::Settings settings;
+    settings.width = 4.0f;
+    settings.cornerRadius = 1.0f;
+    settings.cornerRezolution = collider ? 3 : 8;
     Generated g;
-    g.stats = GeneratorTerrainEdge::GenerateMesh(collider, *g.mesh, g.slice0);
+    g.stats = GeneratorTerrainEdge(settings).GenerateMesh(collider, *g.mesh, g.slice0);
     return g;
 }
 
 Generated Link(bool collider) {
-    GeneratorTerrainLink::ResetSettings();
-    GeneratorTerrainLink::widthIn = 5.0f;
-    GeneratorTerrainLink::widthOut = 1.0f;
-    GeneratorTerrainLink::cornerRadius = 1.0f;
-    GeneratorTerrainLink::cornerRezolution = collider ? 3 : 8;
+    GeneratorTerrainLink::Settings settings;
+    settings.widthIn = 5.0f;
+    settings.widthOut = 1.0f;
+    settings.cornerRadius = 1.0f;
+    settings.cornerRezolution = collider ? 3 : 8;
     Generated g;
-    g.stats = GeneratorTerrainLink::GenerateMesh(collider, *g.mesh, g.slice0, g.slice1);
+    g.stats = GeneratorTerrainLink(settings).GenerateMesh(collider, *g.mesh, g.slice0, g.slice1);
     return g;
 }
 
@@ -113,15 +113,12 @@ TEST(Generators, GoldenStatistics) {
         {"terrain render", [] { return Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh()); }, {60, 144}},
         {"terrain collider", [] { return Terrain(Backbone(), ShapeFactory2D::GetTerrainCollider()); }, {20, 96}},
         {"terrain rear lid",
-         [] {
-             return Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(),
-                            [] { GeneratorTerrain::fadeRearBottom = true; });
-         },
+         [] { return Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [](auto& s) { s.fadeRearBottom = true; }); },
          {68, 156}},
         {"pipe render", [] { return Pipe(PipePath(), ShapeFactory2D::GetPipeMesh(8)); }, {45, 192}},
         {"pipe collider", [] { return Pipe(PipePath(), ShapeFactory2D::GetPipeCollider(8)); }, {45, 216}},
         {"pipe rear lid",
-         [] { return Pipe(PipePath(), ShapeFactory2D::GetPipeMesh(8), [] { GeneratorPipe::fadeRearBottom = true; }); },
+         [] { return Pipe(PipePath(), ShapeFactory2D::GetPipeMesh(8), [](auto& s) { s.fadeRearBottom = true; }); },
          {69, 216}},
         {"edge render", [] { return Edge(false); }, {116, 312}},
         {"edge collider", [] { return Edge(true); }, {20, 78}},
@@ -136,21 +133,72 @@ TEST(Generators, GoldenStatistics) {
     }
 }
 
+// Every vertex channel and index of pieces that use every setting, bit for bit, in any order; an intended change
+// updates the constants from the printed values.
+TEST(Generators, GoldenDigests) {
+    const std::pair<const char*, std::function<Generated()>> makers[] = {
+        {"terrain curvy with lids",
+         [] {
+             return Terrain(Curvy(), ShapeFactory2D::GetTerrainMesh(), [](auto& s) {
+                 s.fadeRearBottom = s.fadeFrontBottom = true;
+                 s.fadeFrontMarginLeft = s.fadeRearMarginRight = true;
+                 s.triangulation = Vexa::Triangulation::XCross;
+                 s.widthRezolution = 0.7f;
+                 s.lengthRezolution = 1.3f;
+                 s.backboneAlign = DromelX::HorizontalAlign::Left;
+             });
+         }},
+        {"terrain continuing a parent",
+         [] {
+             const Generated parent = Terrain(Curvy(), ShapeFactory2D::GetTerrainMesh());
+             return Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [&](auto& s) {
+                 s.connectSlice = parent.slice1;
+                 s.stripAdvanceForward = false;
+                 s.inverseConnect = true;
+                 s.connectDisplacement = 0.5f;
+             });
+         }},
+        {"pipe curvy with lids",
+         [] {
+             return Pipe(Curvy(), ShapeFactory2D::GetPipeMesh(12), [](auto& s) {
+                 s.fadeRearBottom = s.fadeFrontBottom = true;
+                 s.triangulation = Vexa::Triangulation::ZigZag;
+                 s.backboneAlign = DromelX::VerticalAlign::Bottom;
+                 s.lengthRezolution = 0.8f;
+             });
+         }},
+        {"edge render", [] { return Edge(false); }},
+        {"edge collider", [] { return Edge(true); }},
+        {"link render", [] { return Link(false); }},
+        {"link collider", [] { return Link(true); }},
+    };
+    const uint64_t expected[] = {0x44e53c63a40828aa, 0xeea2e410e09beb70, 0x7e54e4efb1a0c3b5, 0x63084ae625852e2a,
+                                 0x4706a322e4f5d92,  0xdfe8bdcc2827a16e, 0x3c0027ca96833fdb};
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        const uint64_t digest = geometrytest::MeshDigest(*makers[i].second().mesh);
+        EXPECT_EQ(digest, expected[i]) << makers[i].first << ": 0x" << std::hex << digest;
+    }
+    // A generation depends on its settings only: the same pieces in reverse order digest alike.
+    for (size_t i = std::size(makers); i-- > 0;) {
+        EXPECT_EQ(geometrytest::MeshDigest(*makers[i].second().mesh), expected[i]) << makers[i].first << " reversed";
+    }
+}
+
 TEST(Generators, FrontFacesWindClockwiseAroundTheirNormals) {
     const std::pair<const char*, std::function<Generated()>> cases[] = {
         {"terrain with lids",
          [] {
-             return Terrain(Curvy(), ShapeFactory2D::GetTerrainMesh(), [] {
-                 GeneratorTerrain::fadeRearBottom = GeneratorTerrain::fadeFrontBottom = true;
-                 GeneratorTerrain::triangulation = Vexa::Triangulation::XCross;
+             return Terrain(Curvy(), ShapeFactory2D::GetTerrainMesh(), [](auto& s) {
+                 s.fadeRearBottom = s.fadeFrontBottom = true;
+                 s.triangulation = Vexa::Triangulation::XCross;
              });
          }},
         {"terrain collider", [] { return Terrain(Curvy(), ShapeFactory2D::GetTerrainCollider()); }},
         {"pipe with lids",
          [] {
-             return Pipe(Curvy(), ShapeFactory2D::GetPipeMesh(12), [] {
-                 GeneratorPipe::fadeRearBottom = GeneratorPipe::fadeFrontBottom = true;
-                 GeneratorPipe::triangulation = Vexa::Triangulation::ZigZag;
+             return Pipe(Curvy(), ShapeFactory2D::GetPipeMesh(12), [](auto& s) {
+                 s.fadeRearBottom = s.fadeFrontBottom = true;
+                 s.triangulation = Vexa::Triangulation::ZigZag;
              });
          }},
         {"pipe collider", [] { return Pipe(Curvy(), ShapeFactory2D::GetPipeCollider(8)); }},
@@ -175,7 +223,7 @@ TEST(Generators, FrontFacesWindClockwiseAroundTheirNormals) {
 
 TEST(Generators, TerrainFadesNarrowTheMarginToTheEnd) {
     const Generated g =
-        Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [] { GeneratorTerrain::fadeFrontMarginLeft = true; });
+        Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [](auto& s) { s.fadeFrontMarginLeft = true; });
     // Slice rows: edge 2 is the left margin (outer, inner), edge 4 the top (left, right).
     const auto& marginEnd = g.slice1->GetEdge(2);
     EXPECT_NEAR(marginEnd.points[1].position.x - marginEnd.points[0].position.x, 0.0f, 1e-6f);
@@ -185,14 +233,14 @@ TEST(Generators, TerrainFadesNarrowTheMarginToTheEnd) {
     // On a 1.5 m path with both left fades the fade length is 0.75: the middle node keeps its full margin.
     Backbone shortPath;
     shortPath.setZScale(1.5f);
-    GeneratorTerrain::ResetSettings();
-    GeneratorTerrain::fadeFrontMarginLeft = GeneratorTerrain::fadeRearMarginLeft = true;
+    GeneratorTerrain::Settings fades;
+    fades.fadeFrontMarginLeft = fades.fadeRearMarginLeft = true;
+    const GeneratorTerrain faded(fades);
     const auto nodes = shortPath.GetNodes(1.0f, 1.0f, 1.0f);
     ASSERT_EQ(nodes.size(), 3u);
     const Vexa::Edge2D margin = ShapeFactory2D::GetTerrainMesh().edges[2];
-    EXPECT_FLOAT_EQ(GeneratorTerrain::ApplyFade(margin, nodes[1]).points[1].offsetPosition.x, 0.4f);
-    EXPECT_FLOAT_EQ(GeneratorTerrain::ApplyFade(margin, nodes[0]).points[1].offsetPosition.x, 0.0f);
-    GeneratorTerrain::ResetSettings();
+    EXPECT_FLOAT_EQ(faded.ApplyFade(margin, nodes[1]).points[1].offsetPosition.x, 0.4f);
+    EXPECT_FLOAT_EQ(faded.ApplyFade(margin, nodes[0]).points[1].offsetPosition.x, 0.0f);
 
     // A track 0.6 m wide: margins 0.3 m wide meet at the centre, the top has no width.
     Backbone narrow;
@@ -204,9 +252,9 @@ TEST(Generators, TerrainFadesNarrowTheMarginToTheEnd) {
 
 TEST(Generators, LidsAndPipeAlignment) {
     // With bottom alignment the path touches the pipe's underside and the lid's centre lies w / 2 above it.
-    const Generated g = Pipe(PipePath(), ShapeFactory2D::GetPipeMesh(8), [] {
-        GeneratorPipe::backboneAlign = DromelX::VerticalAlign::Bottom;
-        GeneratorPipe::fadeRearBottom = true;
+    const Generated g = Pipe(PipePath(), ShapeFactory2D::GetPipeMesh(8), [](auto& s) {
+        s.backboneAlign = DromelX::VerticalAlign::Bottom;
+        s.fadeRearBottom = true;
     });
     EXPECT_NEAR(g.slice0->GetEdge(0).points[0].position.y, 0.0f, 1e-6f);
     const auto& v = g.mesh->GetVertices();
@@ -214,8 +262,7 @@ TEST(Generators, LidsAndPipeAlignment) {
     EXPECT_TRUE(g.mesh->GetNormals()[45] == Vector3::Back());
 
     // The terrain's rear lid continues the wall texture: its wall vertices take the wall's v at the start.
-    const Generated t =
-        Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [] { GeneratorTerrain::fadeRearBottom = true; });
+    const Generated t = Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [](auto& s) { s.fadeRearBottom = true; });
     EXPECT_EQ(t.mesh->GetTriangles(0).size(), static_cast<size_t>((4 * 2 * 2 + 4) * 3));
     EXPECT_TRUE(t.mesh->GetNormals()[60] == Vector3::Back());
 }
@@ -251,7 +298,7 @@ TEST(Generators, EdgeAndLinkOutlines) {
 
 TEST(Generators, ZeroSpacingUsesThirtyTwoBitIndicesAndStaysFinite) {
     const Generated g =
-        Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [] { GeneratorTerrain::lengthRezolution = 0.0f; });
+        Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [](auto& s) { s.lengthRezolution = 0.0f; });
     EXPECT_EQ(g.stats, (MeshStats{6 * 8193 * 2, 6 * 8192 * 6})) << "every sample of t is a node";
     EXPECT_EQ(g.mesh->GetIndexFormat(), engine::IndexFormat::UInt32);
     EXPECT_TRUE(AllFinite(*g.mesh));
@@ -269,8 +316,7 @@ TEST(Generators, InvalidPathGivesAnEmptyMeshWithALogLine) {
     engine::LogCapture log;
     Backbone invalid;
     invalid.setZWave(Vexa::WaveType::Zero);
-    const Generated g =
-        Terrain(invalid, ShapeFactory2D::GetTerrainMesh(), [] { GeneratorTerrain::fadeFrontBottom = true; });
+    const Generated g = Terrain(invalid, ShapeFactory2D::GetTerrainMesh(), [](auto& s) { s.fadeFrontBottom = true; });
     EXPECT_EQ(g.stats, (MeshStats{0, 0}));
     EXPECT_EQ(g.mesh->SubMeshCount(), 4);
     ASSERT_TRUE(g.slice0 && g.slice1);
@@ -281,7 +327,7 @@ TEST(Generators, InvalidPathGivesAnEmptyMeshWithALogLine) {
 TEST(Generators, ConnectedPieceContinuesTheParentTexture) {
     const Generated parent = Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh());
     const Generated child =
-        Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [&] { GeneratorTerrain::connectSlice = parent.slice1; });
+        Terrain(Backbone(), ShapeFactory2D::GetTerrainMesh(), [&](auto& s) { s.connectSlice = parent.slice1; });
     for (int e = 0; e < 6; ++e) {
         const auto& from = parent.slice1->GetEdge(e);
         const auto& to = child.slice0->GetEdge(e);

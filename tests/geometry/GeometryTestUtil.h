@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <set>
 #include <utility>
@@ -104,6 +106,35 @@ inline testing::AssertionResult OrientedLikeABlock(const engine::Mesh& mesh) {
         return testing::AssertionFailure() << "no top or bottom triangle in '" << mesh.GetName() << "'";
     }
     return testing::AssertionSuccess();
+}
+
+/// FNV-1a over the bits of every vertex channel and every sub-mesh's indices: two meshes digest alike only when
+/// they are bit for bit the same, so a golden digest holds a generator's output exactly.
+inline uint64_t MeshDigest(const engine::Mesh& mesh) {
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&hash](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+        }
+    };
+    auto mixAll = [&mix](const auto& values) {
+        const uint64_t count = values.size();
+        mix(&count, sizeof count);
+        for (const auto& value : values) {
+            mix(&value, sizeof value);
+        }
+    };
+    mixAll(mesh.GetVertices());
+    mixAll(mesh.GetNormals());
+    mixAll(mesh.GetUV(0));
+    mixAll(mesh.GetUV(1));
+    mixAll(mesh.GetTangents());
+    mixAll(mesh.GetColors32());
+    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+        mixAll(mesh.GetTriangles(s));
+    }
+    return hash;
 }
 
 } // namespace geometrytest

@@ -106,12 +106,12 @@ TEST(ShapeFactory2D, PipeRingRunsFromTheBottomThroughTheLeft) {
 
 TEST(ShapeFactory2D, TerrainShapePlacedAtAFourMetreNode) {
     using Vexa::GeneratorTerrain;
-    GeneratorTerrain::ResetSettings();
+    GeneratorTerrain::Settings settings;
     const Vexa::Slice2D shape = Vexa::ShapeFactory2D::GetTerrainMesh();
     ASSERT_EQ(shape.edges.size(), 6u);
     const Vexa::BackboneNode node(0, 0, 4, Vector3(), engine::Quaternion::Identity(), 4.0f);
     auto x = [&](int edge, int point) {
-        return GeneratorTerrain::TransformPoint2D(shape.edges[edge].points[point], node).x;
+        return GeneratorTerrain(settings).TransformPoint2D(shape.edges[edge].points[point], node).x;
     };
     EXPECT_FLOAT_EQ(x(4, 0), -1.6f); // top from -1.6 ...
     EXPECT_FLOAT_EQ(x(4, 2), 1.6f);  // ... to 1.6
@@ -119,14 +119,13 @@ TEST(ShapeFactory2D, TerrainShapePlacedAtAFourMetreNode) {
     EXPECT_FLOAT_EQ(x(2, 1), -1.6f);
     EXPECT_FLOAT_EQ(x(3, 0), 1.6f); // right margin 1.6 .. 2
     EXPECT_FLOAT_EQ(x(3, 1), 2.0f);
-    const Vector3 wallBottom = GeneratorTerrain::TransformPoint2D(shape.edges[0].points[0], node);
+    const Vector3 wallBottom = GeneratorTerrain(settings).TransformPoint2D(shape.edges[0].points[0], node);
     EXPECT_TRUE(wallBottom == Vector3(-2.0f, -1.2f, 0.0f));
 
     // Left alignment: the path runs along the left wall's top, the block spans x = 0 .. w.
-    GeneratorTerrain::backboneAlign = DromelX::HorizontalAlign::Left;
+    settings.backboneAlign = DromelX::HorizontalAlign::Left;
     EXPECT_FLOAT_EQ(x(0, 1), 0.0f);
     EXPECT_FLOAT_EQ(x(1, 0), 4.0f);
-    GeneratorTerrain::ResetSettings();
 }
 
 } // namespace

@@ -84,15 +84,15 @@ TEST_F(GeometryRenderTest, TerrainAndPipeShowTheirOutsides) {
     path.setYWave(Vexa::WaveType::Quad);
     path.setYScale(1.5f);
     path.setWidthInitial(5.0f);
-    Vexa::GeneratorTerrain::ResetSettings();
-    Vexa::GeneratorTerrain::fadeFrontBottom = true;
-    Vexa::GeneratorTerrain::fadeRearBottom = true;
-    Vexa::GeneratorTerrain::fadeFrontMarginLeft = Vexa::GeneratorTerrain::fadeFrontMarginRight = true;
-    Vexa::GeneratorTerrain::triangulation = Vexa::Triangulation::ZigZag;
+    Vexa::GeneratorTerrain::Settings terrainSettings;
+    terrainSettings.fadeFrontBottom = true;
+    terrainSettings.fadeRearBottom = true;
+    terrainSettings.fadeFrontMarginLeft = terrainSettings.fadeFrontMarginRight = true;
+    terrainSettings.triangulation = Vexa::Triangulation::ZigZag;
     auto terrain = std::make_shared<engine::Mesh>("terrain");
     std::shared_ptr<Vexa::Slice3D> s0, s1;
-    Vexa::GeneratorTerrain::GenerateMesh(path, Vexa::ShapeFactory2D::GetTerrainMesh(), *terrain, s0, s1);
-    Vexa::GeneratorTerrain::ResetSettings();
+    Vexa::GeneratorTerrain(terrainSettings)
+        .GenerateMesh(path, Vexa::ShapeFactory2D::GetTerrainMesh(), *terrain, s0, s1);
     terrain->RecalculateBounds();
     const auto walls = Lit(Color(0.55f, 0.36f, 0.22f));
     const auto margins = Lit(Color(0.95f, 0.85f, 0.35f));
@@ -101,18 +101,19 @@ TEST_F(GeometryRenderTest, TerrainAndPipeShowTheirOutsides) {
     Add("Terrain", terrain, {walls, margins, top, bottom});
 
     // An end cap closing the start of a second, straight piece beside it.
-    Vexa::GeneratorTerrainEdge::ResetSettings();
-    Vexa::GeneratorTerrainEdge::width = 4.0f;
-    Vexa::GeneratorTerrainEdge::cornerRezolution = 8;
+    Vexa::GeneratorTerrainEdge::Settings capSettings;
+    capSettings.width = 4.0f;
+    capSettings.cornerRezolution = 8;
     auto cap = std::make_shared<engine::Mesh>("cap");
-    Vexa::GeneratorTerrainEdge::GenerateMesh(false, *cap, s0);
+    Vexa::GeneratorTerrainEdge(capSettings).GenerateMesh(false, *cap, s0);
     Add("Cap", cap, {walls, margins, top, bottom}, Vector3(-9.0f, 0.0f, 4.0f), Vector3(0, 180, 0));
     Vexa::Backbone straight;
     straight.setZScale(14.0f);
     auto block = std::make_shared<engine::Mesh>("block");
-    Vexa::GeneratorTerrain::ResetSettings();
-    Vexa::GeneratorTerrain::fadeFrontBottom = true;
-    Vexa::GeneratorTerrain::GenerateMesh(straight, Vexa::ShapeFactory2D::GetTerrainMesh(), *block, s0, s1);
+    Vexa::GeneratorTerrain::Settings blockSettings;
+    blockSettings.fadeFrontBottom = true;
+    Vexa::GeneratorTerrain(blockSettings)
+        .GenerateMesh(straight, Vexa::ShapeFactory2D::GetTerrainMesh(), *block, s0, s1);
     Add("Block", block, {walls, margins, top, bottom}, Vector3(-9.0f, 0.0f, 4.0f));
 
     // Pipe: 2.5 m across, continuing from the terrain's far end and curving to the right.
@@ -123,11 +124,10 @@ TEST_F(GeometryRenderTest, TerrainAndPipeShowTheirOutsides) {
     tube.setZScale(20.0f);
     tube.setArcDegrees(70.0f);
     tube.setWidthInitial(2.5f);
-    Vexa::GeneratorPipe::ResetSettings();
-    Vexa::GeneratorPipe::backboneAlign = DromelX::VerticalAlign::Bottom;
+    Vexa::GeneratorPipe::Settings pipeSettings;
+    pipeSettings.backboneAlign = DromelX::VerticalAlign::Bottom;
     auto pipe = std::make_shared<engine::Mesh>("pipe");
-    Vexa::GeneratorPipe::GenerateMesh(tube, Vexa::ShapeFactory2D::GetPipeMesh(16), *pipe, s0, s1);
-    Vexa::GeneratorPipe::ResetSettings();
+    Vexa::GeneratorPipe(pipeSettings).GenerateMesh(tube, Vexa::ShapeFactory2D::GetPipeMesh(16), *pipe, s0, s1);
     const Vector3 pipeStart = path.GetPosition(1.0f) + Vector3(0.0f, 0.0f, 0.5f);
     Add("Pipe", pipe, {Lit(Color(0.3f, 0.55f, 0.95f))}, pipeStart);
 

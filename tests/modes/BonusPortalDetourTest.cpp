@@ -1,7 +1,8 @@
 // The bonus-portal detour over the real headless game: a career run with coins, a key and a spawnpoint behind it
 // enters its bonus portal and comes back into the career run as it stood, whether the content has no bonus
 // segments (the detour is skipped) or test levels serve them (the detour is played through falls, revives by ticket
-// and by ad, a declined revive and the finish gate); a deep link leaves for the menu; and the seeded segment draw.
+// and by ad, a declined revive and the finish gate); a run restarted before its portal brings back only what the
+// restarted run took; a deep link leaves for the menu; and the seeded segment draw.
 
 #include "tests/flow/career/CareerGame.h"
 #include "tests/flow/career/PathPilot.h"
@@ -18,6 +19,7 @@
 #include "services/AdController.h"
 #include "services/DeepLinkingHandler.h"
 #include "ui/CoinsDisplay.h"
+#include "ui/screens/career/ScreenNoSpheres.h"
 #include "ui/screens/career/ScreenRevive.h"
 
 #include <memory>
@@ -61,9 +63,25 @@ protected:
     StateGameBonusPortal& Detour() { return *Machine().GetState<StateGameBonusPortal>(); }
     Vector3 BallPosition() { return Ball().physicalSphere->rigidBody->GetPosition(); }
 
+    /// Takes two coins and the level's key, as the ball rolling over them would.
+    void TakePickups(Level& level) {
+        int taken = 0;
+        for (const auto& [collider, collectable] : level.currentCollectables) {
+            if (collectable->type == CollectableTypes::coin && taken < 2) {
+                Ball().OnCollectableReached.Invoke(collider);
+                ++taken;
+            }
+        }
+        EXPECT_FALSE(level.currentCollectableKeys.empty());
+        if (!level.currentCollectableKeys.empty()) {
+            Ball().OnKeyReached.Invoke(level.currentCollectableKeys.begin()->first);
+        }
+    }
+
     /// Starts a career run, takes two coins and the level's key, stands the ball at spawnpoint 2 and enters the
-    /// portal (a portal that asks for no reward), as the ball rolling into it would.
-    CareerStand EnterPortalFromCareer() {
+    /// portal (a portal that asks for no reward), as the ball rolling into it would. With restartFirst the run
+    /// first takes the same pickups, falls until it is suspended and is restarted from the no-balls window.
+    CareerStand EnterPortalFromCareer(bool restartFirst = false) {
         CareerStand stand;
         // Career level 2 keeps a key.
         Eco().UnlockNextLevel();
@@ -78,18 +96,21 @@ protected:
             return stand;
         }
         stand.levelID = level->id;
-        int taken = 0;
-        for (const auto& [collider, collectable] : level->currentCollectables) {
-            if (collectable->type == CollectableTypes::coin && taken < 2) {
-                Ball().OnCollectableReached.Invoke(collider);
-                ++taken;
-            }
-        }
         EXPECT_EQ(level->id, 2);
-        EXPECT_FALSE(level->currentCollectableKeys.empty());
-        if (!level->currentCollectableKeys.empty()) {
-            Ball().OnKeyReached.Invoke(level->currentCollectableKeys.begin()->first);
+        if (restartFirst) {
+            TakePickups(*level);
+            for (int i = 0; i <= StateGame::MAX_LIVES && Game().gameState != GameState::runSuspended; ++i) {
+                Ball().OnSphereDeath.Invoke();
+            }
+            StepSeconds(3.0f); // the restart button comes after its delay
+            Click(Root().screenNoSpheres->buttonRestart);
+            EXPECT_EQ(Game().runCollectedCoins, 0);
+            EXPECT_TRUE(Shared().resumeCollectedCoins.empty() && Shared().resumeCollectedKeys.empty())
+                << "the restarted level put its pickups back";
+            Ball().OnSphereStart.Invoke();
+            EXPECT_TRUE(StepUntil([&] { return Game().gameState == GameState::runInProgress; }, 1.0f));
         }
+        TakePickups(*level);
         // The ball stands nearest to the level's last spawnpoint, whatever spawnpoint the run reached last.
         if (level->spawnpoints.empty()) {
             ADD_FAILURE() << "the career level has no spawnpoint";
@@ -210,6 +231,14 @@ TEST_F(BonusPortalDetourTest, WithoutBonusSegmentsTheRunComesBackAsItStood) {
     // The entry still counts, so the level just left does not offer its portal again.
     EXPECT_EQ(Eco().GetLastBonusPortalLevel(), counter + 1);
     EXPECT_EQ(Eco().GetLastBonusPortalLevelSource(), stand.levelID);
+}
+
+TEST_F(BonusPortalDetourTest, ARestartBeforeThePortalCountsOnlyThePickupsOfTheRestartedRun) {
+    const CareerStand stand = EnterPortalFromCareer(true);
+    EXPECT_EQ(std::set<int>(stand.coinIndices.begin(), stand.coinIndices.end()).size(), stand.coinIndices.size())
+        << "a coin of the first try was counted again";
+    ASSERT_TRUE(StepBackIntoCareer(4.0f));
+    ExpectCareerAsItStood(stand, 0);
 }
 
 TEST_F(BonusPortalDetourTest, DetourPlaysRevivesWithATicketFinishesAndReturns) {

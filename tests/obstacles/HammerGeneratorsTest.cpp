@@ -1,5 +1,5 @@
 // The hammer and speed bump mesh generators: golden statistics, the sizes and positions the shapes must have,
-// face orientation, which settings a reset restores, and the speed bump's undefined arcs.
+// face orientation, what the resolutions change, and the speed bump's undefined arcs.
 
 #include "obstacles/GeneratorHammer.h"
 #include "obstacles/GeneratorSpeedBump.h"
@@ -42,23 +42,16 @@ Span SubMeshSpan(const engine::Mesh& mesh, int subMesh) {
 
 class HammerGenerator : public ::testing::Test {
 protected:
-    HammerGenerator() { GeneratorHammer::ResetSettings(); }
-    ~HammerGenerator() override {
-        GeneratorHammer::headResolution = 24;
-        GeneratorHammer::handleResolution = 8;
-        GeneratorHammer::hingeResolution = 24;
-        GeneratorHammer::headMargin = 0.5f;
-        GeneratorHammer::ResetSettings();
-    }
+    GeneratorHammer::Settings settings;
 };
 
 TEST_F(HammerGenerator, DefaultMeshesHaveTheirGoldenStatistics) {
     engine::Mesh render("render");
     engine::Mesh collider("collider");
     // 784 vertices and 336 triangles; the head alone 240 vertices and 96 triangles.
-    EXPECT_EQ(GeneratorHammer::GenerateMesh(render, false), (MeshStats{784, 1008}));
+    EXPECT_EQ(GeneratorHammer(settings).GenerateMesh(render, false), (MeshStats{784, 1008}));
     EXPECT_EQ(render.SubMeshCount(), 6);
-    EXPECT_EQ(GeneratorHammer::GenerateMesh(collider, true), (MeshStats{240, 288}));
+    EXPECT_EQ(GeneratorHammer(settings).GenerateMesh(collider, true), (MeshStats{240, 288}));
     EXPECT_EQ(collider.SubMeshCount(), 1);
     EXPECT_TRUE(geometrytest::AllFinite(render));
     EXPECT_TRUE(geometrytest::FrontFacesMatchNormals(render));
@@ -66,7 +59,7 @@ TEST_F(HammerGenerator, DefaultMeshesHaveTheirGoldenStatistics) {
 
 TEST_F(HammerGenerator, PartsSitWhereTheSizesPutThem) {
     engine::Mesh render("render");
-    GeneratorHammer::GenerateMesh(render, false);
+    GeneratorHammer(settings).GenerateMesh(render, false);
     // Head: x in [-1, 1] around the axis (0, 0, -4.5) with radius 0.5.
     for (int subMesh : {0, 1, 2}) {
         SCOPED_TRACE(subMesh);
@@ -94,10 +87,10 @@ TEST_F(HammerGenerator, PartsSitWhereTheSizesPutThem) {
 }
 
 TEST_F(HammerGenerator, ColliderIsTheClosedHeadAlone) {
-    GeneratorHammer::headLength = 3.0f;
-    GeneratorHammer::hammerLength = 6.0f;
+    settings.headLength = 3.0f;
+    settings.hammerLength = 6.0f;
     engine::Mesh collider("collider");
-    GeneratorHammer::GenerateMesh(collider, true);
+    GeneratorHammer(settings).GenerateMesh(collider, true);
     const Span head = SubMeshSpan(collider, 0);
     EXPECT_NEAR(head.min.x, -1.5f, 1e-5f);
     EXPECT_NEAR(head.max.x, 1.5f, 1e-5f);
@@ -111,45 +104,25 @@ TEST_F(HammerGenerator, ColliderIsTheClosedHeadAlone) {
     EXPECT_EQ(centres, 2 * 24);
 }
 
-TEST_F(HammerGenerator, ResetRestoresSizesButKeepsResolutionsAndMargin) {
-    GeneratorHammer::handleDiameter = 1.0f;
-    GeneratorHammer::hammerLength = 9.0f;
-    GeneratorHammer::headDiameter = 2.0f;
-    GeneratorHammer::headLength = 4.0f;
-    GeneratorHammer::handleLinkLength = 2.0f;
-    GeneratorHammer::handleLinkDiameter = 1.0f;
-    GeneratorHammer::headResolution = 12;
-    GeneratorHammer::headMargin = 0.25f;
-    GeneratorHammer::ResetSettings();
-    EXPECT_EQ(GeneratorHammer::handleDiameter, 0.25f);
-    EXPECT_EQ(GeneratorHammer::hammerLength, 5.0f);
-    EXPECT_EQ(GeneratorHammer::headDiameter, 1.0f);
-    EXPECT_EQ(GeneratorHammer::headLength, 2.0f);
-    EXPECT_EQ(GeneratorHammer::handleLinkLength, 0.666f);
-    EXPECT_EQ(GeneratorHammer::handleLinkDiameter, 0.4f);
-    EXPECT_EQ(GeneratorHammer::headResolution, 12);
-    EXPECT_EQ(GeneratorHammer::headMargin, 0.25f);
+TEST_F(HammerGenerator, HeadResolutionSetsTheHeadSegments) {
+    settings.headResolution = 12;
+    settings.headMargin = 0.25f;
     engine::Mesh render("render");
     // The head now has 12 segments: 18 vertices per segment instead of 24 segments.
-    EXPECT_EQ(GeneratorHammer::GenerateMesh(render, false).vertices, 784 - 12 * 18);
+    EXPECT_EQ(GeneratorHammer(settings).GenerateMesh(render, false).vertices, 784 - 12 * 18);
 }
 
 class SpeedBumpGenerator : public ::testing::Test {
 protected:
-    SpeedBumpGenerator() { GeneratorSpeedBump::ResetSettings(); }
-    ~SpeedBumpGenerator() override {
-        GeneratorSpeedBump::rezolution = 10;
-        GeneratorSpeedBump::buried = 0.02f;
-        GeneratorSpeedBump::ResetSettings();
-    }
+    GeneratorSpeedBump::Settings settings;
 };
 
 TEST_F(SpeedBumpGenerator, DefaultBumpHasItsArcSizesAndStatistics) {
     engine::Mesh mesh("bump");
-    EXPECT_EQ(GeneratorSpeedBump::GenerateMesh(mesh), (MeshStats{160, 180}));
+    EXPECT_EQ(GeneratorSpeedBump(settings).GenerateMesh(mesh), (MeshStats{160, 180}));
     EXPECT_EQ(mesh.SubMeshCount(), 2);
     EXPECT_EQ(mesh.GetIndexCount(1), 0);
-    EXPECT_NEAR(GeneratorSpeedBump::arcAngle, 125.2258f, 1e-3f);
+    EXPECT_NEAR(GeneratorSpeedBump(settings).ArcAngle().value_or(0.0f), 125.2258f, 1e-3f);
     float stripX = 0.0f, capCrestX = 0.0f, capSideX = 10.0f, width = 0.0f, crest = -1.0f;
     for (const Vector3& v : mesh.GetVertices()) {
         crest = std::max(crest, v.z);
@@ -180,7 +153,7 @@ TEST_F(SpeedBumpGenerator, DefaultBumpHasItsArcSizesAndStatistics) {
 
 TEST_F(SpeedBumpGenerator, EveryFaceAboveGroundFacesItsNormals) {
     engine::Mesh mesh("bump");
-    GeneratorSpeedBump::GenerateMesh(mesh);
+    GeneratorSpeedBump(settings).GenerateMesh(mesh);
     // Where the strip's end is buried (the arc's two ends) its cap reaches back inwards by 0.02 m, so the pieces
     // at those buried strip corners fold over at ground level, out of sight. Every other piece faces out.
     engine::Mesh visible("visible");
@@ -213,34 +186,26 @@ TEST_F(SpeedBumpGenerator, ArcLimitsGiveAFullCircleOrNoMesh) {
     for (const Case& c :
          {Case{0.98f, 0.02f, true}, Case{1.2f, 0.02f, false}, Case{0.0f, 0.0f, false}, Case{-0.1f, 0.02f, false}}) {
         SCOPED_TRACE(c.height);
-        GeneratorSpeedBump::height = c.height;
-        GeneratorSpeedBump::buried = c.buried;
+        settings.height = c.height;
+        settings.buried = c.buried;
         engine::LogCapture log;
         engine::Mesh mesh("bump");
-        const MeshStats stats = GeneratorSpeedBump::GenerateMesh(mesh);
+        const MeshStats stats = GeneratorSpeedBump(settings).GenerateMesh(mesh);
         EXPECT_EQ(stats.vertices > 0, c.built);
+        EXPECT_EQ(GeneratorSpeedBump(settings).ArcAngle().has_value(), c.built);
         EXPECT_EQ(log.Contains("[GeneratorSpeedBump]"), !c.built);
         if (c.built) {
-            EXPECT_NEAR(GeneratorSpeedBump::arcAngle, 360.0f, 1e-2f);
+            EXPECT_NEAR(GeneratorSpeedBump(settings).ArcAngle().value_or(0.0f), 360.0f, 1e-2f);
             EXPECT_TRUE(geometrytest::AllFinite(mesh));
         }
     }
 }
 
-TEST_F(SpeedBumpGenerator, ResetKeepsResolutionAndBurial) {
-    GeneratorSpeedBump::length = 8.0f;
-    GeneratorSpeedBump::height = 0.1f;
-    GeneratorSpeedBump::radius = 2.0f;
-    GeneratorSpeedBump::rezolution = 4;
-    GeneratorSpeedBump::buried = 0.05f;
-    GeneratorSpeedBump::ResetSettings();
-    EXPECT_EQ(GeneratorSpeedBump::length, 4.0f);
-    EXPECT_EQ(GeneratorSpeedBump::height, 0.25f);
-    EXPECT_EQ(GeneratorSpeedBump::radius, 0.5f);
-    EXPECT_EQ(GeneratorSpeedBump::rezolution, 4);
-    EXPECT_EQ(GeneratorSpeedBump::buried, 0.05f);
+TEST_F(SpeedBumpGenerator, ResolutionSetsTheArcSegments) {
+    settings.rezolution = 4;
+    settings.buried = 0.05f;
     engine::Mesh mesh("bump");
-    EXPECT_EQ(GeneratorSpeedBump::GenerateMesh(mesh), (MeshStats{64, 72}));
+    EXPECT_EQ(GeneratorSpeedBump(settings).GenerateMesh(mesh), (MeshStats{64, 72}));
 }
 
 } // namespace

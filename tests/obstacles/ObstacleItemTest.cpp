@@ -1,8 +1,9 @@
-// The rules every obstacle item shares: previews, the timing copy, the stored timing keys, the objects an item
-// makes, the keep-and-destroy bake and the generator pieces.
+// The rules every obstacle item shares: previews, the path movers' sampled path, the timing copy, the stored timing
+// keys, the objects an item makes, the keep-and-destroy bake and the generator pieces.
 
 #include "obstacles/ObstacleItem.h"
 #include "obstacles/ObstacleTypes.h"
+#include "obstacles/PathMoverPath.h"
 #include "geometry/SelectParent.h"
 
 #include "geometry/EditableMesh.h"
@@ -21,6 +22,8 @@
 #include "tests/support/PhysicsFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -53,6 +56,39 @@ TEST(ObstacleItemPreview, BarrierAngleAndPathPhase) {
 }
 
 // --- Timing ---------------------------------------------------------------------------------------------------------
+
+// --- Path movers ----------------------------------------------------------------------------------------------------
+
+TEST(PathMoverPath, ChainsSegmentsOnceAtEachJointAndReadsEveryPhase) {
+    Backbone first, second;
+    first.setZScale(2.0f);
+    second.setZScale(1.0f);
+    std::vector<Backbone> segments = {first, second};
+    std::vector<BackboneNode> nodes;
+    std::vector<int32_t> segmentOfNode;
+    ASSERT_EQ(PathMoverPath::Sample(segments, 1.0f, nodes, segmentOfNode), -1);
+    // 0, 1 from the first segment (its end is the second's start), then 2, 3 from the second.
+    ASSERT_EQ(nodes.size(), 4u);
+    EXPECT_EQ(segmentOfNode, (std::vector<int32_t>{0, 0, 1, 1}));
+    EXPECT_NEAR(nodes.back().position.z, 3.0f, 1e-5f);
+
+    struct Case {
+        float t;
+        float z;
+    };
+    for (const Case c : {Case{std::nanf(""), 0.0f}, Case{-1.0f, 0.0f}, Case{0.0f, 0.0f}, Case{0.5f, 1.5f},
+                         Case{1.0f, 3.0f}, Case{4.0f, 3.0f}}) {
+        EXPECT_NEAR(PathMoverPath::NodeAt(nodes, c.t).position.z, c.z, 1e-5f) << "t " << c.t;
+    }
+    EXPECT_TRUE(PathMoverPath::NodeAt({}, 0.5f).position == Vector3::Zero());
+
+    // An invalid segment is named by its index and the previous sampling stays.
+    Backbone broken;
+    broken.setXWave(WaveType::CircleCos); // a circle needs both of its waves
+    segments.push_back(broken);
+    EXPECT_EQ(PathMoverPath::Sample(segments, 1.0f, nodes, segmentOfNode), 2);
+    EXPECT_EQ(nodes.size(), 4u);
+}
 
 TEST(ObstacleItemTiming, RotatorCopiesEveryFieldAndTurnsBackwardsIntoDirection) {
     RotatorTiming timing;

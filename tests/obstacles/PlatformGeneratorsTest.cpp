@@ -56,11 +56,12 @@ Bounds BoundsOf(const EditableMesh& mesh, int submesh) {
 
 // --- Moving platform ------------------------------------------------------------------------------------------------
 
-void SetMovingPlatform(Vector3 size, float edge, float corner) {
-    GeneratorMovingPlatform::ResetSettings();
-    GeneratorMovingPlatform::size = size;
-    GeneratorMovingPlatform::edgeSize = edge;
-    GeneratorMovingPlatform::cornerSize = corner;
+GeneratorMovingPlatform MovingPlatform(Vector3 size, float edge, float corner) {
+    GeneratorMovingPlatform::Settings settings;
+    settings.size = size;
+    settings.edgeSize = edge;
+    settings.cornerSize = corner;
+    return GeneratorMovingPlatform(settings);
 }
 
 TEST(GeneratorMovingPlatform, CountsAndFacesStayFixedWhateverTheSize) {
@@ -69,9 +70,8 @@ TEST(GeneratorMovingPlatform, CountsAndFacesStayFixedWhateverTheSize) {
         float edge, corner;
     };
     for (const Case& c : {Case{{4.0f, 1.2f, 4.0f}, 0.25f, 0.6f}, Case{{2.5f, 1.2f, 9.0f}, 0.4f, 0.5f}}) {
-        SetMovingPlatform(c.size, c.edge, c.corner);
         EditableMesh edit(GeneratorMovingPlatform::SUBMESH_COUNT);
-        GeneratorMovingPlatform::GenerateRenderer(edit);
+        MovingPlatform(c.size, c.edge, c.corner).GenerateRenderer(edit);
         EXPECT_EQ(edit.stats(), (MeshStats{144, 180}));
         EXPECT_EQ(edit.triangles[1].size(), 6u); // bottom middle panel
         EXPECT_EQ(edit.triangles[2].size(), 6u); // top middle panel
@@ -85,9 +85,8 @@ TEST(GeneratorMovingPlatform, CountsAndFacesStayFixedWhateverTheSize) {
 }
 
 TEST(GeneratorMovingPlatform, TopPanelSpanAndTilingWithTheItemDefaults) {
-    SetMovingPlatform({4.0f, 1.2f, 4.0f}, 0.25f, 0.6f);
     EditableMesh edit(GeneratorMovingPlatform::SUBMESH_COUNT);
-    GeneratorMovingPlatform::GenerateRenderer(edit);
+    MovingPlatform({4.0f, 1.2f, 4.0f}, 0.25f, 0.6f).GenerateRenderer(edit);
     const Bounds top = BoundsOf(edit, 2);
     EXPECT_NEAR(top.min.x, -1.4f, 1e-5f);
     EXPECT_NEAR(top.max.x, 1.4f, 1e-5f);
@@ -110,29 +109,25 @@ TEST(GeneratorMovingPlatform, TopPanelSpanAndTilingWithTheItemDefaults) {
     }
 }
 
-TEST(GeneratorMovingPlatform, ResetAndExport) {
-    GeneratorMovingPlatform::size = Vector3(9.0f, 9.0f, 9.0f);
-    GeneratorMovingPlatform::edgeSize = 3.0f;
-    GeneratorMovingPlatform::ResetSettings();
-    EXPECT_EQ(GeneratorMovingPlatform::size, Vector3(1.0f, 1.0f, 1.0f));
-    EXPECT_FLOAT_EQ(GeneratorMovingPlatform::edgeSize, 0.25f);
-    EXPECT_FLOAT_EQ(GeneratorMovingPlatform::cornerSize, 0.6f);
+TEST(GeneratorMovingPlatform, ExportReplacesTheMesh) {
+    const GeneratorMovingPlatform generator(GeneratorMovingPlatform::Settings{});
     engine::Mesh mesh("slab");
-    EXPECT_EQ(GeneratorMovingPlatform::GenerateMesh(false, mesh), (MeshStats{144, 180}));
+    EXPECT_EQ(generator.GenerateMesh(false, mesh), (MeshStats{144, 180}));
     EXPECT_EQ(mesh.GetVertices().size(), 144u);
     // A second generation replaces the contents instead of appending.
-    GeneratorMovingPlatform::GenerateMesh(false, mesh);
+    generator.GenerateMesh(false, mesh);
     EXPECT_EQ(mesh.GetVertices().size(), 144u);
 }
 
 // --- Balance platform -----------------------------------------------------------------------------------------------
 
-void SetBalancePlatform(Vector3 size, float middle, float edge, float corner) {
-    GeneratorBalancePlatform::ResetSettings();
-    GeneratorBalancePlatform::size = size;
-    GeneratorBalancePlatform::middleHeight = middle;
-    GeneratorBalancePlatform::edgeSize = edge;
-    GeneratorBalancePlatform::cornerSize = corner;
+GeneratorBalancePlatform BalancePlatform(Vector3 size, float middle, float edge, float corner) {
+    GeneratorBalancePlatform::Settings settings;
+    settings.size = size;
+    settings.middleHeight = middle;
+    settings.edgeSize = edge;
+    settings.cornerSize = corner;
+    return GeneratorBalancePlatform(settings);
 }
 
 TEST(GeneratorBalancePlatform, CountsAndFacesIncludingTheSlopedBottom) {
@@ -140,9 +135,8 @@ TEST(GeneratorBalancePlatform, CountsAndFacesIncludingTheSlopedBottom) {
         float middle, edge, corner;
     };
     for (const Case& c : {Case{0.6f, 0.4f, 0.4f}, Case{0.3f, 0.4f, 0.4f}, Case{0.9f, 0.3f, 0.7f}}) {
-        SetBalancePlatform({4.0f, 0.3f, 10.0f}, c.middle, c.edge, c.corner);
         EditableMesh edit(GeneratorBalancePlatform::SUBMESH_COUNT);
-        GeneratorBalancePlatform::GenerateRenderer(edit);
+        BalancePlatform({4.0f, 0.3f, 10.0f}, c.middle, c.edge, c.corner).GenerateRenderer(edit);
         EXPECT_EQ(edit.stats(), (MeshStats{112, 156}));
         EXPECT_EQ(edit.triangles[1].size(), 24u); // the four middle panels, two triangles each
         // Half the end thickness below the top lies inside the plank all along it.
@@ -152,9 +146,8 @@ TEST(GeneratorBalancePlatform, CountsAndFacesIncludingTheSlopedBottom) {
 }
 
 TEST(GeneratorBalancePlatform, BottomSlopesFromTheEndsToTheMiddleRow) {
-    SetBalancePlatform({4.0f, 0.3f, 10.0f}, 0.6f, 0.4f, 0.4f);
     EditableMesh edit(GeneratorBalancePlatform::SUBMESH_COUNT);
-    GeneratorBalancePlatform::GenerateRenderer(edit);
+    BalancePlatform({4.0f, 0.3f, 10.0f}, 0.6f, 0.4f, 0.4f).GenerateRenderer(edit);
     int ends = 0, cornerRows = 0, middleRow = 0;
     for (size_t i = 0; i < edit.vertices.size(); ++i) {
         const Vector3 v = edit.vertices[i];
@@ -188,22 +181,11 @@ TEST(GeneratorBalancePlatform, BottomSlopesFromTheEndsToTheMiddleRow) {
 }
 
 TEST(GeneratorBalancePlatform, EqualThicknessGivesAFlatBottom) {
-    SetBalancePlatform({4.0f, 0.3f, 10.0f}, 0.3f, 0.4f, 0.4f);
     EditableMesh edit(GeneratorBalancePlatform::SUBMESH_COUNT);
-    GeneratorBalancePlatform::GenerateRenderer(edit);
+    BalancePlatform({4.0f, 0.3f, 10.0f}, 0.3f, 0.4f, 0.4f).GenerateRenderer(edit);
     for (const Vector3& v : edit.vertices) {
         EXPECT_TRUE(std::fabs(v.y - 0.15f) < 1e-5f || std::fabs(v.y + 0.15f) < 1e-5f) << v.y;
     }
-}
-
-TEST(GeneratorBalancePlatform, ResetKeepsTheMiddleHeight) {
-    GeneratorBalancePlatform::middleHeight = 0.75f;
-    GeneratorBalancePlatform::edgeSize = 2.0f;
-    GeneratorBalancePlatform::ResetSettings();
-    EXPECT_FLOAT_EQ(GeneratorBalancePlatform::middleHeight, 0.75f);
-    EXPECT_FLOAT_EQ(GeneratorBalancePlatform::edgeSize, 0.6f);
-    EXPECT_FLOAT_EQ(GeneratorBalancePlatform::cornerSize, 0.25f);
-    EXPECT_EQ(GeneratorBalancePlatform::size, Vector3(1.0f, 1.0f, 1.0f));
 }
 
 } // namespace

@@ -18,18 +18,11 @@ using engine::Vector3;
 using Vexa::GeneratorPushBox;
 using Vexa::MeshStats;
 
-struct Settings {
-    Vector3 size;
-    float edgeSize, cornerSize;
-};
+using Settings = GeneratorPushBox::Settings;
 
 engine::Mesh Generate(const Settings& s, MeshStats* stats = nullptr) {
-    GeneratorPushBox::ResetSettings();
-    GeneratorPushBox::size = s.size;
-    GeneratorPushBox::edgeSize = s.edgeSize;
-    GeneratorPushBox::cornerSize = s.cornerSize;
     engine::Mesh mesh("box");
-    const MeshStats result = GeneratorPushBox::GenerateMesh(mesh);
+    const MeshStats result = GeneratorPushBox(s).GenerateMesh(mesh);
     if (stats) {
         *stats = result;
     }
@@ -86,10 +79,10 @@ TEST(GeneratorPushBox, PiecesCloseIntoAnOutwardFacingBoxOfTheGivenSize) {
 }
 
 TEST(GeneratorPushBox, DefaultFaceAreasCornersMarginsAndMiddles) {
-    GeneratorPushBox::ResetSettings();
-    const Vector2 face = GeneratorPushBox::GetFaceSize(3);
+    const GeneratorPushBox box(Settings{});
+    const Vector2 face = box.GetFaceSize(3);
     EXPECT_EQ(face, Vector2(1.0f, 1.0f));
-    const auto p = GeneratorPushBox::GetFaceFrontLocalVertices(face);
+    const auto p = box.GetFaceFrontLocalVertices(face);
     EXPECT_NEAR((p[4] - p[12]).x, 0.8f, 1e-6f); // flat area 0.8 m square
     EXPECT_NEAR((p[4] - p[12]).y, 0.8f, 1e-6f);
     EXPECT_NEAR((p[1] - p[0]).x, 0.2f, 1e-6f); // corner square
@@ -106,15 +99,16 @@ TEST(GeneratorPushBox, DefaultFaceAreasCornersMarginsAndMiddles) {
 }
 
 TEST(GeneratorPushBox, FaceFramesLookIntoTheBox) {
-    GeneratorPushBox::ResetSettings();
-    GeneratorPushBox::size = {1.0f, 2.0f, 3.0f};
+    Settings settings;
+    settings.size = {1.0f, 2.0f, 3.0f};
+    const GeneratorPushBox box(settings);
     const Vector2 sizes[6] = {{3, 1}, {1, 3}, {2, 1}, {1, 2}, {3, 2}, {2, 3}};
     for (int f = 0; f < 6; ++f) {
-        const Vexa::OrientedPoint frame = GeneratorPushBox::GetFaceCenter(f);
+        const Vexa::OrientedPoint frame = box.GetFaceCenter(f);
         EXPECT_LT((frame.forward() + GeneratorPushBox::GetFaceNormal(f)).Magnitude(), 1e-5f) << "face " << f;
-        EXPECT_EQ(GeneratorPushBox::GetFaceSize(f), sizes[f]) << "face " << f;
+        EXPECT_EQ(box.GetFaceSize(f), sizes[f]) << "face " << f;
     }
-    EXPECT_EQ(GeneratorPushBox::GetFacePosition(4), Vector3(0.5f, 0.0f, 0.0f));
+    EXPECT_EQ(box.GetFacePosition(4), Vector3(0.5f, 0.0f, 0.0f));
 }
 
 } // namespace

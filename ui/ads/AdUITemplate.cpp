@@ -8,16 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasScaler.h"
-#include "engine/ui/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "services/AdController.h"
 #include "services/AdControllerUI.h"
-#include "ui/ColorUtils.h"
 #include "ui/LoadingDots.h"
 #include "ui/UIButton.h"
+#include "ui/UIKit.h"
 #include "ui/UIStyle.h"
 #include "ui/ads/AdControllerUIView.h"
 #include "ui/ads/AdVideoScreen.h"
@@ -42,129 +40,87 @@ constexpr int VIDEO_SORTING_ORDER = 110;
 constexpr int PUBLISHER_SORTING_ORDER = 120;
 constexpr const char* SPRITE_VIDEO = "UI/Sprites/ad-video";
 
-std::shared_ptr<engine::Sprite> SpriteAt(const char* path) {
-    return engine::Resources::Exists(path) ? engine::Resources::Load<engine::Sprite>(path) : nullptr;
+/// The ad views' labels keep to their boxes: lines past a box's height are dropped.
+constexpr UIKit::LabelStyle AD_LABEL{.vertical = engine::VerticalWrapMode::Truncate};
+
+engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Color color,
+                    Vector2 position, Vector2 box) {
+    return UIKit::Label(parent, name, text, size, color, position, box, AD_LABEL);
 }
 
-struct Kit {
-    std::shared_ptr<engine::Font> font;
+/// A full-screen overlay canvas of its own sorting order, scaled like the interface root, with a "Shade" over the
+/// whole screen so that nothing under the ad views takes touches while they are up.
+engine::Canvas* Canvas(GameObject& parent, const std::string& name, int sortingOrder) {
+    GameObject* go = GameObject::Create(name, parent.GetTransform());
+    go->AddComponent<RectTransform>();
+    go->SetLayer(Layers::UI());
+    auto* canvas = go->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+    canvas->SetSortingOrder(sortingOrder);
+    auto* scaler = go->AddComponent<engine::CanvasScaler>();
+    scaler->SetReferenceResolution({1080.0f, 1920.0f});
+    scaler->SetMatchWidthOrHeight(0.5f);
+    GameObject* shade = UIKit::Stretch(go, "Shade");
+    UIKit::Image(shade, nullptr, Color::Black(), UIKit::WHOLE)->SetRaycastTarget(true);
+    return canvas;
+}
 
-    GameObject* Rect(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 position, Vector2 size) {
-        GameObject* go = GameObject::Create(name, parent->GetTransform());
-        auto* rect = go->AddComponent<RectTransform>();
-        rect->SetAnchors(anchor, anchor);
-        rect->SetSizeDelta(size);
-        rect->SetAnchoredPosition(position);
-        go->SetLayer(Layers::UI());
-        return go;
-    }
+/// A round close button in the top-right corner; its icon is the returned button's move target.
+UIButton* CloseButton(GameObject* parent, const char* faceColor) {
+    GameObject* go = UIKit::Rect(parent, "ButtonClose", {1.0f, 1.0f}, {-100, -100}, {120, 120});
+    engine::Image* face = UIKit::Image(go, UIStyle::SPRITE_ROUND, UIKit::Hex(faceColor), UIKit::WHOLE);
+    face->SetRaycastTarget(true);
+    go->AddComponent<engine::Button>()->SetTargetGraphic(face);
+    GameObject* icon = UIKit::Rect(go, "Icon", {0.5f, 0.5f}, {0, 0}, {64, 64});
+    UIKit::Image(icon, UIStyle::ICON_CLOSE, Color::White(), UIKit::WHOLE);
+    auto* button = go->AddComponent<UIButton>();
+    button->moveTarget = RectTransform::Of(icon);
+    return button;
+}
 
-    GameObject* Stretch(GameObject* parent, const std::string& name) {
-        GameObject* go = Rect(parent, name, {0.5f, 0.5f}, {0, 0}, {0, 0});
-        RectTransform::Of(go)->StretchToParent();
-        return go;
-    }
-
-    engine::Image* Image(GameObject* go, const char* sprite, Color color, bool sliced = false) {
-        auto* image = go->AddComponent<engine::Image>();
-        image->SetSprite(sprite != nullptr ? SpriteAt(sprite) : nullptr);
-        image->SetColor(color);
-        if (sliced && image->GetSprite() != nullptr) {
-            image->SetType(engine::Image::Type::Sliced);
-        }
-        image->SetRaycastTarget(false);
-        return image;
-    }
-
-    engine::Text* Label(GameObject* parent, const std::string& name, const std::string& text, int size, Color color,
-                        Vector2 position, Vector2 box) {
-        GameObject* go = Rect(parent, name, {0.5f, 0.5f}, position, box);
-        auto* label = go->AddComponent<engine::Text>();
-        label->SetFont(font);
-        label->SetText(text);
-        label->SetFontSize(size);
-        label->SetColor(color);
-        label->SetAlignment(engine::TextAnchor::MiddleCenter);
-        label->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
-        label->SetRaycastTarget(false);
-        return label;
-    }
-
-    /// A full-screen overlay canvas of its own sorting order, scaled like the interface root.
-    engine::Canvas* Canvas(GameObject& parent, const std::string& name, int sortingOrder) {
-        GameObject* go = GameObject::Create(name, parent.GetTransform());
-        go->AddComponent<RectTransform>();
-        go->SetLayer(Layers::UI());
-        auto* canvas = go->AddComponent<engine::Canvas>();
-        canvas->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
-        canvas->SetSortingOrder(sortingOrder);
-        auto* scaler = go->AddComponent<engine::CanvasScaler>();
-        scaler->SetReferenceResolution({1080.0f, 1920.0f});
-        scaler->SetMatchWidthOrHeight(0.5f);
-        // A blocker over the whole screen: nothing under the ad views takes touches while they are up.
-        GameObject* shade = Stretch(go, "Shade");
-        Image(shade, nullptr, Color::Black())->SetRaycastTarget(true);
-        return canvas;
-    }
-
-    /// A round close button in the top-right corner; its icon is the returned button's move target.
-    UIButton* CloseButton(GameObject* parent, const char* faceColor) {
-        GameObject* go = Rect(parent, "ButtonClose", {1.0f, 1.0f}, {-100, -100}, {120, 120});
-        engine::Image* face = Image(go, UIStyle::SPRITE_ROUND, ColorUtils::FromHex(faceColor));
-        face->SetRaycastTarget(true);
-        go->AddComponent<engine::Button>()->SetTargetGraphic(face);
-        GameObject* icon = Rect(go, "Icon", {0.5f, 0.5f}, {0, 0}, {64, 64});
-        Image(icon, UIStyle::ICON_CLOSE, Color::White());
-        auto* button = go->AddComponent<UIButton>();
-        button->moveTarget = RectTransform::Of(icon);
-        return button;
-    }
-
-    /// A pill button with a caption; the caption is the button's move target.
-    UIButton* TextButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size,
-                         const char* faceColor, const std::string& caption) {
-        GameObject* go = Rect(parent, name, {0.5f, 0.5f}, position, size);
-        engine::Image* face = Image(go, UIStyle::SPRITE_PILL, ColorUtils::FromHex(faceColor), true);
-        face->SetRaycastTarget(true);
-        go->AddComponent<engine::Button>()->SetTargetGraphic(face);
-        engine::Text* label = Label(go, "Label", caption, 44, Color::White(), {0, 0}, size);
-        auto* button = go->AddComponent<UIButton>();
-        button->moveTarget = RectTransform::Of(label->GetGameObject());
-        return button;
-    }
-};
+/// A pill button with a caption; the caption is the button's move target.
+UIButton* TextButton(GameObject* parent, const std::string& name, Vector2 position, Vector2 size, const char* faceColor,
+                     const std::string& caption) {
+    GameObject* go = UIKit::Rect(parent, name, {0.5f, 0.5f}, position, size);
+    engine::Image* face = UIKit::Image(go, UIStyle::SPRITE_PILL, UIKit::Hex(faceColor));
+    face->SetRaycastTarget(true);
+    go->AddComponent<engine::Button>()->SetTargetGraphic(face);
+    engine::Text* label = Label(go, "Label", caption, 44, Color::White(), {0, 0}, size);
+    auto* button = go->AddComponent<UIButton>();
+    button->moveTarget = RectTransform::Of(label->GetGameObject());
+    return button;
+}
 
 /// The publisher SDK stand-in's privacy screen and tracking prompt, one panel each on a canvas of their own.
-void BuildPublisherScreens(Kit& k, GameObject& root) {
-    engine::Canvas* canvas = k.Canvas(root, "PublisherSdk", PUBLISHER_SORTING_ORDER);
+void BuildPublisherScreens(GameObject& root) {
+    engine::Canvas* canvas = Canvas(root, "PublisherSdk", PUBLISHER_SORTING_ORDER);
     GameObject* object = canvas->GetGameObject();
     object->GetTransform()->Find("Shade")->GetGameObject()->GetComponent<engine::Image>()->SetColor(
-        ColorUtils::FromHex("140A26E0"));
+        UIKit::Hex("140A26E0"));
     auto* screens = object->AddComponent<PublisherSdkScreens>();
-    const Color ink = ColorUtils::FromHex(UIStyle::INK);
+    const Color ink = UIKit::Hex(UIStyle::INK);
     const auto panel = [&](const std::string& name, const std::string& title, const std::string& body) {
-        GameObject* p = k.Rect(object, name, {0.5f, 0.5f}, {0, 0}, {900, 900});
-        k.Image(p, UIStyle::SPRITE_PILL, ColorUtils::FromHex("FFF8EC"), true);
-        k.Label(p, "Title", title, 60, ink, {0, 340}, {820, 100});
-        engine::Text* text = k.Label(p, "Body", body, 40, ink, {0, 90}, {780, 360});
+        GameObject* p = UIKit::Rect(object, name, {0.5f, 0.5f}, {0, 0}, {900, 900});
+        UIKit::Image(p, UIStyle::SPRITE_PILL, UIKit::Hex("FFF8EC"));
+        Label(p, "Title", title, 60, ink, {0, 340}, {820, 100});
+        engine::Text* text = Label(p, "Body", body, 40, ink, {0, 90}, {780, 360});
         text->SetHorizontalOverflow(engine::HorizontalWrapMode::Wrap);
         return p;
     };
     screens->privacyPanel = panel("Privacy", "PRIVACY SETTINGS",
                                   "Choose how your data is used for ads and analytics. The full terms are in our "
                                   "privacy policy.");
-    screens->buttonPrivacyPolicy =
-        k.TextButton(screens->privacyPanel, "ButtonPrivacyPolicy", {0, -170}, {560, 110}, UIStyle::BLUE,
-                     "PRIVACY POLICY");
+    screens->buttonPrivacyPolicy = TextButton(screens->privacyPanel, "ButtonPrivacyPolicy", {0, -170}, {560, 110},
+                                              UIStyle::BLUE, "PRIVACY POLICY");
     screens->buttonPrivacyClose =
-        k.TextButton(screens->privacyPanel, "ButtonClose", {0, -320}, {560, 110}, UIStyle::GREEN, "CLOSE");
+        TextButton(screens->privacyPanel, "ButtonClose", {0, -320}, {560, 110}, UIStyle::GREEN, "CLOSE");
     screens->trackingPanel = panel("Tracking", "ALLOW TRACKING?",
                                    "Allow this game to track your activity across other companies' apps and "
                                    "websites?");
     screens->buttonTrackingAllow =
-        k.TextButton(screens->trackingPanel, "ButtonAllow", {0, -170}, {560, 110}, UIStyle::GREEN, "ALLOW");
-    screens->buttonTrackingDeny = k.TextButton(screens->trackingPanel, "ButtonDeny", {0, -320}, {560, 110},
-                                               UIStyle::GREY, "ASK NOT TO TRACK");
+        TextButton(screens->trackingPanel, "ButtonAllow", {0, -170}, {560, 110}, UIStyle::GREEN, "ALLOW");
+    screens->buttonTrackingDeny =
+        TextButton(screens->trackingPanel, "ButtonDeny", {0, -320}, {560, 110}, UIStyle::GREY, "ASK NOT TO TRACK");
     screens->canvas = canvas;
     screens->privacyPanel->SetActive(false);
     screens->trackingPanel->SetActive(false);
@@ -174,25 +130,22 @@ void BuildPublisherScreens(Kit& k, GameObject& root) {
 } // namespace
 
 void BuildAdControllerUITemplate(GameObject& root) {
-    Kit k;
-    k.font = engine::Resources::Exists(UIStyle::FONT) ? engine::Resources::Load<engine::Font>(UIStyle::FONT)
-                                                      : engine::Font::Default();
     root.AddComponent<Dromel::AdControllerUI>();
     auto* view = root.AddComponent<AdControllerUIView>();
 
     // The overlay: a dimmed screen with the loading dots; the close button pops in after the wrapper's delay.
-    engine::Canvas* overlay = k.Canvas(root, "Overlay", OVERLAY_SORTING_ORDER);
+    engine::Canvas* overlay = Canvas(root, "Overlay", OVERLAY_SORTING_ORDER);
     GameObject* overlayObject = overlay->GetGameObject();
     overlayObject->GetTransform()->Find("Shade")->GetGameObject()->GetComponent<engine::Image>()->SetColor(
-        ColorUtils::FromHex("140A26E0"));
-    GameObject* dots = k.Rect(overlayObject, "LoadingDots", {0.5f, 0.5f}, {0, 0}, {300, 60});
+        UIKit::Hex("140A26E0"));
+    GameObject* dots = UIKit::Rect(overlayObject, "LoadingDots", {0.5f, 0.5f}, {0, 0}, {300, 60});
     for (int i = 0; i < 4; ++i) {
-        k.Image(k.Rect(dots, "Dot" + std::to_string(i), {0.5f, 0.5f}, {-105.0f + 70.0f * i, 0}, {30, 30}),
-                UIStyle::SPRITE_ROUND, Color::White());
+        UIKit::Image(UIKit::Rect(dots, "Dot" + std::to_string(i), {0.5f, 0.5f}, {-105.0f + 70.0f * i, 0}, {30, 30}),
+                     UIStyle::SPRITE_ROUND, Color::White(), UIKit::WHOLE);
     }
     auto* loadingDots = dots->AddComponent<LoadingDots>();
     loadingDots->interval = 0.25f;
-    UIButton* overlayClose = k.CloseButton(overlayObject, "E8344E");
+    UIButton* overlayClose = CloseButton(overlayObject, "E8344E");
     overlayClose->GetGameObject()->SetActive(false);
     overlay->SetEnabled(false);
     view->canvas = overlay;
@@ -201,30 +154,31 @@ void BuildAdControllerUITemplate(GameObject& root) {
     view->closeButtonImage = overlayClose->moveTarget;
 
     // The desktop's playing video: title, play badge, placement, countdown and progress.
-    engine::Canvas* video = k.Canvas(root, "Video", VIDEO_SORTING_ORDER);
+    engine::Canvas* video = Canvas(root, "Video", VIDEO_SORTING_ORDER);
     GameObject* videoObject = video->GetGameObject();
     videoObject->GetTransform()->Find("Shade")->GetGameObject()->GetComponent<engine::Image>()->SetColor(
-        ColorUtils::FromHex("1B1235"));
+        UIKit::Hex("1B1235"));
     auto* screen = videoObject->AddComponent<AdVideoScreen>();
     // Stacked about the middle within 430 units up and down: a landscape window leaves the canvas 1080 high.
-    k.Label(videoObject, "Title", "SPONSORED VIDEO", 64, ColorUtils::FromHex("FFFFFF"), {0, 370}, {900, 100});
-    k.Image(k.Rect(videoObject, "Play", {0.5f, 0.5f}, {0, 120}, {340, 340}), SPRITE_VIDEO, Color::White());
-    screen->hintLabel = k.Label(videoObject, "Hint", "WATCH TO THE END FOR YOUR REWARD", 40,
-                                ColorUtils::FromHex("B9A8E6"), {0, -120}, {900, 70});
+    Label(videoObject, "Title", "SPONSORED VIDEO", 64, UIKit::Hex("FFFFFF"), {0, 370}, {900, 100});
+    UIKit::Image(UIKit::Rect(videoObject, "Play", {0.5f, 0.5f}, {0, 120}, {340, 340}), SPRITE_VIDEO, Color::White(),
+                 UIKit::WHOLE);
+    screen->hintLabel =
+        Label(videoObject, "Hint", "WATCH TO THE END FOR YOUR REWARD", 40, UIKit::Hex("B9A8E6"), {0, -120}, {900, 70});
     screen->countdownLabel =
-        k.Label(videoObject, "Countdown", "", 72, ColorUtils::FromHex(UIStyle::YELLOW), {0, -230}, {900, 110});
-    GameObject* bar = k.Rect(videoObject, "Progress", {0.5f, 0.5f}, {0, -330}, {760, 28});
-    k.Image(bar, UIStyle::SPRITE_PILL, ColorUtils::FromHex("FFFFFF33"), true);
-    GameObject* fill = k.Rect(bar, "Fill", {0.0f, 0.5f}, {0, 0}, {760, 28});
+        Label(videoObject, "Countdown", "", 72, UIKit::Hex(UIStyle::YELLOW), {0, -230}, {900, 110});
+    GameObject* bar = UIKit::Rect(videoObject, "Progress", {0.5f, 0.5f}, {0, -330}, {760, 28});
+    UIKit::Image(bar, UIStyle::SPRITE_PILL, UIKit::Hex("FFFFFF33"));
+    GameObject* fill = UIKit::Rect(bar, "Fill", {0.0f, 0.5f}, {0, 0}, {760, 28});
     RectTransform::Of(fill)->SetPivot({0.0f, 0.5f});
-    k.Image(fill, UIStyle::SPRITE_PILL, ColorUtils::FromHex(UIStyle::GREEN), true);
+    UIKit::Image(fill, UIStyle::SPRITE_PILL, UIKit::Hex(UIStyle::GREEN));
     screen->progressFill = RectTransform::Of(fill);
-    screen->buttonClose = k.CloseButton(videoObject, "6B5B8C");
+    screen->buttonClose = CloseButton(videoObject, "6B5B8C");
     screen->buttonClose->GetGameObject()->SetActive(false);
     screen->canvas = video;
     video->SetEnabled(false);
 
-    BuildPublisherScreens(k, root);
+    BuildPublisherScreens(root);
 }
 
 void RegisterAdUITypes() {

@@ -2,6 +2,7 @@
 // each of them where the camera maths says it should be.
 
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
@@ -136,6 +137,31 @@ TEST(AnimatorTest, BoolAndTriggerTransitionsSampleTracksAndFireEvents) {
     LogCapture log;
     animator->SetBool("NoSuchParameter", true);
     EXPECT_TRUE(log.Contains("[Animator] SetBool: parameter \"NoSuchParameter\" does not exist"));
+}
+
+TEST(AnimatorTest, AnUnscaledAnimatorPlaysWhileTheTimeScaleIsZeroAndASelfTransitionRestarts) {
+    HeadlessWorld world;
+    GameObject* card = world.CreateObject("Card");
+    auto slide = std::make_shared<AnimationClip>();
+    slide->length = 1.0f;
+    slide->tracks.push_back({"", AnimatedProperty::LocalPositionX, AnimationCurve::Linear(0, 0, 1, 10)});
+    auto controller = std::make_shared<AnimatorController>();
+    controller->parameters = {{"again", AnimatorParameterType::Trigger}};
+    controller->states = {{"Slide", slide}};
+    controller->transitions = {{"Slide", "Slide", {{"again", AnimatorCondition::Mode::Trigger}}}};
+    auto* scaled = world.CreateObject("Scaled")->AddComponent<Animator>();
+    scaled->SetController(controller);
+    auto* animator = card->AddComponent<Animator>();
+    animator->SetController(controller);
+    animator->unscaledTime = true;
+    Time::SetTimeScale(0.0f);
+    world.Step(30);
+    EXPECT_NEAR(card->GetTransform()->GetLocalPosition().x, 5.0f, 0.2f);
+    EXPECT_EQ(scaled->GetTransform()->GetLocalPosition().x, 0.0f);
+    animator->SetTrigger("again");
+    world.Step(1);
+    EXPECT_NEAR(card->GetTransform()->GetLocalPosition().x, 10.0f / 60.0f, 1e-3f);
+    Time::SetTimeScale(1.0f);
 }
 
 TEST(TrailRendererTest, PointsAgeOutAndClearEmptiesTheTrail) {

@@ -164,3 +164,61 @@ TEST_F(SceneQueryTest, SingletonFindsTheInstanceAndSearchesAgainAfterItIsDestroy
 }
 
 } // namespace
+
+namespace {
+
+// Look-ups by type remember per dynamic type whether it is the asked type: the answers must be those of a
+// dynamic_cast whatever was asked before, for base classes, interfaces beside Component and unrelated types.
+struct Shiny {
+    virtual ~Shiny() = default;
+    int shine = 7;
+};
+struct ShinyMarker : Marker, Shiny {
+    using Marker::Marker;
+};
+struct DeepMarker : SpecialMarker {
+    using SpecialMarker::SpecialMarker;
+};
+
+template <typename T> T* ByCast(GameObject* object) {
+    for (int i = 0; i < object->ComponentCount(); ++i) {
+        if (T* t = dynamic_cast<T*>(object->GetComponentAt(i))) {
+            return t;
+        }
+    }
+    return nullptr;
+}
+
+TEST(ComponentLookUp, AnswersAsACastDoesInAnyOrderOfQuestions) {
+    vexatest::HeadlessWorld world;
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 5; ++i) {
+        objects.push_back(world.CreateObject("O" + std::to_string(i)));
+    }
+    objects[0]->AddComponent<Other>();
+    objects[0]->AddComponent<ShinyMarker>("shiny");
+    objects[1]->AddComponent<DeepMarker>("deep");
+    objects[2]->AddComponent<Other>();
+    objects[3]->AddComponent<SpecialMarker>("special");
+    objects[3]->AddComponent<ShinyMarker>("second shiny");
+    // Questions in two orders: the first time each pair meets fills the table, the second reads it.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < 5; ++k) {
+            GameObject* o = objects[pass == 0 ? k : 4 - k];
+            SCOPED_TRACE(o->GetName());
+            EXPECT_EQ(o->GetComponent<Shiny>(), ByCast<Shiny>(o));
+            EXPECT_EQ(o->GetComponent<Marker>(), ByCast<Marker>(o));
+            EXPECT_EQ(o->GetComponent<SpecialMarker>(), ByCast<SpecialMarker>(o));
+            EXPECT_EQ(o->GetComponent<DeepMarker>(), ByCast<DeepMarker>(o));
+            EXPECT_EQ(o->GetComponent<ShinyMarker>(), ByCast<ShinyMarker>(o));
+            EXPECT_EQ(o->GetComponent<Other>(), ByCast<Other>(o));
+            EXPECT_EQ(o->GetComponent<Transform>(), o->GetTransform());
+            EXPECT_EQ(o->GetComponent<engine::Component>(), o->GetTransform());
+        }
+    }
+    EXPECT_EQ(objects[0]->GetComponent<Shiny>()->shine, 7) << "a cross-cast must land on the interface part";
+    EXPECT_THAT(Ids(objects[3]->GetComponents<Marker>()), ElementsAre("special", "second shiny"));
+    EXPECT_EQ(objects[4]->GetComponent<Marker>(), nullptr);
+}
+
+} // namespace

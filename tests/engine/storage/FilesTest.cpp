@@ -1,5 +1,5 @@
-// Confined file operations: atomic replacement, refusal of every way out of the base folder, and the exact
-// results of delete, clear and list; private modes, and temporaries that interrupted runs leave behind.
+// Confined file operations: atomic replacement, bounded reads, refusal of every way out of the base folder, and the
+// exact results of delete, clear and list; private modes, and temporaries that interrupted runs leave behind.
 
 #include "engine/storage/Files.h"
 
@@ -65,6 +65,27 @@ TEST(Files, WritesReadsAndReplacesWithoutLeavingTemporaries) {
     // A write that cannot complete (the target is a folder) fails and leaves no temporary file behind.
     EXPECT_FALSE(s.files.WriteText("races", "x"));
     EXPECT_EQ(s.files.List()->size(), 4u);
+}
+
+TEST(Files, ReadsAtMostTheBytesTheReaderExpects) {
+    Sandbox s;
+    ASSERT_TRUE(s.files.WriteText("record", std::string(100 * 1024, 'r'))); // more than one read buffer
+    ASSERT_TRUE(s.files.WriteText("empty", ""));
+    struct Case {
+        const char* path;
+        std::uint64_t maxBytes;
+        bool read;
+    };
+    for (const Case& c : {Case{"record", engine::Files::NO_LIMIT, true}, Case{"record", 100 * 1024, true},
+                          Case{"record", 100 * 1024 - 1, false}, Case{"record", 0, false}, Case{"empty", 0, true}}) {
+        SCOPED_TRACE(std::string(c.path) + " at most " + std::to_string(c.maxBytes));
+        engine::LogCapture log;
+        EXPECT_EQ(s.files.ReadText(c.path, c.maxBytes).has_value(), c.read);
+        EXPECT_EQ(s.files.ReadBytes(c.path, c.maxBytes).has_value(), c.read);
+        EXPECT_EQ(log.Contains("[Files] skipped"), !c.read);
+    }
+    EXPECT_EQ(s.files.ReadText("record", 100 * 1024)->size(), 100u * 1024u);
+    EXPECT_EQ(ReadRaw(s.base / "record").size(), 100u * 1024u); // a refused read leaves the file alone
 }
 
 TEST(Files, ReaderNeverSeesAPartialWrite) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,66 @@ TEST(Paths, OverridesWinAndEmptyRestoresTheDefault) {
     engine::Paths::SetAssetsPath("");
     EXPECT_EQ(fs::path(engine::Paths::StreamingAssetsPath()),
               fs::path(VEXA_ASSETS_DIR).lexically_normal() / "StreamingAssets");
+}
+
+TEST(Paths, ResourcesAreSearchedInstalledFirstAndTheSourceTreeOnlyFromTheBuildTree) {
+    using List = std::vector<std::string>;
+    struct Case {
+        const char* name;
+        std::string executable;
+        std::string xdg;
+        List expected;
+    };
+    const List standard{"/usr/local/share/vexa", "/usr/share/vexa"}; // the configured prefix is /usr/local
+    const auto with = [](List head, const List& tail) {
+        head.insert(head.end(), tail.begin(), tail.end());
+        return head;
+    };
+    const std::vector<Case> cases{
+        {"installed", "/opt/game/bin/vexa", "", with({"/opt/game/bin/assets", "/opt/game/share/vexa"}, standard)},
+        {"moved after installing", "/home/p/games/vexa/bin/vexa", "",
+         with({"/home/p/games/vexa/bin/assets", "/home/p/games/vexa/share/vexa"}, standard)},
+        {"run from the build tree", "/src/build/app/vexa", "",
+         with({"/src/assets", "/src/build/app/assets", "/src/build/share/vexa"}, standard)},
+        {"a sibling of the build tree is installed", "/src/build-old/bin/vexa", "",
+         with({"/src/build-old/bin/assets", "/src/build-old/share/vexa"}, standard)},
+        {"XDG_DATA_DIRS replaces the standard folders, relative and empty entries skipped",
+         "/opt/game/bin/vexa",
+         "/data/a:relative/b::/data/c/",
+         {"/opt/game/bin/assets", "/opt/game/share/vexa", "/usr/local/share/vexa", "/data/a/vexa", "/data/c/vexa"}},
+        {"the program's file unknown", "", "", standard},
+    };
+    for (const Case& c : cases) {
+        engine::Paths::AssetsSearch search;
+        search.executable = c.executable;
+        search.xdgDataDirs = c.xdg;
+        search.installDataDir = "/usr/local/share/vexa";
+        search.relativeDataDir = "../share/vexa";
+        search.buildDir = "/src/build";
+        search.sourceAssetsDir = "/src/assets";
+        EXPECT_EQ(engine::Paths::AssetsCandidates(search), c.expected) << c.name;
+    }
+}
+
+TEST(Paths, TheFirstCandidateWithResourcesWins) {
+    vexatest::TempDir dir;
+    engine::Paths::AssetsSearch search;
+    search.executable = (dir / "prefix" / "bin" / "vexa").string();
+    search.relativeDataDir = "../share/vexa";
+    search.installDataDir = (dir / "configured").string();
+    search.xdgDataDirs = (dir / "xdg").string();
+    fs::create_directories(dir / "prefix" / "bin" / "assets"); // an empty folder beside the program is passed by
+    fs::create_directories(dir / "xdg" / "vexa" / "Settings");
+    EXPECT_EQ(fs::path(engine::Paths::FindAssets(search)), dir / "xdg" / "vexa");
+    fs::create_directories(dir / "prefix" / "share" / "vexa" / "Settings");
+    EXPECT_EQ(fs::path(engine::Paths::FindAssets(search)), dir / "prefix" / "share" / "vexa");
+    fs::remove_all(dir / "prefix");
+    fs::remove_all(dir / "xdg");
+    EXPECT_EQ(engine::Paths::FindAssets(search), "");
+
+    // This test program runs from its build tree: the source tree's resources, as every test uses.
+    EXPECT_EQ(fs::path(engine::Paths::FindAssets(engine::Paths::ProcessAssetsSearch())),
+              fs::path(VEXA_ASSETS_DIR).lexically_normal());
 }
 
 } // namespace

@@ -232,3 +232,16 @@ TEST_F(SequenceTest, BuildingMistakesAreProgrammingErrors) {
         EXPECT_TRUE(capture.Contains("[Sequence]"));
     }
 }
+
+TEST_F(SequenceTest, ALoopStartedByTheLastCallbackKeepsRunningAfterTheSequenceEnds) {
+    float idle = -1;
+    Tween loop;
+    Sequence s = Tweens::CreateSequence();
+    s.AppendInterval(1.0f).AppendCallback([&] { loop = Linear(idle, 0, 1, 0.5f).SetLoops(-1, LoopType::Yoyo); });
+    s.SetUpdate(true);
+    Advance(10, 0.1f);
+    EXPECT_FALSE(s.IsActive());
+    ASSERT_TRUE(loop.IsActive());
+    Advance(3, 0.1f);
+    EXPECT_GT(idle, 0.1f);
+}

@@ -55,6 +55,24 @@ TEST_F(RectTransformTest, TransformAndAnchoredPositionAreOneValue) {
     EXPECT_THROW(rt->SetAnchoredPosition({NAN, 0}), std::logic_error);
 }
 
+TEST_F(RectTransformTest, APointAnchorTakesItsOwnPivot) {
+    GameObject* canvas = MakeCanvas();
+    // Hung from the top-left corner by its centre, 40 in and 40 down: the rect straddles the corner's offset.
+    GameObject* o = UiBuilder::CreateRect(canvas, "Pill", {0, 1}, {0.5f, 0.5f}, {40, -40}, {300, 100});
+    auto* rt = o->GetComponent<RectTransform>();
+    EXPECT_EQ(rt->GetPivot(), Vector2(0.5f, 0.5f));
+    EXPECT_EQ(rt->GetAnchoredPosition(), Vector2(40, -40));
+    // The 400 x 300 canvas spans (0, 0) to (400, 300) in the world: the centre is at (40, 260).
+    const auto corners = rt->GetWorldCorners();
+    EXPECT_EQ(corners[0], Vector3(-110, 210, 0));
+    EXPECT_EQ(corners[2], Vector3(190, 310, 0));
+    // The same with the pivot on the anchor matches the anchor-enum form.
+    GameObject* same = UiBuilder::CreateRect(canvas, "Same", {0, 1}, {0, 1}, {40, -40}, {300, 100});
+    GameObject* byEnum = UiBuilder::CreateRect(canvas, "ByEnum", Anchor::TopLeft, {40, -40}, {300, 100});
+    EXPECT_EQ(same->GetComponent<RectTransform>()->GetWorldCorners()[0],
+              byEnum->GetComponent<RectTransform>()->GetWorldCorners()[0]);
+}
+
 TEST_F(RectTransformTest, ScreenLocalAndWorldConversions) {
     GameObject* canvas = MakeCanvas();
     GameObject* box = UiBuilder::CreateRect(canvas, "Box", Anchor::Center, {50, 0}, {100, 60});

@@ -148,7 +148,7 @@ TEST_F(CareerPlaythroughTest, FirstLevelFromTheStartButtonWithAPauseAFallAndTheM
 
     ASSERT_TRUE(SteerUntil([&] { return Finished(); }, 60.0f)) << "the ball never reached the finish gate";
     const int collected = Game().FinishMediator()->runCollectedCoins;
-    const int reward = MediatorGameFinish::RewardCoinsFor(collected);
+    const int reward = FinishRewards::RewardCoinsFor(collected);
     ASSERT_EQ(Root().screenFinishNormal->rewardCoins, 0); // set when the window comes up
     const int claimed = LeaveFinish(true);
     EXPECT_EQ(Root().screenFinishNormal->rewardCoins, reward);
@@ -161,7 +161,7 @@ TEST_F(CareerPlaythroughTest, FirstLevelFromTheStartButtonWithAPauseAFallAndTheM
     const Saved saved = ReadSaved();
     EXPECT_EQ(saved.coins, coinsBefore + claimed);
     EXPECT_EQ(saved.lastUnlockedLevel, 2);
-    EXPECT_EQ(saved.giftProgressPercent, MediatorGameFinish::LEVEL_GIFT_PERCENT);
+    EXPECT_EQ(saved.giftProgressPercent, FinishRewards::LEVEL_GIFT_PERCENT);
 }
 
 TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAndTheBonusLevel) {
@@ -194,7 +194,7 @@ TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAnd
         ASSERT_TRUE(SteerUntil([&] { return Finished(); }, 90.0f)) << "the ball never reached the finish gate";
         MediatorGameFinish* finish = Game().FinishMediator();
         ASSERT_NE(finish, nullptr);
-        const int reward = MediatorGameFinish::RewardCoinsFor(finish->runCollectedCoins);
+        const int reward = FinishRewards::RewardCoinsFor(finish->runCollectedCoins);
         int chestCoins = 0;
         if (id == 2) {
             EXPECT_EQ(finish->runCollectedKeys, 1) << "the ball missed the key";
@@ -208,7 +208,7 @@ TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAnd
             }
             Click(gifts->gifts[3]); // no key left: nothing opens
             EXPECT_FALSE(gifts->gifts[3]->isOpened);
-            EXPECT_EQ(chestCoins, finish->earnedCoinsChest);
+            EXPECT_EQ(chestCoins, finish->commit.earnedCoinsChest);
             ASSERT_TRUE(StepUntil([&] { return gifts->buttonContinue->isVisible; }, 6.0f));
             Click(gifts->buttonContinue);
         }
@@ -220,7 +220,7 @@ TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAnd
         EXPECT_EQ(saved.coins, coins);
         EXPECT_EQ(saved.lastUnlockedLevel, id + 1);
         EXPECT_EQ(saved.keys, id == 1 ? 2 : 0);
-        EXPECT_EQ(saved.giftProgressPercent, std::min(100, id * MediatorGameFinish::LEVEL_GIFT_PERCENT));
+        EXPECT_EQ(saved.giftProgressPercent, std::min(100, id * FinishRewards::LEVEL_GIFT_PERCENT));
     }
 }
 

@@ -73,22 +73,22 @@ TEST(GameCommonTest, CollisionIntensityAndRanges) {
 }
 
 TEST(FinishRewardsTest, CoinsKeysGiftAndBestPrize) {
-    EXPECT_EQ(MediatorGameFinish::RewardCoinsFor(0), 10);
-    EXPECT_EQ(MediatorGameFinish::RewardCoinsFor(12), 120);
-    EXPECT_EQ(MediatorGameFinish::KeysCountFor(2, 2), 3);
-    EXPECT_EQ(MediatorGameFinish::KeysCountFor(1, 1), 2);
+    EXPECT_EQ(FinishRewards::RewardCoinsFor(0), 10);
+    EXPECT_EQ(FinishRewards::RewardCoinsFor(12), 120);
+    EXPECT_EQ(FinishRewards::KeysCountFor(2, 2), 3);
+    EXPECT_EQ(FinishRewards::KeysCountFor(1, 1), 2);
     struct GiftCase {
         int value;
         int coins;
     };
     for (const GiftCase& c :
          {GiftCase{2345, 345}, GiftCase{1250, 180}, GiftCase{700, 105}, GiftCase{500, 100}, GiftCase{0, 100}}) {
-        EXPECT_EQ(MediatorGameFinish::GiftRewardCoinsFor(c.value), c.coins) << c.value;
+        EXPECT_EQ(FinishRewards::GiftRewardCoinsFor(c.value), c.coins) << c.value;
     }
-    EXPECT_EQ(MediatorGameFinish::BestRewardOpeningFor(7, 6), 3);
-    EXPECT_EQ(MediatorGameFinish::BestRewardOpeningFor(7, 7), 7);
-    EXPECT_EQ(MediatorGameFinish::GiftPercentShown(90, 20), 100);
-    EXPECT_EQ(MediatorGameFinish::GiftPercentShown(20, 70), 90);
+    EXPECT_EQ(FinishRewards::BestRewardOpeningFor(7, 6), 3);
+    EXPECT_EQ(FinishRewards::BestRewardOpeningFor(7, 7), 7);
+    EXPECT_EQ(FinishRewards::GiftPercentShown(90, 20), 100);
+    EXPECT_EQ(FinishRewards::GiftPercentShown(20, 70), 90);
 }
 
 class GameModesTest : public ::testing::Test {

@@ -43,7 +43,7 @@ TEST_F(SideModeFinishTest, ChallengeClaimDoublesAndRaisesTheChallengeCounterNotT
     bool continued = false;
     auto finish = MediatorGameFinishCL::Create(Shared(), 7, 0, [&] { continued = true; });
     ASSERT_TRUE(Leave(Root().screenFinishChallengeLevel, true, continued));
-    EXPECT_EQ(finish->rewardCoins, 70);
+    EXPECT_EQ(finish->rewards.rewardCoins, 70);
     EXPECT_EQ(Eco().GetCoins(), coins + 140) << "always twice the reward, whatever the bar shows";
     EXPECT_EQ(Eco().GetLastChallengeLevel(), challenge + 1);
     EXPECT_EQ(Eco().GetLastUnlockedLevel(), unlocked);

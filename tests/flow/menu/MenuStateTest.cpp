@@ -24,7 +24,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIShowHideTransition.h"
 #include "ui/screens/menu/ScreenHome.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenOEConsent.h"
 #include "ui/screens/menu/ScreenWOF.h"
 
 #include <initializer_list>

@@ -14,7 +14,17 @@
 #include "ui/CoinsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenEnvironmentTry.h"
+#include "ui/screens/menu/ScreenNoInternet.h"
+#include "ui/screens/menu/ScreenNoInternetLock.h"
+#include "ui/screens/menu/ScreenNoTickets.h"
+#include "ui/screens/menu/ScreenOEConsent.h"
+#include "ui/screens/menu/ScreenOEReward.h"
+#include "ui/screens/menu/ScreenRVTicketOffer.h"
+#include "ui/screens/menu/ScreenRaceLevelOffer.h"
+#include "ui/screens/menu/ScreenRateUs.h"
+#include "ui/screens/menu/ScreenShop.h"
+#include "ui/screens/menu/ScreenStartRaces.h"
 
 #include <functional>
 #include <string>

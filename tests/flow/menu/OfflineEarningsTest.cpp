@@ -9,7 +9,8 @@
 #include "sdk/LocalNotifications.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenOEConsent.h"
+#include "ui/screens/menu/ScreenOEReward.h"
 
 #include <chrono>
 

@@ -18,11 +18,15 @@
 #include "ui/UI.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/UIButton.h"
+#include "ui/UIPublicEvents.h"
 #include "ui/screens/menu/ScreenPickGame.h"
 
+#include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+#include <string>
 #include <vector>
 
 namespace menutest {
@@ -150,6 +154,71 @@ TEST_F(PickGameTest, ANewDealRestartsTheSequenceAndNeverShowsTheEarlierButtons) 
     EXPECT_FALSE(Shown(screen().buttonSelectOption2Rewarded));
     EXPECT_TRUE(Shown(screen().buttonRefresh));
     EXPECT_EQ(screen().textOption2->GetText(), ScreenPickGame::GetGameModeTitle(GameMode::Football));
+}
+
+TEST_F(PickGameTest, TheDealsTimelineEndsInASwayThatTheNextDealResets) {
+    struct Pose {
+        float x, y, tilt, scale;
+    };
+    const auto pose = [](engine::Image* card) {
+        engine::Transform* t = card->GetTransform();
+        const float z = t->GetLocalRotation().EulerAngles().z;
+        return Pose{t->GetLocalPosition().x, t->GetLocalPosition().y, z > 180.0f ? z - 360.0f : z,
+                    t->GetLocalScale().x};
+    };
+    const auto expect = [&](engine::Image* card, Pose want, float tolerance, const std::string& when) {
+        const Pose got = pose(card);
+        EXPECT_NEAR(got.x, want.x, tolerance) << when;
+        EXPECT_NEAR(got.y, want.y, tolerance) << when;
+        EXPECT_NEAR(got.tilt, want.tilt, tolerance) << when;
+        EXPECT_NEAR(got.scale, want.scale, 0.01f) << when;
+    };
+    int shuffles = 0, arrivals = 0;
+    const engine::EventToken shuffleToken = UIPublicEvents::OnUICardsShuffle.Add([&] { ++shuffles; });
+    const engine::EventToken dealToken = UIPublicEvents::OnUICardDeal.Add([&] { ++arrivals; });
+    const float x = ScreenPickGame::CARD_X;
+    const float lift = ScreenPickGame::IDLE_LIFT;
+    const float tilt = ScreenPickGame::IDLE_TILT;
+    screen().Show(true);
+    // The fixture runs frames of 0.1 s; each deal starts from where the one before left the cards (resting,
+    // then swaying).
+    for (int deal = 0; deal < 2; ++deal) {
+        const std::string round = deal == 0 ? "first deal, " : "second deal, ";
+        screen().DealCards({GameMode::Race, GameMode::Challenge});
+        Run(0.1f); // gathered in the middle at once
+        EXPECT_EQ(shuffles, deal + 1);
+        expect(screen().card1, {0, -20, 8, 0.85f}, 0.01f, round + "dealt");
+        expect(screen().card2, {0, -20, -8, 0.85f}, 0.01f, round + "dealt");
+        Run(0.2f); // 0.3 s: card 1 on its way, card 2 still in the stack
+        EXPECT_LT(pose(screen().card1).x, -10.0f) << round;
+        EXPECT_GT(pose(screen().card1).x, -x + 10.0f) << round;
+        expect(screen().card2, {0, -20, -8, 0.85f}, 0.01f, round + "0.3 s");
+        EXPECT_EQ(arrivals, 2 * deal);
+        Run(0.6f); // 0.9 s: both have arrived and report it
+        EXPECT_EQ(arrivals, 2 * deal + 2);
+        EXPECT_TRUE(Shown(screen().buttonSelectOption1)) << round;
+        Run(0.8f); // 1.7 s
+        EXPECT_FALSE(Shown(screen().buttonRefresh)) << round;
+        Run(0.1f); // 1.8 s: deal again is offered from 1.75 s
+        EXPECT_TRUE(Shown(screen().buttonRefresh)) << round;
+        Run(0.2f); // 2.0 s
+        EXPECT_FALSE(Shown(screen().buttonContinue)) << round;
+        Run(0.1f); // 2.1 s: no thanks from 2.05 s
+        EXPECT_TRUE(Shown(screen().buttonContinue)) << round;
+        Run(0.9f); // 3.0 s: at rest in their places
+        expect(screen().card1, {-x, 0, 0, 1}, 0.01f, round + "3.0 s");
+        expect(screen().card2, {x, 0, 0, 1}, 0.01f, round + "3.0 s");
+        // The sway starts with the first frame after 3.05 s: at 3.6 s it is half a second in, a quarter loop,
+        // card 2 half a loop behind card 1; a second later three quarters.
+        Run(0.6f);
+        expect(screen().card1, {-x, lift, tilt, 1}, 0.3f, round + "3.6 s");
+        expect(screen().card2, {x, -lift, -tilt, 1}, 0.3f, round + "3.6 s");
+        Run(1.0f);
+        expect(screen().card1, {-x, -lift, -tilt, 1}, 0.3f, round + "4.6 s");
+        expect(screen().card2, {x, lift, tilt, 1}, 0.3f, round + "4.6 s");
+    }
+    UIPublicEvents::OnUICardsShuffle.Remove(shuffleToken);
+    UIPublicEvents::OnUICardDeal.Remove(dealToken);
 }
 
 TEST_F(PickGameTest, GoingOnWithoutAPickContinuesOnce) {

@@ -30,7 +30,7 @@
 #include "ui/screens/menu/ScreenCollections.h"
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/menu/ScreenHome.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenSettings.h"
 #include "ui/screens/menu/ScreenWOF.h"
 
 #include <algorithm>

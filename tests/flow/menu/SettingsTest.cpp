@@ -20,7 +20,7 @@
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/screens/career/ScreenPause.h"
-#include "ui/screens/menu/ScreenMenuWindows.h"
+#include "ui/screens/menu/ScreenSettings.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"

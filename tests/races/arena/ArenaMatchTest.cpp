@@ -81,7 +81,7 @@ TEST_F(ArenaMatch, FootballChoiceBuildsTheArenaAndCountsDownToKickOff) {
 TEST_F(ArenaMatch, AGoalCountsOnceAndThreeWinThePaidMatchAndRaiseTheDifficulty) {
     EnterAndKickOff();
     const int coins = Eco().GetCoins();
-    VexaTarget* self = Arena().vexaTargetSelf;
+    VexaTarget* self = Arena().currentVexaTarget;
 
     PutBallInGoal(1);
     Step(10);

@@ -115,7 +115,7 @@ TEST_F(ArenaScreens, ArenaNameEditorOpensOnTheNameAndABlankNameComesBackAsTheDef
     EXPECT_EQ(start.player1Label->GetText(), start.player1Name);
     EXPECT_EQ(start.player1Name.find_first_not_of(' '), 0u) << "blank name kept: '" << start.player1Name << "'";
     EXPECT_EQ(Eco().GetPlayerName(), start.player1Name);
-    EXPECT_EQ(Arena().vexaTargetSelf->playerName, start.player1Name) << "the score bar would show the old name";
+    EXPECT_EQ(Arena().currentVexaTarget->playerName, start.player1Name) << "the score bar would show the old name";
 }
 
 TEST_F(ArenaScreens, NameEditReportsTheCleanedName) {

@@ -14,14 +14,14 @@
 #include "ui/LoadingDots.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace Vexa {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 using engine::Color;
 
 namespace {
@@ -71,7 +71,7 @@ engine::RectTransform* Group(engine::GameObject* parent, const std::string& name
 void ScreenPVPStart::BuildContent() {
     engine::GameObject* root = GetGameObject();
     const Color ink = ColorUtils::FromHex(UIStyle::INK);
-    player1Button = Kit::Button(root, "Player1Button", {0, 200}, {620, 100}, UIStyle::BLUE, "", &player1Label);
+    player1Button = Kit::CaptionButton(root, "Player1Button", {0, 200}, {620, 100}, UIStyle::BLUE, "", &player1Label);
     {
         engine::GameObject* input = Kit::Rect(root, "Player1Input", {0.5f, 0.5f}, {0, 200}, {620, 100});
         Kit::Image(input, UIStyle::SPRITE_BUTTON, WHITE)->SetRaycastTarget(true);
@@ -105,8 +105,8 @@ void ScreenPVPStart::BuildContent() {
     Kit::Label(notEnoughCoins->GetGameObject(), "Label", "NOT ENOUGH COINS", 36, ink, {0, 0}, {800, 60});
     notEnoughCoins->GetGameObject()->SetActive(false);
 
-    buttonPlay = Kit::Button(root, "ButtonPlay", {0, -300}, {520, 140}, UIStyle::GREEN, "PLAY", nullptr);
-    buttonQuit = Kit::Button(root, "ButtonQuit", {0, -460}, {420, 110}, UIStyle::ORANGE, "BACK", nullptr);
+    buttonPlay = Kit::CaptionButton(root, "ButtonPlay", {0, -300}, {520, 140}, UIStyle::GREEN, "PLAY", nullptr);
+    buttonQuit = Kit::CaptionButton(root, "ButtonQuit", {0, -460}, {420, 110}, UIStyle::ORANGE, "BACK", nullptr);
 }
 
 void ScreenPVPStart::Init() {
@@ -381,11 +381,12 @@ void ScreenFinishPVP::BuildContent() {
     Kit::Image(rewardCoin, UIStyle::SPRITE_ROUND, GOLD);
     rewardLabel = Kit::Label(reward, "RewardLabel", "", 72, GOLD, {60, -40}, {400, 100});
 
-    buttonClaim = Kit::Button(root, "ButtonClaim", {0, -80}, {560, 150}, UIStyle::GREEN, "CLAIM x2", &buttonClaimLabel);
-    buttonContinueBig =
-        Kit::Button(root, "ButtonContinueBig", {0, -80}, {560, 150}, UIStyle::GREEN, "CONTINUE", &labelContinueBig);
-    buttonContinueSmall = Kit::Button(root, "ButtonContinueSmall", {0, -260}, {380, 100}, UIStyle::ORANGE, "NO THANKS",
-                                      &labelContinueSmall);
+    buttonClaim =
+        Kit::CaptionButton(root, "ButtonClaim", {0, -80}, {560, 150}, UIStyle::GREEN, "CLAIM x2", &buttonClaimLabel);
+    buttonContinueBig = Kit::CaptionButton(root, "ButtonContinueBig", {0, -80}, {560, 150}, UIStyle::GREEN, "CONTINUE",
+                                           &labelContinueBig);
+    buttonContinueSmall = Kit::CaptionButton(root, "ButtonContinueSmall", {0, -260}, {380, 100}, UIStyle::ORANGE,
+                                             "NO THANKS", &labelContinueSmall);
 }
 
 void ScreenFinishPVP::Init() {

@@ -13,14 +13,15 @@
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
+#include "ui/screens/career/CareerWindowMotion.h"
 #include "ui/screens/career/UIRewardMultiplier.h"
 
 #include <string>
 
 namespace Vexa {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 
 namespace {
 std::string Format(const std::string& pattern, int value) {
@@ -83,7 +84,7 @@ void ScreenFinish::BuildContent() {
         rewardMultiplier = m;
     }
     buttonClaim =
-        Kit::Button(root, "ButtonClaim", {0, -220}, {560, 150}, UIStyle::GREEN, "CLAIM x2", &buttonClaimLabel);
+        Kit::CaptionButton(root, "ButtonClaim", {0, -220}, {560, 150}, UIStyle::GREEN, "CLAIM x2", &buttonClaimLabel);
     if (rewardMultiplier != nullptr) {
         engine::GameObject* coins =
             Kit::Rect(buttonClaim->moveTarget->GetGameObject(), "ClaimCoins", {0.5f, 0.5f}, {0, 0}, {500, 130});
@@ -92,8 +93,8 @@ void ScreenFinish::BuildContent() {
         Kit::Image(Kit::Rect(coins, "Icon", {0.5f, 0.5f}, {150, 0}, {90, 90}), UIStyle::ICON_COIN,
                    engine::Color::White());
     }
-    buttonContinue =
-        Kit::Button(root, "ButtonContinue", {0, -370}, {420, 100}, UIStyle::GREY, "NO THANKS", &buttonContinueLabel);
+    buttonContinue = Kit::CaptionButton(root, "ButtonContinue", {0, -370}, {420, 100}, UIStyle::GREY, "NO THANKS",
+                                        &buttonContinueLabel);
     engine::GameObject* badge = Kit::Rect(buttonClaim->GetGameObject(), "RefillOffer", {1, 1}, {-10, -10}, {130, 90});
     Kit::Image(badge, UIStyle::SPRITE_PILL, ColorUtils::FromHex("E8344E"));
     refillOfferSphere = Kit::Image(Kit::Rect(badge, "Sphere", {0.5f, 0.5f}, {-30, 0}, {60, 60}), UIStyle::ICON_BALL,
@@ -239,7 +240,7 @@ void ScreenFinish::SetCoinsAmountTransition(float v) {
 }
 
 void ScreenFinish::LateUpdate() {
-    Kit::TurnBadgeWithPress(refillOffer, buttonClaim);
+    CareerWindowMotion::TurnBadgeWithPress(refillOffer, buttonClaim);
     if (rewardMultiplier != nullptr && buttonClaimCoinsLabel != nullptr) {
         const int m = rewardMultiplier->multiplier();
         buttonClaimCoinsLabel->SetText(std::to_string(rewardCoins * m));

@@ -4,17 +4,17 @@
 #include "engine/scene/GameObject.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 
 namespace Vexa {
 
 void ScreenGateOffer::Init() {
     UIWindow::Init();
     if (buttonClaim == nullptr) {
-        buttonClaim = CareerScreenKit::Button(GetGameObject(), "ButtonClaim", {0, -150}, {560, 150}, UIStyle::GREEN,
-                                              "PLAY", nullptr);
-        buttonContinue = CareerScreenKit::Button(GetGameObject(), "ButtonContinue", {0, -310}, {420, 100},
-                                                 UIStyle::GREY, "NO THANKS", nullptr);
+        buttonClaim = UIKit::CaptionButton(GetGameObject(), "ButtonClaim", {0, -150}, {560, 150}, UIStyle::GREEN,
+                                           "PLAY", nullptr);
+        buttonContinue = UIKit::CaptionButton(GetGameObject(), "ButtonContinue", {0, -310}, {420, 100}, UIStyle::GREY,
+                                              "NO THANKS", nullptr);
     }
     buttonClaim->AddListener([this] {
         if (OnClaim) {

@@ -10,11 +10,11 @@
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 
 namespace Vexa {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 
 void ScreenGiftProgress::Init() {
     if (buttonContinue == nullptr) {
@@ -52,12 +52,12 @@ void ScreenGiftProgress::BuildContent() {
     rewardCoinsLabel = Kit::Label(reward, "Label", "0", 80, ColorUtils::FromHex(UIStyle::INK), {0, 0}, {300, 110});
     reward->SetActive(false);
     this->reward = engine::RectTransform::Of(reward);
-    buttonClaimProgress = Kit::Button(root, "ButtonClaimProgress", {0, -220}, {560, 140}, UIStyle::GREEN,
-                                      "ACCELERATE +50%", &buttonClaimProgressLabel);
-    buttonClaimGift =
-        Kit::Button(root, "ButtonClaimGift", {0, -220}, {560, 140}, UIStyle::GREEN, "OPEN GIFT", &buttonClaimGiftLabel);
-    buttonContinue =
-        Kit::Button(root, "ButtonContinue", {0, -360}, {420, 100}, UIStyle::GREY, "NO THANKS", &buttonContinueLabel);
+    buttonClaimProgress = Kit::CaptionButton(root, "ButtonClaimProgress", {0, -220}, {560, 140}, UIStyle::GREEN,
+                                             "ACCELERATE +50%", &buttonClaimProgressLabel);
+    buttonClaimGift = Kit::CaptionButton(root, "ButtonClaimGift", {0, -220}, {560, 140}, UIStyle::GREEN, "OPEN GIFT",
+                                         &buttonClaimGiftLabel);
+    buttonContinue = Kit::CaptionButton(root, "ButtonContinue", {0, -360}, {420, 100}, UIStyle::GREY, "NO THANKS",
+                                        &buttonContinueLabel);
     for (UIButton* b : {buttonClaimProgress, buttonClaimGift, buttonContinue}) {
         b->GetGameObject()->SetActive(false);
         b->isVisible = false;

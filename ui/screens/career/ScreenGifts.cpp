@@ -13,11 +13,12 @@
 #include "ui/StarsDisplay.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
+#include "ui/screens/career/CareerWindowMotion.h"
 
 namespace Vexa {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 
 namespace {
 
@@ -169,17 +170,19 @@ void Gift::ShowOpened() {
 }
 
 void Gift::InsertRise(float at) {
-    tweenOpen.Insert(at, engine::Tweens::Value(0.5f, 1.5f, 0.6f, [this](float v) { ScaleReward(v); })
-                             .SetEase(engine::Ease::InQuad));
+    tweenOpen.Insert(
+        at, engine::Tweens::Value(0.5f, 1.5f, 0.6f, [this](float v) { ScaleReward(v); }).SetEase(engine::Ease::InQuad));
     tweenOpen.Insert(at, engine::Tweens::Value(REWARD_START, REWARD_TOP, 0.3f, [this](engine::Vector2 v) {
                              Place(reward, v);
                          }).SetEase(engine::Ease::InQuad));
     tweenOpen.InsertCallback(at + 0.15f, [this] { SetRewardInFront(); });
-    tweenOpen.Insert(at + 0.3f, engine::Tweens::Value(1.0f, 0.0f, 0.3f, [this](float v) { SetGiftAlpha(v); })
-                                    .SetEase(engine::Ease::Linear));
-    tweenOpen.Insert(at + 0.3f, engine::Tweens::Value(REWARD_TOP, engine::Vector2{0.0f, 0.0f}, 0.3f,
-                                                      [this](engine::Vector2 v) { Place(reward, v); })
-                                    .SetEase(engine::Ease::OutQuad));
+    tweenOpen.Insert(at + 0.3f, engine::Tweens::Value(1.0f, 0.0f, 0.3f, [this](float v) {
+                                    SetGiftAlpha(v);
+                                }).SetEase(engine::Ease::Linear));
+    tweenOpen.Insert(at + 0.3f,
+                     engine::Tweens::Value(REWARD_TOP, engine::Vector2{0.0f, 0.0f}, 0.3f, [this](engine::Vector2 v) {
+                         Place(reward, v);
+                     }).SetEase(engine::Ease::OutQuad));
 }
 
 void Gift::OpenNormal() {
@@ -211,10 +214,10 @@ void Gift::StartIdle() {
     StopIdle();
     ScaleGift(1.0f);
     tweenIdle = engine::Tweens::CreateSequence();
-    tweenIdle.Append(engine::Tweens::Value(1.0f, 1.4f, 0.1f, [this](float v) { ScaleGift(v); })
-                         .SetEase(engine::Ease::InQuad));
-    tweenIdle.Append(engine::Tweens::Value(1.4f, 1.0f, 0.3f, [this](float v) { ScaleGift(v); })
-                         .SetEase(engine::Ease::OutQuad));
+    tweenIdle.Append(
+        engine::Tweens::Value(1.0f, 1.4f, 0.1f, [this](float v) { ScaleGift(v); }).SetEase(engine::Ease::InQuad));
+    tweenIdle.Append(
+        engine::Tweens::Value(1.4f, 1.0f, 0.3f, [this](float v) { ScaleGift(v); }).SetEase(engine::Ease::OutQuad));
 }
 
 void Gift::StopIdle() {
@@ -331,10 +334,10 @@ void ScreenGifts::BuildContent() {
         display->starList.push_back(s);
     }
     keysDisplay = display;
-    buttonReward =
-        Kit::Button(root, "ButtonReward", {0, -330}, {520, 130}, UIStyle::GREEN, "GET KEYS X3", &buttonRewardLabel);
-    buttonContinue =
-        Kit::Button(root, "ButtonContinue", {0, -460}, {420, 100}, UIStyle::GREY, "NO THANKS", &buttonContinueLabel);
+    buttonReward = Kit::CaptionButton(root, "ButtonReward", {0, -330}, {520, 130}, UIStyle::GREEN, "GET KEYS X3",
+                                      &buttonRewardLabel);
+    buttonContinue = Kit::CaptionButton(root, "ButtonContinue", {0, -460}, {420, 100}, UIStyle::GREY, "NO THANKS",
+                                        &buttonContinueLabel);
     engine::GameObject* badge = Kit::Rect(buttonReward->GetGameObject(), "RefillOffer", {1, 1}, {-10, -10}, {130, 90});
     Kit::Image(badge, UIStyle::SPRITE_PILL, ColorUtils::FromHex("E8344E"));
     refillOfferLabel = Kit::Label(badge, "Label", "+1", 40, engine::Color::White(), {20, 0}, {80, 60});
@@ -480,7 +483,7 @@ void ScreenGifts::IdleStep() {
 }
 
 void ScreenGifts::LateUpdate() {
-    Kit::TurnBadgeWithPress(refillOffer, buttonReward);
+    CareerWindowMotion::TurnBadgeWithPress(refillOffer, buttonReward);
 }
 
 void ScreenGifts::OpenGiftCoins(int giftIndex, int coinsAmount, bool isSpecial) {

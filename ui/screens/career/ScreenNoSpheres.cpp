@@ -7,11 +7,12 @@
 #include "ui/ColorUtils.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
+#include "ui/screens/career/CareerWindowMotion.h"
 
 namespace Vexa {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 
 void ScreenNoSpheres::Init() {
     if (buttonRefill == nullptr) {
@@ -39,10 +40,10 @@ void ScreenNoSpheres::BuildContent() {
     const engine::Color ink = ColorUtils::FromHex(UIStyle::INK);
     noBallsLabel = Kit::Label(root, "NoBalls", "YOU\nHAVE\nNO BALLS!", 64, ink, {0, 170}, {700, 240});
     continueLabel = Kit::Label(root, "Continue", "CONTINUE?", 48, ink, {0, 10}, {700, 70});
-    buttonRefill =
-        Kit::Button(root, "ButtonRefill", {0, -130}, {560, 150}, UIStyle::GREEN, "REFILL NOW!", &buttonRefillLabel);
-    buttonRestart =
-        Kit::Button(root, "ButtonRestart", {0, -290}, {460, 110}, UIStyle::GREY, "RESTART LEVEL", &buttonRestartLabel);
+    buttonRefill = Kit::CaptionButton(root, "ButtonRefill", {0, -130}, {560, 150}, UIStyle::GREEN, "REFILL NOW!",
+                                      &buttonRefillLabel);
+    buttonRestart = Kit::CaptionButton(root, "ButtonRestart", {0, -290}, {460, 110}, UIStyle::GREY, "RESTART LEVEL",
+                                       &buttonRestartLabel);
 }
 
 void ScreenNoSpheres::SetActions(std::function<void()> onRefill, std::function<void()> onRestart) {
@@ -53,7 +54,7 @@ void ScreenNoSpheres::SetActions(std::function<void()> onRefill, std::function<v
 void ScreenNoSpheres::Show(bool instant) {
     EnsureInit();
     UIWindow::Show(instant);
-    CareerScreenKit::TransitionsInRealTime(GetGameObject());
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
     if (Localization* l = Localization::instance()) {
         noBallsLabel->SetText(l->txtYouHaveNoBalls);
         continueLabel->SetText(l->txtContinueAsk);
@@ -71,13 +72,13 @@ void ScreenNoSpheres::Show(bool instant) {
 void ScreenNoSpheres::Hide(bool instant) {
     tweenShowRestart.Kill();
     UIWindow::Hide(instant);
-    CareerScreenKit::TransitionsInRealTime(GetGameObject());
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenNoSpheres::ShowButtonRestart() {
     if (buttonRestart != nullptr) {
         buttonRestart->Show(false);
-        CareerScreenKit::TransitionsInRealTime(buttonRestart->GetGameObject());
+        CareerWindowMotion::TransitionsInRealTime(buttonRestart->GetGameObject());
     }
 }
 

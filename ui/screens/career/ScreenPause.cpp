@@ -11,11 +11,12 @@
 #include "ui/ColorUtils.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
+#include "ui/screens/career/CareerWindowMotion.h"
 
 namespace Vexa {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 
 namespace {
 /// A round toggle whose icon shows iconOn or iconOff; it starts showing on until its owner sets it.
@@ -68,9 +69,9 @@ void ScreenPause::Init() {
 void ScreenPause::BuildContent() {
     engine::GameObject* root = GetGameObject();
     buttonResume =
-        Kit::Button(root, "ButtonResume", {0, 120}, {560, 150}, UIStyle::GREEN, "CONTINUE", &buttonResumeLabel);
+        Kit::CaptionButton(root, "ButtonResume", {0, 120}, {560, 150}, UIStyle::GREEN, "CONTINUE", &buttonResumeLabel);
     buttonQuit =
-        Kit::Button(root, "ButtonQuit", {0, -40}, {560, 120}, UIStyle::ORANGE, "BACK TO MENU", &buttonQuitLabel);
+        Kit::CaptionButton(root, "ButtonQuit", {0, -40}, {560, 120}, UIStyle::ORANGE, "BACK TO MENU", &buttonQuitLabel);
     buttonMusic = Toggle(root, "ButtonMusic", {-120, -240}, "MUSIC", UIStyle::ICON_MUSIC_ON, UIStyle::ICON_MUSIC_OFF);
     buttonSound = Toggle(root, "ButtonSound", {120, -240}, "SOUND", UIStyle::ICON_SOUND_ON, UIStyle::ICON_SOUND_OFF);
 }
@@ -90,7 +91,7 @@ void ScreenPause::SetActions(std::function<void()> onResume, std::function<void(
 void ScreenPause::Show(bool instant) {
     EnsureInit();
     UIWindow::Show(instant);
-    CareerScreenKit::TransitionsInRealTime(GetGameObject());
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
     if (Localization* l = Localization::instance()) {
         if (buttonResumeLabel != nullptr) {
             buttonResumeLabel->SetText(l->txtContinue);

@@ -6,11 +6,12 @@
 #include "engine/ui/Text.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
+#include "ui/screens/career/CareerWindowMotion.h"
 
 namespace Vexa {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 
 void ScreenRevive::Init() {
     if (buttonRevive == nullptr) {
@@ -36,13 +37,14 @@ void ScreenRevive::Init() {
 
 void ScreenRevive::BuildContent() {
     engine::GameObject* root = GetGameObject();
-    buttonRevive = Kit::Button(root, "ButtonRevive", {0, 60}, {300, 300}, UIStyle::GREEN, "REVIVE", &buttonReviveLabel);
+    buttonRevive =
+        Kit::CaptionButton(root, "ButtonRevive", {0, 60}, {300, 300}, UIStyle::GREEN, "REVIVE", &buttonReviveLabel);
     engine::GameObject* ring = Kit::Rect(buttonRevive->GetGameObject(), "Fill", {0.5f, 0.5f}, {0, 0}, {320, 320});
     buttonReviveFill = Kit::Image(ring, UIStyle::SPRITE_RING, buttonReviveFillColorEnabled);
     buttonReviveFill->SetType(engine::Image::Type::Filled);
     buttonReviveFill->SetFillMethod(engine::Image::FillMethod::Radial360);
     buttonContinue =
-        Kit::Button(root, "ButtonContinue", {0, -250}, {420, 110}, UIStyle::GREY, "SKIP", &buttonContinueLabel);
+        Kit::CaptionButton(root, "ButtonContinue", {0, -250}, {420, 110}, UIStyle::GREY, "SKIP", &buttonContinueLabel);
 }
 
 void ScreenRevive::SetActions(std::function<void()> onRevive, std::function<void()> onContinue) {
@@ -53,7 +55,7 @@ void ScreenRevive::SetActions(std::function<void()> onRevive, std::function<void
 void ScreenRevive::Show(bool instant) {
     EnsureInit();
     UIWindow::Show(instant);
-    CareerScreenKit::TransitionsInRealTime(GetGameObject());
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
     if (Localization* l = Localization::instance()) {
         buttonReviveLabel->SetText(l->txtRevive);
         buttonContinueLabel->SetText(l->txtSkip);
@@ -72,7 +74,7 @@ void ScreenRevive::Show(bool instant) {
 void ScreenRevive::Hide(bool instant) {
     tweenFillButton.Kill();
     UIWindow::Hide(instant);
-    CareerScreenKit::TransitionsInRealTime(GetGameObject());
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenRevive::SetFill(float v) {

@@ -3,40 +3,26 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Shadow.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/ColorUtils.h"
 #include "ui/UIButton.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 
 namespace Vexa::MenuScreenKit {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 using engine::GameObject;
 
 namespace {
 
-void AddOutline(engine::Text* text) {
-    auto* outline = text->GetGameObject()->AddComponent<engine::Outline>();
-    outline->SetEffectColor(ColorUtils::FromHex("3B2A5CCC"));
-    outline->SetEffectDistance({3.0f, -3.0f});
-}
-
+/// A UIButton face with an empty "Content" child that lifts while at rest; the content is returned.
 UIButton* Face(GameObject* parent, const std::string& name, engine::Vector2 anchor, engine::Vector2 position,
-               engine::Vector2 size, const char* faceHex, const char* sprite, GameObject** content) {
-    GameObject* go = Kit::Rect(parent, name, anchor, position, size);
-    engine::Image* face = Kit::Image(go, sprite, ColorUtils::FromHex(faceHex));
-    face->SetRaycastTarget(true);
-    auto* button = go->AddComponent<engine::Button>();
-    button->SetTargetGraphic(face);
-    *content = Kit::Rect(go, "Content", {0.5f, 0.5f}, {0, 0}, size);
-    auto* element = go->AddComponent<UIButton>();
-    element->moveVertical = true;
-    element->moveTarget = engine::RectTransform::Of(*content);
-    element->moveOffset = 5.0f;
-    return element;
+               engine::Vector2 size, GameObject** content, const char* faceHex) {
+    UIButton* button = Kit::Button<UIButton>(parent, name, anchor, position, size, faceHex, UIStyle::SPRITE_BUTTON);
+    *content = button->moveTarget->GetGameObject();
+    return button;
 }
 
 } // namespace
@@ -45,9 +31,9 @@ UIButton* Button(GameObject* parent, const std::string& name, engine::Vector2 an
                  engine::Vector2 size, const char* faceHex, const std::string& caption, engine::Text** label,
                  int fontSize) {
     GameObject* content = nullptr;
-    UIButton* button = Face(parent, name, anchor, position, size, faceHex, UIStyle::SPRITE_BUTTON, &content);
+    UIButton* button = Face(parent, name, anchor, position, size, &content, faceHex);
     engine::Text* text = Kit::Label(content, "Label", caption, fontSize, engine::Color::White(), {0, 0}, size);
-    AddOutline(text);
+    Kit::AddOutline(text);
     if (label != nullptr) {
         *label = text;
     }
@@ -59,14 +45,14 @@ UIButton* IconButton(GameObject* parent, const std::string& name, engine::Vector
                      float size, const char* faceHex, const char* icon, const std::string& caption,
                      engine::Text** label) {
     GameObject* content = nullptr;
-    UIButton* button = Face(parent, name, anchor, position, {size, size}, faceHex, UIStyle::SPRITE_BUTTON, &content);
+    UIButton* button = Face(parent, name, anchor, position, {size, size}, &content, faceHex);
     const bool captioned = !caption.empty();
     Icon(content, "Icon", icon, {0, captioned ? size * 0.1f : 0.0f}, {size * 0.58f, size * 0.58f},
          engine::Color::White());
     if (captioned) {
         engine::Text* text = Kit::Label(content, "Label", caption, static_cast<int>(size * 0.2f),
                                         engine::Color::White(), {0, -size * 0.32f}, {size * 1.3f, size * 0.3f});
-        AddOutline(text);
+        Kit::AddOutline(text);
         if (label != nullptr) {
             *label = text;
         }
@@ -79,15 +65,15 @@ UIButton* PriceButton(GameObject* parent, const std::string& name, engine::Vecto
                       engine::Vector2 size, const char* faceHex, const std::string& caption, const char* icon,
                       engine::Text** label, engine::Text** price) {
     GameObject* content = nullptr;
-    UIButton* button = Face(parent, name, anchor, position, size, faceHex, UIStyle::SPRITE_BUTTON, &content);
+    UIButton* button = Face(parent, name, anchor, position, size, &content, faceHex);
     engine::Text* top =
         Kit::Label(content, "Label", caption, 44, engine::Color::White(), {0, size.y * 0.2f}, {size.x, size.y * 0.45f});
-    AddOutline(top);
+    Kit::AddOutline(top);
     Icon(content, "Icon", icon, {-size.x * 0.2f, -size.y * 0.2f}, {size.y * 0.4f, size.y * 0.4f},
          engine::Color::White());
     engine::Text* amount = Kit::Label(content, "Price", "0", 44, engine::Color::White(),
                                       {size.x * 0.08f, -size.y * 0.2f}, {size.x * 0.5f, size.y * 0.45f});
-    AddOutline(amount);
+    Kit::AddOutline(amount);
     if (label != nullptr) {
         *label = top;
     }
@@ -110,7 +96,7 @@ engine::Text* Title(GameObject* parent, const std::string& name, const std::stri
                     engine::Vector2 anchor, engine::Vector2 position, engine::Vector2 box) {
     GameObject* go = Kit::Rect(parent, name, anchor, position, box);
     engine::Text* label = Kit::Label(go, "Text", text, size, engine::Color::White(), {0, 0}, box);
-    AddOutline(label);
+    Kit::AddOutline(label);
     return label;
 }
 

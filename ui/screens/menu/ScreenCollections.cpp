@@ -13,7 +13,7 @@
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 #include "engine/ui/Button.h"
 
 namespace Vexa {
@@ -21,24 +21,6 @@ namespace Vexa {
 using MenuScreenUtil::Invoke;
 using MenuScreenUtil::SetText;
 using MenuScreenUtil::ShowItem;
-
-namespace {
-
-void Bind(UIButton* button, std::function<void()>& action) {
-    if (button != nullptr) {
-        button->AddListener([&action] { Invoke(action); });
-    }
-}
-
-void SetPriceOnButton(UIButton* button, engine::Text* price, int value, bool haveCoins) {
-    if (button != nullptr) {
-        button->SetInteractable(haveCoins);
-        button->Show(false);
-    }
-    SetText(price, std::to_string(value));
-}
-
-} // namespace
 
 // --- tiles ---
 
@@ -131,27 +113,8 @@ engine::FieldList<BallsCollectionSelection> BallsCollectionSelection::Fields() {
 
 // --- worlds ---
 
-void ScreenWorlds::Init() {
-    if (buttonExit == nullptr && buttonSelect == nullptr) {
-        BuildContent();
-    }
-    Bind(buttonPrev, OnPrev);
-    Bind(buttonNext, OnNext);
-    Bind(buttonExit, OnExit);
-    Bind(buttonSelect, OnSelect);
-    Bind(buttonUnlock, OnUnlock);
-    Bind(buttonTry, OnTry);
-    UIItem::Init();
-}
-
-void ScreenWorlds::Show(bool instant) {
-    UIItem::Show(instant);
-    if (Localization* loc = Localization::instance()) {
-        SetText(buttonExitLabel, loc->txtBack);
-        SetText(buttonSelectLabel, loc->txtSelect);
-        SetText(buttonUnlockLabel, loc->txtUnlock);
-        SetText(buttonTryLabel, loc->txtTryIt);
-    }
+void ScreenWorlds::ApplyOwnCaptions(const Localization& loc) {
+    SetText(buttonTryLabel, loc.txtTryIt);
 }
 
 void ScreenWorlds::SetActions(std::function<void()> onPrev, std::function<void()> onNext, std::function<void()> onExit,
@@ -165,34 +128,14 @@ void ScreenWorlds::SetActions(std::function<void()> onPrev, std::function<void()
     OnTry = std::move(onTry);
 }
 
-void ScreenWorlds::HideButtons() {
-    ShowItem(buttonSelect, false, false);
-    ShowItem(buttonUnlock, false, false);
-    ShowItem(buttonTry, false, false);
-}
-
-void ScreenWorlds::ShowSelect() {
-    ShowItem(buttonSelect, true, false);
-}
-
 void ScreenWorlds::ShowUnlock(int price, bool haveCoins) {
-    SetPriceOnButton(buttonUnlock, buttonUnlockPrice, price, haveCoins);
+    ScreenCarousel::ShowUnlock(price, haveCoins);
     ShowItem(buttonTry, true, false);
 }
 
 engine::FieldList<ScreenWorlds> ScreenWorlds::Fields() {
-    return engine::FieldList<ScreenWorlds>("ScreenWorlds")
-        .Base<UIItem>()
-        .Add("buttonPrev", &ScreenWorlds::buttonPrev)
-        .Add("buttonNext", &ScreenWorlds::buttonNext)
-        .Add("buttonExit", &ScreenWorlds::buttonExit)
-        .Add("buttonSelect", &ScreenWorlds::buttonSelect)
-        .Add("buttonUnlock", &ScreenWorlds::buttonUnlock)
-        .Add("buttonTry", &ScreenWorlds::buttonTry)
-        .Add("buttonExitLabel", &ScreenWorlds::buttonExitLabel)
-        .Add("buttonSelectLabel", &ScreenWorlds::buttonSelectLabel)
-        .Add("buttonUnlockLabel", &ScreenWorlds::buttonUnlockLabel)
-        .Add("buttonUnlockPrice", &ScreenWorlds::buttonUnlockPrice)
+    return LabelFields(ButtonFields(engine::FieldList<ScreenWorlds>("ScreenWorlds").Base<UIItem>())
+                           .Add("buttonTry", &ScreenWorlds::buttonTry))
         .Add("buttonTryLabel", &ScreenWorlds::buttonTryLabel)
         .Add("labelWorld", &ScreenWorlds::labelWorld);
 }
@@ -203,12 +146,12 @@ void ScreenBallsCollection::Init() {
     if (buttonExit == nullptr && buttonSelect == nullptr) {
         BuildContent();
     }
-    Bind(buttonPrev, OnPrev);
-    Bind(buttonNext, OnNext);
-    Bind(buttonExit, OnExit);
-    Bind(buttonSelect, OnSelect);
-    Bind(buttonUnlock, OnUnlock);
-    Bind(buttonUnlockOffer, OnUnlockOffer);
+    ScreenCarousel::BindAction(buttonPrev, OnPrev);
+    ScreenCarousel::BindAction(buttonNext, OnNext);
+    ScreenCarousel::BindAction(buttonExit, OnExit);
+    ScreenCarousel::BindAction(buttonSelect, OnSelect);
+    ScreenCarousel::BindAction(buttonUnlock, OnUnlock);
+    ScreenCarousel::BindAction(buttonUnlockOffer, OnUnlockOffer);
     if (ballsCollectionGrid != nullptr) {
         ballsCollectionItems.clear();
         engine::Transform* grid = ballsCollectionGrid->GetTransform();
@@ -259,7 +202,7 @@ void ScreenBallsCollection::ShowUnlock(int price, bool haveCoins) {
         rect->SetAnchoredPosition({0, 0});
         rect->SetSizeDelta({420, 130});
     }
-    SetPriceOnButton(buttonUnlock, buttonUnlockPrice, price, haveCoins);
+    ScreenCarousel::SetPriceOnButton(buttonUnlock, buttonUnlockPrice, price, haveCoins);
 }
 
 void ScreenBallsCollection::ShowUnlockOffer(int, int priceNew) {
@@ -295,8 +238,8 @@ void ScreenBallsCollection::ApplyArrangement(bool landscape) {
     // preview (about 390 units across) fills its middle, so the panel and BACK move into the left half, scaled to
     // the room beside the preview, and the arrows flank SELECT under it, clear of the counters in the top left.
     static const Place PORTRAIT[] = {
-        {"ButtonPrev", {0.0f, 0.5f}, {110, 260}, 1.0f},   {"ButtonNext", {1.0f, 0.5f}, {-110, 260}, 1.0f},
-        {"Buttons", {0.5f, 0.0f}, {0, 930}, 1.0f},        {"Collection", {0.5f, 0.0f}, {0, 520}, 1.0f},
+        {"ButtonPrev", {0.0f, 0.5f}, {110, 260}, 1.0f}, {"ButtonNext", {1.0f, 0.5f}, {-110, 260}, 1.0f},
+        {"Buttons", {0.5f, 0.0f}, {0, 930}, 1.0f},      {"Collection", {0.5f, 0.0f}, {0, 520}, 1.0f},
         {"ButtonExit", {0.5f, 0.0f}, {0, 120}, 1.0f},
     };
     static const Place LANDSCAPE[] = {
@@ -343,28 +286,9 @@ engine::FieldList<ScreenBallsCollection> ScreenBallsCollection::Fields() {
 
 // --- garage ---
 
-void ScreenGarage::Init() {
-    if (buttonExit == nullptr && buttonSelect == nullptr) {
-        BuildContent();
-    }
-    Bind(buttonPrev, OnPrev);
-    Bind(buttonNext, OnNext);
-    Bind(buttonExit, OnExit);
-    Bind(buttonSelect, OnSelect);
-    Bind(buttonUnlock, OnUnlock);
-    Bind(buttonUnlockOffer, OnUnlockOffer);
-    UIItem::Init();
-}
-
-void ScreenGarage::Show(bool instant) {
-    UIItem::Show(instant);
-    if (Localization* loc = Localization::instance()) {
-        SetText(buttonExitLabel, loc->txtBack);
-        SetText(buttonSelectLabel, loc->txtSelect);
-        SetText(buttonUnlockLabel, loc->txtUnlock);
-        SetText(buttonUnlockOfferLabel, loc->txtUnlock);
-        SetText(buttonUnlockOfferOfferLabel, loc->txtOffer);
-    }
+void ScreenGarage::ApplyOwnCaptions(const Localization& loc) {
+    SetText(buttonUnlockOfferLabel, loc.txtUnlock);
+    SetText(buttonUnlockOfferOfferLabel, loc.txtOffer);
 }
 
 void ScreenGarage::SetActions(std::function<void()> onPrev, std::function<void()> onNext, std::function<void()> onExit,
@@ -378,38 +302,14 @@ void ScreenGarage::SetActions(std::function<void()> onPrev, std::function<void()
     OnUnlockOffer = std::move(onUnlockOffer);
 }
 
-void ScreenGarage::HideButtons() {
-    ShowItem(buttonSelect, false, false);
-    ShowItem(buttonUnlock, false, false);
-    ShowItem(buttonUnlockOffer, false, false);
-}
-
-void ScreenGarage::ShowSelect() {
-    ShowItem(buttonSelect, true, false);
-}
-
-void ScreenGarage::ShowUnlock(int price, bool haveCoins) {
-    SetPriceOnButton(buttonUnlock, buttonUnlockPrice, price, haveCoins);
-}
-
 void ScreenGarage::ShowUnlockOffer(int priceOld, int priceNew) {
     ShowItem(buttonUnlockOffer, true, false);
     SetText(buttonUnlockOfferPrice, std::to_string(priceOld) + "\n" + std::to_string(priceNew));
 }
 
 engine::FieldList<ScreenGarage> ScreenGarage::Fields() {
-    return engine::FieldList<ScreenGarage>("ScreenGarage")
-        .Base<UIItem>()
-        .Add("buttonPrev", &ScreenGarage::buttonPrev)
-        .Add("buttonNext", &ScreenGarage::buttonNext)
-        .Add("buttonExit", &ScreenGarage::buttonExit)
-        .Add("buttonSelect", &ScreenGarage::buttonSelect)
-        .Add("buttonUnlock", &ScreenGarage::buttonUnlock)
-        .Add("buttonUnlockOffer", &ScreenGarage::buttonUnlockOffer)
-        .Add("buttonExitLabel", &ScreenGarage::buttonExitLabel)
-        .Add("buttonSelectLabel", &ScreenGarage::buttonSelectLabel)
-        .Add("buttonUnlockLabel", &ScreenGarage::buttonUnlockLabel)
-        .Add("buttonUnlockPrice", &ScreenGarage::buttonUnlockPrice)
+    return LabelFields(ButtonFields(engine::FieldList<ScreenGarage>("ScreenGarage").Base<UIItem>())
+                           .Add("buttonUnlockOffer", &ScreenGarage::buttonUnlockOffer))
         .Add("buttonUnlockOfferLabel", &ScreenGarage::buttonUnlockOfferLabel)
         .Add("buttonUnlockOfferPrice", &ScreenGarage::buttonUnlockOfferPrice)
         .Add("buttonUnlockOfferOfferLabel", &ScreenGarage::buttonUnlockOfferOfferLabel);
@@ -417,43 +317,14 @@ engine::FieldList<ScreenGarage> ScreenGarage::Fields() {
 
 // --- default layouts ---
 
-namespace {
-
 namespace MKit = MenuScreenKit;
-
-// The carousel's arrows at the screen's sides, above the rewarded coins button on the right.
-void Arrows(engine::GameObject* root, UIButton** prev, UIButton** next) {
-    *prev = MKit::IconButton(root, "ButtonPrev", {0.0f, 0.5f}, {110, 260}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
-                             nullptr);
-    (*prev)->moveTarget->GetTransform()->SetLocalScale({-1, 1, 1}); // the arrow points left
-    *next = MKit::IconButton(root, "ButtonNext", {1.0f, 0.5f}, {-110, 260}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW,
-                             "", nullptr);
-}
-
-// The unlock button with its price, and the discounted one with its offer caption.
-void UnlockButtons(engine::GameObject* bar, UIButton** unlock, engine::Text** unlockLabel, engine::Text** unlockPrice,
-                   UIButton** offer, engine::Text** offerLabel, engine::Text** offerPrice, engine::Text** offerOffer) {
-    *unlock = MKit::PriceButton(bar, "ButtonUnlock", {0.5f, 0.5f}, {0, 0}, {420, 150}, UIStyle::ORANGE, "UNLOCK",
-                                UIStyle::ICON_COIN, unlockLabel, unlockPrice);
-    if (offer == nullptr) {
-        return;
-    }
-    *offer = MKit::PriceButton(bar, "ButtonUnlockOffer", {0.5f, 0.5f}, {0, 0}, {420, 150}, "A046F0", "UNLOCK",
-                               UIStyle::ICON_COIN, offerLabel, offerPrice);
-    engine::GameObject* content = (*offer)->moveTarget->GetGameObject();
-    engine::GameObject* tag = MKit::Pill(content, "Offer", {0.5f, 0.5f}, {150, 80}, {170, 60}, "E8344E");
-    *offerOffer = CareerScreenKit::Label(tag, "Label", "OFFER", 34, engine::Color::White(), {0, 2}, {170, 60});
-    MKit::Icon(content, "Ticket", UIStyle::ICON_RVTICKET, {-170, 70}, {70, 70}, engine::Color::White());
-}
-
-} // namespace
 
 void ScreenWorlds::BuildContent() {
     engine::GameObject* root = GetGameObject();
     MKit::Pill(root, "TitleBar", {0.5f, 1.0f}, {0, -330}, {640, 120}, UIStyle::PILL);
     labelWorld = MKit::Title(root, "LabelWorld", "WORLD", 64, {0.5f, 1.0f}, {0, -330}, {620, 110});
-    Arrows(root, &buttonPrev, &buttonNext);
-    engine::GameObject* bar = CareerScreenKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
+    BuildArrows(root, &buttonPrev, &buttonNext);
+    engine::GameObject* bar = UIKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
     buttonSelect = MKit::Button(bar, "ButtonSelect", {0.5f, 0.5f}, {0, 0}, {460, 150}, UIStyle::GREEN, "SELECT",
                                 &buttonSelectLabel, 60);
     buttonUnlock = MKit::PriceButton(bar, "ButtonUnlock", {0.5f, 0.5f}, {-235, 0}, {420, 150}, UIStyle::ORANGE,
@@ -472,28 +343,28 @@ void ScreenWorlds::BuildContent() {
 
 void ScreenBallsCollection::BuildContent() {
     engine::GameObject* root = GetGameObject();
-    Arrows(root, &buttonPrev, &buttonNext);
-    engine::GameObject* bar = CareerScreenKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 930}, {1000, 160});
+    ScreenCarousel::BuildArrows(root, &buttonPrev, &buttonNext);
+    engine::GameObject* bar = UIKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 930}, {1000, 160});
     buttonSelect = MKit::Button(bar, "ButtonSelect", {0.5f, 0.5f}, {0, 0}, {420, 140}, UIStyle::GREEN, "SELECT",
                                 &buttonSelectLabel, 60);
-    UnlockButtons(bar, &buttonUnlock, &buttonUnlockLabel, &buttonUnlockPrice, &buttonUnlockOffer,
-                  &buttonUnlockOfferLabel, &buttonUnlockOfferPrice, &buttonUnlockOfferOfferLabel);
+    ScreenCarousel::BuildUnlockButtons(bar, &buttonUnlock, &buttonUnlockLabel, &buttonUnlockPrice, &buttonUnlockOffer,
+                                       &buttonUnlockOfferLabel, &buttonUnlockOfferPrice, &buttonUnlockOfferOfferLabel);
     badgeMillion = MKit::Icon(bar, "BadgeMillion", UIStyle::ICON_STAR, {250, 50}, {110, 110},
                               ColorUtils::FromHex(UIStyle::YELLOW));
     badgeMillion->GetGameObject()->SetActive(false);
 
     // The collection panel: three tabs over a grid of twelve tiles.
-    engine::GameObject* panel = CareerScreenKit::Rect(root, "Collection", {0.5f, 0.0f}, {0, 520}, {1000, 640});
-    CareerScreenKit::Image(panel, UIStyle::SPRITE_PANEL, ColorUtils::FromHex(UIStyle::PANEL));
-    engine::GameObject* tabsObject = CareerScreenKit::Rect(panel, "Tabs", {0.5f, 1.0f}, {0, -55}, {960, 90});
+    engine::GameObject* panel = UIKit::Rect(root, "Collection", {0.5f, 0.0f}, {0, 520}, {1000, 640});
+    UIKit::Image(panel, UIStyle::SPRITE_PANEL, ColorUtils::FromHex(UIStyle::PANEL));
+    engine::GameObject* tabsObject = UIKit::Rect(panel, "Tabs", {0.5f, 1.0f}, {0, -55}, {960, 90});
     ballsCollectionWindow = tabsObject->AddComponent<TabbedWindow>();
     static const char* TAB_NAMES[] = {"COMMON", "RARE", "EPIC"};
     for (int t = 0; t < 3; ++t) {
         // The tab bar places its tabs from its left edge in thirds of its width.
-        engine::GameObject* tab = CareerScreenKit::Rect(tabsObject, std::string("Tab") + TAB_NAMES[t], {0.0f, 0.5f},
-                                                        {320.0f * t, 0}, {320, 90});
+        engine::GameObject* tab =
+            UIKit::Rect(tabsObject, std::string("Tab") + TAB_NAMES[t], {0.0f, 0.5f}, {320.0f * t, 0}, {320, 90});
         engine::RectTransform::Of(tab)->SetPivot({0.0f, 0.5f});
-        engine::Image* bg = CareerScreenKit::Image(tab, UIStyle::SPRITE_PILL, ColorUtils::FromHex(UIStyle::BLUE));
+        engine::Image* bg = UIKit::Image(tab, UIStyle::SPRITE_PILL, ColorUtils::FromHex(UIStyle::BLUE));
         bg->SetRaycastTarget(true);
         auto* button = tab->AddComponent<engine::Button>();
         button->SetTargetGraphic(bg);
@@ -502,21 +373,19 @@ void ScreenBallsCollection::BuildContent() {
         tabButton->index = t;
         tabButton->button = button;
         tabButton->imageBg = bg;
-        tabButton->label =
-            CareerScreenKit::Label(tab, "Label", TAB_NAMES[t], 40, engine::Color::White(), {0, 2}, {300, 84});
+        tabButton->label = UIKit::Label(tab, "Label", TAB_NAMES[t], 40, engine::Color::White(), {0, 2}, {300, 84});
         tabButton->colorSelectedImageBg = ColorUtils::FromHex(UIStyle::BLUE);
         tabButton->colorNotSelectedImageBg = ColorUtils::FromHex("9DB8E8");
         tabButton->colorNotSelectedLabel = ColorUtils::FromHex("F0F4FF");
         ballsCollectionWindow->tabButtons.push_back(tabButton);
     }
-    engine::GameObject* grid = CareerScreenKit::Rect(panel, "Grid", {0.5f, 0.5f}, {0, -40}, {920, 500});
+    engine::GameObject* grid = UIKit::Rect(panel, "Grid", {0.5f, 0.5f}, {0, -40}, {920, 500});
     for (int k = 0; k < 12; ++k) {
         const float x = -345.0f + 230.0f * static_cast<float>(k % 4);
         const float y = 165.0f - 165.0f * static_cast<float>(k / 4);
-        engine::GameObject* tile =
-            CareerScreenKit::Rect(grid, "Tile" + std::to_string(k), {0.5f, 0.5f}, {x, y}, {200, 150});
+        engine::GameObject* tile = UIKit::Rect(grid, "Tile" + std::to_string(k), {0.5f, 0.5f}, {x, y}, {200, 150});
         auto* item = tile->AddComponent<BallsCollectionItem>();
-        item->imageBackground = CareerScreenKit::Image(tile, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFFFFF88"));
+        item->imageBackground = UIKit::Image(tile, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFFFFF88"));
         item->imageBackground->SetRaycastTarget(true);
         auto* button = tile->AddComponent<engine::Button>();
         button->SetTargetGraphic(item->imageBackground);
@@ -530,8 +399,8 @@ void ScreenBallsCollection::BuildContent() {
         item->Awake();
         ballsCollectionItems.push_back(item);
     }
-    engine::GameObject* frame = CareerScreenKit::Rect(grid, "Selection", {0.5f, 0.5f}, {-345, 165}, {214, 164});
-    CareerScreenKit::Image(frame, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFEB04AA"));
+    engine::GameObject* frame = UIKit::Rect(grid, "Selection", {0.5f, 0.5f}, {-345, 165}, {214, 164});
+    UIKit::Image(frame, UIStyle::SPRITE_BUTTON, ColorUtils::FromHex("FFEB04AA"));
     ballsCollectionSelection = frame->AddComponent<BallsCollectionSelection>();
     frame->GetTransform()->SetAsFirstSibling();
     buttonExit = MKit::Button(root, "ButtonExit", {0.5f, 0.0f}, {0, 120}, {320, 110}, UIStyle::BLUE, "BACK",
@@ -543,12 +412,12 @@ void ScreenBallsCollection::BuildContent() {
 
 void ScreenGarage::BuildContent() {
     engine::GameObject* root = GetGameObject();
-    Arrows(root, &buttonPrev, &buttonNext);
-    engine::GameObject* bar = CareerScreenKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
+    BuildArrows(root, &buttonPrev, &buttonNext);
+    engine::GameObject* bar = UIKit::Rect(root, "Buttons", {0.5f, 0.0f}, {0, 420}, {1000, 160});
     buttonSelect = MKit::Button(bar, "ButtonSelect", {0.5f, 0.5f}, {0, 0}, {420, 140}, UIStyle::GREEN, "SELECT",
                                 &buttonSelectLabel, 60);
-    UnlockButtons(bar, &buttonUnlock, &buttonUnlockLabel, &buttonUnlockPrice, &buttonUnlockOffer,
-                  &buttonUnlockOfferLabel, &buttonUnlockOfferPrice, &buttonUnlockOfferOfferLabel);
+    BuildUnlockButtons(bar, &buttonUnlock, &buttonUnlockLabel, &buttonUnlockPrice, &buttonUnlockOffer,
+                       &buttonUnlockOfferLabel, &buttonUnlockOfferPrice, &buttonUnlockOfferOfferLabel);
     buttonExit = MKit::Button(root, "ButtonExit", {0.5f, 0.0f}, {0, 200}, {320, 110}, UIStyle::BLUE, "BACK",
                               &buttonExitLabel, 48);
     for (UIButton* b : {buttonSelect, buttonUnlock, buttonUnlockOffer}) {

@@ -8,9 +8,11 @@
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIItem.h"
+#include "ui/screens/menu/ScreenCarousel.h"
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -72,37 +74,25 @@ private:
     engine::Tween tweenMove;
 };
 
-/// The worlds carousel.
-class ScreenWorlds : public UIItem {
+/// The worlds carousel; its third button tries a world for a rewarded ad.
+class ScreenWorlds : public ScreenCarousel {
 public:
-    std::function<void()> OnPrev, OnNext, OnExit, OnSelect, OnUnlock, OnTry;
-    UIButton* buttonPrev = nullptr;
-    UIButton* buttonNext = nullptr;
-    UIButton* buttonExit = nullptr;
-    UIButton* buttonSelect = nullptr;
-    UIButton* buttonUnlock = nullptr;
+    std::function<void()> OnTry;
     UIButton* buttonTry = nullptr;
-    engine::Text* buttonExitLabel = nullptr;
-    engine::Text* buttonSelectLabel = nullptr;
-    engine::Text* buttonUnlockLabel = nullptr;
-    engine::Text* buttonUnlockPrice = nullptr;
     engine::Text* buttonTryLabel = nullptr;
     /// The name of the shown world.
     engine::Text* labelWorld = nullptr;
 
-    void Init() override;
-    using UIItem::Show;
-    void Show(bool instant) override;
     void SetActions(std::function<void()> onPrev, std::function<void()> onNext, std::function<void()> onExit,
                     std::function<void()> onSelect, std::function<void()> onUnlock, std::function<void()> onTry);
-    void HideButtons();
-    void ShowSelect();
-    void ShowUnlock(int price, bool haveCoins);
+    /// Shows unlock with its price and the rewarded try beside it.
+    void ShowUnlock(int price, bool haveCoins) override;
     static engine::FieldList<ScreenWorlds> Fields();
 
 private:
-    /// The default layout, built when the template gives none.
-    void BuildContent();
+    void BuildContent() override;
+    std::pair<UIButton*, std::function<void()>*> ThirdButton() override { return {buttonTry, &OnTry}; }
+    void ApplyOwnCaptions(const Localization& loc) override;
 };
 
 /// The balls collection (tabs, tiles, frame, badge).
@@ -153,40 +143,26 @@ private:
     int arrangement = 0;
 };
 
-/// The older ball carousel.
-class ScreenGarage : public UIItem {
+/// The older ball carousel; its third button unlocks at a discount.
+class ScreenGarage : public ScreenCarousel {
 public:
-    std::function<void()> OnPrev, OnNext, OnExit, OnSelect, OnUnlock, OnUnlockOffer;
-    UIButton* buttonPrev = nullptr;
-    UIButton* buttonNext = nullptr;
-    UIButton* buttonExit = nullptr;
-    UIButton* buttonSelect = nullptr;
-    UIButton* buttonUnlock = nullptr;
+    std::function<void()> OnUnlockOffer;
     UIButton* buttonUnlockOffer = nullptr;
-    engine::Text* buttonExitLabel = nullptr;
-    engine::Text* buttonSelectLabel = nullptr;
-    engine::Text* buttonUnlockLabel = nullptr;
-    engine::Text* buttonUnlockPrice = nullptr;
     engine::Text* buttonUnlockOfferLabel = nullptr;
     engine::Text* buttonUnlockOfferPrice = nullptr;
     engine::Text* buttonUnlockOfferOfferLabel = nullptr;
 
-    void Init() override;
-    using UIItem::Show;
-    void Show(bool instant) override;
     void SetActions(std::function<void()> onPrev, std::function<void()> onNext, std::function<void()> onExit,
                     std::function<void()> onSelect, std::function<void()> onUnlock,
                     std::function<void()> onUnlockOffer);
-    void HideButtons();
-    void ShowSelect();
-    void ShowUnlock(int price, bool haveCoins);
     /// Both prices on two lines, old then new.
     void ShowUnlockOffer(int priceOld, int priceNew);
     static engine::FieldList<ScreenGarage> Fields();
 
 private:
-    /// The default layout, built when the template gives none.
-    void BuildContent();
+    void BuildContent() override;
+    std::pair<UIButton*, std::function<void()>*> ThirdButton() override { return {buttonUnlockOffer, &OnUnlockOffer}; }
+    void ApplyOwnCaptions(const Localization& loc) override;
 };
 
 } // namespace Vexa

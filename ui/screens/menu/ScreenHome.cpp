@@ -13,7 +13,7 @@
 #include "ui/screens/menu/MenuScreenUtil.h"
 #include "ui/ColorUtils.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
@@ -29,7 +29,7 @@ using MenuScreenUtil::Invoke;
 
 namespace {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 namespace MKit = MenuScreenKit;
 
 // A side button: a coloured tile with an icon and a caption, its mark at the top right when asked.
@@ -257,7 +257,8 @@ void ScreenHome::ApplyScale() {
         // Beside the counters where a landscape screen leaves room left of the level title; under them on any
         // portrait screen, where beside them it would cover the title.
         if (auto* chest = engine::RectTransform::Of(buttonTimedChest->GetGameObject())) {
-            chest->SetAnchoredPosition(landscapeLayout ? engine::Vector2{440.0f, -150.0f} : engine::Vector2{125.0f, -390.0f});
+            chest->SetAnchoredPosition(landscapeLayout ? engine::Vector2{440.0f, -150.0f}
+                                                       : engine::Vector2{125.0f, -390.0f});
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "core/GameConfig.h"
 #include "core/Localization.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -13,13 +14,13 @@
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
 
 namespace Vexa {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 namespace MKit = MenuScreenKit;
 using MenuScreenUtil::SetActive;
 using MenuScreenUtil::SetText;
@@ -44,6 +45,16 @@ void CardsEvents::ArrivedCard2() {
     UIPublicEvents::FireOnUICardDeal();
 }
 
+void CardsEvents::OnAnimationEvent(const engine::AnimationEvent& event) {
+    if (event.functionName == "StartShuffle") {
+        StartShuffle();
+    } else if (event.functionName == "ArrivedCard1") {
+        ArrivedCard1();
+    } else if (event.functionName == "ArrivedCard2") {
+        ArrivedCard2();
+    }
+}
+
 engine::FieldList<CardsEvents> CardsEvents::Fields() {
     return engine::FieldList<CardsEvents>("CardsEvents");
 }
@@ -60,7 +71,7 @@ constexpr float TITLE_Y = -116.0f;
 // A play button under a card; the rewarded one carries the RV-ticket mark.
 UIButton* PlayButton(engine::GameObject* root, const std::string& name, float x, bool rewarded, engine::Text** label) {
     UIButton* button =
-        Kit::Button(root, name, {x, -205}, {320, 110}, rewarded ? "A046F0" : UIStyle::GREEN, "PLAY", label);
+        Kit::CaptionButton(root, name, {x, -205}, {320, 110}, rewarded ? "A046F0" : UIStyle::GREEN, "PLAY", label);
     if (rewarded) {
         engine::GameObject* content = button->moveTarget->GetGameObject();
         engine::GameObject* icon = Kit::Rect(content, "Icon", {0.5f, 0.5f}, {-105, 0}, {70, 70});
@@ -73,6 +84,79 @@ UIButton* PlayButton(engine::GameObject* root, const std::string& name, float x,
 }
 
 } // namespace
+
+std::shared_ptr<engine::AnimatorController> ScreenPickGame::CardsController() {
+    using engine::AnimatedProperty;
+    using engine::AnimationCurve;
+    using engine::Keyframe;
+    // Every clip keys every channel, so each state sets the whole pose (clips snap, nothing blends).
+    const auto pose = [](engine::AnimationClip& clip, const std::string& card, AnimationCurve x, AnimationCurve y,
+                         AnimationCurve tilt, AnimationCurve scale) {
+        clip.tracks.push_back({card, AnimatedProperty::LocalPositionX, std::move(x)});
+        clip.tracks.push_back({card, AnimatedProperty::LocalPositionY, y});
+        clip.tracks.push_back({card, AnimatedProperty::LocalEulerZ, std::move(tilt)});
+        clip.tracks.push_back({card, AnimatedProperty::LocalScaleX, scale});
+        clip.tracks.push_back({card, AnimatedProperty::LocalScaleY, std::move(scale)});
+    };
+    const auto hold = [](float v) { return AnimationCurve{Keyframe(0.0f, v)}; };
+
+    auto rest = std::make_shared<engine::AnimationClip>();
+    rest->name = "CardsRest";
+    rest->length = 0.1f;
+    pose(*rest, "Card1", hold(-CARD_X), hold(0), hold(0), hold(1));
+    pose(*rest, "Card2", hold(CARD_X), hold(0), hold(0), hold(1));
+
+    // The deal: both cards leave a small tilted stack in the middle and land in their places when they report
+    // their arrival.
+    auto shuffle = std::make_shared<engine::AnimationClip>();
+    shuffle->name = "CardsShuffle";
+    shuffle->length = CARD2_ARRIVAL + 0.15f;
+    const auto deal = [&](const std::string& card, float side, float arrival) {
+        const float start = arrival - 0.45f;
+        pose(*shuffle, card, AnimationCurve{Keyframe(start, 0.0f), Keyframe(arrival, side * CARD_X)},
+             AnimationCurve{Keyframe(0.0f, -20.0f), Keyframe(start, -20.0f), Keyframe(arrival, 0.0f)},
+             AnimationCurve{Keyframe(0.0f, -8.0f * side), Keyframe(start, -8.0f * side), Keyframe(arrival, 0.0f)},
+             AnimationCurve{Keyframe(0.0f, 0.85f), Keyframe(start, 0.85f), Keyframe(arrival, 1.0f)});
+    };
+    deal("Card1", -1.0f, CARD1_ARRIVAL);
+    deal("Card2", 1.0f, CARD2_ARRIVAL);
+    shuffle->events = {
+        {0.0f, "StartShuffle", ""}, {CARD1_ARRIVAL, "ArrivedCard1", ""}, {CARD2_ARRIVAL, "ArrivedCard2", ""}};
+
+    // The idle sway, a smooth loop through its quarter points.
+    auto idle = std::make_shared<engine::AnimationClip>();
+    idle->name = "CardsIdle";
+    idle->length = IDLE_PERIOD;
+    idle->loop = true;
+    // Card 2 runs half a loop behind card 1: the same wave, mirrored.
+    const auto wave = [](float amplitude, bool behind) {
+        const float q = IDLE_PERIOD / 4.0f;
+        const float a = behind ? -amplitude : amplitude;
+        return AnimationCurve{Keyframe(0, 0), Keyframe(q, a), Keyframe(2 * q, 0), Keyframe(3 * q, -a),
+                              Keyframe(4 * q, 0)};
+    };
+    pose(*idle, "Card1", hold(-CARD_X), wave(IDLE_LIFT, false), wave(IDLE_TILT, false), hold(1));
+    pose(*idle, "Card2", hold(CARD_X), wave(IDLE_LIFT, true), wave(IDLE_TILT, true), hold(1));
+
+    using Mode = engine::AnimatorCondition::Mode;
+    auto controller = std::make_shared<engine::AnimatorController>();
+    controller->parameters = {{"playIdle", engine::AnimatorParameterType::Bool},
+                              {"stopIdle", engine::AnimatorParameterType::Trigger},
+                              {"shuffle", engine::AnimatorParameterType::Trigger}};
+    controller->states = {{"Rest", rest}, {"Shuffle", shuffle}, {"Idle", idle}};
+    controller->defaultState = "Rest";
+    engine::AnimatorTransition toRest{"Shuffle", "Rest", {}};
+    toRest.hasExitTime = true;
+    toRest.exitTime = 1.0f;
+    controller->transitions = {
+        {"", "Shuffle", {{"shuffle", Mode::Trigger}}},
+        {"Shuffle", "Shuffle", {{"shuffle", Mode::Trigger}}}, // a new deal restarts a running one
+        {"Idle", "Rest", {{"stopIdle", Mode::Trigger}}},
+        toRest,
+        {"Rest", "Idle", {{"playIdle", Mode::If}}},
+    };
+    return controller;
+}
 
 const char* ScreenPickGame::GetGameModeFace(GameMode mode) {
     switch (mode) {
@@ -104,8 +188,11 @@ void ScreenPickGame::BuildContent() {
         *title = MKit::Title(go, "Title", "", 40, {0.5f, 0.5f}, {0, TITLE_Y}, {320, 108});
         return face;
     };
-    card1 = card("Card1", -190, &textOption1);
-    card2 = card("Card2", 190, &textOption2);
+    card1 = card("Card1", -CARD_X, &textOption1);
+    card2 = card("Card2", CARD_X, &textOption2);
+    cardsAnimator = cardsRender->AddComponent<engine::Animator>();
+    cardsAnimator->SetController(CardsController());
+    cardsAnimator->unscaledTime = true;
     buttonSelectOption1 = PlayButton(root, "ButtonSelectOption1", -190, false, &buttonSelectOption1Label);
     buttonSelectOption2 = PlayButton(root, "ButtonSelectOption2", 190, false, &buttonSelectOption2Label);
     buttonSelectOption1Rewarded =
@@ -113,7 +200,7 @@ void ScreenPickGame::BuildContent() {
     buttonSelectOption2Rewarded =
         PlayButton(root, "ButtonSelectOption2Rewarded", 190, true, &buttonSelectOption2RewardedLabel);
     buttonRefresh =
-        Kit::Button(root, "ButtonRefresh", {0, -325}, {420, 100}, UIStyle::BLUE, "SHUFFLE", &buttonRefreshLabel);
+        Kit::CaptionButton(root, "ButtonRefresh", {0, -325}, {420, 100}, UIStyle::BLUE, "SHUFFLE", &buttonRefreshLabel);
     {
         engine::GameObject* icon =
             Kit::Rect(buttonRefresh->moveTarget->GetGameObject(), "Icon", {0.5f, 0.5f}, {-150, 0}, {64, 64});
@@ -122,7 +209,7 @@ void ScreenPickGame::BuildContent() {
         buttonRefreshLabel->SetFontSize(46);
     }
     buttonContinue =
-        Kit::Button(root, "ButtonContinue", {0, -418}, {320, 70}, "00000000", "NO THANKS", &buttonContinueLabel);
+        Kit::CaptionButton(root, "ButtonContinue", {0, -418}, {320, 70}, "00000000", "NO THANKS", &buttonContinueLabel);
     if (buttonContinueLabel != nullptr) {
         buttonContinueLabel->SetFontSize(38);
         buttonContinueLabel->SetColor(ColorUtils::FromHex(UIStyle::INK));
@@ -247,36 +334,29 @@ void ScreenPickGame::DealCards(std::pair<GameMode, GameMode> value) {
     SetActive(textOption1 != nullptr ? textOption1->GetGameObject() : nullptr, false);
     SetActive(textOption2 != nullptr ? textOption2->GetGameObject() : nullptr, false);
     SetFaces(false); // the cards are shuffled face down
+    if (cardsAnimator != nullptr) {
+        cardsAnimator->SetBool("playIdle", false);
+        cardsAnimator->SetTrigger("stopIdle");
+        cardsAnimator->SetTrigger("shuffle");
+    }
     if (cardsEvents != nullptr) {
         cardsEvents->OnArrivedCard1 = [this] { ShowCardDetails(1); };
         cardsEvents->OnArrivedCard2 = [this] { ShowCardDetails(2); };
     }
-    CardsEvents* events = cardsEvents;
+    // The shuffle clip reports the shuffle and the arrivals through CardsEvents; the sequence times the rest
+    // from the deal's start.
+    engine::Animator* animator = cardsAnimator;
+    const float refreshAt = FACES_TIME + REFRESH_DELAY;
+    const float continueAt = refreshAt + GameConfig::NOTHANKSDELAY;
     tweenDealCards = engine::Tweens::CreateSequence();
-    // The card arrivals stand where the card animation's events would fire.
-    tweenDealCards.AppendCallback([events] {
-        if (events != nullptr) {
-            events->StartShuffle();
+    tweenDealCards.InsertCallback(FACES_TIME, [this] { SetFaces(true); });
+    tweenDealCards.InsertCallback(refreshAt, [this] { MenuScreenUtil::ShowItem(buttonRefresh, true, false); });
+    tweenDealCards.InsertCallback(continueAt, [this] { MenuScreenUtil::ShowItem(buttonContinue, true, false); });
+    tweenDealCards.InsertCallback(continueAt + IDLE_DELAY, [animator] {
+        if (animator != nullptr) {
+            animator->SetBool("playIdle", true);
         }
     });
-    tweenDealCards.AppendInterval(FACES_TIME).AppendCallback([this] { SetFaces(true); });
-    tweenDealCards.InsertCallback(CARD1_ARRIVAL, [events] {
-        if (events != nullptr) {
-            events->ArrivedCard1();
-        }
-    });
-    tweenDealCards.InsertCallback(CARD2_ARRIVAL, [events] {
-        if (events != nullptr) {
-            events->ArrivedCard2();
-        }
-    });
-    tweenDealCards.AppendInterval(REFRESH_DELAY).AppendCallback([this] {
-        MenuScreenUtil::ShowItem(buttonRefresh, true, false);
-    });
-    tweenDealCards.AppendInterval(GameConfig::NOTHANKSDELAY).AppendCallback([this] {
-        MenuScreenUtil::ShowItem(buttonContinue, true, false);
-    });
-    tweenDealCards.AppendInterval(1.0f);
     tweenDealCards.SetUpdate(true);
 }
 
@@ -298,6 +378,7 @@ engine::FieldList<ScreenPickGame> ScreenPickGame::Fields() {
         .Add("buttonContinueLabel", &ScreenPickGame::buttonContinueLabel)
         .Add("buttonRefreshLabel", &ScreenPickGame::buttonRefreshLabel)
         .Add("cardsRender", &ScreenPickGame::cardsRender)
+        .Add("cardsAnimator", &ScreenPickGame::cardsAnimator)
         .Add("cardsEvents", &ScreenPickGame::cardsEvents)
         .Add("card1", &ScreenPickGame::card1)
         .Add("card2", &ScreenPickGame::card2);

@@ -1,15 +1,19 @@
 #pragma once
 // The pick-a-game window: two cards, each one side game mode, with a play button under each (the super bonus
 // level's is marked as rewarded), deal again and no thanks. The pick-a-game mediator opens it, sets its actions
-// and deals; the screen only shows and forwards clicks. A deal hides every button, lets the cards arrive (their
-// arrival is reported through CardsEvents, as an animation's events would), then offers deal again after 1.75 s
-// and no thanks GameConfig::NOTHANKSDELAY later.
+// and deals; the screen only shows and forwards clicks. A deal hides every button, lets the cards arrive (the
+// shuffle clip reports each arrival through CardsEvents), then offers deal again after 1.75 s
+// and no thanks GameConfig::NOTHANKSDELAY later; a second after that the cards start their idle sway, until the next
+// deal. The cards' motion is an animator on the card group (parameters "playIdle", "stopIdle", "shuffle") that
+// runs on the real-time clock, as the deal does.
 
 #include "flow/GameModesManager.h"
+#include "engine/render/Animator.h"
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -24,13 +28,15 @@ namespace Vexa {
 class UIButton;
 
 /// Relays the card animation's events to the window and to the interface sounds.
-class CardsEvents : public engine::Behaviour {
+class CardsEvents : public engine::Behaviour, public engine::AnimationEventReceiver {
 public:
     std::function<void()> OnArrivedCard1, OnArrivedCard2;
     /// The shuffle begins.
     void StartShuffle();
     void ArrivedCard1();
     void ArrivedCard2();
+    /// The clip events "StartShuffle", "ArrivedCard1" and "ArrivedCard2".
+    void OnAnimationEvent(const engine::AnimationEvent& event) override;
     static engine::FieldList<CardsEvents> Fields();
 };
 
@@ -43,6 +49,15 @@ public:
     static constexpr float CARD2_ARRIVAL = 0.85f;
     /// Seconds from the faces to the deal-again button.
     static constexpr float REFRESH_DELAY = 1.25f;
+    /// Seconds from the no-thanks button to the idle sway.
+    static constexpr float IDLE_DELAY = 1.0f;
+    /// Where each card rests, UI units from the card group's centre.
+    static constexpr float CARD_X = 190.0f;
+    /// The idle sway: one loop in IDLE_PERIOD seconds, the cards tilting up to IDLE_TILT degrees and rising up to
+    /// IDLE_LIFT units, card 2 half a loop behind card 1.
+    static constexpr float IDLE_PERIOD = 2.0f;
+    static constexpr float IDLE_TILT = 3.0f;
+    static constexpr float IDLE_LIFT = 8.0f;
 
     std::function<void(GameMode)> OnSelect;
     std::function<void()> OnContinue, OnRefresh;
@@ -62,6 +77,8 @@ public:
     engine::Text* buttonRefreshLabel = nullptr;
     /// The cards' group; active only while the window shows.
     engine::GameObject* cardsRender = nullptr;
+    /// The cards' motion: "Rest", "Shuffle" (the deal, both cards from the centre to their places) and "Idle".
+    engine::Animator* cardsAnimator = nullptr;
     CardsEvents* cardsEvents = nullptr;
     /// The card pictures: the back until the deal turns them, then their mode's face.
     engine::Image* card1 = nullptr;
@@ -83,6 +100,8 @@ public:
     static bool IsGameModeRewarded(GameMode mode) { return mode == GameMode::SuperBonus; }
     /// Sprite path of a mode's card face (the card back for none).
     static const char* GetGameModeFace(GameMode mode);
+    /// The card group's motion (card objects "Card1" and "Card2").
+    static std::shared_ptr<engine::AnimatorController> CardsController();
     /// True while a deal's sequence runs.
     bool IsDealing() const { return tweenDealCards.IsActive(); }
 

@@ -14,7 +14,7 @@
 #include "ui/UIShowHideTransition.h"
 #include "ui/UIStyle.h"
 #include "ui/UITweenLink.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
 
@@ -172,7 +172,7 @@ engine::FieldList<SackMotion> SackMotion::Fields() {
 
 namespace {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 namespace MKit = MenuScreenKit;
 
 constexpr const char* SPRITE_CHEST_CLOSED = "UI/Sprites/menu-chest-closed";

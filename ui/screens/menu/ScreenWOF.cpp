@@ -13,7 +13,7 @@
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/UIStyle.h"
-#include "ui/screens/career/CareerScreenKit.h"
+#include "ui/UIKit.h"
 #include "ui/screens/menu/MenuScreenKit.h"
 #include "ui/screens/menu/MenuScreenUtil.h"
 
@@ -144,7 +144,7 @@ const std::vector<engine::Vector2>& ScreenWOF::DefaultOptionsSplits() {
 
 namespace {
 
-namespace Kit = CareerScreenKit;
+namespace Kit = UIKit;
 namespace MKit = MenuScreenKit;
 
 /// The window is taller than the template's panel so the wheel, its title and two rows of buttons fit.

@@ -1,0 +1,38 @@
+#include "ui/templates/CareerTemplate.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/Screens.h"
+#include "ui/UI.h"
+#include "ui/UIKit.h"
+#include "ui/templates/ScreenSlots.h"
+
+namespace Vexa::UITemplates {
+
+using engine::RectTransform;
+
+void BuildCareerScreens(UI& ui, engine::GameObject* screens) {
+    AddWindow(ui.screenFinishNormal, screens, "ScreenFinishNormal", "LEVEL COMPLETED!", WindowType::Screen, false);
+    AddWindow(ui.screenFinishBonus, screens, "ScreenFinishBonus", "BONUS LEVEL", WindowType::Screen, false);
+    AddWindow(ui.screenFinishSBL, screens, "ScreenFinishSBL", "SUPER BONUS LEVEL", WindowType::Screen, false);
+    AddWindow(ui.screenFinishChallengeLevel, screens, "ScreenFinishChallengeLevel", "CHALLENGE", WindowType::Screen,
+              false);
+    AddWindow(ui.screenFinishRaceLevel, screens, "ScreenFinishRaceLevel", "RACE FINISHED!", WindowType::Screen, false);
+    AddWindow(ui.screenFinishPortalRunLevel, screens, "ScreenFinishPortalRunLevel", "RUN FINISHED!", WindowType::Screen,
+              false);
+    AddWindow(ui.screenFinishBananaLevel, screens, "ScreenFinishBananaLevel", "RUN FINISHED!", WindowType::Screen,
+              false);
+    AddWindow(ui.screenFinishRaces, screens, "ScreenFinishRaces", "RACE FINISHED!", WindowType::Screen, false);
+    AddWindow(ui.screenGifts, screens, "ScreenGifts", "BEST PRIZE", WindowType::Screen, false);
+    ui.screenGifts->rewardSphere = RectTransform::Of(
+        UIKit::Rect(ui.screenGifts->GetGameObject(), "RewardSphere", {0.5f, 0.5f}, {0, 200}, {160, 160}));
+    AddWindow(ui.screenGiftProgress, screens, "ScreenGiftProgress", "GIFT", WindowType::Dialog, false);
+    AddWindow(ui.screenPause, screens, "ScreenPause", "PAUSE");
+    AddWindow(ui.screenNoSpheres, screens, "ScreenNoSpheres", "NO BALLS!", WindowType::Dialog, false);
+    AddWindow(ui.screenRevive, screens, "ScreenRevive", "CONTINUE?", WindowType::Dialog, false);
+    AddWindow(ui.screenChallengeLevel, screens, "ScreenChallengeLevel", "CHALLENGE");
+    AddWindow(ui.screenRaceLevel, screens, "ScreenRaceLevel", "RACE LEVEL");
+    AddWindow(ui.screenSBL, screens, "ScreenSBL", "SUPER BONUS LEVEL");
+}
+
+} // namespace Vexa::UITemplates
