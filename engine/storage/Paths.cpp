@@ -242,9 +242,12 @@ void Paths::SetAssetsPath(const std::string& path) {
 }
 
 std::string Paths::BuiltAssetsPath() {
+    LocateAssets();
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    return state.assetsOverride.empty() ? Absolute(VEXA_BUILT_ASSETS_DIR) : std::string();
+    // Only beside the source tree's resources: an installed copy holds the built resources in its own folder.
+    const bool sourceTree = state.foundAssets.empty() || state.foundAssets == Absolute(VEXA_ASSETS_DIR);
+    return state.assetsOverride.empty() && sourceTree ? Absolute(VEXA_BUILT_ASSETS_DIR) : std::string();
 }
 
 std::string Paths::StreamingAssetsPath() {

@@ -47,7 +47,8 @@ public:
     static void SetAssetsPath(const std::string& path);
 
     /// The folder of resources the build makes (generated level templates), read after AssetsPath(): the one
-    /// compiled into the build, or empty while AssetsPath() is overridden (the override then stands alone).
+    /// compiled into the build while AssetsPath() is the source tree's; empty while AssetsPath() is overridden
+    /// (the override then stands alone) or is an installed copy (which holds the built resources itself).
     static std::string BuiltAssetsPath();
 
     /// The streaming-assets folder (bundles read at run time): the override, else AssetsPath()/StreamingAssets.

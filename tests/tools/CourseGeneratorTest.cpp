@@ -79,7 +79,8 @@ TEST_P(GeneratedTemplate, TheRecipeBakesIntoTheBuiltTemplate) {
     const std::string& name = GetParam();
     ASSERT_FALSE(fs::exists(SOURCE_ROOT / "content" / "levels" / (name + ".json")))
         << name << " has both a hand-made source and a recipe";
-    const std::string shipped = ReadText(fs::path(VEXA_BUILT_ASSETS_DIR) / "LevelPrefabs" / name / (name + ".json"));
+    const std::string shipped =
+        ReadText(fs::path(engine::Paths::BuiltAssetsPath()) / "LevelPrefabs" / name / (name + ".json"));
     ASSERT_FALSE(shipped.empty()) << name << " was not baked by the build";
     std::string errors;
     const auto recipe =
