@@ -5,6 +5,7 @@
 #include "devtools/tests/DevToolsTestScenes.h"
 #include "level/LevelTestScene.h"
 #include "prototype/PrototypeScene.h"
+#include "races/ml/MLTrainingScene.h"
 #include "ui/ads/AdsTestScene.h"
 #include "ui/ads/DataProtectionTestUI.h"
 #include "ui/UITestScene.h"
@@ -49,6 +50,8 @@ const std::vector<DeveloperScene>& Table() {
         // Developer tools: ad and offline-earnings panels, backend operations, asset bundles.
         {IsDevToolsServiceScene, BuildDevToolsServiceScene, DEVTOOLS_SERVICE_SCENE_NAMES},
         {Prototype::IsPrototypeDeveloperScene, Prototype::BuildPrototypeDeveloperScene, "prototype, zado-test"},
+        {[](const std::string& n) { return n == "ml-training"; },
+         [](engine::Scene& scene, const std::string&, bool) { return BuildMLTrainingScene(scene); }, "ml-training"},
         {[](const std::string& n) { return n == "demo"; },
          [](engine::Scene& scene, const std::string&, bool) {
              engine::BuildDemoScene(scene);

@@ -11,6 +11,7 @@
 #include "obstacles/ObstacleTypes.h"
 #include "races/arena/ArenaPrefabs.h"
 #include "races/backend/Backend.h"
+#include "races/ml/MLAgentPrefabs.h"
 #include "ui/UI.h"
 
 namespace Vexa {
@@ -30,6 +31,7 @@ void RegisterAllTypes() {
         RegisterObstacleItems();
         Backend::RegisterTemplate();
         ArenaPrefabs::Register();
+        MLAgentPrefabs::Register();
         return true;
     }();
     (void)registered;

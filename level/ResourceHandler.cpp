@@ -231,8 +231,15 @@ engine::GameObject* ResourceHandler::LoadPVPTheBall() {
 }
 
 engine::GameObject* ResourceHandler::LoadMLVXEnvironmentModel() {
-    engine::Log::Error("[ResourceHandler] MLVXEnvironmentModel NOT FOUND in Resources/   !!!!");
-    return nullptr;
+    // The races folder registers the template; without it the caller gets none and copes.
+    constexpr std::string_view path = "Prefabs/MLAgents/MLVXEnvironmentModel";
+    engine::GameObject* object = PrefabLibrary::Exists(path) ? PrefabLibrary::Instantiate(path) : nullptr;
+    if (object == nullptr) {
+        engine::Log::Error("[ResourceHandler] MLVXEnvironmentModel NOT FOUND in Resources/   !!!!");
+        return nullptr;
+    }
+    object->SetName("MLVXEnvironmentModel");
+    return object;
 }
 
 Backend* ResourceHandler::LoadBackend() {

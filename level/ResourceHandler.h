@@ -67,8 +67,8 @@ public:
     /// Bakes the level authored in the open scene (its LevelController), removes the controller and returns the
     /// Level of that object; null without a controller or when the bake leaves no Level.
     static Level* LoadExistingLevel();
-    /// The developer play-test screens and controllers, the head-to-head level and ball and the learning agents'
-    /// environment: this game has none of them, so each logs once per call and returns null.
+    /// The developer play-test screens and controllers and the head-to-head level and ball: this game has none of
+    /// them, so each logs once per call and returns null.
     static engine::GameObject* LoadPlaytestUI();
     static engine::GameObject* LoadDebugRacesUI();
     static engine::GameObject* LoadDebugController();
@@ -76,6 +76,8 @@ public:
     static engine::GameObject* LoadDebugRespawner();
     static Level* LoadPVPLevel();
     static engine::GameObject* LoadPVPTheBall();
+    /// A copy of "Prefabs/MLAgents/MLVXEnvironmentModel" named "MLVXEnvironmentModel" (its root carries the
+    /// environment); null with "MLVXEnvironmentModel NOT FOUND in Resources/   !!!!" when no template is registered.
     static engine::GameObject* LoadMLVXEnvironmentModel();
     /// A copy of "Prefabs/Backend" named "Backend" (the template is registered first); its client, or null.
     /// Only developer scenes call it: the shipped start-up never makes a backend client.

@@ -15,6 +15,7 @@
 #include "geometry/LevelController.h"
 #include "level/AssetBundlesHandler.h"
 #include "level/LevelTheme.h"
+#include "level/PrefabLibrary.h"
 #include "level/SpawnerPool.h"
 #include "level/TerrainPieces.h"
 #include "level/TicketView.h"
@@ -158,6 +159,7 @@ TEST(Loaders, BallPartsByPathAndWhatThisGameDoesNotHave) {
     engine::LogCapture log;
     EXPECT_EQ(ResourceHandler::LoadSpherePart("Rim", "NoSuchModel/Tire_1"), nullptr);
     EXPECT_TRUE(log.Contains("PART 'Rim' NOT FOUND at Resources/Prefabs/_Spheres/NoSuchModel/Tire_1"));
+    PrefabLibrary::Unregister("Prefabs/MLAgents/MLVXEnvironmentModel"); // as in a build without the races
     EXPECT_EQ(ResourceHandler::LoadMLVXEnvironmentModel(), nullptr);
     EXPECT_TRUE(log.Contains("MLVXEnvironmentModel NOT FOUND in Resources/   !!!!"));
     for (auto* load : {&ResourceHandler::LoadPlaytestUI, &ResourceHandler::LoadDebugRacesUI,

@@ -1,0 +1,108 @@
+#include "tools/train/Training.h"
+
+#include "engine/ml/ModelFile.h"
+#include "tools/train/Rollout.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+using namespace Vexa::Train;
+
+namespace {
+
+/// A run small enough for a test: one course, two agents, a short time limit, a small population.
+TrainingSettings SmallRun() {
+    TrainingSettings s;
+    s.levels = {2};
+    s.agentsPerRollout = 2;
+    s.maxSeconds = 12.0f;
+    s.generations = 3;
+    s.population = 6;
+    s.sigma = 0.1f;
+    s.learningRate = 0.05f;
+    s.seed = 7;
+    s.workers = 1;
+    s.cloneEpochs = 2;
+    return s;
+}
+
+std::vector<float> Parameters(const engine::ml::DenseNetwork& network) {
+    std::vector<float> p;
+    network.GetParameters(p);
+    return p;
+}
+
+} // namespace
+
+TEST(Training, RolloutsAreDeterministicAndTheScriptedFollowerFinishes) {
+    const RolloutSettings settings{1, 3, 20.0f, 10.0f, 11u};
+    const RolloutResult a = RunRollout(settings, nullptr);
+    const RolloutResult b = RunRollout(settings, nullptr);
+    ASSERT_TRUE(a.loaded);
+    ASSERT_EQ(a.agents.size(), 3u);
+    for (size_t i = 0; i < a.agents.size(); ++i) {
+        EXPECT_TRUE(a.agents[i].finished) << i;
+        EXPECT_EQ(a.agents[i].finishSeconds, b.agents[i].finishSeconds) << i;
+        EXPECT_EQ(a.agents[i].falls, b.agents[i].falls) << i;
+    }
+    EXPECT_EQ(a.agentSteps, b.agentSteps);
+    EXPECT_GT(a.Fitness(20.0f), 2.0f); // finished fast: progress 1 + finish 1 + most of the time left
+    EXPECT_FALSE(RunRollout({999, 2, 5.0f, 10.0f, 1u}, nullptr).loaded);
+}
+
+TEST(Training, AShortRunImprovesFromAFixedSeedAndGivesTheSameResultTwice) {
+    const TrainingSettings settings = SmallRun();
+    std::vector<GenerationRecord> first, second;
+    const auto a = Train(settings, first);
+    const auto b = Train(settings, second);
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(Parameters(a), Parameters(b));
+    for (size_t g = 0; g < first.size(); ++g) {
+        EXPECT_EQ(first[g].meanFitness, second[g].meanFitness) << g;
+        EXPECT_EQ(first[g].centreFitness, second[g].centreFitness) << g;
+    }
+    // From a weak start (two cloning epochs) the population and the kept network both get better.
+    EXPECT_GT(first.back().meanFitness, first.front().meanFitness);
+    float bestCentre = first.front().centreFitness;
+    for (const auto& r : first) {
+        bestCentre = std::max(bestCentre, r.centreFitness);
+    }
+    EXPECT_GT(bestCentre, first.front().centreFitness + 0.5f);
+    const uint32_t lastSeed = settings.seed + 2u * 131u; // the rollout seed of the last generation
+    EXPECT_GT(EvaluateFitness(settings, MakeModel(a), lastSeed), first.front().centreFitness);
+}
+
+TEST(Training, WorkerProcessesGiveTheSameCurveAndAStoppedRunResumes) {
+    vexatest::TempDir dir;
+    TrainingSettings settings = SmallRun();
+    settings.generations = 2;
+    std::vector<GenerationRecord> alone;
+    const auto single = Train(settings, alone);
+
+    settings.workers = 3;
+    settings.stateDir = (dir / "state").string();
+    settings.generations = 1;
+    std::vector<GenerationRecord> part;
+    Train(settings, part); // stopped after one generation
+    settings.generations = 2;
+    std::vector<GenerationRecord> resumed;
+    const auto parallel = Train(settings, resumed);
+    ASSERT_EQ(resumed.size(), 2u);
+    EXPECT_EQ(resumed[0].meanFitness, alone[0].meanFitness);
+    EXPECT_EQ(resumed[1].meanFitness, alone[1].meanFitness);
+    EXPECT_EQ(Parameters(parallel), Parameters(single));
+    EXPECT_TRUE(std::filesystem::exists(dir / "state/curve.csv"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "state/curve.svg"));
+
+    // The written model loads and matches the follow agent's shape.
+    const auto bytes = engine::ml::WriteModel(*MakeModel(parallel));
+    const auto read = engine::ml::ReadModel(bytes);
+    ASSERT_TRUE(read.model);
+    EXPECT_EQ(read.model->observationSize, 22);
+    EXPECT_EQ(read.model->actionSize, 2);
+}

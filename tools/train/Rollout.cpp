@@ -1,0 +1,167 @@
+#include "tools/train/Rollout.h"
+
+#include "ball/PhysicalOpponent.h"
+#include "ball/VexaTarget.h"
+#include "engine/core/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/ml/ModelFile.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/tween/Tween.h"
+#include "level/Level.h"
+#include "level/ResourceHandler.h"
+#include "races/ml/MLCourse.h"
+#include "races/ml/MLSphereAgentVXFollowRaceV1.h"
+#include "races/ml/VXMLEnvironmentModel.h"
+#include "races/ml/VXMLLevelDataProvider.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Vexa::Train {
+
+namespace {
+/// Progress an agent must gain within stallSeconds not to count as stalled, share of the course.
+constexpr float STALL_PROGRESS = 0.01f;
+constexpr float FALL_COST = 0.05f;
+} // namespace
+
+float RolloutResult::Fitness(float maxSeconds) const {
+    if (agents.empty()) {
+        return 0.0f;
+    }
+    float sum = 0.0f;
+    for (const AgentOutcome& a : agents) {
+        sum += a.progress01 - FALL_COST * static_cast<float>(a.falls);
+        if (a.finished) {
+            sum += 1.0f + std::max(0.0f, 1.0f - a.finishSeconds / maxSeconds);
+        }
+    }
+    return sum / static_cast<float>(agents.size());
+}
+
+RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<engine::ml::Model>& model,
+                         const ObservationTap& tap) {
+    RolloutResult result;
+    engine::Random::InitState(static_cast<int>(settings.seed));
+    engine::Tweens::Reset();
+    engine::Physics::ResetLayerCollisions();
+    ResourceHandler::ResetPools();
+    engine::ManualClock clock;
+    auto application = std::make_unique<engine::Application>(clock);
+    auto physics = std::make_unique<engine::PhysicsWorld>();
+    application->AddSystem(physics.get());
+    auto scene = std::make_unique<engine::Scene>("Rollout");
+    const auto frame = [&] {
+        clock.Advance(1.0f / static_cast<float>(engine::Time::FIXED_STEPS_PER_SECOND));
+        application->RunFrame();
+    };
+
+    Level* level = ResourceHandler::LoadLevel(settings.levelID, 1, "");
+    if (level != nullptr) {
+        level->Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), true);
+        for (int i = 0; i < 10 && !level->initialized; ++i) {
+            frame();
+        }
+        level->ResetLevel();
+        level->StartLevel();
+    }
+    engine::GameObject* modelObject = level != nullptr ? ResourceHandler::LoadMLVXEnvironmentModel() : nullptr;
+    VXMLEnvironmentModel* env = modelObject != nullptr ? modelObject->GetComponent<VXMLEnvironmentModel>() : nullptr;
+    if (env != nullptr && level->initialized) {
+        result.loaded = true;
+        MLCourse::AddFinishTrigger(*level);
+        env->Init(VXMLEnvironmentModel::AgentVersion::v1);
+        auto provider = std::make_shared<VXMLLevelDataProvider>(level);
+        MLCourse::MeasurePaths(*env, provider->CameraPaths());
+        env->returnPlayerSpawnPoint = true;
+        std::vector<MLSphereAgentVXFollowRaceV1*> agents;
+        for (int i = 0; i < settings.agents; ++i) {
+            VexaTarget* target = env->AddFollowAgent(0.0f, 0.0f, nullptr);
+            auto* agent = target ? dynamic_cast<MLSphereAgentVXFollowRaceV1*>(target->agent.Get()) : nullptr;
+            if (agent == nullptr) {
+                continue;
+            }
+            agent->behaviourParameters.model = model;
+            agent->isFollowingPlayer = false;
+            agent->humanlikeBehaviour = false;
+            agent->adjustSpeedOnPlayerDistance = false;
+            // Each agent placed a little apart by the run's seed.
+            OrientedPoint slot = MLCourse::NarrowStartSlot(level->GetStartSpawnPoint(engine::Space::World), i);
+            const float dx = engine::Random::Range(-0.3f, 0.3f);
+            const float dz = engine::Random::Range(0.0f, 0.5f);
+            slot.position = slot.position + engine::Vector3(dx, 0.0f, dz);
+            agent->SetStartSpawnPoint(slot);
+            agent->SetCurrentSpawnPoint(slot);
+            agents.push_back(agent);
+        }
+        env->OnLevelLoaded(provider);
+        env->ActivateAgents(true);
+
+        const float startZ = level->GetStartSpawnPoint(engine::Space::World).position.z;
+        const float length = std::max(1.0f, env->LervelZLength() - startZ);
+        result.agents.resize(agents.size());
+        std::vector<bool> fallen(agents.size(), false);
+        std::vector<float> bestAtCheck(agents.size(), 0.0f);
+        const int maxSteps = static_cast<int>(settings.maxSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
+        const int stallSteps = static_cast<int>(settings.stallSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
+        std::array<float, MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE> observation{};
+        for (int step = 1; step <= maxSteps; ++step) {
+            frame();
+            bool allDone = true;
+            for (size_t i = 0; i < agents.size(); ++i) {
+                MLSphereAgentVXFollowRaceV1* agent = agents[i];
+                AgentOutcome& out = result.agents[i];
+                if (out.finished || out.stalled) {
+                    continue;
+                }
+                ++result.agentSteps;
+                if (agent->DidReachFinish()) {
+                    out.finished = true;
+                    out.finishSeconds = static_cast<float>(step) / engine::Time::FIXED_STEPS_PER_SECOND;
+                    out.progress01 = 1.0f;
+                    continue;
+                }
+                allDone = false;
+                if (agent->hasFallen && !fallen[i]) {
+                    ++out.falls;
+                }
+                fallen[i] = agent->hasFallen;
+                const float z = agent->vexaTarget ? agent->vexaTarget->position.z : startZ;
+                out.progress01 = std::max(out.progress01, std::clamp((z - startZ) / length, 0.0f, 1.0f));
+                if (step % stallSteps == 0) {
+                    if (out.progress01 - bestAtCheck[i] < STALL_PROGRESS) {
+                        out.stalled = true;
+                    }
+                    bestAtCheck[i] = out.progress01;
+                }
+                if (tap) {
+                    engine::ml::VectorSensor sensor(observation);
+                    agent->CollectObservations(sensor);
+                    tap(observation, agent->LastActions());
+                }
+            }
+            if (allDone) {
+                break;
+            }
+        }
+        for (size_t i = 0; i < agents.size(); ++i) {
+            result.agents[i].reward = agents[i]->GetCumulativeReward();
+        }
+    }
+    engine::Scene::SetCurrent(scene.get());
+    scene.reset();
+    ResourceHandler::ResetPools();
+    application->RemoveSystem(physics.get());
+    physics.reset();
+    application.reset();
+    engine::Tweens::Reset();
+    engine::Time::Reset();
+    return result;
+}
+
+} // namespace Vexa::Train

@@ -1,0 +1,61 @@
+#pragma once
+// One headless run of the follow agents over one course, as the trainer and its evaluation use it: its own
+// frame loop on a manual clock (one physics step per frame, as fast as the machine goes), the career level with
+// a finish trigger, the environment from its template and a few agents on the start grid, all driven by one
+// network or, without one, by the scripted follower. Everything the run draws comes from its seed, so the same
+// settings and network give the same result on every run.
+//
+// The agents race without pacing and without a reference player (handicap 0, not following), as the trainer
+// wants them: the network only has to be a fast, clean path follower; the races add the pacing on top.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace engine::ml {
+struct Model;
+}
+
+namespace Vexa::Train {
+
+/// What one run is.
+struct RolloutSettings {
+    int levelID = 1;
+    int agents = 4;
+    /// Simulated seconds before the run ends unfinished.
+    float maxSeconds = 60.0f;
+    /// An agent that gains no more than STALL_DISTANCE of progress in this long counts as stalled, seconds.
+    float stallSeconds = 10.0f;
+    uint32_t seed = 1;
+};
+
+/// What one agent did.
+struct AgentOutcome {
+    bool finished = false;
+    float finishSeconds = 0.0f;
+    float progress01 = 0.0f; ///< Furthest share of the course reached along z.
+    int falls = 0;
+    bool stalled = false;
+    float reward = 0.0f; ///< The agent's shaped reward of the run (progress and penalties of the follow agent).
+};
+
+/// What the run did.
+struct RolloutResult {
+    std::vector<AgentOutcome> agents;
+    long long agentSteps = 0;
+    bool loaded = false; ///< False when the level could not be built (the outcomes are then empty).
+    /// Mean over agents of progress + (finished: 1 + time left share) - 0.05 per fall.
+    float Fitness(float maxSeconds) const;
+};
+
+/// Called on every physics step with each agent's observation (22 floats) and the action it was given; the
+/// behaviour cloning of the warm start collects its data through it.
+using ObservationTap = std::function<void(std::span<const float> observation, std::span<const float> action)>;
+
+/// Runs one course; model null drives with the scripted follower.
+RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<engine::ml::Model>& model,
+                         const ObservationTap& tap = {});
+
+} // namespace Vexa::Train

@@ -1,0 +1,78 @@
+#pragma once
+// The trainer of the follow agents' network: evolution strategies with antithetic sampling over a population of
+// perturbed parameter vectors, each scored by rollouts on the training courses (RunRollout), the gradient
+// estimated from centred ranks and applied with Adam. It starts from a network that imitates the scripted
+// follower (behaviour cloning on the follower's own observations), so the first generation already drives.
+//
+// Deterministic for a seed: the noise of generation g comes from (seed, g), every rollout from its own seed,
+// and the population's rollouts run in worker processes whose results are gathered in candidate order.
+// The state after each generation is written to the state folder, so a stopped run resumes where it stopped.
+
+#include "engine/ml/DenseNetwork.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine::ml {
+struct Model;
+}
+
+namespace Vexa::Train {
+
+/// Everything a training run is made of.
+struct TrainingSettings {
+    std::vector<int> levels = {1, 2, 3};
+    int agentsPerRollout = 4;
+    float maxSeconds = 45.0f;
+    int generations = 20;
+    int population = 24; ///< Even: pairs of +noise and -noise.
+    float sigma = 0.05f;
+    float learningRate = 0.02f;
+    uint32_t seed = 1;
+    int workers = 1;
+    std::vector<int> hidden = {16, 16};
+    /// Behaviour-cloning epochs of the warm start over the scripted follower's observations.
+    int cloneEpochs = 30;
+    /// Folder of the resumable state and the curve; empty keeps nothing on disk.
+    std::string stateDir;
+    /// Progress bar on stderr.
+    bool progress = false;
+};
+
+/// One generation's figures.
+struct GenerationRecord {
+    int generation = 0;
+    float meanFitness = 0.0f;
+    float bestFitness = 0.0f;
+    float centreFitness = 0.0f; ///< Fitness of the parameters after the update.
+    long long agentSteps = 0;
+    double seconds = 0.0;
+};
+
+/// The network shape of the follow agents: 22 inputs, tanh hidden layers, 2 tanh outputs.
+engine::ml::DenseNetwork MakePolicyNetwork(const std::vector<int>& hidden);
+/// A model of that network: the follow agent's sizes.
+std::shared_ptr<engine::ml::Model> MakeModel(const engine::ml::DenseNetwork& network);
+
+/// Clears the weights of the inputs a policy must not use (closeness to and lead over the player, which the
+/// training courses do not vary, and the ball's spin orientation, which carries no course information).
+void MaskIgnoredInputs(engine::ml::DenseNetwork& network);
+
+/// The warm start: a network fitted to the scripted follower on observations of scripted runs.
+engine::ml::DenseNetwork CloneScriptedFollower(const TrainingSettings& settings);
+
+/// Mean fitness of a network (null: the scripted follower) over the courses, with rollouts seeded from seed.
+float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model, uint32_t seed,
+                      long long* agentSteps = nullptr);
+
+/// Runs (or resumes) training; returns the final network and fills the curve.
+engine::ml::DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecord>& curve);
+
+/// Runs fn(i) for i in [0, count) in up to `workers` forked processes and returns the floats each wrote, in
+/// order; with one worker it runs in this process.
+std::vector<std::vector<float>> RunInWorkers(int count, int workers, const std::function<std::vector<float>(int)>& fn);
+
+} // namespace Vexa::Train
