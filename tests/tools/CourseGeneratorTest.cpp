@@ -14,24 +14,21 @@
 
 #include "tests/support/PhysicsFixture.h"
 
+#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
 namespace fs = std::filesystem;
 
+// The file's text; empty when it cannot be read.
 std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return engine::Files(file.parent_path().string()).ReadText(file.filename().string()).value_or("");
 }
 
 std::vector<std::string> Stems(const fs::path& folder) {

@@ -188,6 +188,26 @@ private:
         d.Coins(count, from, to, std::round((0.5f + lean) * 20.0f) / 20.0f);
     }
 
+    // A straight of a length drawn from the range with three coins from the fraction on to 0.8; the course
+    // counts it and the metres laid before it in the beat.
+    void CoinStraight(float shortest, float longest, float coinsFrom, float before) {
+        const float length = dice.Range(shortest, longest);
+        d.Straight(length);
+        Coins(3, coinsFrom, 0.8f);
+        Advance(length + before);
+    }
+
+    // A run-up of the length with a spawnpoint at the fraction along it, then a stretch of the ground, its length
+    // drawn from the range, with three coins; the course counts the stretch and the metres before it.
+    void GroundStretch(Ground ground, float runUp, float spawnAlong, float shortest, float longest, float before) {
+        d.Straight(runUp);
+        Spawnpoint(spawnAlong);
+        const float length = dice.Range(shortest, longest);
+        d.Straight(length, 0.0f, ground);
+        Coins(3, 0.3f, 0.7f);
+        Advance(length + before);
+    }
+
     void Spawnpoint(float along) { d.Spawnpoint(along); }
 
     void Lay(Beat beat) {
@@ -236,20 +256,14 @@ private:
             if (width < d.width) {
                 d.Narrow(width);
             }
-            const float length = dice.Range(10.0f, 14.0f);
-            d.Straight(length);
-            Coins(3, 0.2f, 0.8f);
-            Advance(length + 2.0f);
+            CoinStraight(10.0f, 14.0f, 0.2f, 2.0f);
             return;
         }
         case Beat::Drop: {
             d.Straight(8.0f);
             Spawnpoint(0.6f);
             d.Gap(dice.Range(1.0f, Lerp(1.0f, 1.4f, difficulty), 0.1f), -1.5f);
-            const float length = dice.Range(12.0f, 16.0f);
-            d.Straight(length);
-            Coins(3, 0.3f, 0.8f);
-            Advance(length + 9.0f);
+            CoinStraight(12.0f, 16.0f, 0.3f, 9.0f);
             return;
         }
         case Beat::Pipe: {
@@ -258,30 +272,18 @@ private:
             Advance(length);
             return;
         }
-        case Beat::Slippery: {
+        case Beat::Slippery:
             // Ice is short and crossed on a broad track, from a standing start at the spawnpoint.
             if (d.width < SLIPPERY_WIDTH) {
                 d.Narrow(SLIPPERY_WIDTH);
             }
-            d.Straight(8.0f);
-            Spawnpoint(0.6f);
-            const float length = dice.Range(10.0f, 12.0f);
-            d.Straight(length, 0.0f, Ground::Slippery);
-            Coins(3, 0.3f, 0.7f);
-            Advance(length + 10.0f);
+            GroundStretch(Ground::Slippery, 8.0f, 0.6f, 10.0f, 12.0f, 10.0f);
             return;
-        }
-        case Beat::Fading: {
+        case Beat::Fading:
             // Fading ground drops soon after the ball touches it: the spawnpoint leaves a 9 m run-up so that a
             // ball put back there crosses at speed, and the stretch stays short.
-            d.Straight(12.0f);
-            Spawnpoint(0.25f);
-            const float length = dice.Range(8.0f, 12.0f);
-            d.Straight(length, 0.0f, Ground::Temporary);
-            Coins(3, 0.3f, 0.7f);
-            Advance(length + 12.0f);
+            GroundStretch(Ground::Temporary, 12.0f, 0.25f, 8.0f, 12.0f, 12.0f);
             return;
-        }
         case Beat::SetPiece:
             LaySetPiece();
             return;

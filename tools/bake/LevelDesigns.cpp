@@ -325,12 +325,23 @@ constexpr float PUSH_BALL_CLEARANCE = 0.02f;  // under a push ball (its origin i
 constexpr float SPAWNER_HEIGHT = 6.0f;        // the portal hangs over the track; what it drops falls onto it
 constexpr float HINGE_LIFT = 0.3f;            // the hinge's axle just above the track, its plank resting on it
 
-// A path mover's path: one straight segment of the length across the track (the item is turned a quarter from
-// the path direction).
-std::vector<Backbone> AcrossPath(float length) {
+// A turning prop's swing, each way in the placement's duration, and its look.
+template <class T> void SetUpRotator(T& item, const ObstaclePlacement& o) {
+    item.rotationAngle = o.angle;
+    item.forwardDuration = item.backwardsDuration = o.duration;
+    item.skin = static_cast<decltype(item.skin)>(o.skin);
+}
+
+// A path mover's size, look and path: one straight segment of the placement's length across the track (the item
+// is turned a quarter from the path direction), run each way in its duration.
+template <class T> void SetUpPathMover(T& item, const ObstaclePlacement& o) {
     Backbone path;
-    path.setZScale(length);
-    return {path};
+    path.setZScale(o.length);
+    item.backbones = {path};
+    item.size = o.size;
+    item.forwardDuration = item.backwardsDuration = o.duration;
+    item.forwardCurve = item.backwardsCurve = CurveType::EaseInOutSine;
+    item.skin = static_cast<decltype(item.skin)>(o.skin);
 }
 
 LevelItem* FindPiece(engine::GameObject& root, const std::string& name) {
@@ -479,48 +490,30 @@ void PlaceObstacle(engine::GameObject& root, int& nextId, const ObstaclePlacemen
         PlaceOnPiece<LevelSkinableBarrier>(root, nextId, o, "skinable barrier", 0.0f, false, 0.0f,
                                            [&](LevelSkinableBarrier& b) {
                                                b.length = o.length;
-                                               b.rotationAngle = o.angle;
-                                               b.forwardDuration = b.backwardsDuration = o.duration;
-                                               b.skin = static_cast<SkinsBarrier>(o.skin);
+                                               SetUpRotator(b, o);
                                            });
         return;
     case Obstacle::SkinableHammer:
         PlaceOnPiece<LevelSkinableHammer>(root, nextId, o, "skinable hammer", 0.0f, false, 0.0f,
                                           [&](LevelSkinableHammer& h) {
                                               h.lenght = o.length;
-                                              h.rotationAngle = o.angle;
-                                              h.forwardDuration = h.backwardsDuration = o.duration;
-                                              h.skin = static_cast<SkinsHammer>(o.skin);
+                                              SetUpRotator(h, o);
                                           });
         return;
     case Obstacle::SkinablePropeller:
         PlaceOnPiece<LevelSkinablePropeller>(root, nextId, o, "skinable propeller", 0.0f, false, 0.0f,
                                              [&](LevelSkinablePropeller& p) {
                                                  p.length = o.length;
-                                                 p.rotationAngle = o.angle;
-                                                 p.forwardDuration = p.backwardsDuration = o.duration;
-                                                 p.skin = static_cast<SkinsPropeller>(o.skin);
+                                                 SetUpRotator(p, o);
                                              });
         return;
     case Obstacle::SkinableSlider:
         PlaceOnPiece<LevelSkinableSlider>(root, nextId, o, "skinable slider", 0.0f, false, 90.0f,
-                                          [&](LevelSkinableSlider& m) {
-                                              m.backbones = AcrossPath(o.length);
-                                              m.size = o.size;
-                                              m.forwardDuration = m.backwardsDuration = o.duration;
-                                              m.forwardCurve = m.backwardsCurve = CurveType::EaseInOutSine;
-                                              m.skin = static_cast<SkinsSlider>(o.skin);
-                                          });
+                                          [&](LevelSkinableSlider& m) { SetUpPathMover(m, o); });
         return;
     case Obstacle::SkinableSpike:
         PlaceOnPiece<LevelSkinableSpike>(root, nextId, o, "skinable spike", 0.0f, false, 90.0f,
-                                         [&](LevelSkinableSpike& m) {
-                                             m.backbones = AcrossPath(o.length);
-                                             m.size = o.size;
-                                             m.forwardDuration = m.backwardsDuration = o.duration;
-                                             m.forwardCurve = m.backwardsCurve = CurveType::EaseInOutSine;
-                                             m.skin = static_cast<SkinsSpike>(o.skin);
-                                         });
+                                         [&](LevelSkinableSpike& m) { SetUpPathMover(m, o); });
         return;
     }
     throw std::logic_error("[LevelDesigns] unknown obstacle kind");
