@@ -41,6 +41,7 @@ struct State {
     std::mutex mutex;
     std::string dataOverride;
     std::string assetsOverride;
+    std::string builtOverride;
     std::string foundAssets; // what the search found
     bool searched = false;
     std::string streamingOverride;
@@ -245,9 +246,18 @@ std::string Paths::BuiltAssetsPath() {
     LocateAssets();
     State& state = GetState();
     std::lock_guard lock(state.mutex);
+    if (!state.builtOverride.empty()) {
+        return state.builtOverride;
+    }
     // Only beside the source tree's resources: an installed copy holds the built resources in its own folder.
     const bool sourceTree = state.foundAssets.empty() || state.foundAssets == Absolute(VEXA_ASSETS_DIR);
     return state.assetsOverride.empty() && sourceTree ? Absolute(VEXA_BUILT_ASSETS_DIR) : std::string();
+}
+
+void Paths::SetBuiltAssetsPath(const std::string& path) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.builtOverride = path.empty() ? std::string() : Absolute(path);
 }
 
 std::string Paths::StreamingAssetsPath() {

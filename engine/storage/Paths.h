@@ -50,6 +50,9 @@ public:
     /// compiled into the build while AssetsPath() is the source tree's; empty while AssetsPath() is overridden
     /// (the override then stands alone) or is an installed copy (which holds the built resources itself).
     static std::string BuiltAssetsPath();
+    /// Overrides the folder of built resources (tests); it then stands beside any resources folder. An empty path
+    /// restores the rule above.
+    static void SetBuiltAssetsPath(const std::string& path);
 
     /// The streaming-assets folder (bundles read at run time): the override, else AssetsPath()/StreamingAssets.
     static std::string StreamingAssetsPath();
