@@ -13,11 +13,14 @@ set(VEXA_DATA_DESTINATION "${CMAKE_INSTALL_DATADIR}/vexa")
 # the same relative to the installed program (so a moved or unpacked tree still finds its own), and this build
 # tree, whose programs are development builds that read the source tree first.
 file(RELATIVE_PATH VEXA_RELATIVE_DATA_DIR "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAKE_INSTALL_FULL_DATADIR}/vexa")
-set_source_files_properties("${CMAKE_SOURCE_DIR}/engine/storage/Paths.cpp" TARGET_DIRECTORY engine PROPERTIES
+set_property(SOURCE "${CMAKE_SOURCE_DIR}/engine/storage/Paths.cpp" TARGET_DIRECTORY engine APPEND PROPERTY
     COMPILE_DEFINITIONS "VEXA_INSTALL_DATA_DIR=\"${CMAKE_INSTALL_FULL_DATADIR}/vexa\";VEXA_RELATIVE_DATA_DIR=\"${VEXA_RELATIVE_DATA_DIR}\";VEXA_BUILD_DIR=\"${CMAKE_BINARY_DIR}\"")
 
 # The program and its resources.
 install(TARGETS vexa RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# The resources the build makes (the generated courses) go in first, so that a committed one of the same name, a
+# hand-made level, wins as it does in the build tree.
+install(DIRECTORY "${VEXA_BUILT_ASSETS_DIR}/" DESTINATION ${VEXA_DATA_DESTINATION})
 install(DIRECTORY "${CMAKE_SOURCE_DIR}/assets/" DESTINATION ${VEXA_DATA_DESTINATION}
     PATTERN "Temp" EXCLUDE)
 install(FILES "${CMAKE_SOURCE_DIR}/README.md" DESTINATION ${CMAKE_INSTALL_DOCDIR})

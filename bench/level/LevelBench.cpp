@@ -1,11 +1,15 @@
-// Cost of a full career window: three test levels placed by the level manager's rules with every object they
-// carry (movers, spawner, conveyor, push boxes, temporary terrain, pickups, spawnpoints, gates), reset, with
-// physics on and started. Measures one fixed step (the level objects' fixed hooks and the physics step) and one
-// whole frame of the loop.
+// Loading the largest career level from its template (read, parsed and instantiated, nothing cached), as the
+// level manager loads each level ahead of the player. And the cost of a full career window: three test levels placed by
+// the level manager's rules with every object they carry (movers, spawner, conveyor, push boxes, temporary terrain,
+// pickups, spawnpoints, gates), reset, with physics on and started. Measures one fixed step (the level objects' fixed
+// hooks and the physics step) and one whole frame of the loop.
 #include "app/TypeRegistry.h"
 #include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/Paths.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "level/Level.h"
@@ -15,7 +19,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -87,6 +93,54 @@ void BM_LevelWindowFrame(benchmark::State& state) {
     }
 }
 
+/// The career template with the most bytes, committed or built.
+std::string LargestCareerLevel() {
+    namespace fs = std::filesystem;
+    std::string best;
+    std::uintmax_t size = 0;
+    for (const std::string& root : {engine::Paths::AssetsPath(), engine::Paths::BuiltAssetsPath()}) {
+        std::error_code error;
+        for (const auto& entry : fs::directory_iterator(fs::path(root) / "LevelPrefabs", error)) {
+            const std::string name = entry.path().filename().string();
+            const fs::path file = entry.path() / (name + ".json");
+            if (name.rfind("test_", 0) != 0 && fs::exists(file) && fs::file_size(file) > size) {
+                size = fs::file_size(file);
+                best = name;
+            }
+        }
+    }
+    return best;
+}
+
+void BM_LoadLargestCareerLevel(benchmark::State& state) {
+    engine::ManualClock clock;
+    engine::Application application(clock);
+    engine::PhysicsWorld physics;
+    application.AddSystem(&physics);
+    auto scene = std::make_unique<engine::Scene>("Bench");
+    Vexa::RegisterAllTypes();
+    const std::string name = LargestCareerLevel();
+    const bool bonus = name.rfind("bonus_", 0) == 0;
+    const int id = Vexa::ResourceHandler::ExtractLevelID(name);
+    state.SetLabel(name);
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::Resources::Clear();
+        state.ResumeTiming();
+        Vexa::Level* level = Vexa::ResourceHandler::LoadLevel(id, 1, bonus ? "bonus" : "");
+        state.PauseTiming();
+        if (level == nullptr) {
+            state.SkipWithError("the level does not load");
+            break;
+        }
+        engine::Object::DestroyImmediate(level->GetGameObject());
+        state.ResumeTiming();
+    }
+    scene.reset();
+    application.RemoveSystem(&physics);
+}
+
+BENCHMARK(BM_LoadLargestCareerLevel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LevelWindowFixedStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LevelWindowFrame)->Unit(benchmark::kMicrosecond);
 

@@ -72,38 +72,67 @@ bool IsSafePath(std::string_view path) {
     return true;
 }
 
+// The folders resources are read from, in order: the assets folder, then (unless the root is overridden) the
+// folder of resources the build makes. A path found in an earlier folder hides the same path in a later one.
+std::vector<fs::path> Roots(const State& state) {
+    std::vector<fs::path> roots{Resources::Root()};
+    if (!state.rootOverride) {
+        if (const std::string built = Paths::BuiltAssetsPath(); !built.empty()) {
+            roots.emplace_back(built);
+        }
+    }
+    return roots;
+}
+
 void BuildIndex(State& state) {
     state.index.clear();
     state.indexed = true;
-    const fs::path root = Resources::Root();
-    std::error_code ec;
-    if (!fs::is_directory(root, ec)) {
-        Log::Warning("[Resources] The assets folder ", root.string(), " does not exist");
-        return;
-    }
-    for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
-         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
-        if (!it->is_regular_file(ec)) {
+    const std::vector<fs::path> roots = Roots(state);
+    for (size_t r = 0; r < roots.size(); ++r) {
+        const fs::path& root = roots[r];
+        std::error_code ec;
+        if (!fs::is_directory(root, ec)) {
+            if (r == 0) {
+                Log::Warning("[Resources] The assets folder ", root.string(), " does not exist");
+            }
             continue;
         }
-        const fs::path relative = it->path().lexically_relative(root);
-        const std::string key = (relative.parent_path() / relative.stem()).generic_string();
-        state.index[key].push_back(it->path());
-    }
-    for (auto& [key, files] : state.index) {
-        std::sort(files.begin(), files.end());
+        std::unordered_map<std::string, std::vector<fs::path>> found;
+        for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
+             !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+            if (!it->is_regular_file(ec)) {
+                continue;
+            }
+            const fs::path relative = it->path().lexically_relative(root);
+            const std::string key = (relative.parent_path() / relative.stem()).generic_string();
+            found[key].push_back(it->path());
+        }
+        for (auto& [key, files] : found) {
+            if (state.index.count(key) == 0) {
+                std::sort(files.begin(), files.end());
+                state.index[key] = std::move(files);
+            }
+        }
     }
 }
 
-bool InsideRoot(const fs::path& file) {
+bool InsideRoot(const State& state, const fs::path& file) {
     std::error_code ec;
-    const fs::path root = fs::weakly_canonical(Resources::Root(), ec);
     const fs::path real = fs::weakly_canonical(file, ec);
     if (ec) {
         return false;
     }
-    auto [rootEnd, fileIt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-    return rootEnd == root.end();
+    for (const fs::path& folder : Roots(state)) {
+        const fs::path root = fs::weakly_canonical(folder, ec);
+        if (ec) {
+            continue;
+        }
+        auto [rootEnd, fileIt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+        if (rootEnd == root.end()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::shared_ptr<void> BuildTemplate(const std::string& path, const Resources::TemplateBuilder& builder) {
@@ -308,7 +337,7 @@ std::shared_ptr<void> Resources::LoadShared(std::type_index type, std::string_vi
                          found->second.front().filename().string(), ")");
             return nullptr;
         }
-        if (!InsideRoot(*file)) {
+        if (!InsideRoot(state, *file)) {
             Log::Warning("[Resources] Refused '", path, "': the file links outside the assets folder");
             return nullptr;
         }

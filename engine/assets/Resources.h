@@ -1,8 +1,9 @@
 #pragma once
 // Built-in resources by path: `Resources::Load<T>("Settings/LevelSettingsData")` finds the file under the assets
-// folder whose path without its extension is the resource path, among the extensions T's loader accepts, and
-// hands back a shared, cached object. Templates, text assets and records (types with a field list, read from
-// .json) load out of the box; other modules register loaders for their types at start-up:
+// folder (then under the folder of resources the build makes, Paths::BuiltAssetsPath(), which the assets folder
+// hides where both hold a path) whose path without its extension is the resource path, among the extensions T's loader
+// accepts, and hands back a shared, cached object. Templates, text assets and records (types with a field list, read
+// from .json) load out of the box; other modules register loaders for their types at start-up:
 //
 //     Resources::RegisterLoader<Texture>({".png"}, [](const ResourceFile& file) -> std::shared_ptr<Texture> {
 //         auto bytes = file.ReadBytes();

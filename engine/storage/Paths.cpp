@@ -24,6 +24,9 @@
 #ifndef VEXA_BUILD_DIR
 #define VEXA_BUILD_DIR ""
 #endif
+#ifndef VEXA_BUILT_ASSETS_DIR
+#error "VEXA_BUILT_ASSETS_DIR must name the folder of the resources the build makes"
+#endif
 
 namespace engine {
 
@@ -38,6 +41,7 @@ struct State {
     std::mutex mutex;
     std::string dataOverride;
     std::string assetsOverride;
+    std::string builtOverride;
     std::string foundAssets; // what the search found
     bool searched = false;
     std::string streamingOverride;
@@ -236,6 +240,24 @@ void Paths::SetAssetsPath(const std::string& path) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
     state.assetsOverride = path.empty() ? std::string() : Absolute(path);
+}
+
+std::string Paths::BuiltAssetsPath() {
+    LocateAssets();
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    if (!state.builtOverride.empty()) {
+        return state.builtOverride;
+    }
+    // Only beside the source tree's resources: an installed copy holds the built resources in its own folder.
+    const bool sourceTree = state.foundAssets.empty() || state.foundAssets == Absolute(VEXA_ASSETS_DIR);
+    return state.assetsOverride.empty() && sourceTree ? Absolute(VEXA_BUILT_ASSETS_DIR) : std::string();
+}
+
+void Paths::SetBuiltAssetsPath(const std::string& path) {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    state.builtOverride = path.empty() ? std::string() : Absolute(path);
 }
 
 std::string Paths::StreamingAssetsPath() {

@@ -46,6 +46,14 @@ public:
     /// Overrides the resources folder; an empty path restores the searched one.
     static void SetAssetsPath(const std::string& path);
 
+    /// The folder of resources the build makes (generated level templates), read after AssetsPath(): the one
+    /// compiled into the build while AssetsPath() is the source tree's; empty while AssetsPath() is overridden
+    /// (the override then stands alone) or is an installed copy (which holds the built resources itself).
+    static std::string BuiltAssetsPath();
+    /// Overrides the folder of built resources (tests); it then stands beside any resources folder. An empty path
+    /// restores the rule above.
+    static void SetBuiltAssetsPath(const std::string& path);
+
     /// The streaming-assets folder (bundles read at run time): the override, else AssetsPath()/StreamingAssets.
     static std::string StreamingAssetsPath();
     /// Overrides the streaming-assets folder; an empty path makes it follow AssetsPath() again.

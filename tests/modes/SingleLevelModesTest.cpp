@@ -10,7 +10,9 @@
 #include "ball/VisualSphereView.h"
 #include "core/EconomySettings.h"
 #include "core/MissionTypes.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
 #include "flow/MediatorGameFinish.h"
 #include "level/FinishGate.h"
@@ -199,6 +201,12 @@ TEST_F(SingleLevelModesTest, MissingTemplateGoesBackToTheMenuWithNothingLost) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        // The challenge plays career levels that the build bakes from recipes: read from the committed resources
+        // alone, its first level has no template.
+        engine::Resources::SetRoot(engine::Paths::AssetsPath());
+        struct RestoreRoot {
+            ~RestoreRoot() { engine::Resources::SetRoot({}); }
+        } restore;
         const int careerLevel = Levels().currentLevelID;
         const int coins = Eco().GetCoins();
         const int challenge = Eco().GetLastChallengeLevel();

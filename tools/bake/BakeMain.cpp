@@ -2,14 +2,25 @@
 // content/levels/ into its run-time template under assets/LevelPrefabs/<name>/<name>.json; with --screenshots it
 // also renders each baked level offscreen. With --pictures ASSETS it bakes nothing and instead renders the menu's
 // pictures of the ball models and the worlds into ASSETS/UI/Balls/ and ASSETS/UI/Worlds/ (remake the committed
-// ones with `vexa-bake --pictures assets` from the repository root). Exits 1 when a source does not bake, a bake
-// reports a problem or a picture cannot be made.
+// ones with `vexa-bake --pictures assets` from the repository root).
+//
+// Generated courses: `--recipe FILE --output FILE` lays out one course recipe (content/courses/<name>.json) and
+// bakes it into the template file (the build runs one such command per recipe into its built-assets folder);
+// `--career-recipes` writes the recipe of every career template that has neither a source nor a recipe yet;
+// `--picture NAME --output FILE` renders one built level; `--expand NAME` writes the level source of the recipe NAME
+// under content/levels/, where the editor opens it and where, once baked into assets/LevelPrefabs/, it wins over the
+// recipe as a hand-made level.
+//
+// Exits 1 when a source or recipe does not bake, a bake reports a problem or a picture cannot be made.
 
+#include "tools/bake/CourseGenerator.h"
 #include "tools/bake/LevelDesigns.h"
 #include "tools/bake/LevelScreenshots.h"
 #include "tools/bake/Pictures.h"
 
 #include "app/TypeRegistry.h"
+#include "core/EconomySettings.h"
+#include "level/ResourceHandler.h"
 #include "geometry/LevelBaker.h"
 
 #include "engine/runtime/Application.h"
@@ -24,6 +35,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -44,6 +56,51 @@ std::string ReadText(const fs::path& file) {
     return buffer.str();
 }
 
+// Bakes a source into the template file; false with the reason on the error stream.
+bool BakeInto(const std::string& source, const std::string& name, const fs::path& output) {
+    const Vexa::LevelBaker::Result result = Vexa::LevelBaker::BakeSource(source, name);
+    if (!result.templateText || !result.errors.empty()) {
+        std::cerr << name << ": " << result.errors << "\n";
+        return false;
+    }
+    if (!WriteText(output, *result.templateText)) {
+        std::cerr << "cannot write the template of " << name << " to " << output.string() << "\n";
+        return false;
+    }
+    return true;
+}
+
+// The course of the recipe file as a level source; none with the reason on the error stream.
+std::optional<std::string> CourseSource(const fs::path& recipeFile, std::string& name) {
+    std::string errors;
+    const std::optional<Vexa::CourseRecipe> recipe = Vexa::ReadCourseRecipe(ReadText(recipeFile), errors);
+    if (!recipe) {
+        std::cerr << recipeFile.string() << ": " << errors << "\n";
+        return std::nullopt;
+    }
+    name = recipe->name;
+    if (name != recipeFile.stem().string()) {
+        std::cerr << recipeFile.string() << ": the recipe is named " << name << "\n";
+        return std::nullopt;
+    }
+    return Vexa::WriteDesignSource(Vexa::GenerateCourse(*recipe));
+}
+
+// Every career template name: "001_v01" .. "083_v01" without the bonus levels, "bonus_001_v01" .. the last
+// bonus template.
+std::vector<std::pair<int, bool>> CareerTemplates() {
+    std::vector<std::pair<int, bool>> templates;
+    for (int level = 1; level <= Vexa::EconomySettings::actualLevelsCount; ++level) {
+        if (!Vexa::EconomySettings::IsBonusLevel(level)) {
+            templates.emplace_back(level, false);
+        }
+    }
+    for (int bonus = 1; bonus <= Vexa::CAREER_BONUS_TEMPLATES; ++bonus) {
+        templates.emplace_back(bonus, true);
+    }
+    return templates;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -58,10 +115,50 @@ int main(int argc, char** argv) {
     app.add_option("--pictures", pictures,
                    "Only render the menu's ball and world pictures into DIR/UI/Balls and DIR/UI/Worlds "
                    "(DIR = the assets folder: vexa-bake --pictures assets)");
+    std::string recipe;
+    std::string output;
+    app.add_option("--recipe", recipe, "Only lay out and bake this course recipe into --output");
+    app.add_option("--output", output, "The template file --recipe writes");
+    bool careerRecipes = false;
+    app.add_flag("--career-recipes", careerRecipes,
+                 "Only write a recipe under content/courses/ for every career template without source or recipe");
+    std::string expand;
+    app.add_option("--expand", expand, "Only write the level source of the recipe NAME under content/levels/");
+    std::string contactSheet;
+    app.add_option("--contact-sheet", contactSheet,
+                   "Only render one picture of every career level into this PNG (the levels must be built)");
+    std::string picture;
+    app.add_option("--picture", picture, "Only render the built level NAME into the PNG --output");
     CLI11_PARSE(app, argc, argv);
     Vexa::RegisterAllTypes();
     if (!pictures.empty()) {
         return Vexa::RenderPictures(pictures) ? 0 : 1;
+    }
+    const fs::path levels = fs::path(sourceDir) / "content" / "levels";
+    const fs::path courses = fs::path(sourceDir) / "content" / "courses";
+    const fs::path prefabs = fs::path(sourceDir) / "assets" / "LevelPrefabs";
+    if (careerRecipes) {
+        for (const auto& [id, bonus] : CareerTemplates()) {
+            const Vexa::CourseRecipe career = Vexa::CareerCourseRecipe(id, bonus);
+            if (fs::exists(levels / (career.name + ".json")) || fs::exists(courses / (career.name + ".json"))) {
+                continue;
+            }
+            if (!WriteText(courses / (career.name + ".json"), Vexa::WriteCourseRecipe(career))) {
+                std::cerr << "cannot write the recipe of " << career.name << "\n";
+                return 1;
+            }
+        }
+        return 0;
+    }
+    if (!picture.empty()) {
+        return Vexa::RenderLevelScreenshot(picture, output) ? 0 : 1;
+    }
+    if (!contactSheet.empty()) {
+        std::vector<std::string> names;
+        for (const auto& [id, bonus] : CareerTemplates()) {
+            names.push_back(Vexa::ResourceHandler::GetLevelResourceName(id, 1, bonus ? "bonus" : ""));
+        }
+        return Vexa::RenderContactSheet(names, contactSheet) ? 0 : 1;
     }
 
     engine::ManualClock clock;
@@ -70,14 +167,38 @@ int main(int argc, char** argv) {
     engine::PhysicsWorld physics;
     application.AddSystem(&physics);
     auto scene = std::make_unique<engine::Scene>("Bake");
-    const fs::path levels = fs::path(sourceDir) / "content" / "levels";
-    const fs::path prefabs = fs::path(sourceDir) / "assets" / "LevelPrefabs";
+    const auto done = [&](bool ok) {
+        scene.reset();
+        application.RemoveSystem(&physics);
+        return ok ? 0 : 1;
+    };
+
+    if (!recipe.empty() || !expand.empty()) {
+        const fs::path file = !recipe.empty() ? fs::path(recipe) : courses / (expand + ".json");
+        std::string name;
+        const std::optional<std::string> source = CourseSource(file, name);
+        if (!source) {
+            return done(false);
+        }
+        if (!expand.empty()) {
+            if (fs::exists(levels / (name + ".json"))) {
+                std::cerr << name << " already has a source under content/levels/\n";
+                return done(false);
+            }
+            return done(WriteText(levels / (name + ".json"), *source));
+        }
+        if (output.empty()) {
+            std::cerr << "--recipe needs --output\n";
+            return done(false);
+        }
+        return done(BakeInto(*source, name, output));
+    }
 
     if (design) {
         for (const Vexa::LevelDesign& entry : Vexa::CareerDesigns()) {
             if (!WriteText(levels / (entry.name + ".json"), Vexa::WriteDesignSource(entry))) {
                 std::cerr << "cannot write the source of " << entry.name << "\n";
-                return 1;
+                return done(false);
             }
         }
     }
@@ -92,25 +213,13 @@ int main(int argc, char** argv) {
     std::sort(sources.begin(), sources.end());
     for (const fs::path& file : sources) {
         const std::string name = file.stem().string();
-        const Vexa::LevelBaker::Result result = Vexa::LevelBaker::BakeSource(ReadText(file), name);
-        if (!result.templateText) {
-            std::cerr << name << ": " << result.errors << "\n";
+        if (!BakeInto(ReadText(file), name, prefabs / name / (name + ".json"))) {
             ++failures;
             continue;
         }
-        if (!result.errors.empty()) {
-            std::cerr << name << ": " << result.errors << "\n";
-            ++failures;
-        }
-        if (!WriteText(prefabs / name / (name + ".json"), *result.templateText)) {
-            std::cerr << "cannot write the template of " << name << "\n";
-            ++failures;
-            continue;
-        }
-        std::cout << name << ": " << result.templateText->size() << " bytes\n";
+        std::cout << name << ": baked\n";
     }
-    scene.reset();
-    application.RemoveSystem(&physics);
+    done(true);
     if (!screenshots.empty()) {
         fs::create_directories(screenshots);
         for (const fs::path& file : sources) {

@@ -137,10 +137,12 @@ void LevelDesigner::Spawnpoint(float along) {
     PlaceOnTop(Add<LevelSpawnpoint>("spawnpoint"), along, 0.5f);
 }
 
-void LevelDesigner::Coins(int count, float fromAlong, float toAlong, float across) {
+void LevelDesigner::Coins(int count, float fromAlong, float toAlong, float across, CollectableGroups group) {
     for (int i = 0; i < count; ++i) {
         const float t = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
-        PlaceOnTop(Add<LevelCollectable>("coin"), fromAlong + (toAlong - fromAlong) * t, across);
+        auto* coin = Add<LevelCollectable>("coin");
+        coin->collectableGroup = group;
+        PlaceOnTop(coin, fromAlong + (toAlong - fromAlong) * t, across);
     }
 }
 

@@ -4,6 +4,7 @@
 // keys, portals, the start and the finish on the pieces' top surfaces. The result is an ordinary authoring tree
 // under "LEVEL", written as a level source with LevelBaker::WriteSource; the sources are what the bake reads.
 
+#include "core/CollectableTypes.h"
 #include "geometry/LevelItem.h"
 #include "level/TerrainAppearance.h"
 
@@ -42,8 +43,10 @@ public:
     void Gap(float gap, float height);
     /// A spawnpoint on the last piece at the fraction along it.
     void Spawnpoint(float along = 0.5f);
-    /// A row of coins along the last piece from one fraction to another, at the fraction across.
-    void Coins(int count, float fromAlong, float toAlong, float across = 0.5f);
+    /// A row of collectables (coins unless the group holds another kind) along the last piece from one fraction to
+    /// another, at the fraction across.
+    void Coins(int count, float fromAlong, float toAlong, float across = 0.5f,
+               CollectableGroups group = CollectableGroups::Group0);
     /// A key of the difficulty on the last piece.
     void Key(int difficulty, float along = 0.5f, float across = 0.5f);
     /// The place of the bonus-level portal on the last piece.

@@ -5,10 +5,15 @@
 #include "obstacles/LevelBalancePlatform.h"
 #include "obstacles/LevelConveyor.h"
 #include "obstacles/LevelHammer.h"
+#include "obstacles/LevelHingePlatform.h"
 #include "obstacles/LevelMovingPlatform.h"
 #include "obstacles/LevelPushObjects.h"
 #include "obstacles/LevelRoadblock.h"
+#include "obstacles/LevelSkinablePathMovers.h"
+#include "obstacles/LevelSkinableProps.h"
+#include "obstacles/LevelSpawnerItems.h"
 #include "obstacles/LevelSpeedBump.h"
+#include "obstacles/LevelTrampolineItems.h"
 
 #include "geometry/Backbone.h"
 #include "geometry/LevelBaker.h"
@@ -316,6 +321,28 @@ constexpr float SMALL_BOXES_LIFT = 0.52f;     // the small boxes stand just clea
 constexpr float CONVEYOR_LIFT = 0.04f;        // the belt stands proud of the track so that it shows
 constexpr float MOVING_PLATFORM_LIFT = 0.12f; // the slab's top a little above the track
 constexpr float BALANCE_PLATFORM_LIFT = 0.3f; // the plank's pivot above the track
+constexpr float PUSH_BALL_CLEARANCE = 0.02f;  // under a push ball (its origin is its centre)
+constexpr float SPAWNER_HEIGHT = 6.0f;        // the portal hangs over the track; what it drops falls onto it
+constexpr float HINGE_LIFT = 0.3f;            // the hinge's axle just above the track, its plank resting on it
+
+// A turning prop's swing, each way in the placement's duration, and its look.
+template <class T> void SetUpRotator(T& item, const ObstaclePlacement& o) {
+    item.rotationAngle = o.angle;
+    item.forwardDuration = item.backwardsDuration = o.duration;
+    item.skin = static_cast<decltype(item.skin)>(o.skin);
+}
+
+// A path mover's size, look and path: one straight segment of the placement's length across the track (the item
+// is turned a quarter from the path direction), run each way in its duration.
+template <class T> void SetUpPathMover(T& item, const ObstaclePlacement& o) {
+    Backbone path;
+    path.setZScale(o.length);
+    item.backbones = {path};
+    item.size = o.size;
+    item.forwardDuration = item.backwardsDuration = o.duration;
+    item.forwardCurve = item.backwardsCurve = CurveType::EaseInOutSine;
+    item.skin = static_cast<decltype(item.skin)>(o.skin);
+}
 
 LevelItem* FindPiece(engine::GameObject& root, const std::string& name) {
     for (engine::GameObject* child : root.Children()) {
@@ -412,6 +439,81 @@ void PlaceObstacle(engine::GameObject& root, int& nextId, const ObstaclePlacemen
                                                b.forwardDuration = b.backwardsDuration = 2.0f;
                                                b.forwardCurve = b.backwardsCurve = CurveType::EaseInOutSine;
                                            });
+        return;
+    case Obstacle::PushBall:
+        PlaceOnPiece<LevelPushBall>(root, nextId, o, "push ball", o.size / 2.0f + PUSH_BALL_CLEARANCE, false, 0.0f,
+                                    [&](LevelPushBall& b) { b.size = o.size; });
+        return;
+    case Obstacle::Trampoline:
+        PlaceOnPiece<LevelTrampoline>(root, nextId, o, "trampoline", 0.0f, false, 0.0f, [&](LevelTrampoline& t) {
+            t.size = o.size;
+            t.force = o.speed;
+        });
+        return;
+    case Obstacle::ObjectSpawner:
+        PlaceOnPiece<LevelObjectSpawner>(root, nextId, o, "object spawner", SPAWNER_HEIGHT, false, 0.0f,
+                                         [&](LevelObjectSpawner& s) {
+                                             s.interval = o.duration;
+                                             s.delay = o.startT * o.duration;
+                                             s.objectType = ObjectSpawner::ObjectType::ball;
+                                             s.objectSize = Vector3(o.size, o.size, o.size);
+                                         });
+        return;
+    case Obstacle::HingePlatform:
+        PlaceOnPiece<LevelHingePlatform>(root, nextId, o, "hinge platform", HINGE_LIFT, false, 0.0f,
+                                         [&](LevelHingePlatform& h) {
+                                             h.platformWidth = o.width;
+                                             h.platformLenght = o.length;
+                                             h.platformAngle = o.angle;
+                                         });
+        return;
+    case Obstacle::SkinableBox:
+        PlaceOnPiece<LevelSkinableBox>(root, nextId, o, "skinable box", 0.0f, false, 0.0f, [&](LevelSkinableBox& b) {
+            b.size = o.size;
+            b.skin = static_cast<SkinsBox>(o.skin);
+        });
+        return;
+    case Obstacle::SkinableCrate:
+        PlaceOnPiece<LevelSkinableCrate>(root, nextId, o, "skinable crate", 0.0f, false, 0.0f,
+                                         [&](LevelSkinableCrate& c) {
+                                             c.size = Vector2(o.size, o.size);
+                                             c.skin = static_cast<SkinsCrate>(o.skin);
+                                         });
+        return;
+    case Obstacle::SkinableWall:
+        PlaceOnPiece<LevelSkinableWall>(root, nextId, o, "skinable wall", 0.0f, false, 0.0f, [&](LevelSkinableWall& w) {
+            w.size = o.size;
+            w.skin = static_cast<SkinsWall>(o.skin);
+        });
+        return;
+    case Obstacle::SkinableBarrier:
+        PlaceOnPiece<LevelSkinableBarrier>(root, nextId, o, "skinable barrier", 0.0f, false, 0.0f,
+                                           [&](LevelSkinableBarrier& b) {
+                                               b.length = o.length;
+                                               SetUpRotator(b, o);
+                                           });
+        return;
+    case Obstacle::SkinableHammer:
+        PlaceOnPiece<LevelSkinableHammer>(root, nextId, o, "skinable hammer", 0.0f, false, 0.0f,
+                                          [&](LevelSkinableHammer& h) {
+                                              h.lenght = o.length;
+                                              SetUpRotator(h, o);
+                                          });
+        return;
+    case Obstacle::SkinablePropeller:
+        PlaceOnPiece<LevelSkinablePropeller>(root, nextId, o, "skinable propeller", 0.0f, false, 0.0f,
+                                             [&](LevelSkinablePropeller& p) {
+                                                 p.length = o.length;
+                                                 SetUpRotator(p, o);
+                                             });
+        return;
+    case Obstacle::SkinableSlider:
+        PlaceOnPiece<LevelSkinableSlider>(root, nextId, o, "skinable slider", 0.0f, false, 90.0f,
+                                          [&](LevelSkinableSlider& m) { SetUpPathMover(m, o); });
+        return;
+    case Obstacle::SkinableSpike:
+        PlaceOnPiece<LevelSkinableSpike>(root, nextId, o, "skinable spike", 0.0f, false, 90.0f,
+                                         [&](LevelSkinableSpike& m) { SetUpPathMover(m, o); });
         return;
     }
     throw std::logic_error("[LevelDesigns] unknown obstacle kind");

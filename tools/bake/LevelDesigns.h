@@ -3,6 +3,7 @@
 // as authoring scripts on LevelDesigner, each with a table of the obstacles it places. The bake tool writes each
 // as a level source under content/levels/.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +13,30 @@ namespace Vexa {
 class LevelDesigner;
 
 /// Kinds of obstacle an authored level places on its track.
-enum class Obstacle { SpeedBump, Hammer, PushBox, SmallBoxes, Conveyor, Roadblock, MovingPlatform, BalancePlatform };
+enum class Obstacle {
+    SpeedBump,
+    Hammer,
+    PushBox,
+    SmallBoxes,
+    Conveyor,
+    Roadblock,
+    MovingPlatform,
+    BalancePlatform,
+    PushBall,
+    Trampoline,
+    ObjectSpawner,
+    HingePlatform,
+    SkinableBox,
+    SkinableCrate,
+    SkinableWall,
+    SkinableBarrier,
+    SkinableHammer,
+    SkinablePropeller,
+    SkinableSlider,
+    SkinableSpike,
+};
+/// Number of obstacle kinds.
+inline constexpr size_t OBSTACLE_KINDS = 20;
 
 /// One obstacle anchored on a track piece's top surface; the fields its kind does not use are ignored.
 struct ObstaclePlacement {
@@ -20,14 +44,15 @@ struct ObstaclePlacement {
     const char* piece = ""; ///< Name of the piece it stands on, as the level names it ("Terrain 4").
     float along = 0.5f;     ///< Fraction along the piece's top, 0 at its start.
     float across = 0.5f;    ///< Fraction across the piece's top.
-    float size = 0.0f;      ///< Push box side, roadblock width, moving platform side, metres.
+    float size = 0.0f;      ///< Push box or ball, roadblock, moving platform, trampoline or prop size, metres.
     float length = 0.0f;    ///< Speed bump, belt or balance plank length; moving platform travel across, metres.
     float width = 0.0f;     ///< Belt or balance plank width, metres.
     float angle = 0.0f;     ///< Hammer swing or balance plank tilt amplitude, degrees.
-    float duration = 0.0f;  ///< Hammer swing or moving platform slide, each way, seconds.
+    float duration = 0.0f;  ///< Hammer swing, platform or path mover slide, each way; spawner interval; seconds.
     float speed = 0.0f;     ///< Belt speed, metres per second.
     float yaw = 0.0f;       ///< Belt turn about the surface's up from the path direction, degrees.
     float startT = 0.0f;    ///< Hammer start phase, 0..1.
+    int skin = 0;           ///< Skin of a skinable prop (its kind's skin enum value), 0 the neutral look.
 };
 
 /// One authored level: its template name, the script that lays it out and the obstacles placed on it.

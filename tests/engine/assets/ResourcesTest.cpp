@@ -4,6 +4,7 @@
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Resources.h"
+#include "engine/storage/Paths.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
 #include "engine/core/Log.h"
@@ -107,6 +108,30 @@ TEST_F(ResourcesTest, MissingWrongKindAndEscapingPathsGiveNoneWithOneLine) {
         EXPECT_TRUE(log.Contains(c.logged))
             << c.path << " logged: " << (log.Lines().empty() ? "" : log.Lines()[0].text);
     }
+}
+
+// The build's own resources stand behind the resources folder: what the folder holds wins, what only the build
+// made is found there, and a root set for a test stands alone.
+TEST_F(ResourcesTest, BuiltResourcesFillInBehindTheFolder) {
+    vexatest::TempDir built;
+    std::filesystem::create_directories(built / "Texts");
+    std::ofstream(built / "Texts" / "Hello.txt", std::ios::binary) << "built hello";
+    std::ofstream(built / "Texts" / "Only.txt", std::ios::binary) << "only built";
+    engine::Paths::SetAssetsPath(root.Path().string());
+    engine::Paths::SetBuiltAssetsPath(built.Path().string());
+    Resources::SetRoot({});
+    struct Restore {
+        ~Restore() {
+            engine::Paths::SetBuiltAssetsPath("");
+            engine::Paths::SetAssetsPath("");
+        }
+    } restore;
+    ASSERT_TRUE(Resources::Load<TextAsset>("Texts/Hello"));
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/Hello")->GetText(), "hello\nworld");
+    ASSERT_TRUE(Resources::Load<TextAsset>("Texts/Only"));
+    EXPECT_EQ(Resources::Load<TextAsset>("Texts/Only")->GetText(), "only built");
+    Resources::SetRoot(root.Path());
+    EXPECT_FALSE(Resources::Exists("Texts/Only"));
 }
 
 TEST_F(ResourcesTest, AFileLinkingOutOfTheFolderIsRefused) {

@@ -158,6 +158,17 @@ TEST_F(PickGameTest, ANewDealRestartsTheSequenceAndNeverShowsTheEarlierButtons) 
     EXPECT_EQ(screen().textOption2->GetText(), ScreenPickGame::GetGameModeTitle(GameMode::Football));
 }
 
+TEST_F(PickGameTest, AWindowDestroyedMidDealLeavesNothingThatCallsIntoIt) {
+    // A game quit while the cards are dealt, then launched again in the same process (as the end-to-end tests do):
+    // the tweens outlive the scene, so the deal must not call into the window it belonged to.
+    screen().Show(true);
+    screen().DealCards({GameMode::Race, GameMode::Challenge});
+    Run(0.3f);
+    engine::Object::DestroyImmediate(screen().GetGameObject());
+    ui->screenPickGame = nullptr;
+    Run(4.0f); // past every callback of the deal; under the address sanitizer a call into the window fails here
+}
+
 TEST_F(PickGameTest, TheDealsTimelineEndsInASwayThatTheNextDealResets) {
     struct Pose {
         float x, y, tilt, scale;

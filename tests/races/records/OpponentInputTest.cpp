@@ -138,7 +138,9 @@ TEST_F(FollowerTest, PathsOfAMovedLevelAreSearchedInTheLevelsOwnSpace) {
 
 namespace {
 
-using BombGameUpdate = void (Vexa::AIInputProcessorGhost::*)();
+// Plain functions, not member pointers: GCC 12 under the undefined-behaviour sanitizer miscompiles a call through
+// a member-function pointer held in a table (it reads the object pointer on the virtual branch only).
+using BombGameUpdate = void (*)(Vexa::AIInputProcessorGhost&);
 
 /// The bomb game's pieces: this ball at the origin, the player 10 units along +x, two more balls, four roaming
 /// points (two on this ball's side of the player) and three bombs (two free, one carried by nobody in particular).
@@ -180,7 +182,7 @@ protected:
             if (forgetFollowTarget) {
                 follower->followTarget.Reset();
             }
-            (follower->*rule)();
+            rule(*follower);
             if (std::find(seen.begin(), seen.end(), follower->currentWayPoint) == seen.end()) {
                 seen.push_back(follower->currentWayPoint);
             }
@@ -235,8 +237,8 @@ TEST_F(BombGameTest, EachRuleAimsAtEveryAllowedCandidateAndNothingElse) {
         std::function<std::vector<Vector3>()> expected;
         bool forgetFollowTarget = true;
     };
-    const BombGameUpdate first = &Vexa::AIInputProcessorGhost::UpdateCurrentWaypoint_PVP1;
-    const BombGameUpdate second = &Vexa::AIInputProcessorGhost::UpdateCurrentWaypointPVP2;
+    const BombGameUpdate first = [](Vexa::AIInputProcessorGhost& f) { f.UpdateCurrentWaypoint_PVP1(); };
+    const BombGameUpdate second = [](Vexa::AIInputProcessorGhost& f) { f.UpdateCurrentWaypointPVP2(); };
     const std::vector<Vector3> all{kBehind, kBeyond, kSide, kPastPlayer};
     const std::vector<Vector3> away{kBehind, kSide};
     const std::vector<Case> cases{
@@ -316,8 +318,8 @@ TEST_F(BombGameTest, ThePushPointsAtTheAimWithTheRulesFactorsAndLengths) {
         float distance; // along +x
         int minFactor, maxFactor, maxLength;
     };
-    const BombGameUpdate first = &Vexa::AIInputProcessorGhost::Update_PVP1;
-    const BombGameUpdate second = &Vexa::AIInputProcessorGhost::UpdatePVP2;
+    const BombGameUpdate first = [](Vexa::AIInputProcessorGhost& f) { f.Update_PVP1(); };
+    const BombGameUpdate second = [](Vexa::AIInputProcessorGhost& f) { f.UpdatePVP2(); };
     const std::vector<Case> cases{
         {"first, far", first, false, 100.0f, 0, 19, 29},
         {"first, near", first, false, 0.1f, 0, 19, 29},
@@ -346,7 +348,7 @@ TEST_F(BombGameTest, ThePushPointsAtTheAimWithTheRulesFactorsAndLengths) {
         for (int i = 0; i < 600; ++i) {
             follower->currentWayPoint = aim;
             world.Step(1);
-            (follower->*c.rule)();
+            c.rule(*follower);
             const Vector3 push = follower->inputContainer;
             const float length = push.Magnitude();
             ASSERT_NEAR(push.y, 0.0f, 1e-5f) << c.name;

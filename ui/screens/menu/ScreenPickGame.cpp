@@ -269,6 +269,15 @@ void ScreenPickGame::Hide(bool instant) {
     SetActive(cardsRender, false);
 }
 
+void ScreenPickGame::OnDestroy() {
+    tweenDealCards.Kill();
+    if (cardsEvents != nullptr) {
+        cardsEvents->OnArrivedCard1 = nullptr;
+        cardsEvents->OnArrivedCard2 = nullptr;
+    }
+    UIWindow::OnDestroy();
+}
+
 void ScreenPickGame::SetActions(std::function<void(GameMode)> onSelect, std::function<void()> onContinue,
                                 std::function<void()> onRefresh) {
     EnsureInit();

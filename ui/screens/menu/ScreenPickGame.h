@@ -89,6 +89,8 @@ public:
     using UIWindow::Show;
     void Show(bool instant) override;
     void Hide(bool instant) override;
+    /// The deal sequence and the cards' events call into the window: they end with it.
+    void OnDestroy() override;
     void StopTweens() { tweenDealCards.Kill(); }
     void SetActions(std::function<void(GameMode)> onSelect, std::function<void()> onContinue,
                     std::function<void()> onRefresh);
