@@ -276,8 +276,7 @@ void StateBallsCollection::Unlocked(VexaSphereModels model, int price, bool offe
     UpdateCurrentSphereDetails();
     UpdateCurrentTabBalls();
     MarkGarageHelpSeen(model, true);
-    GA::Instance()->LogGarageAction(model,
-                                    offer ? GA::GarageAction::UnlockOffer : GA::GarageAction::Unlock);
+    GA::Instance()->LogGarageAction(model, offer ? GA::GarageAction::UnlockOffer : GA::GarageAction::Unlock);
     GA::Instance()->LogResource(GA::ResFlowType::Sink, GA::ResCurrency::Coin, price, GA::ResItemType::buy,
                                 GA::ResItemId::ball);
 }

@@ -266,7 +266,8 @@ void StateMenu::Enter() {
     }
     // What the run or screen left behind is released once the home screen is up; real time, so it happens
     // whatever the game's time scale.
-    engine::Tweens::DelayedCall(UNLOAD_UNUSED_DELAY, [] { engine::Resources::UnloadUnusedAssets(); }, true);
+    engine::Tweens::DelayedCall(
+        UNLOAD_UNUSED_DELAY, [] { engine::Resources::UnloadUnusedAssets(); }, true);
     if (DeepLinkingHandler* links = DeepLinkingHandler::instance(); links != nullptr && links->isDeepLinkActivated) {
         links->ResetDeepLinkActivation();
     }

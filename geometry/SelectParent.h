@@ -1,7 +1,7 @@
 #pragma once
-// The editor's selection marker: generated objects of strip and obstacle items carry it so that picking one of them in the
-// editor selects the item that owns it. It has no behaviour in the game: woken outside authoring it removes
-// itself, so baked objects that still carry it lose it at run time.
+// The editor's selection marker: generated objects of strip and obstacle items carry it so that picking one of them in
+// the editor selects the item that owns it. It has no behaviour in the game: woken outside authoring it removes itself,
+// so baked objects that still carry it lose it at run time.
 
 #include "engine/scene/Behaviour.h"
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test headless: the release build, then the whole
-# suite again under the address and undefined-behaviour sanitizers (the asan preset, in build/asan).
+# Installs what is missing, checks the format of the sources, builds everything and runs every test headless: the
+# release build, then the whole suite again under the address and undefined-behaviour sanitizers (the asan preset,
+# in build/asan).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
+bash scripts/format.sh --check
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 
 bash scripts/build.sh release

@@ -122,9 +122,11 @@ void SdkSettings::Reload() {
         const SdkSettings builtIn = settings;
         ReadFileOver(data, OVERRIDE_FILE, settings, false);
         // The tester's file may move the event logs, but never onto a file the game keeps (the store, a save).
-        for (auto [file, fallback] : {std::pair<std::string*, const std::string*>{&settings.analytics.eventsFile, &builtIn.analytics.eventsFile},
-                                      std::pair<std::string*, const std::string*>{&settings.platform.publisherEventsFile,
-                                                &builtIn.platform.publisherEventsFile}}) {
+        for (auto [file, fallback] :
+             {std::pair<std::string*, const std::string*>{&settings.analytics.eventsFile,
+                                                          &builtIn.analytics.eventsFile},
+              std::pair<std::string*, const std::string*>{&settings.platform.publisherEventsFile,
+                                                          &builtIn.platform.publisherEventsFile}}) {
             if (!EventLog::IsAcceptedFileName(*file)) {
                 engine::Log::Error("[SdkSettings] ", OVERRIDE_FILE, " names the event log \"", *file,
                                    "\", which is not a .jsonl file; \"", *fallback, "\" is used");

@@ -3,8 +3,8 @@
 // reward exactly once, on RewardedFinished_GiveReward for that same placement while the request waits. Any other
 // end of the flow for the placement (Failed, RewardedFinished_NoReward) stops the wait, so a late or repeated
 // success, or a success for another placement, grants nothing; a "no reward" while the wrapper still owes the
-// reward (the player left the overlay after the reward arrived) keeps the wait for it. Owners still spend an RV ticket first when the
-// player holds one (the UI root's ticket animation), and use this only when they do not.
+// reward (the player left the overlay after the reward arrived) keeps the wait for it. Owners still spend an RV ticket
+// first when the player holds one (the UI root's ticket animation), and use this only when they do not.
 
 #include "engine/core/Event.h"
 #include "services/AdPlacement.h"

@@ -47,7 +47,7 @@ public:
     /// Marker key of a store that the panel has initialised.
     static constexpr const char* RAN_ONCE_KEY = "RanOnceV2";
     /// The six stored values' keys.
-    static constexpr const char* TUNING_KEYS[] = {"topSpeed",   "acceleration", "grip",
+    static constexpr const char* TUNING_KEYS[] = {"topSpeed",  "acceleration", "grip",
                                                   "jumpPower", "bounciness",   "magnetPower"};
     /// Number of built-in presets (versions 0 .. PRESET_COUNT - 1).
     static constexpr int PRESET_COUNT = 6;

@@ -2,6 +2,8 @@
 
 namespace engine {
 
-const char* EngineVersion() { return VEXA_VERSION; }
+const char* EngineVersion() {
+    return VEXA_VERSION;
+}
 
 } // namespace engine

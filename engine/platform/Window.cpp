@@ -16,8 +16,8 @@ WindowSize FitWindowSize(WindowSize requested, WindowSize usable) {
     if (usable.width <= 0 || usable.height <= 0 || (size.width <= usable.width && size.height <= usable.height)) {
         return size;
     }
-    const double scale = std::min(static_cast<double>(usable.width) / size.width,
-                                  static_cast<double>(usable.height) / size.height);
+    const double scale =
+        std::min(static_cast<double>(usable.width) / size.width, static_cast<double>(usable.height) / size.height);
     // Rounded down so that the scaled side never passes its bound.
     size.width = std::max(1, static_cast<int>(size.width * scale));
     size.height = std::max(1, static_cast<int>(size.height * scale));

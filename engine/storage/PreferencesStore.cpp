@@ -210,7 +210,7 @@ std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
 }
 
 std::unique_ptr<PreferencesStore> PreferencesStore::TryOpen(const std::string& filePath, bool readOnly,
-                                                             OpenOutcome& outcome, std::string& problem) {
+                                                            OpenOutcome& outcome, std::string& problem) {
     outcome = OpenOutcome::Ok;
     sqlite3* database = nullptr;
     std::string name = filePath;
@@ -267,8 +267,8 @@ PreferencesStore::OpenOutcome PreferencesStore::Load(std::string& problem) {
     auto failure = [this, &problem]() {
         problem = sqlite3_errmsg(database);
         int code = sqlite3_extended_errcode(database);
-        return IsNotDatabaseCode(code) ? OpenOutcome::NotDatabase
-               : IsDamageCode(code)    ? OpenOutcome::Damaged
+        return IsNotDatabaseCode(code)  ? OpenOutcome::NotDatabase
+               : IsDamageCode(code)     ? OpenOutcome::Damaged
                : IsUnwritableCode(code) ? OpenOutcome::Unwritable
                                         : OpenOutcome::NotDatabase;
     };

@@ -80,8 +80,8 @@ public:
 
 private:
     PreferencesStore(sqlite3* database, std::string filePath);
-    static std::unique_ptr<PreferencesStore> TryOpen(const std::string& filePath, bool readOnly,
-                                                     OpenOutcome& outcome, std::string& problem);
+    static std::unique_ptr<PreferencesStore> TryOpen(const std::string& filePath, bool readOnly, OpenOutcome& outcome,
+                                                     std::string& problem);
     OpenOutcome Load(std::string& problem);
     void Put(std::string_view key, Value value);
 

@@ -26,11 +26,11 @@ TEST(CryptoTest, DamagedSettingsAreRefusedWithOneLine) {
     const std::string good = R"("tagSuffixStartA": 2, "tagSuffixStartB": 3, "tagSuffixOffset": 19968,
         "saltIndicator": "QuorvelMantisGlydeFenwar", "prefixPunctuation": "!#$%&()*+-.:;?")";
     for (const std::string& text : std::vector<std::string>{
-             "{\"tagSuffixStartA\": 2,", "[1, 2]", "{" + good + "}",
-          "{" + good + R"(, "obfuscateShift": "7"})", "{" + good + R"(, "obfuscateShift": -7})",
-          R"({"tagSuffixStartA": 70000, "tagSuffixStartB": 3, "tagSuffixOffset": 19968, "obfuscateShift": 7,
+             "{\"tagSuffixStartA\": 2,", "[1, 2]", "{" + good + "}", "{" + good + R"(, "obfuscateShift": "7"})",
+             "{" + good + R"(, "obfuscateShift": -7})",
+             R"({"tagSuffixStartA": 70000, "tagSuffixStartB": 3, "tagSuffixOffset": 19968, "obfuscateShift": 7,
               "saltIndicator": "QuorvelMantisGlydeFenwar", "prefixPunctuation": "!#$%&()*+-.:;?"})",
-          R"({"tagSuffixStartA": 2, "tagSuffixStartB": 3, "tagSuffixOffset": 19968, "obfuscateShift": 7,
+             R"({"tagSuffixStartA": 2, "tagSuffixStartB": 3, "tagSuffixOffset": 19968, "obfuscateShift": 7,
               "saltIndicator": "Short", "prefixPunctuation": "!#$%&()*+-.:;?"})"}) {
         SCOPED_TRACE(text);
         std::ofstream(dir / "Settings" / "CryptoSettings.json", std::ios::trunc) << text;

@@ -311,7 +311,7 @@ TEST(SplashScreenTest, BarFollowsProgressAndTheSplashLeavesAfterLoading) {
     }
     std::weak_ptr<engine::Sprite> picture = splash->splashSprite;
     StateLoading::OnLoadProgressUpdate.Invoke(2.0f);
-    StateLoading::OnLoadProgressUpdate.Invoke(2.0f);  // a second end starts no second fade
+    StateLoading::OnLoadProgressUpdate.Invoke(2.0f); // a second end starts no second fade
     // Ten frames of waiting with the bar up, then the bar goes and the picture fades at 3 per second.
     world.Step(9);
     EXPECT_TRUE(splash->loading->GetGameObject()->ActiveSelf());

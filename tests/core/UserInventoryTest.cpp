@@ -125,7 +125,7 @@ TEST_F(UserInventoryTest, StoredValuesOutOfRangeAreBroughtIntoRangeOnLoad) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + " " + std::to_string(c.stored));
         const std::string text = Crypto::ConvertToSecuredText(std::string(R"({"version":666,")") + c.field +
-                                                               "\":" + std::to_string(c.stored) + "}");
+                                                              "\":" + std::to_string(c.stored) + "}");
         auto record = UserInventory::CreateInstance(text, true);
         EXPECT_FALSE(record->corrupted);
         EXPECT_EQ((*record).*(c.member), c.loaded);

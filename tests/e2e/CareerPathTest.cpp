@@ -65,8 +65,8 @@ protected:
         ASSERT_TRUE(Click(Root().buttonSkip));
         // The first skip is free; a paid one plays its video first.
         const Vexa::OrientedPoint next = SpawnpointPose(2);
-        EXPECT_TRUE(Until([&] { return engine::Vector3::Distance(Ball()->spawnPoint.position, next.position) < 0.01f; },
-                          12.0f))
+        EXPECT_TRUE(
+            Until([&] { return engine::Vector3::Distance(Ball()->spawnPoint.position, next.position) < 0.01f; }, 12.0f))
             << "the skip did not move the ball on to spawnpoint 2";
         Seconds(1.0f);
     }
@@ -87,9 +87,10 @@ protected:
         Seconds(1.0f);
         Vexa::Gameplay* ball = Ball();
         ASSERT_NE(ball, nullptr);
-        EXPECT_LT(engine::Vector3::Distance(BallPosition(), Game()->ToWorld(CurrentLevel()->GetStartSpawnPoint(
-                                                                                engine::Space::Self)).position),
-                  2.0f)
+        EXPECT_LT(
+            engine::Vector3::Distance(
+                BallPosition(), Game()->ToWorld(CurrentLevel()->GetStartSpawnPoint(engine::Space::Self)).position),
+            2.0f)
             << "the restart did not put the ball at the start";
         EXPECT_TRUE(BallDrawn()) << "the restarted level shows no ball";
         EXPECT_EQ(Shared().economy->GetLives(), 0);
@@ -144,8 +145,7 @@ protected:
                                                                             : nullptr;
                 }
                 if (ui.screenPickGame->isVisible) {
-                    return Reachable(ui.screenPickGame->buttonContinue) ? ui.screenPickGame->buttonContinue
-                                                                        : nullptr;
+                    return Reachable(ui.screenPickGame->buttonContinue) ? ui.screenPickGame->buttonContinue : nullptr;
                 }
                 return nullptr;
             };

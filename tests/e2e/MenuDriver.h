@@ -149,8 +149,8 @@ protected:
             Until([&] { return InState("StateGame"); }, 3.0f);
         }
         ASSERT_TRUE(InState("StateGame")) << "PLAY led to " << State() << " with windows" << VisibleWindows();
-        ASSERT_TRUE(SteerUntil(
-            [&] { return Game()->gameState == Vexa::StateGameBase::GameState::runInProgress; }, 3.0f));
+        ASSERT_TRUE(
+            SteerUntil([&] { return Game()->gameState == Vexa::StateGameBase::GameState::runInProgress; }, 3.0f));
     }
     /// Steers the career level to its finish gate.
     void SteerToTheFinish() {

@@ -92,7 +92,9 @@ TEST(Portals, StencilReferencesStayWithinEightBits) {
 }
 
 namespace {
-bool Near(Vector3 a, Vector3 b, float tolerance = 1e-3f) { return (a - b).Magnitude() < tolerance; }
+bool Near(Vector3 a, Vector3 b, float tolerance = 1e-3f) {
+    return (a - b).Magnitude() < tolerance;
+}
 
 /// A level world that also feeds scripted input, on a 1280x720 screen, with a main camera at the pose.
 struct AidScene {
@@ -116,7 +118,9 @@ struct AidScene {
     }
 };
 
-float InOutSine(float from, float to, float t) { return from + (to - from) * 0.5f * (1.0f - std::cos(3.14159265f * t)); }
+float InOutSine(float from, float to, float t) {
+    return from + (to - from) * 0.5f * (1.0f - std::cos(3.14159265f * t));
+}
 } // namespace
 
 TEST(PortalAids, SecondParallaxImageSlidesAgainstTheGazeAndStepsToTheViewersSide) {
@@ -195,8 +199,7 @@ TEST(PortalAids, MaskToolLiftsItsObjectsOnOwnCopiesAndFollowsTheMouse) {
     EXPECT_EQ(renderer->GetSharedMaterial()->GetRenderQueue(), MaskObject::MASKED_RENDER_QUEUE);
     EXPECT_NE(renderer->GetSharedMaterial(), shared);
     EXPECT_EQ(shared->GetRenderQueue(), sharedQueue);
-    EXPECT_TRUE(Near(mask->GetTransform()->GetPosition(), {0.0f, 0.0f, 9.5f}))
-        << mask->GetTransform()->GetPosition().z;
+    EXPECT_TRUE(Near(mask->GetTransform()->GetPosition(), {0.0f, 0.0f, 9.5f})) << mask->GetTransform()->GetPosition().z;
 }
 
 TEST(PortalAids, PortalCameraMirrorsThePlayerThroughThePair) {

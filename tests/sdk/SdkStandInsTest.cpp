@@ -232,8 +232,9 @@ TEST_F(StandIns, TheDataFolderOverrideForcesOutcomesAndEventsAreJsonLines) {
 TEST_F(StandIns, EventLogsNeverLandOnTheStoreNorThroughALinkToNothing) {
     const engine::Files data = engine::Files::PersistentData();
     ASSERT_TRUE(data.WriteText("prefs.db", "store"));
-    ASSERT_TRUE(data.WriteText(SdkSettings::OVERRIDE_FILE,
-                               R"({"analytics": {"eventsFile": "prefs.db"}, "platform": {"publisherEventsFile": "a/"}})"));
+    ASSERT_TRUE(
+        data.WriteText(SdkSettings::OVERRIDE_FILE,
+                       R"({"analytics": {"eventsFile": "prefs.db"}, "platform": {"publisherEventsFile": "a/"}})"));
     {
         engine::LogCapture log;
         SdkSettings::Reload();

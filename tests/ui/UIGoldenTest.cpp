@@ -74,8 +74,8 @@ TEST_P(UIGoldenTest, RunHudOverTheSceneMatchesGolden) {
         ASSERT_NE(root, nullptr);
         root->Init();
         // The run's HUD as a career run shows it.
-        for (UIItem* item : std::initializer_list<UIItem*>{root->buttonSkip, root->buttonGameSpheres,
-                                                           root->levelProgressDisplay}) {
+        for (UIItem* item :
+             std::initializer_list<UIItem*>{root->buttonSkip, root->buttonGameSpheres, root->levelProgressDisplay}) {
             item->Show(true);
         }
         root->displayCoins->SetValue(12480);

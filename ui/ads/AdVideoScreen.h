@@ -1,9 +1,9 @@
 #pragma once
 // The desktop's picture of a playing rewarded video. A phone's ad network draws its video over the game; the
 // desktop stand-in (sdk::AdMediation) only keeps time, so this screen shows what it plays: a full-screen panel
-// over the ad overlay with a line that says what earns the reward, a countdown of the video's seconds and a progress bar, and a close button
-// once the stand-in allows leaving early (closing then ends the video without a reward). It follows the stand-in
-// every frame and needs no calls.
+// over the ad overlay with a line that says what earns the reward, a countdown of the video's seconds and a progress
+// bar, and a close button once the stand-in allows leaving early (closing then ends the video without a reward). It
+// follows the stand-in every frame and needs no calls.
 
 #include "engine/scene/Behaviour.h"
 #include "engine/serial/FieldListFwd.h"

@@ -95,7 +95,7 @@ TEST(WindowTest, ARequestedSizeIsFittedIntoTheUsableAreaKeepingItsAspect) {
         WindowSize requested, usable, expected;
     };
     const Case cases[] = {
-        {{540, 960}, {1280, 690}, {388, 690}},   // a portrait window on a 720-pixel display less its task bar
+        {{540, 960}, {1280, 690}, {388, 690}},     // a portrait window on a 720-pixel display less its task bar
         {{1920, 1080}, {1280, 1000}, {1280, 720}}, // too wide
         {{540, 960}, {1920, 1040}, {540, 960}},    // fits: unchanged, never enlarged
         {{540, 960}, {0, 0}, {540, 960}},          // the display's area unknown

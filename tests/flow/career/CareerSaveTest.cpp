@@ -77,7 +77,8 @@ TEST_F(CareerSaveTest, TheTimedChestsCoinsAreOnDiskAfterTheFrameOfTheCollect) {
     Shared().chestPresentedWithTimer = true;
     Shared().chestTimerStart = engine::Time::TimeSinceStart() - 1000.0f; // long due
     const int coinsBefore = Eco().GetCoins();
-    MediatorTimedChest* chest = MediatorTimedChest::Create(Shared(), [] {}, 0.0f);
+    MediatorTimedChest* chest = MediatorTimedChest::Create(
+        Shared(), [] {}, 0.0f);
     ASSERT_NE(chest, nullptr);
     const int amount = chest->coinsAmount;
     Root().screenTimedChest->OnCollect(); // adds the coins without saving the record itself

@@ -308,7 +308,7 @@ TEST_F(MenuStateTest, HomeSideButtonsStayClearOfTheCountersOnPortraitAndLandscap
         }
         std::vector<engine::Rect> sides;
         for (UIButton* b : std::initializer_list<UIButton*>{home->buttonWOF, home->buttonRaces, home->buttonShop,
-                                                           home->buttonBalls, home->buttonEnvironments}) {
+                                                            home->buttonBalls, home->buttonEnvironments}) {
             sides.push_back(BoxOf(b->GetGameObject()));
         }
         ASSERT_TRUE(ui->buttonRewardedCoins->isVisible);

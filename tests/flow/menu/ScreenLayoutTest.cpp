@@ -96,7 +96,9 @@ protected:
     }
     template <class C> static Rect Of(const C* c) { return ScreenRect(RectTransform::Of(c->GetGameObject())); }
     static Rect Of(const engine::GameObject* o) { return ScreenRect(RectTransform::Of(o)); }
-    Rect Screen() const { return Rect(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)); }
+    Rect Screen() const {
+        return Rect(0, 0, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
+    }
     /// The element lies wholly on the screen.
     void ExpectOnScreen(const char* what, const Rect& r) {
         const Rect s = Screen();
