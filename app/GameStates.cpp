@@ -9,6 +9,7 @@
 #include "flow/StateWorlds.h"
 #include "modes/SideModeStates.h"
 #include "races/arena/ArenaStates.h"
+#include "races/racing/StateGameRaces.h"
 
 namespace Vexa {
 

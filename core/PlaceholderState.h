@@ -34,6 +34,5 @@ private:
 VEXA_PLACEHOLDER_STATE(StateGameRL)
 VEXA_PLACEHOLDER_STATE(StateGamePortals)
 VEXA_PLACEHOLDER_STATE(StateGameBanana)
-VEXA_PLACEHOLDER_STATE(StateGameRaces)
 
 } // namespace Vexa

@@ -15,6 +15,7 @@
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/career/ScreenRevive.h"
 #include "ui/screens/menu/MenuScreens.h"
+#include "ui/screens/races/ScreenFinishRaces.h"
 
 namespace engine {
 class RectTransform;
@@ -32,7 +33,6 @@ namespace Vexa {
 VEXA_UI_SCREEN(ScreenFinishRace, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishPortals, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishBanana, UIWindow);
-VEXA_UI_SCREEN(ScreenFinishRaces, UIWindow);
 
 #undef VEXA_UI_SCREEN
 

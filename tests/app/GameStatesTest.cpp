@@ -11,6 +11,7 @@
 #include "flow/StateLoading.h"
 #include "flow/StateMenu.h"
 #include "flow/StateWorlds.h"
+#include "races/racing/StateGameRaces.h"
 #include "modes/SideModeStates.h"
 #include "races/arena/ArenaStates.h"
 #include "tests/support/HeadlessWorld.h"

@@ -1,6 +1,7 @@
 #include "tests/e2e/PlayerSession.h"
 
 #include "tests/flow/career/PathPilot.h"
+#include "races/racing/StateGameRaces.h"
 
 #include "ball/Gameplay.h"
 #include "ball/PhysicalSphere.h"
@@ -142,8 +143,12 @@ Vexa::StateGame* PlayerSession::Game() const {
 }
 
 Vexa::Level* PlayerSession::CurrentLevel() const {
-    Vexa::StateGame* game = Game();
-    return game ? game->currentLevel() : nullptr;
+    if (game && InState("StateGameRaces")) {
+        auto* races = Entry().GetStateMachine()->GetState<Vexa::StateGameRaces>(Vexa::StateId::GameRaces);
+        return races != nullptr ? races->currentLevel.Get() : nullptr;
+    }
+    Vexa::StateGame* career = Game();
+    return career ? career->currentLevel() : nullptr;
 }
 
 Vexa::Gameplay* PlayerSession::Ball() const {

@@ -1,0 +1,86 @@
+// A race as the player has it: from the menu's home screen the races lobby's RACE button (paid with ten race
+// tickets) starts a race against eight opponents; the player's bot rolls the course, the opponents finish it, the
+// finish window gives the place and the reward of its band, and the record on disk holds the reward, the race
+// score and the race counted. Courses are the shipped race segments, or stand-in segments where none ship.
+
+#include "tests/e2e/MenuDriver.h"
+#include "tests/races/racing/RaceSegments.h"
+
+#include "ball/Gameplay.h"
+#include "ball/VexaTarget.h"
+#include "engine/ui/Text.h"
+#include "races/racing/RacesRules.h"
+#include "races/racing/StateGameRaces.h"
+#include "ui/screens/menu/ScreenHome.h"
+#include "ui/screens/menu/ScreenStartRaces.h"
+#include "ui/screens/races/ScreenFinishRaces.h"
+
+namespace e2e {
+namespace {
+
+class RacesPath : public MenuDriver {
+protected:
+    void SetUp() override {
+        MenuDriver::SetUp();
+        Vexa::racestest::ServeRaceSegments();
+    }
+    Vexa::StateGameRaces& Races() const {
+        return *Entry().GetStateMachine()->GetState<Vexa::StateGameRaces>(Vexa::StateId::GameRaces);
+    }
+};
+
+TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
+    SeedRecord([](Vexa::UserInventory& record) {
+        record.lastUnlockedLevel = 15; // the races open at level 15
+        record.tickets = 10;
+    });
+    Launch();
+    DismissMenuPopups();
+    const Wallet before = StoredWallet();
+    Vexa::UI& ui = Root();
+    ASSERT_TRUE(ClickWhenReachable(ui.screenHome->buttonRaces));
+    ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace, 5.0f));
+    ASSERT_TRUE(Until([&] { return InState("StateGameRaces"); }, 3.0f)) << "in " << State();
+    using GS = Vexa::StateGameBase::GameState;
+    ASSERT_TRUE(Until([&] { return Races().gameState == GS::runInProgress; }, 8.0f));
+    ASSERT_EQ(Races().opponentsVexaTargets.size(), 8u);
+
+    ASSERT_TRUE(SteerUntil([&] { return Races().gameState == GS::runFinished; }, 120.0f))
+        << "the bot did not finish; progress "
+        << (Races().currentVexaTarget != nullptr ? Races().currentVexaTarget->levelStartToFinishProgress : -1.0f);
+    Release();
+    const int place = Races().currentVexaTarget->inRacePosition;
+    ASSERT_GE(place, 1);
+    ASSERT_LE(place, 9);
+    // The opponents race on after the player's finish; each reaches the finish line.
+    EXPECT_TRUE(Until(
+        [&] {
+            int finished = 0;
+            for (const auto& ref : Races().opponentsVexaTargets) {
+                finished += ref && ref.Get()->inRaceFinished ? 1 : 0;
+            }
+            return finished == 8;
+        },
+        60.0f))
+        << "not every opponent finished the course";
+
+    Vexa::ScreenFinishRaces* window = ui.screenFinishRaces;
+    ASSERT_TRUE(Until([&] { return window->isVisible; }, 5.0f));
+    EXPECT_EQ(window->MarkedRow(), place - 1);
+    EXPECT_EQ(window->rewardCoins->GetText(), std::to_string(Vexa::RacesRules::RewardCoins(place)));
+    ASSERT_TRUE(ClickWhenReachable(window->buttonContinue, 5.0f));
+    ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 8.0f)) << "in " << State();
+
+    const Wallet after = StoredWallet();
+    EXPECT_EQ(after.coins, before.coins + Vexa::RacesRules::RewardCoins(place));
+    EXPECT_EQ(after.tickets, before.tickets - 10 + Vexa::RacesRules::RewardTickets(place));
+    const std::unique_ptr<Vexa::UserInventory> record = StoredRecord();
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(record->totalRacesPlayed, 1);
+    ASSERT_EQ(record->lastRacesResults.size(), 1u);
+    EXPECT_FLOAT_EQ(record->lastRacesResults[0], Vexa::RacesRules::RaceScore(place, {0.0f, 1.0f}));
+    Quit();
+}
+
+} // namespace
+} // namespace e2e
