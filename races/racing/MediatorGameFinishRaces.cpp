@@ -39,14 +39,17 @@ RacesFinishResult RacesFinishResult::Compute(int place, engine::Vector2 scoreMin
     r.rewardCoins = RacesRules::RewardCoins(r.place);
     r.rewardTickets = RacesRules::RewardTickets(r.place);
     r.score = RacesRules::RaceScore(r.place, scoreMinMax);
-    player.isPlayer = true;
-    r.table.push_back(std::move(player));
     for (RacesResultRow& row : opponents) {
         row.isPlayer = false;
-        r.table.push_back(std::move(row));
     }
-    std::stable_sort(r.table.begin(), r.table.end(),
+    std::stable_sort(opponents.begin(), opponents.end(),
                      [](const RacesResultRow& a, const RacesResultRow& b) { return a.time < b.time; });
+    r.table = std::move(opponents);
+    // The player's row stands at the place paid, so the marked row, its number and the reward agree even where an
+    // unfinished opponent ahead on the course got a drawn time behind the player's.
+    player.isPlayer = true;
+    const size_t at = std::min(static_cast<size_t>(r.place - 1), r.table.size());
+    r.table.insert(r.table.begin() + static_cast<std::ptrdiff_t>(at), std::move(player));
     return r;
 }
 

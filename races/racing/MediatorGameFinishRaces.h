@@ -44,11 +44,11 @@ struct RacesFinishResult {
     int rewardMultiplier = 2;
     /// The race score recorded for the next race's opponents.
     float score = 0.0f;
-    /// The nine racers, sorted by ascending time (the player first among equals).
+    /// The nine racers: the opponents by ascending time, the player's row at index place - 1.
     std::vector<RacesResultRow> table;
 
-    /// The result of a place: the band's coins and tickets, the score in scoreMinMax, and the table sorted from the
-    /// player's row and the opponents' (whose unfinished times the caller has already drawn).
+    /// The result of a place: the band's coins and tickets, the score in scoreMinMax, and the table of the
+    /// opponents (whose unfinished times the caller has already drawn) with the player's row at its place.
     static RacesFinishResult Compute(int place, engine::Vector2 scoreMinMax, RacesResultRow player,
                                      std::vector<RacesResultRow> opponents);
     /// The time given to an opponent still racing when the player's time is playerTime: uniform in [t + 1, t + 100].

@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "level/CompositeLevel.h"
 #include "level/Level.h"
 #include "level/LevelPrefabs.h"
 #include "level/PointsPath.h"
@@ -87,6 +88,23 @@ inline std::vector<std::string> ServeRaceSegments() {
         serve(id, 3, RacesRules::SEGMENT_PREFIX);
     }
     return served;
+}
+
+/// The path pilot steers along a level's own first camera path; a joined course keeps its paths in its parts, so
+/// the pilot gets the straight line from the course's start to its finish (what the stand-in segments make).
+inline void GivePilotAPath(CompositeLevel& course) {
+    if (!course.cameraPaths.empty()) {
+        return;
+    }
+    auto path = std::make_shared<PointsPath>();
+    const engine::Vector3 from = course.pointStart.position, to = course.pointFinish.position;
+    const int count = std::max(2, static_cast<int>(engine::Vector3::Distance(from, to)) + 1);
+    for (int i = 0; i < count; ++i) {
+        path->points.push_back(engine::Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count - 1)));
+    }
+    path->pointsStep = engine::Vector3::Distance(from, to) / static_cast<float>(count - 1);
+    path->isOnGround.assign(path->points.size(), 1);
+    course.cameraPaths.push_back(path);
 }
 
 } // namespace Vexa::racestest

@@ -4,6 +4,8 @@
 // made of stand-in segments wherever the game ships none.
 
 #include "tests/flow/career/CareerGame.h"
+#include "tests/flow/career/OffscreenShots.h"
+#include "tests/flow/career/PathPilot.h"
 #include "tests/races/racing/RaceSegments.h"
 
 #include "ball/PhysicalOpponent.h"
@@ -126,6 +128,12 @@ TEST(RacesRules, UnfinishedOpponentsGetTimesAfterThePlayersAndTheTableSortsByTim
     EXPECT_FALSE(r.table[7].isPlayer);
     EXPECT_TRUE(std::is_sorted(r.table.begin(), r.table.end(),
                                [](const RacesResultRow& a, const RacesResultRow& b) { return a.time < b.time; }));
+    // An unfinished opponent ahead on the course places the player lower than the times do: the row follows the
+    // place paid.
+    const RacesFinishResult lower =
+        RacesFinishResult::Compute(8, {0.0f, 1.0f}, {"Me", VexaSphereModels::OldBall, t, true}, opponents);
+    EXPECT_TRUE(lower.table[7].isPlayer);
+    EXPECT_EQ(lower.rewardCoins, 100);
     EXPECT_EQ(r.rewardCoins, 100);
     EXPECT_EQ(r.rewardTickets, 3);
     EXPECT_FLOAT_EQ(r.score, 0.25f);
@@ -133,20 +141,29 @@ TEST(RacesRules, UnfinishedOpponentsGetTimesAfterThePlayersAndTheTableSortsByTim
 
 // --- races over the headless game ---
 
-class RacesMode : public CareerGame {
+/// A race fixture over a headless game fixture (the plain one, or one that draws).
+template <class Game> class RacesGame : public Game {
 protected:
+    using Game::Ball;
+    using Game::Eco;
+    using Game::Machine;
+    using Game::Root;
+    using Game::Shared;
+    using Game::Step;
+    using Game::StepUntil;
+
     void SetUp() override {
-        CareerGame::SetUp();
+        Game::SetUp();
         racestest::ServeRaceSegments();
         GameAnalyticsController::racesVersion = RacesVersions::none;
     }
     void TearDown() override {
         GameAnalyticsController::racesVersion = RacesVersions::none;
-        CareerGame::TearDown();
+        Game::TearDown();
     }
 
-    StateGameRaces& Races() { return *Machine().GetState<StateGameRaces>(StateId::GameRaces); }
-    StateMenu& Menu() { return *Machine().GetState<StateMenu>(StateId::Menu); }
+    StateGameRaces& Races() { return *Machine().template GetState<StateGameRaces>(StateId::GameRaces); }
+    StateMenu& Menu() { return *Machine().template GetState<StateMenu>(StateId::Menu); }
 
     /// Opens the lobby and presses its RACE button with ten tickets, as the player does.
     void RaceFromTheLobby() {
@@ -183,6 +200,8 @@ protected:
     }
 };
 
+class RacesMode : public RacesGame<CareerGame> {};
+
 TEST_F(RacesMode, TheLobbysRaceBuildsTheCourseAndLinesUpNineBalls) {
     RaceFromTheLobby();
     EXPECT_EQ(Eco().GetTickets(), 0) << "the lobby took the race's ten tickets";
@@ -209,7 +228,14 @@ TEST_F(RacesMode, TheLobbysRaceBuildsTheCourseAndLinesUpNineBalls) {
     EXPECT_FALSE(Ball().GetVexaTarget()->physicalSphere->isInteractable) << "no steering before GO!";
     ASSERT_TRUE(StepUntil([&] { return r.gameState == GS::runInProgress; }, 4.0f));
     EXPECT_TRUE(Ball().GetVexaTarget()->physicalSphere->isInteractable);
-    StepSeconds(3.0f);
+    racestest::GivePilotAPath(*r.currentLevel.Get());
+    PathPilot pilot;
+    for (int i = 0; i < 3 * 60; ++i) {
+        pilot.Steer(Ball(), *r.currentLevel.Get());
+        Step();
+    }
+    EXPECT_GT(Ball().GetVexaTarget()->levelStartToFinishProgress, 0.05f)
+        << "the player's ball rolls when steered; at " << Ball().GetVexaTarget()->position.z;
     int moving = 0;
     for (const auto& ref : r.opponentsVexaTargets) {
         moving += ref.Get()->levelStartToFinishProgress > 0.08f ? 1 : 0;
@@ -351,6 +377,30 @@ TEST_F(RacesMode, ARaceThatCannotStartTakesNothingOrGivesItBack) {
         Step(2);
     }
     EXPECT_TRUE(Races().IsPlayable());
+}
+
+// The start line, a race under way with its standings, and the finish window, drawn with software OpenGL at a
+// phone's portrait size into the folder in VEXA_RACES_SCREENSHOTS (the working folder when unset).
+class RacesScreenshots : public RacesGame<WithOffscreenShots<CareerGame>> {};
+
+TEST_F(RacesScreenshots, StartRunAndFinish) {
+    RaceFromTheLobby();
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GameRaces); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Races().gameState == GS::countdown; }, 3.0f));
+    StepUntil([] { return false; }, 1.2f); // the transition lifts; "3" is up
+    EXPECT_TRUE(Shoot("VEXA_RACES_SCREENSHOTS", "races-start.png"));
+    ASSERT_TRUE(StepUntil([&] { return Races().gameState == GS::runInProgress; }, 4.0f));
+    racestest::GivePilotAPath(*Races().currentLevel.Get());
+    PathPilot pilot;
+    for (int i = 0; i < 6 * 60; ++i) {
+        pilot.Steer(Ball(), *Races().currentLevel.Get());
+        Step();
+    }
+    EXPECT_TRUE(Shoot("VEXA_RACES_SCREENSHOTS", "races-run.png"));
+    FinishWithOpponentsAhead(3);
+    ASSERT_TRUE(FinishWindowUp());
+    StepUntil([] { return false; }, 2.5f); // the continue button has come in
+    EXPECT_TRUE(Shoot("VEXA_RACES_SCREENSHOTS", "races-finish.png"));
 }
 
 } // namespace
