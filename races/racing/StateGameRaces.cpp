@@ -138,6 +138,15 @@ void StateGameRaces::Enter() {
     }
     raceFinished = false;
     finishRaces.reset();
+    returnToMenu = false;
+    if (!IsPlayable()) {
+        // Checked before anything is torn down: the career window and the ball stay as the menu left them.
+        engine::Log::Error("[StateGameRaces] The race cannot start: its course or its opponents are missing");
+        RefundEntry();
+        Notify(RACE_CANNOT_START_TEXT, LABEL_WHITE);
+        returnToMenu = true;
+        return;
+    }
     BeginRun(CameraMode(CameraOperator::Mode::gameStartRaces));
     Timer()->ResetTimer();
     if (currentVexaTarget != nullptr) {
@@ -203,6 +212,12 @@ void StateGameRaces::Enter() {
 
 void StateGameRaces::FailToStart(const std::string& reason) {
     engine::Log::Error("[StateGameRaces] The race cannot start: ", reason, "; back to the menu");
+    RefundEntry();
+    Notify(RACE_CANNOT_START_TEXT, LABEL_WHITE);
+    Quit();
+}
+
+void StateGameRaces::RefundEntry() {
     if (Economy* e = economy()) {
         // The lobby took the price before the state could see its course: give it back.
         if (paidTickets > 0) {
@@ -214,8 +229,6 @@ void StateGameRaces::FailToStart(const std::string& reason) {
         e->Save();
     }
     paidTickets = paidRVTickets = 0;
-    Notify(Localised(&Localization::txtTryAgain, "RACE CANNOT START"), LABEL_WHITE);
-    Quit();
 }
 
 void StateGameRaces::CurrentLevel_OnLoaded() {
@@ -516,6 +529,13 @@ void StateGameRaces::OnRunStarted() {
 // --- the frame and the standings ---
 
 void StateGameRaces::Update() {
+    if (returnToMenu) {
+        returnToMenu = false;
+        if (stateMachine.IsCurrent(StateId::GameRaces)) {
+            ChangeToMenu();
+        }
+        return;
+    }
     StateGameBase::Update();
     UpdateTargetsProgress();
     UI* u = ui();

@@ -49,6 +49,8 @@ public:
     static constexpr engine::Vector3 FINISH_ANIMATION_POINT{0.0f, 1.0f, 4.0f};
     /// Where the player's ball is stopped, in the finish point's own frame, metres.
     static constexpr engine::Vector3 FINISH_STOP_POINT{0.0f, 0.5f, 6.0f};
+    /// Shown on the menu's notification line when a race cannot start.
+    static constexpr const char* RACE_CANNOT_START_TEXT = "RACE CANNOT START";
 
     StateGameRaces(StateMachine& stateMachine, SharedData& shared);
 
@@ -130,6 +132,8 @@ protected:
 private:
     /// Gives back what the lobby took for a race that could not start, says so and returns to the menu.
     void FailToStart(const std::string& reason);
+    /// Gives back what the lobby took for this race.
+    void RefundEntry();
     void StopCountdown();
     /// The finish point composed with a local point, in world space, with the finish point's rotation.
     OrientedPoint FinishPose(engine::Vector3 local) const;
@@ -145,6 +149,8 @@ private:
     int paidRVTickets = 0;
     /// The player reached the finish in this visit (a quit before it is logged as a quit).
     bool raceFinished = false;
+    /// The race could not start on entry: the first frame goes back to the menu (nothing was built).
+    bool returnToMenu = false;
     /// The cpTimer, made when first needed (a scene must exist).
     DromelX::GameTimer* Timer();
 };
