@@ -122,7 +122,9 @@ OrientedPoint StateGameRaces::FinishPose(Vector3 local) const {
     if (level == nullptr) {
         return OrientedPoint::zero();
     }
-    const OrientedPoint finish = level->GetFinishPoint();
+    // The course's own finish point, where its last segment's track ends (GetFinishPoint is the career's snap
+    // point 6 m beyond it, over the void).
+    const OrientedPoint finish = level->pointFinish;
     return ToWorld(OrientedPoint(finish.TransformPoint(local), finish.rotation));
 }
 
@@ -201,7 +203,7 @@ void StateGameRaces::Enter() {
     FinishPlatformRaces* platform = ResourceHandler::LoadLevelFinishRaces();
     finishPlatform = platform;
     if (platform != nullptr) {
-        const OrientedPoint pose = ToWorld(level->GetFinishPoint());
+        const OrientedPoint pose = FinishPose(Vector3::Zero()); // its trigger across the end of the track
         platform->GetTransform()->SetPositionAndRotation(pose.position, pose.rotation);
         platform->SetLevel(level);
     }

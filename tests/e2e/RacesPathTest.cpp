@@ -7,6 +7,12 @@
 #include "tests/races/racing/RaceSegments.h"
 
 #include "ball/Gameplay.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Transform.h"
+#include "level/FinishGate.h"
+#include "ball/PhysicalSphere.h"
+#include "engine/physics/Rigidbody.h"
+#include "tests/flow/career/PathPilot.h"
 #include "ball/VexaTarget.h"
 #include "engine/ui/Text.h"
 #include "races/racing/RacesRules.h"
@@ -30,9 +36,7 @@ protected:
     }
 };
 
-// Disabled until the player's bot finishes the joined course: on the stand-in segments it stalls at about nine
-// tenths of the way (no fall is logged), so the finish and the saved reward below are not reached yet.
-TEST_F(RacesPath, DISABLED_TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
+TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
     SeedRecord([](Vexa::UserInventory& record) {
         record.lastUnlockedLevel = 15; // the races open at level 15
         record.tickets = 10;
@@ -49,9 +53,18 @@ TEST_F(RacesPath, DISABLED_TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
     ASSERT_EQ(Races().opponentsVexaTargets.size(), 8u);
     Vexa::racestest::GivePilotAPath(*Races().currentLevel.Get());
 
-    ASSERT_TRUE(SteerUntil([&] { return Races().gameState == GS::runFinished; }, 120.0f))
+    steerSpeed = Vexa::careertest::PathPilot::SPEED; // a straight, wide course: cruise
+    ASSERT_TRUE(SteerUntil([&] { return Races().gameState == GS::runFinished; }, 240.0f))
         << "the bot did not finish; progress "
-        << (Races().currentVexaTarget != nullptr ? Races().currentVexaTarget->levelStartToFinishProgress : -1.0f);
+        << (Races().currentVexaTarget != nullptr ? Races().currentVexaTarget->levelStartToFinishProgress : -1.0f)
+        << " at " << Ball()->GetVexaTarget()->position.x << "," << Ball()->GetVexaTarget()->position.y << ","
+        << Ball()->GetVexaTarget()->position.z << " finish at " << Races().currentLevel->pointFinish.position.z
+        << " state " << static_cast<int>(Races().gameState) << " spawn " << Races().currentSpawnpointNumber
+        << " interactable " << Ball()->physicalSphere->isInteractable << " v "
+        << Ball()->physicalSphere->rigidBody->GetVelocity().z << " push "
+        << Vexa::careertest::PathPilot().ScreenPush(*Ball(), *Races().currentLevel.Get()).has_value() << " platform "
+        << (Races().finishPlatform ? Races().finishPlatform->GetTransform()->GetPosition().z : -1.0f) << " active "
+        << (Races().finishPlatform && Races().finishPlatform->isActivated);
     Release();
     const int place = Races().currentVexaTarget->inRacePosition;
     ASSERT_GE(place, 1);
