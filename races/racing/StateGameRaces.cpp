@@ -597,6 +597,7 @@ void StateGameRaces::RecordSegmentTime(int segment) {
         return;
     }
     e->AddRacesLevelTime(chosenSegments[static_cast<size_t>(segment - 1)], segmentVersion, Timer()->GetTime(3));
+    e->Save(); // on disk as soon as it is run
 }
 
 void StateGameRaces::Gameplay_OnSpawnpointReached(engine::Collider* collider) {

@@ -96,6 +96,12 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
     EXPECT_EQ(record->totalRacesPlayed, 1);
     ASSERT_EQ(record->lastRacesResults.size(), 1u);
     EXPECT_FLOAT_EQ(record->lastRacesResults[0], Vexa::RacesRules::RaceScore(place, {0.0f, 1.0f}));
+    // The bot took the five spawnpoints in order: each segment's time is kept, the last one's up to the finish.
+    EXPECT_EQ(record->serializedRacesLevelData.size(), 5u);
+    for (const Vexa::UserRacesLevelData& segment : record->serializedRacesLevelData) {
+        EXPECT_EQ(segment.lastResults.size(), 1u) << "segment " << segment.levelID;
+        EXPECT_EQ(segment.levelVersion, 2);
+    }
     Quit();
 }
 
