@@ -188,8 +188,6 @@ public:
     static constexpr float RUN_OUT_DROP = 0.03f;
     /// Sharpest turn a segment's track takes away from its start's heading, degrees.
     static constexpr float SEGMENT_MAX_HEADING = 50.0f;
-    /// Lowest a segment's track goes below its start, metres.
-    static constexpr float SEGMENT_LOWEST = -3.0f;
 
 private:
     // Track width at the end: the recipe's, else the start's; a course that ends in a finish gate narrows to the
@@ -212,13 +210,15 @@ private:
     }
     float Height() { return d.EndOfTrack().position.y - startHeight; }
 
-    // A segment's end: bends back to the start's heading and slopes back to its height.
+    // A segment's end: bends back to the start's heading (and, should it have strayed, slopes back to its height).
     void LevelOut() {
-        for (float heading = Heading(); std::fabs(heading) > 0.5f; heading = Heading()) {
-            d.Curve(std::clamp(-heading, -60.0f, 60.0f), 14.0f);
+        // A few pieces at most; what is left over shows in the course's check.
+        constexpr int MOST_PIECES = 6;
+        for (int i = 0; i < MOST_PIECES && std::fabs(Heading()) > 0.5f; ++i) {
+            d.Curve(std::clamp(-Heading(), -60.0f, 60.0f), 14.0f);
         }
-        for (float height = Height(); std::fabs(height) > 0.02f; height = Height()) {
-            d.Straight(12.0f, std::clamp(-height, -1.0f, 1.0f));
+        for (int i = 0; i < MOST_PIECES && std::fabs(Height()) > 0.02f; ++i) {
+            d.Straight(12.0f, std::clamp(-Height(), -1.0f, 1.0f));
         }
     }
 
@@ -325,14 +325,15 @@ private:
                 }
                 angle = std::min(angle, SEGMENT_MAX_HEADING + turn * -heading);
             }
-            const float rise = dice.Chance(0.3f) ? -1.0f : 0.0f;
+            // A segment stays level: a piece anchored on a sloping one carries its slope on.
+            const float rise = dice.Chance(0.3f) && !recipe.segment ? -1.0f : 0.0f;
             d.Curve(turn * angle, radius, rise);
             Coins(3, 0.2f, 0.8f);
             Advance(radius * angle * 0.01745f);
             return;
         }
         case Beat::Descent: {
-            if (recipe.segment && Height() < SEGMENT_LOWEST) {
+            if (recipe.segment) {
                 Lay(Beat::Rest);
                 return;
             }
@@ -344,7 +345,7 @@ private:
             return;
         }
         case Beat::Climb: {
-            if (recipe.segment && Height() > -0.5f) {
+            if (recipe.segment) {
                 Lay(Beat::Rest);
                 return;
             }
@@ -364,6 +365,10 @@ private:
             return;
         }
         case Beat::Drop: {
+            if (recipe.segment) {
+                Lay(Beat::Fading);
+                return;
+            }
             d.Straight(8.0f);
             Spawnpoint(0.6f);
             d.Gap(dice.Range(1.0f, Lerp(1.0f, 1.4f, difficulty), 0.1f), -1.5f);
@@ -372,7 +377,7 @@ private:
         }
         case Beat::Pipe: {
             const float length = dice.Range(14.0f, 18.0f);
-            d.Pipe(length, -2.0f);
+            d.Pipe(length, recipe.segment ? 0.0f : -2.0f);
             Advance(length);
             return;
         }
