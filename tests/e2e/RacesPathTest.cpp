@@ -79,7 +79,16 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
             return finished == 8;
         },
         60.0f))
-        << "not every opponent finished the course";
+        << "not every opponent finished the course:" << [&] {
+               std::string where;
+               for (const auto& ref : Races().opponentsVexaTargets) {
+                   if (ref && !ref.Get()->inRaceFinished) {
+                       where += " " + std::to_string(ref.Get()->levelStartToFinishProgress) + " at y " +
+                                std::to_string(ref.Get()->position.y) + " z " + std::to_string(ref.Get()->position.z);
+                   }
+               }
+               return where;
+           }();
 
     Vexa::ScreenFinishRaces* window = ui.screenFinishRaces;
     ASSERT_TRUE(Until([&] { return window->isVisible; }, 5.0f));

@@ -91,19 +91,36 @@ inline std::vector<std::string> ServeRaceSegments() {
 }
 
 /// The path pilot steers along a level's own first camera path; a joined course keeps its paths in its parts, so
-/// the pilot gets the straight line from the course's start to its finish (what the stand-in segments make).
+/// the pilot gets the parts' paths joined end to end in the course's own space (or, without any, the straight line
+/// from the course's start to its finish).
 inline void GivePilotAPath(CompositeLevel& course) {
     if (!course.cameraPaths.empty()) {
         return;
     }
     auto path = std::make_shared<PointsPath>();
-    const engine::Vector3 from = course.pointStart.position, to = course.pointFinish.position;
-    const int count = std::max(2, static_cast<int>(engine::Vector3::Distance(from, to)) + 1);
-    for (int i = 0; i < count; ++i) {
-        path->points.push_back(engine::Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count - 1)));
+    const OrientedPoint root = course.RootPose();
+    for (const auto& part : course.GetCameraPaths(engine::Space::World)) {
+        if (!part) {
+            continue;
+        }
+        for (size_t i = 0; i < part->points.size(); ++i) {
+            path->points.push_back(root.InverseTransformPoint(part->points[i]));
+            path->isOnGround.push_back(i < part->isOnGround.size() ? part->isOnGround[i] : 1);
+        }
+        path->pointsStep = part->pointsStep;
     }
-    path->pointsStep = engine::Vector3::Distance(from, to) / static_cast<float>(count - 1);
-    path->isOnGround.assign(path->points.size(), 1);
+    if (path->points.size() < 2) {
+        path->points.clear();
+        const engine::Vector3 from = course.pointStart.position, to = course.pointFinish.position;
+        const int count = std::max(2, static_cast<int>(engine::Vector3::Distance(from, to)) + 1);
+        for (int i = 0; i < count; ++i) {
+            path->points.push_back(
+                engine::Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count - 1)));
+        }
+        path->pointsStep = engine::Vector3::Distance(from, to) / static_cast<float>(count - 1);
+        path->isOnGround.assign(path->points.size(), 1);
+    }
+    path->calculationRadius = 1000.0f; // one joined path: its nearest point is searched over the whole course
     course.cameraPaths.push_back(path);
 }
 

@@ -345,38 +345,40 @@ TEST_F(RacesMode, ARaceLeftMidwayPaysNothingAndCountsNoRace) {
     EXPECT_EQ(again, window);
 }
 
-TEST_F(RacesMode, ARaceThatCannotStartTakesNothingOrGivesItBack) {
-    const std::string segment = racestest::SegmentPath(3, 2, RacesRules::SEGMENT_PREFIX);
-    const struct {
-        const char* what;
-        std::string path;
-    } missing[] = {{"a race segment", segment}, {"the opponents' environment", VXMLEnvironmentModel::TEMPLATE_PATH}};
-    for (const auto& m : missing) {
-        SCOPED_TRACE(m.what);
-        PrefabLibrary::Unregister(m.path);
-        if (PrefabLibrary::Exists(m.path)) {
-            ADD_FAILURE() << m.path << " is still served";
-            continue;
-        }
-        // The lobby asks first: nothing is taken and the menu stays.
-        Eco().AddTickets(StateMenu::RACE_TICKETS_COST - Eco().GetTickets(), 0);
-        EXPECT_FALSE(Races().IsPlayable());
-        RaceFromTheLobby();
-        StepSeconds(1.0f);
-        EXPECT_TRUE(Machine().IsCurrent(StateId::Menu));
-        EXPECT_EQ(Eco().GetTickets(), StateMenu::RACE_TICKETS_COST);
-        // Entered all the same after paying: the race gives the tickets back and returns to the menu.
-        ASSERT_TRUE(Eco().ConsumeTickets(StateMenu::RACE_TICKETS_COST));
-        Menu().racesEntryPayment = {StateMenu::RACE_TICKETS_COST, 0};
-        Machine().ChangeState(StateId::GameRaces);
-        ASSERT_TRUE(BackAtMenu());
-        EXPECT_EQ(Eco().GetTickets(), StateMenu::RACE_TICKETS_COST);
-        EXPECT_EQ(Eco().GetTotalRacesPlayed(), 0);
-        MLAgentPrefabs::Register();
-        racestest::ServeRaceSegments();
-        Step(2);
-    }
+TEST_F(RacesMode, ARaceWhoseOpponentsAreMissingTakesNothingOrGivesItBack) {
+    PrefabLibrary::Unregister(VXMLEnvironmentModel::TEMPLATE_PATH);
+    ASSERT_FALSE(PrefabLibrary::Exists(VXMLEnvironmentModel::TEMPLATE_PATH));
+    // The lobby asks first: nothing is taken and the menu stays.
+    EXPECT_FALSE(Races().IsPlayable());
+    RaceFromTheLobby();
+    StepSeconds(1.0f);
+    EXPECT_TRUE(Machine().IsCurrent(StateId::Menu));
+    EXPECT_EQ(Eco().GetTickets(), StateMenu::RACE_TICKETS_COST);
+    // Entered all the same after paying: the race gives the tickets back and the menu returns, the career intact.
+    ASSERT_TRUE(Eco().ConsumeTickets(StateMenu::RACE_TICKETS_COST));
+    Menu().racesEntryPayment = {StateMenu::RACE_TICKETS_COST, 0};
+    Machine().ChangeState(StateId::GameRaces);
+    ASSERT_TRUE(BackAtMenu());
+    EXPECT_EQ(Eco().GetTickets(), StateMenu::RACE_TICKETS_COST);
+    EXPECT_NE(Levels().currentFinishGate(), nullptr) << "the career window was not torn down";
+    MLAgentPrefabs::Register();
     EXPECT_TRUE(Races().IsPlayable());
+}
+
+TEST_F(RacesMode, ARaceWhoseSegmentFailsToLoadGivesTheTicketsBack) {
+    // A segment of the first window whose template holds no level: the course fails while it is being built.
+    const std::string path = racestest::SegmentPath(3, 2, RacesRules::SEGMENT_PREFIX);
+    PrefabLibrary::Register(path, [](engine::GameObject&) {});
+    RaceFromTheLobby();
+    EXPECT_EQ(Eco().GetTickets(), 0) << "the lobby could not know";
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GameRaces); }, 2.0f));
+    ASSERT_TRUE(BackAtMenu());
+    EXPECT_EQ(Eco().GetTickets(), StateMenu::RACE_TICKETS_COST);
+    EXPECT_EQ(Eco().GetTotalRacesPlayed(), 0);
+    EXPECT_EQ(Races().model, nullptr);
+    EXPECT_NE(Levels().currentFinishGate(), nullptr) << "the career window is back";
+    PrefabLibrary::Unregister(path);
+    racestest::ServeRaceSegments();
 }
 
 // The start line, a race under way with its standings, and the finish window, drawn with software OpenGL at a
