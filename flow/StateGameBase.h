@@ -372,6 +372,17 @@ protected:
     /// The explosion particle of a push object, a fifth of its radius in scale.
     static void PlayExplosionEffect(engine::Vector3 position, float radius);
 
+    /// The start countdown on the interface's countdown widget (a mode that counts down keeps the sequence): after
+    /// lead seconds, "3" and "2" (long countdown only), then "1", then atGo runs and "GO!" shows; each number
+    /// raises the tick event and pops in over step seconds (in-sine); the widget hides at the end.
+    engine::Sequence MakeStartCountdown(bool longCountdown, float lead, float step, std::function<void()> atGo);
+    /// Ends a countdown and its pending resume, and hides the widget.
+    void StopStartCountdown(engine::Sequence& countdown, engine::Tween& resume);
+    /// A pause of a running countdown keeps its position (loops included) in elapsed and holds it; the resume moves
+    /// it back there and plays it on after delay seconds of real time.
+    static void PauseStartCountdown(bool state, engine::Sequence& countdown, engine::Tween& resume, float& elapsed,
+                                    float delay);
+
     /// Hides each present item (the interface may lack any of them).
     static void HideItems(bool instant, std::initializer_list<UIItem*> items);
     /// Shows an item. The interface builds some run displays with their object inactive while they still report

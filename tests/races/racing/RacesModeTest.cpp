@@ -15,6 +15,8 @@
 #include "core/EconomySettings.h"
 #include "core/UserInventory.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/StateMenu.h"
 #include "level/CompositeLevel.h"
@@ -229,13 +231,14 @@ TEST_F(RacesMode, TheLobbysRaceBuildsTheCourseAndLinesUpNineBalls) {
     ASSERT_TRUE(StepUntil([&] { return r.gameState == GS::runInProgress; }, 4.0f));
     EXPECT_TRUE(Ball().GetVexaTarget()->physicalSphere->isInteractable);
     racestest::GivePilotAPath(*r.currentLevel.Get());
+    const engine::Vector3 from = Ball().GetVexaTarget()->position;
     PathPilot pilot;
     for (int i = 0; i < 3 * 60; ++i) {
         pilot.Steer(Ball(), *r.currentLevel.Get());
         Step();
     }
-    EXPECT_GT(Ball().GetVexaTarget()->levelStartToFinishProgress, 0.05f)
-        << "the player's ball rolls when steered; at " << Ball().GetVexaTarget()->position.z;
+    EXPECT_GT(engine::Vector3::Distance(Ball().GetVexaTarget()->position, from), 2.0f)
+        << "the player's ball rolls when steered";
     int moving = 0;
     for (const auto& ref : r.opponentsVexaTargets) {
         moving += ref.Get()->levelStartToFinishProgress > 0.08f ? 1 : 0;
@@ -246,6 +249,43 @@ TEST_F(RacesMode, TheLobbysRaceBuildsTheCourseAndLinesUpNineBalls) {
         places |= 1 << ref.Get()->inRacePosition;
     }
     EXPECT_EQ(places, 0b1111111110) << "places 1 to 9 each given once";
+}
+
+TEST_F(RacesMode, TheFinishWindowFillsItsBandsAndMarksThePlayersRow) {
+    ScreenFinishRaces* window = FinishWindow();
+    ASSERT_NE(window, nullptr);
+    window->Show(true);
+    const std::vector<std::string> names = {"A", "B", "C", "D", "E", "F", "G", "H", "I"};
+    const std::vector<VexaSphereModels> balls(9, VexaSphereModels::Cat);
+    const auto active = [](engine::Component* c) { return c != nullptr && c->GetGameObject()->ActiveSelf(); };
+    const struct { int row, coins, tickets; } cases[] = {{2, 500, 10}, {5, 250, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE("row " + std::to_string(c.row));
+        window->SetDetails(names, balls, c.row, c.coins, c.tickets, 2, EconomySettings::racesRewardsCoins,
+                           EconomySettings::racesRewardsTickets);
+        ASSERT_EQ(window->listLabelsNames.size(), 9u);
+        ASSERT_EQ(window->listLabelsRewardsCoins.size(), 3u);
+        EXPECT_EQ(window->listLabelsNames[4]->GetText(), "E");
+        EXPECT_EQ(window->listLabelsNumbers[4]->GetText(), "5");
+        EXPECT_EQ(window->listLabelsRewardsCoins[1]->GetText(), "250");
+        EXPECT_EQ(window->buttonClaimLabel->GetText(), std::to_string(c.coins * 2));
+        EXPECT_EQ(window->MarkedRow(), c.row);
+        EXPECT_EQ(window->playerMarker->GetTransform()->GetParent(),
+                  window->listImagesBalls[static_cast<size_t>(c.row)]->GetTransform()->GetParent())
+            << "the marker moved into the player's row";
+        EXPECT_TRUE(window->MarkerSwing().IsActive());
+        // Without tickets earned, no ticket reward shows, in the bands or earned; the coins stay.
+        EXPECT_EQ(active(window->rewardTickets), c.tickets > 0);
+        EXPECT_EQ(active(window->listLabelsRewardsTickets[0]), c.tickets > 0);
+        EXPECT_EQ(active(window->listLabelsRewardsTicketsIcons[2]), c.tickets > 0);
+        EXPECT_TRUE(active(window->rewardCoins));
+    }
+    window->Hide(true);
+    EXPECT_FALSE(window->MarkerSwing().IsActive());
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(window->playerMarkerArrowL->GetGameObject())->GetAnchoredPosition().x,
+                    -ScreenFinishRaces::ARROW_REST_X);
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(window->playerMarkerArrowR->GetGameObject())->GetAnchoredPosition().x,
+                    ScreenFinishRaces::ARROW_REST_X);
 }
 
 TEST_F(RacesMode, ThePlaceFromTheStandingsPaysItsBandOnceAndCountsTheRace) {
