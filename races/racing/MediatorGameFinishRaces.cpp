@@ -61,7 +61,7 @@ float RacesFinishResult::DrawUnfinishedTime(float playerTime) {
 
 std::shared_ptr<MediatorGameFinishRaces> MediatorGameFinishRaces::Create(SharedData& s, int place,
                                                                          engine::Vector2 scoreMinMax,
-                                                                         std::vector<VexaTarget*> opponents,
+                                                                         std::vector<engine::Ref<VexaTarget>> opponents,
                                                                          std::function<void()> onContinue) {
     auto m = std::make_shared<MediatorGameFinishRaces>();
     if (s.mediatorManager) {
@@ -141,11 +141,11 @@ void MediatorGameFinishRaces::OnEconomyRunFinished() {
     RacesResultRow player{e.GetPlayerName(), e.GetSelectedSphere(), e.GetGameTimeInSeconds(), true};
     std::vector<RacesResultRow> rows;
     for (size_t i = 0; i < opponents.size(); ++i) {
-        VexaTarget* target = opponents[i];
+        VexaTarget* target = opponents[i].Get();
         RacesResultRow row;
         row.name = i < shared->opponentsNames.size() ? shared->opponentsNames[i] : std::string();
         row.sphere = i < shared->opponentsSpheres.size() ? shared->opponentsSpheres[i] : VexaSphereModels::none;
-        if (target != nullptr && !target->IsDestroyed()) {
+        if (target != nullptr) {
             if (target->inRaceFinishTime < 0.0f) {
                 target->inRaceFinishTime = RacesFinishResult::DrawUnfinishedTime(player.time);
             }
@@ -321,6 +321,32 @@ void MediatorGameFinishRaces::Continue() {
     if (next) {
         next();
     }
+}
+
+void MediatorGameFinishRaces::EndOnLeave() {
+    if (destroyed) {
+        return;
+    }
+    auto keep = shared_from_this();
+    OnContinue = nullptr; // the state is leaving already
+    if (resultReady && !rewardTaken) {
+        rewardTaken = true;
+        earnedCoinsCollect += result.rewardCoins;
+        earnedCoins += result.rewardCoins;
+        earnedTickets += result.rewardTickets;
+    }
+    if (rewardTaken) {
+        finishScreenSequence.Kill();
+        if (ScreenFinishRaces* screen = Screen()) {
+            screen->Hide(true);
+        }
+        if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->overlay != nullptr) {
+            ui->overlay->Hide();
+        }
+        Continue(); // adds, saves and ends the flow
+        return;
+    }
+    DestroyMediator();
 }
 
 void MediatorGameFinishRaces::OnDestroyMediator() {

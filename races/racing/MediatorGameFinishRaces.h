@@ -11,6 +11,7 @@
 #include "core/VexaSphere.h"
 #include "engine/core/Event.h"
 #include "engine/math/Vector2.h"
+#include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "services/AdPlacement.h"
 #include "services/AdViewInfo.h"
@@ -72,7 +73,7 @@ public:
     int raceFinishPlace = 9;
     engine::Vector2 opponentsScoreMinMax{0.0f, 1.0f};
     /// The opponents' balls in the order of the shared opponent names and balls.
-    std::vector<VexaTarget*> opponents;
+    std::vector<engine::Ref<VexaTarget>> opponents;
     RacesFinishResult result;
     /// True once the result is computed and the window shows it.
     bool resultReady = false;
@@ -85,12 +86,15 @@ public:
     /// Makes the mediator, registers it and starts closing the race.
     static std::shared_ptr<MediatorGameFinishRaces> Create(SharedData& shared, int raceFinishPlace,
                                                            engine::Vector2 opponentsScoreMinMax,
-                                                           std::vector<VexaTarget*> opponents,
+                                                           std::vector<engine::Ref<VexaTarget>> opponents,
                                                            std::function<void()> OnContinue);
 
     void ScreenFinish_OnClaim();
     void ScreenFinish_OnContinue();
     void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
+    /// The races are left while this flow runs (a deep link, the app closed): a reward already offered is taken
+    /// plain and saved at once, without the window's animation and without the continuation; then the flow ends.
+    void EndOnLeave();
     void OnDestroyMediator() override;
     std::string GetName() const override { return "MediatorGameFinishRaces"; }
 

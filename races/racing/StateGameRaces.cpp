@@ -638,17 +638,15 @@ void StateGameRaces::Gameplay_OnFinishReached() {
         HideItems(false, {u->buttonRestartLevel, u->levelProgressDisplayRaces});
     }
     const int place = currentVexaTarget != nullptr ? currentVexaTarget->inRacePosition : RacesRules::SLOTS;
-    std::vector<VexaTarget*> opponents;
-    for (const auto& ref : opponentsVexaTargets) {
-        opponents.push_back(ref.Get());
-    }
-    finishRaces = MediatorGameFinishRaces::Create(shared, place, opponentsScoreMinMax, std::move(opponents),
+    finishRaces = MediatorGameFinishRaces::Create(shared, place, opponentsScoreMinMax, opponentsVexaTargets,
                                                   [this] { OnFinishContinue(); });
 }
 
 void StateGameRaces::OnFinishContinue() {
     DromelX::TimeUtils::SetTimeScale(1.0f);
-    Quit();
+    if (stateMachine.IsCurrent(StateId::GameRaces)) {
+        Quit();
+    }
 }
 
 // --- pause, background ---
@@ -769,7 +767,10 @@ void StateGameRaces::OnExit() {
         levelUnbind();
         levelUnbind = nullptr;
     }
-    finishRaces.reset();
+    if (finishRaces) {
+        finishRaces->EndOnLeave(); // a reward offered and not yet taken is the player's
+        finishRaces.reset();
+    }
     SphereSoundController::pitchScale = 1.0f;
     showingProgress = false;
 }

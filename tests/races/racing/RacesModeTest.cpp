@@ -26,6 +26,7 @@
 #include "races/racing/MediatorGameFinishRaces.h"
 #include "races/racing/RacesRules.h"
 #include "races/racing/StateGameRaces.h"
+#include "services/DeepLinkingHandler.h"
 #include "services/GameAnalyticsController.h"
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/races/ScreenFinishRaces.h"
@@ -322,6 +323,31 @@ TEST_F(RacesMode, ThePlaceFromTheStandingsPaysItsBandOnceAndCountsTheRace) {
         EXPECT_EQ(Eco().GetCoins(), coins + RacesRules::RewardCoins(place) * multiplier);
         EXPECT_EQ(Eco().GetTickets(), tickets + RacesRules::RewardTickets(place));
         Step(2);
+    }
+}
+
+TEST_F(RacesMode, LeavingWhileTheFinishWindowIsUpTakesTheOfferedRewardOnce) {
+    const struct {
+        const char* what;
+        bool afterContinue;
+    } cases[] = {{"a deep link before any choice", false}, {"a deep link while the coins fly", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRace();
+        const int coins = Eco().GetCoins();
+        const int tickets = Eco().GetTickets();
+        FinishWithOpponentsAhead(4); // fifth: 250 coins, 6 tickets
+        ASSERT_TRUE(FinishWindowUp());
+        if (c.afterContinue) {
+            ASSERT_TRUE(StepUntil([&] { return FinishWindow()->buttonContinue->isVisible; }, 4.0f));
+            Click(FinishWindow()->buttonContinue);
+        }
+        DeepLinkingHandler::OnDeepLinkActivated.Invoke(DeepLinkingHandler::Param::epicrace);
+        ASSERT_TRUE(BackAtMenu());
+        StepSeconds(3.0f); // nothing left over pays again
+        EXPECT_EQ(Eco().GetCoins(), coins + 250);
+        EXPECT_EQ(Eco().GetTickets(), tickets + 6);
+        EXPECT_TRUE(Machine().IsCurrent(StateId::Menu));
     }
 }
 
