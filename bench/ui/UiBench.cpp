@@ -62,7 +62,8 @@ void BuildMeshes() {
     }
 }
 
-void BM_UiLayoutOfAStillScreen(benchmark::State& state) {
+/// The screen laid out and its draw lists built every iteration, by the frame's marked layout or from scratch.
+void LayoutOfTheScreen(benchmark::State& state, bool fromScratch) {
     Display::SetSize(WIDTH, HEIGHT);
     vexatest::HeadlessWorld world;
     UiSystem ui;
@@ -71,31 +72,28 @@ void BM_UiLayoutOfAStillScreen(benchmark::State& state) {
     Canvas::ForceUpdateCanvases();
     BuildMeshes();
     for (auto _ : state) {
-        Canvas::ForceUpdateCanvases();
+        if (fromScratch) {
+            for (Canvas* canvas : Canvas::All()) {
+                if (canvas->IsRootCanvas()) {
+                    LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetRectTransform());
+                }
+            }
+        } else {
+            Canvas::ForceUpdateCanvases();
+        }
         BuildMeshes();
     }
     world.RemoveSystem(&ui);
+}
+
+void BM_UiLayoutOfAStillScreen(benchmark::State& state) {
+    LayoutOfTheScreen(state, false);
 }
 BENCHMARK(BM_UiLayoutOfAStillScreen)->Unit(benchmark::kMicrosecond);
 
 /// The same screen laid out from scratch every time: what a change at the canvas root costs.
 void BM_UiFullLayoutOfAScreen(benchmark::State& state) {
-    Display::SetSize(WIDTH, HEIGHT);
-    vexatest::HeadlessWorld world;
-    UiSystem ui;
-    world.AddSystem(&ui);
-    BuildScreen(0);
-    Canvas::ForceUpdateCanvases();
-    BuildMeshes();
-    for (auto _ : state) {
-        for (Canvas* canvas : Canvas::All()) {
-            if (canvas->IsRootCanvas()) {
-                LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetRectTransform());
-            }
-        }
-        BuildMeshes();
-    }
-    world.RemoveSystem(&ui);
+    LayoutOfTheScreen(state, true);
 }
 BENCHMARK(BM_UiFullLayoutOfAScreen)->Unit(benchmark::kMicrosecond);
 
