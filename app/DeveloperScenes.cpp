@@ -50,8 +50,11 @@ const std::vector<DeveloperScene>& Table() {
         // Developer tools: ad and offline-earnings panels, backend operations, asset bundles.
         {IsDevToolsServiceScene, BuildDevToolsServiceScene, DEVTOOLS_SERVICE_SCENE_NAMES},
         {Prototype::IsPrototypeDeveloperScene, Prototype::BuildPrototypeDeveloperScene, "prototype, zado-test"},
-        {[](const std::string& n) { return n == "ml-training"; },
-         [](engine::Scene& scene, const std::string&, bool) { return BuildMLTrainingScene(scene); }, "ml-training"},
+        {[](const std::string& n) { return n == "ml-training" || n == "ml-training-player"; },
+         [](engine::Scene& scene, const std::string& name, bool) {
+             return BuildMLTrainingScene(scene, name == "ml-training-player");
+         },
+         "ml-training[-player]"},
         {[](const std::string& n) { return n == "demo"; },
          [](engine::Scene& scene, const std::string&, bool) {
              engine::BuildDemoScene(scene);
