@@ -1,5 +1,6 @@
 #include "app/DeveloperScenes.h"
 
+#include "devtools/playtest/PlaytestScene.h"
 #include "devtools/scenes/BallTestScene.h"
 #include "devtools/scenes/DevToolsServiceScenes.h"
 #include "devtools/scenes/DevToolsTestScenes.h"
@@ -55,6 +56,9 @@ const std::vector<DeveloperScene>& Table() {
              return BuildMLTrainingScene(scene, name == "ml-training-player");
          },
          "ml-training[-player]"},
+        {IsPlaytestScene,
+         [](engine::Scene& scene, const std::string& name, bool) { return BuildPlaytestScene(scene, name); },
+         PLAYTEST_SCENE_NAMES},
         {[](const std::string& n) { return n == "demo"; },
          [](engine::Scene& scene, const std::string&, bool) {
              engine::BuildDemoScene(scene);

@@ -94,6 +94,21 @@ void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extr
     Frames(10); // the menu's pop-ups and buttons come up
 }
 
+void PlayerSession::LaunchScene(const std::string& scene, const std::function<void(Vexa::LaunchOptions&)>& extra) {
+    Vexa::LaunchOptions options;
+    options.headless = true;
+    options.developer = true;
+    options.scene = scene;
+    options.dataDir = dataFolder.Path().string();
+    options.seed = SEED;
+    if (extra) {
+        extra(options);
+    }
+    int exitCode = 0;
+    game = Vexa::GameLaunch::Start(options, &exitCode);
+    ASSERT_NE(game, nullptr) << "the scene " << scene << " did not start (exit code " << exitCode << ")";
+}
+
 void PlayerSession::Quit() {
     Release();
     game->Finish();
@@ -142,6 +157,9 @@ Vexa::StateGame* PlayerSession::Game() const {
 }
 
 Vexa::Level* PlayerSession::CurrentLevel() const {
+    if (levelSource) {
+        return levelSource();
+    }
     Vexa::StateGame* game = Game();
     return game ? game->currentLevel() : nullptr;
 }
@@ -257,7 +275,7 @@ void PlayerSession::Steer(float sideways) {
         Release();
     }
     if (!fingerDown) {
-        finger = {0.5f * width, 0.5f * height};
+        finger = {steerFrom.x * width, steerFrom.y * height};
         event.type = engine::InputEvent::Type::TouchDown;
         event.position = finger;
         engine::Input::State().Queue(event);

@@ -1,0 +1,142 @@
+// The play-test mode as `vexa --developer --scene playtest` starts it: its own loading brings up the ball, the
+// panel, the respawner, the recorder and the backend client one step per frame, then its game state plays career
+// level 1 with every kind of opponent: seven ghost followers ahead of the ball, four machine-learned agents on a
+// grid behind it, and the level's built-in recorded runs from the first push. The run is recorded and replayed.
+
+#include "tests/e2e/PlayerSession.h"
+
+#include "ball/Gameplay.h"
+#include "ball/PhysicalOpponent.h"
+#include "ball/VexaTarget.h"
+#include "core/utils/GameTimer.h"
+#include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/PlayTestController.h"
+#include "devtools/playtest/SaveRecordPanel.h"
+#include "devtools/playtest/StateDebugGame.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "level/Level.h"
+#include "races/ml/VXMLEnvironmentModel.h"
+#include "races/records/GameRecord.h"
+#include "races/records/GameRecordPlayer.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+
+namespace {
+
+class PlaytestSession : public PlayerSession {
+protected:
+    /// Starts the play-test scene; settings lets a test change the controller before its first frame.
+    void StartPlaytest(const std::string& scene = "playtest",
+                       const std::function<void(Vexa::DebugController&)>& settings = {}) {
+        LaunchScene(scene);
+        controller = Vexa::DebugController::Find();
+        ASSERT_NE(controller, nullptr);
+        if (settings) {
+            settings(*controller);
+        }
+        levelSource = [this] { return state != nullptr ? state->CurrentLevel() : nullptr; };
+        steerFrom = {0.5f, 0.3f}; // below the recording panel in the middle
+        ASSERT_TRUE(Until([&] { return controller->currentState == "Vexa.StateDebugGame"; }, 5.0f))
+            << "still in " << controller->currentState;
+        state = dynamic_cast<Vexa::StateDebugGame*>(controller->stateMachine->CurrentState());
+        ASSERT_NE(state, nullptr);
+        ASSERT_TRUE(Until([&] { return state->levelLoads > 0; }, 5.0f)) << "the level did not load";
+        Frames(2); // the ball lands on its spawn
+    }
+
+    Vexa::PlayTestController& Panel() const { return *controller->playtestUI.Get(); }
+
+    /// Presses a panel button that is on screen (its click handlers run as a tap would run them).
+    void Press(engine::Button* button) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->GetGameObject()->ActiveInHierarchy()) << button->GetGameObject()->GetName();
+        button->onClick.Invoke();
+        Frames(1);
+    }
+
+    Vexa::DebugController* controller = nullptr;
+    Vexa::StateDebugGame* state = nullptr;
+};
+
+} // namespace
+
+TEST_F(PlaytestSession, LoadingRunsItsTenStepsOneAFrameThenTheGameState) {
+    LaunchScene("playtest");
+    controller = Vexa::DebugController::Find();
+    ASSERT_NE(controller, nullptr);
+    int frames = 0;
+    while (controller->currentState != "Vexa.StateDebugGame" && frames < 60) {
+        Frames(1);
+        ++frames;
+    }
+    // Ten steps, the gameplay step waiting a frame or more for the rig, then the change one frame later.
+    EXPECT_GE(frames, 11);
+    EXPECT_LT(frames, 30);
+    EXPECT_NE(controller->gameplay.Get(), nullptr);
+    EXPECT_NE(controller->soundController.Get(), nullptr);
+    EXPECT_NE(controller->playtestUI.Get(), nullptr);
+    EXPECT_NE(controller->respawner.Get(), nullptr);
+    EXPECT_NE(controller->shared->gameRecorder.Get(), nullptr);
+    EXPECT_NE(controller->shared->gameRecordPlayer.Get(), nullptr);
+    EXPECT_NE(controller->shared->backend.Get(), nullptr);
+    EXPECT_NE(controller->shared->mediatorManager, nullptr);
+}
+
+TEST_F(PlaytestSession, ACareerLevelWithEveryKindOfOpponentIsRecordedAndReplayed) {
+    StartPlaytest();
+    Vexa::Gameplay* ball = Ball();
+    ASSERT_NE(ball, nullptr);
+    Vexa::VexaTarget* player = ball->GetVexaTarget();
+    const Vexa::OrientedPoint spawn = state->PlayerSpawnPose();
+    EXPECT_LT((player->position - spawn.position).Magnitude(), 0.5f);
+
+    // Seven ghost followers, active, five metres ahead of the start.
+    ASSERT_EQ(state->vexaTargetOpponentGhosts.size(), 7u);
+    for (const auto& ghost : state->vexaTargetOpponentGhosts) {
+        ASSERT_TRUE(ghost);
+        EXPECT_TRUE(ghost->physicalOpponent->GetGameObject()->ActiveSelf());
+        EXPECT_FALSE(ghost->playerName.empty());
+        EXPECT_GT(ghost->spawnPoint.position.z, spawn.position.z + 2.0f);
+    }
+    // Four agents on the grid behind the ball, each with a view carrying its name.
+    Vexa::VXMLEnvironmentModel* model = state->model.Get();
+    ASSERT_NE(model, nullptr);
+    ASSERT_EQ(model->followAgentVexaTargets.size(), 4u);
+    ASSERT_EQ(state->mlAgentsStartLocations.size(), 4u);
+    for (const auto& [agent, start] : state->mlAgentsStartLocations) {
+        ASSERT_TRUE(agent);
+        EXPECT_LT(spawn.InverseTransformPoint(start.position).z, -1.0f) << agent->playerName;
+        EXPECT_TRUE(agent->inRaceView);
+    }
+
+    // The first push starts the run: the timer, a recording, the built-in recorded opponents, the agents.
+    ASSERT_TRUE(SteerUntil([&] { return state->runInProgress && Panel().runTimer->GetTime(3) > 0.0f; }, 5.0f));
+    Frames(2);
+    EXPECT_TRUE(state->recordingInProgress);
+    Vexa::GameRecordPlayer* ghosts = controller->shared->gameRecordPlayer.Get();
+    // The level's three built-in runs; the attempts at 4, 5 and 6 miss and end the search.
+    EXPECT_EQ(state->recordedOpponents.size(), 3u);
+    EXPECT_EQ(ghosts->recordsCount, static_cast<int>(state->recordedOpponents.size()));
+    EXPECT_TRUE(ghosts->IsPlaying());
+    const float agentStartZ = state->mlAgentsStartLocations[0].first->position.z;
+    ASSERT_TRUE(SteerUntil([&] { return state->runGameRecord != nullptr; }, 90.0f))
+        << "the ball did not reach the finish; it is at " << player->position.z;
+    Release();
+    EXPECT_GT(state->mlAgentsStartLocations[0].first->position.z, agentStartZ + 10.0f); // the agents raced too
+    EXPECT_FALSE(state->runInProgress);
+    EXPECT_FALSE(state->recordingInProgress);
+    EXPECT_GT(state->runGameRecord->gameTimeInSeconds, 1.0f);
+
+    // The recording panel's Play replays the run as a ghost.
+    Vexa::SaveRecordPanel* recording = Panel().saveRecordPanel.Get();
+    Press(recording->buttonPlay.Get());
+    ASSERT_EQ(ghosts->records.size(), 1u);
+    EXPECT_TRUE(ghosts->IsPlaying());
+}
+
+} // namespace e2e
