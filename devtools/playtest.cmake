@@ -7,6 +7,7 @@ target_sources(vexa_devtools PRIVATE
     playtest/DebugDisabler.cpp
     playtest/DebugRespawner.cpp
     playtest/DevToolsServices.cpp
+    playtest/MediatorPlayARace.cpp
     playtest/PlayRecordPanel.cpp
     playtest/PlayTestController.cpp
     playtest/PlaytestData.cpp

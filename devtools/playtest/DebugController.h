@@ -50,6 +50,8 @@ public:
     float mlAgentsHandicap = 0.0f;
     float mlAgentsAtStartSpacing = 1.5f;
     int mlAgentsAtStartColumns = 4;
+    /// The panel shows its race-replay row (and the game state replays races by id instead of playing).
+    bool showPlayRecordPanel = false;
     std::unique_ptr<SharedData> shared;
 
     // What the loading brought up, for the game state (the shared context holds the game's interfaces only).

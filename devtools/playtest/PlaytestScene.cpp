@@ -17,11 +17,13 @@ namespace {
 
 /// The world the play-test starts in (the panel's world row changes it).
 constexpr int START_WORLD = 1;
+/// The scene that replays races by id (on career level 1 until a race is loaded).
+constexpr const char* REPLAY_SCENE = "playtest-replay";
 
 } // namespace
 
 int PlaytestSceneLevel(const std::string& name) {
-    if (name == "playtest") {
+    if (name == "playtest" || name == REPLAY_SCENE) {
         return 1;
     }
     constexpr std::string_view prefix = "playtest-";
@@ -61,12 +63,16 @@ bool BuildPlaytestScene(engine::Scene& scene, const std::string& name) {
     auto* controller = object->AddComponent<DebugController>();
     controller->debugModel = VexaSphereModels::Tolvin;
     controller->environment = START_WORLD;
-    controller->debugIsGhost = true;
-    controller->showRecording = true;
-    controller->loadAllAvailableOpponents = true;
-    controller->randomOpponentsName = true;
-    controller->mlAgentsCount = 4;
-    controller->mlAgentsHandicap = 0.5f;
+    if (name == REPLAY_SCENE) {
+        controller->showPlayRecordPanel = true;
+    } else {
+        controller->debugIsGhost = true;
+        controller->showRecording = true;
+        controller->loadAllAvailableOpponents = true;
+        controller->randomOpponentsName = true;
+        controller->mlAgentsCount = 4;
+        controller->mlAgentsHandicap = 0.5f;
+    }
     object->SetActive(true);
     engine::Log::Info("[PlaytestScene] Play-testing career level ", levelID);
     return true;

@@ -3,7 +3,8 @@
 // level stands in the scene before the play-test controller starts, as a designer's level would; the controller
 // brings up the ball, the panel, the respawner, the recorder and the backend client and plays it with every kind
 // of opponent switched on: seven ghost followers ahead, the level's built-in recorded runs from each new run, and
-// four machine-learned agents on the grid behind the ball.
+// four machine-learned agents on the grid behind the ball. `playtest-replay` shows the panel's race-replay row
+// instead: a race number typed there is fetched from the backend and its run replayed on its level.
 
 #include <string>
 
@@ -14,7 +15,7 @@ class Scene;
 namespace Vexa {
 
 /// Names of these scenes for the help text.
-inline constexpr const char* PLAYTEST_SCENE_NAMES = "playtest[-N]";
+inline constexpr const char* PLAYTEST_SCENE_NAMES = "playtest[-N|-replay]";
 /// The career level a play-test scene name plays (0: the name is not one of them).
 int PlaytestSceneLevel(const std::string& name);
 bool IsPlaytestScene(const std::string& name);

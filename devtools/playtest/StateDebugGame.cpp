@@ -13,6 +13,8 @@
 #include "core/utils/GameTimer.h"
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRespawner.h"
+#include "devtools/playtest/MediatorPlayARace.h"
+#include "devtools/playtest/PlayRecordPanel.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/SaveRecordPanel.h"
 #include "engine/core/Log.h"
@@ -113,6 +115,13 @@ void StateDebugGame::Enter() {
         engine::Log::Warning("[StateDebugGame] No level in the scene; pick one on the panel");
     }
     testUI = debugController.playtestUI;
+    PlayTestController* panel = testUI.Get();
+    if (panel != nullptr && panel->playRecordPanel && panel->playRecordPanel->GetGameObject()->ActiveInHierarchy()) {
+        if (Gameplay* g = gameplay()) {
+            g->Hide();
+        }
+        mediatorPlayARace = MediatorPlayARace::Create(shared, panel, debugController, *this);
+    }
     if (debugController.hideUIOnPlay) {
         for (engine::Component* tool : DeveloperObjects()) {
             tool->GetGameObject()->SetActive(false);
@@ -237,6 +246,10 @@ void StateDebugGame::SetActiveListeners(bool active) {
 }
 
 // --- levels ---
+
+void StateDebugGame::ReplaceLevel(Level* level) {
+    currentLevel = level;
+}
 
 void StateDebugGame::InitLevel(Level* level) {
     currentLevel = level;

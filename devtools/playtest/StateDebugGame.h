@@ -37,6 +37,7 @@ class EnvironmentPortal;
 class GameRecord;
 class Gameplay;
 class Level;
+class MediatorPlayARace;
 class PhysicalOpponent;
 class PlayTestController;
 class SoundController;
@@ -90,6 +91,10 @@ public:
 
     /// The level being played, or null.
     Level* CurrentLevel() const { return currentLevel.Get(); }
+    /// Takes level (or none) as the one played without initialising it (the race replay loads its own).
+    void ReplaceLevel(Level* level);
+    /// The race replay by id, made on enter when the panel shows its race-replay row.
+    std::shared_ptr<MediatorPlayARace> mediatorPlayARace;
     Gameplay* gameplay() const;
     SoundController* soundController() const;
 

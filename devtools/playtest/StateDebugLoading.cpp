@@ -12,6 +12,7 @@
 #include "core/UserPrefs.h"
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRespawner.h"
+#include "devtools/playtest/PlayRecordPanel.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -118,6 +119,10 @@ void StateDebugLoading::LoadUI() {
     PlayTestController* panel = existing != nullptr ? existing->GetComponent<PlayTestController>() : nullptr;
     if (panel == nullptr) {
         panel = PlayTestController::CreatePanel();
+        // The race-replay row is shown only in a scene set up to replay races.
+        if (PlayRecordPanel* row = panel->playRecordPanel.Get()) {
+            row->GetGameObject()->SetActive(controller.showPlayRecordPanel);
+        }
     }
     controller.playtestUI = panel;
     OnResourceLoaded();

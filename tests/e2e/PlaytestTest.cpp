@@ -2,6 +2,7 @@
 // panel, the respawner, the recorder and the backend client one step per frame, then its game state plays career
 // level 1 with every kind of opponent: seven ghost followers ahead of the ball, four machine-learned agents on a
 // grid behind it, and the level's built-in recorded runs from the first push. The run is recorded and replayed.
+// A race stored on the backend is replayed by its number.
 
 #include "tests/e2e/PlayerSession.h"
 
@@ -10,19 +11,32 @@
 #include "ball/VexaTarget.h"
 #include "core/utils/GameTimer.h"
 #include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/MediatorPlayARace.h"
+#include "devtools/playtest/PlayRecordPanel.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/SaveRecordPanel.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "level/Level.h"
+#include "races/backend/BackendConfig.h"
+#include "races/backend/BackendCredentials.h"
 #include "races/ml/VXMLEnvironmentModel.h"
 #include "races/records/GameRecord.h"
 #include "races/records/GameRecordPlayer.h"
 
+#include "tests/devtools/LocalHttpServer.h"
+
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <fstream>
+#include <iterator>
+#include <thread>
 
 namespace e2e {
 
@@ -137,6 +151,88 @@ TEST_F(PlaytestSession, ACareerLevelWithEveryKindOfOpponentIsRecordedAndReplayed
     Press(recording->buttonPlay.Get());
     ASSERT_EQ(ghosts->records.size(), 1u);
     EXPECT_TRUE(ghosts->IsPlaying());
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+namespace {
+
+/// A backend answer envelope carrying one race (operation status 1: data follows).
+std::string RaceAnswer(const std::string& raceData) {
+    nlohmann::ordered_json race = {{"Id", 42},
+                                   {"UserName", "Ayla"},
+                                   {"Track", 1},
+                                   {"TrackVersion", 1},
+                                   {"RaceType", 0},
+                                   {"SphereTier", 1},
+                                   {"SphereModel", 9},
+                                   {"SphereSpeed", 20.0},
+                                   {"SphereHandling", 1.5},
+                                   {"SphereEnergyCore", 0.0},
+                                   {"Time", 8867},
+                                   {"Respawns", 0},
+                                   {"RaceStatus", 0},
+                                   {"RaceData", raceData}};
+    nlohmann::ordered_json content = {{"UserData",
+                                       {{"GameCenterId", ""},
+                                        {"GUID", "server-guid"},
+                                        {"InstallID", "server-install"},
+                                        {"PlayerName", ""},
+                                        {"AppVersion", ""},
+                                        {"Segment", 0}}},
+                                      {"OperationData", {{"Race", race}}}};
+    return nlohmann::ordered_json{
+        {"Status", 0}, {"LoginStatus", 0}, {"Message", ""}, {"OperationStatus", 1}, {"Content", content}}
+        .dump();
+}
+
+} // namespace
+
+// `vexa --developer --scene playtest-replay` against a local backend: the race number typed into the panel's
+// race-replay row is fetched, and the race's run plays on its level as a ghost named after its player.
+TEST_F(PlaytestSession, ARaceIsReplayedByItsNumber) {
+    std::ifstream stored(std::string(VEXA_ASSETS_DIR) + "/GameRecordings/001_v01/1.txt");
+    const std::string raceData((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(raceData.empty());
+    devtoolstest::LocalHttpServer server;
+    server.Answer("/api/getrace", RaceAnswer(raceData));
+    Vexa::BackendConfig::SetBaseAddress(server.Base());
+    Vexa::BackendCredentials::SetGameCenterIdSourceForTesting([] { return std::string(); });
+    StartPlaytest("playtest-replay");
+    ASSERT_NE(state->mediatorPlayARace, nullptr);
+    EXPECT_TRUE(state->vexaTargetOpponentGhosts.empty());
+
+    Vexa::PlayRecordPanel* row = Panel().playRecordPanel.Get();
+    ASSERT_TRUE(row->GetGameObject()->ActiveInHierarchy());
+    row->inputRaceID->SetText("42");
+    engine::GameObject* load = row->GetTransform()->Find("ButtonLoad")->GetGameObject();
+    load->GetComponent<engine::Button>()->onClick.Invoke();
+    Vexa::GameRecordPlayer* ghosts = controller->shared->gameRecordPlayer.Get();
+    const bool replayed = Until(
+        [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1)); // the server answers on its own thread
+            return ghosts->records.size() == 1 && ghosts->IsPlaying();
+        },
+        10.0f);
+    Vexa::BackendConfig::SetBaseAddress("");
+    Vexa::BackendCredentials::SetGameCenterIdSourceForTesting({});
+    ASSERT_TRUE(replayed) << "paths asked: " << server.Paths().size();
+    EXPECT_EQ(server.Paths(), std::vector<std::string>{"/api/getrace"});
+    ASSERT_TRUE(state->mediatorPlayARace->ghost);
+    EXPECT_EQ(state->mediatorPlayARace->ghost->playerName, "Ayla");
+    EXPECT_TRUE(ghosts->records[0].finishReached); // a finished race
+    EXPECT_TRUE(ghosts->records[0].physicalGhost);
+    ASSERT_NE(state->CurrentLevel(), nullptr);
+    EXPECT_EQ(state->CurrentLevel()->GetGameObject()->GetName().find("001_v01"), 0u);
+
+    // The ghost rolls its recorded run; Play starts it again from the start.
+    Seconds(3.0f);
+    const float travelled = state->mediatorPlayARace->ghost->position.z;
+    row->GetTransform()->Find("ButtonPlay")->GetGameObject()->GetComponent<engine::Button>()->onClick.Invoke();
+    Frames(3);
+    EXPECT_LT(state->mediatorPlayARace->ghost->position.z, travelled - 5.0f);
 }
 
 } // namespace e2e
