@@ -14,6 +14,7 @@ target_sources(vexa_devtools PRIVATE
     scenes/DevToolsServiceScenes.cpp
     scenes/DevToolsTestScenes.cpp
     scenes/HudStats.cpp
+    scenes/InventoryMaker.cpp
     scenes/LevelTestScene.cpp
     scenes/OfflineEarningsTestingUI.cpp
     scenes/PersistentSettings.cpp
