@@ -7,7 +7,11 @@
 #include "core/SharedData.h"
 #include "core/UserInventory.h"
 #include "devtools/scenes/InventoryMaker.h"
+#include "devtools/scenes/PersistentSettings.h"
+#include "devtools/scenes/SettingsController.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "races/backend/BackendConfig.h"
 #include "races/backend/BackendCredentials.h"
 #include "tests/devtools/LocalHttpServer.h"
@@ -101,6 +105,54 @@ TEST_F(PlayerSession, AnInventoryMadeFromTheBackendIsWhatTheGamePlaysNext) {
         EXPECT_EQ(level->GetBestTime(), c.bestTime) << "level " << c.level;
     }
     EXPECT_EQ(stored->GetLevel(7), nullptr);
+}
+
+namespace {
+
+/// Presses a button of the scene by its object name, as a tap would.
+void Press(const std::string& name) {
+    engine::GameObject* object = engine::GameObject::Find(name);
+    ASSERT_NE(object, nullptr) << name;
+    object->GetComponent<engine::Button>()->onClick.Invoke();
+}
+
+} // namespace
+
+TEST_F(PlayerSession, TuningValuesOutliveARestartAndLeaveThePlayersRecordAlone) {
+    Launch(); // a player with a record of their own
+    const int coins = Shared().economy->GetCoins();
+    ASSERT_NE(StoredRecord(), nullptr);
+    Quit();
+
+    LaunchScene("tuning-test");
+    Frames(2);
+    Press("Settings");
+    Frames(1);
+    auto* holder = engine::GameObject::Find("Holder")->GetComponent<Vexa::SettingsHolder>();
+    Press("Preset5");
+    holder->setFieldValue(Vexa::SettingsHolder::TOP_SPEED, 42.0f); // the slider dragged to 42
+    Press("Close");
+    Frames(2);
+    Quit();
+
+    LaunchScene("tuning-test");
+    Frames(2);
+    const auto& kept = *Vexa::PersistentSettings::instance;
+    EXPECT_FLOAT_EQ(kept.topSpeed, 42.0f);
+    EXPECT_FLOAT_EQ(kept.acceleration, 1.5f);
+    EXPECT_FLOAT_EQ(kept.grip, 0.9f);
+    EXPECT_FLOAT_EQ(kept.jumpPower, 0.0f);
+    EXPECT_FLOAT_EQ(kept.bounciness, 0.25f);
+    EXPECT_FLOAT_EQ(kept.magnetPower, 0.0f);
+    Press("Settings");
+    Frames(1);
+    holder = engine::GameObject::Find("Holder")->GetComponent<Vexa::SettingsHolder>();
+    EXPECT_FLOAT_EQ(holder->getFieldValue(Vexa::SettingsHolder::TOP_SPEED), 42.0f); // the panel shows them
+    Quit();
+
+    Launch(); // the tuning scene touched only its own keys
+    EXPECT_EQ(Shared().economy->GetCoins(), coins);
+    EXPECT_NE(StoredRecord(), nullptr);
 }
 
 } // namespace e2e
