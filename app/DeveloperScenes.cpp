@@ -57,7 +57,9 @@ const std::vector<DeveloperScene>& Table() {
          },
          "ml-training[-player]"},
         {IsPlaytestScene,
-         [](engine::Scene& scene, const std::string& name, bool) { return BuildPlaytestScene(scene, name); },
+         [](engine::Scene& scene, const std::string& name, bool autoplay) {
+             return BuildPlaytestScene(scene, name, autoplay);
+         },
          PLAYTEST_SCENE_NAMES},
         {[](const std::string& n) { return n == "demo"; },
          [](engine::Scene& scene, const std::string&, bool) {

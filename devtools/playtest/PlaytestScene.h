@@ -16,10 +16,13 @@ namespace Vexa {
 
 /// Names of these scenes for the help text.
 inline constexpr const char* PLAYTEST_SCENE_NAMES = "playtest[-N|-replay]";
+/// The object of the scripted finger of autoplay (a test that steers itself removes it).
+inline constexpr const char* PLAYTEST_AUTOPLAY_OBJECT = "PlaytestAutoplay";
 /// The career level a play-test scene name plays (0: the name is not one of them).
 int PlaytestSceneLevel(const std::string& name);
 bool IsPlaytestScene(const std::string& name);
-/// Builds the scene; false (logged) when the level has no template.
-bool BuildPlaytestScene(engine::Scene& scene, const std::string& name);
+/// Builds the scene; false (logged) when the level has no template. With autoplay (nobody at the screen) a
+/// scripted finger rolls the ball ahead.
+bool BuildPlaytestScene(engine::Scene& scene, const std::string& name, bool autoplay);
 
 } // namespace Vexa

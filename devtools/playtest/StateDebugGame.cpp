@@ -175,8 +175,9 @@ void StateDebugGame::ShowRecordingTime() {
     if (recording == nullptr || !recording->textDescription || !panel->runTimer) {
         return;
     }
-    recording->textDescription->SetText(
-        GameCommon::FormatTime(static_cast<float>(panel->runTimer->GetTimeMilliseconds()) / 1000.0f, false, false));
+    engine::Text* label = recording->textDescription.Get();
+    const int fractionSize = engine::Mathf::RoundHalfToEvenToInt(static_cast<float>(label->GetFontSize()) * 0.75f);
+    label->SetText(GameCommon::FormatGameTime(panel->runTimer->GetTimeMilliseconds(), false, fractionSize));
 }
 
 void StateDebugGame::SetActiveListeners(bool active) {
