@@ -142,6 +142,8 @@ public:
 
     // --- Opponents (second source file) ---
     void CreateGhostOpponents();
+    /// Destroys the ghost opponents (balls and views) and empties their list.
+    void ReleaseGhostOpponents();
     void LoadMLAgents();
     void UnloadMLAgents();
     void ShowOpponentsAtStart();

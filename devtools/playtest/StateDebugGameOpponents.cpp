@@ -66,9 +66,23 @@ OrientedPoint AheadOfStart(const Level& level, float ahead) {
 
 } // namespace
 
+void StateDebugGame::ReleaseGhostOpponents() {
+    for (const auto& ref : vexaTargetOpponentGhosts) {
+        if (VexaTarget* target = ref.Get()) {
+            if (target->inRaceView) {
+                engine::Object::Destroy(target->inRaceView->GetGameObject());
+            }
+            engine::Object::Destroy(target->GetGameObject());
+        }
+    }
+    vexaTargetOpponentGhosts.clear();
+}
+
 void StateDebugGame::CreateGhostOpponents() {
     Level* level = currentLevel.Get();
     Gameplay* g = gameplay();
+    // The ghosts of an earlier level would stand on its start, over nothing: each level gets its own seven.
+    ReleaseGhostOpponents();
     if (level == nullptr) {
         return;
     }

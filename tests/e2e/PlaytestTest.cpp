@@ -8,12 +8,14 @@
 
 #include "ball/Gameplay.h"
 #include "ball/PhysicalOpponent.h"
+#include "ball/SoundController.h"
 #include "ball/VexaTarget.h"
 #include "core/utils/GameTimer.h"
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/MediatorPlayARace.h"
 #include "devtools/playtest/PlayRecordPanel.h"
 #include "devtools/playtest/PlayTestController.h"
+#include "devtools/playtest/PlaytestScene.h"
 #include "devtools/playtest/SaveRecordPanel.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "engine/scene/GameObject.h"
@@ -48,6 +50,9 @@ protected:
     void StartPlaytest(const std::string& scene = "playtest",
                        const std::function<void(Vexa::DebugController&)>& settings = {}) {
         LaunchScene(scene);
+        if (engine::GameObject* autoplay = engine::GameObject::Find(Vexa::PLAYTEST_AUTOPLAY_OBJECT)) {
+            engine::Object::DestroyImmediate(autoplay); // this test's player steers
+        }
         controller = Vexa::DebugController::Find();
         ASSERT_NE(controller, nullptr);
         if (settings) {
@@ -233,6 +238,59 @@ TEST_F(PlaytestSession, ARaceIsReplayedByItsNumber) {
     row->GetTransform()->Find("ButtonPlay")->GetGameObject()->GetComponent<engine::Button>()->onClick.Invoke();
     Frames(3);
     EXPECT_LT(state->mediatorPlayARace->ghost->position.z, travelled - 5.0f);
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+// The panel's commands reach the play: ball model, world, music and effects switches, reset and restart during a
+// run, a rewind with no spawnpoint reached, and another level picked, which gets opponents of its own.
+TEST_F(PlaytestSession, ThePanelsCommandsReachThePlay) {
+    StartPlaytest();
+    Vexa::PlayTestController& panel = Panel();
+    Vexa::SoundController* sound = controller->soundController.Get();
+    ASSERT_NE(sound, nullptr);
+
+    panel.OnSphereModelSelected.Invoke(Vexa::VexaSphereModels::Cake);
+    EXPECT_EQ(controller->debugModel, Vexa::VexaSphereModels::Cake);
+    EXPECT_NE(Ball()->GetVisualSphereGameController(), nullptr);
+    panel.OnEnvironmentSelected.Invoke(2);
+    EXPECT_EQ(controller->environment, 3);
+    const float music = sound->GetMusicVolume();
+    panel.OnMusicButton();
+    EXPECT_FLOAT_EQ(sound->GetMusicVolume(), music > 0.0f ? 0.0f : 1.0f);
+    const float effects = sound->GetSoundVolume();
+    panel.OnSoundButton();
+    EXPECT_FLOAT_EQ(sound->GetSoundVolume(), effects > 0.0f ? 0.0f : 1.0f);
+
+    // Reset in a run counts a death; restart keeps the run going (no new recording at the next push).
+    ASSERT_TRUE(SteerUntil([&] { return state->runInProgress && state->sphereStarted; }, 5.0f));
+    Seconds(1.0f);
+    Release();
+    const Vexa::OrientedPoint spawn = state->PlayerSpawnPose();
+    const engine::Vector3 before = Ball()->GetVexaTarget()->position;
+    panel.OnButtonRewind(); // no spawnpoint reached yet: nothing happens
+    EXPECT_LT((Ball()->GetVexaTarget()->position - before).Magnitude(), 1.0f);
+    panel.OnButtonReset();
+    Frames(2);
+    EXPECT_EQ(state->runDeaths, 1);
+    EXPECT_FALSE(state->sphereStarted);
+    panel.OnButtonRestart();
+    Frames(2);
+    EXPECT_TRUE(state->runInProgress);
+    EXPECT_LT((Ball()->GetVexaTarget()->position - spawn.position).Magnitude(), 1.0f);
+
+    // Another level: the old one goes, the new one gets its own seven ghosts and agents, and no run is on.
+    Vexa::Level* first = state->CurrentLevel();
+    panel.OnLevelSelected.Invoke(2, 1, "");
+    ASSERT_TRUE(Until([&] { return state->levelLoads == 2; }, 5.0f));
+    EXPECT_NE(state->CurrentLevel(), first);
+    EXPECT_FALSE(state->runInProgress);
+    EXPECT_EQ(state->vexaTargetOpponentGhosts.size(), 7u);
+    EXPECT_EQ(state->mlAgentsStartLocations.size(), 4u);
+    Frames(2);
+    EXPECT_LT((Ball()->GetVexaTarget()->position - state->PlayerSpawnPose().position).Magnitude(), 1.0f);
 }
 
 } // namespace e2e
