@@ -23,4 +23,5 @@ target_sources(vexa_devtools PRIVATE
     scenes/SoundSampleStore.cpp
     scenes/SphereSoundHolderSwitchingUI.cpp
     scenes/TuningFields.cpp
-    scenes/UITestScene.cpp)
+    scenes/UITestScene.cpp
+    scenes/Visualizers.cpp)
