@@ -77,6 +77,19 @@ void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
     }
 }
 
+/// The recording panel while recording (Finish shown) or once the record is ready (Play and Save shown).
+void ShowRecordingStage(SaveRecordPanel& recording, bool recordingNow) {
+    SetButtonShown(recording.buttonFinish, recordingNow);
+    SetButtonShown(recording.buttonPlay, !recordingNow);
+    SetButtonShown(recording.buttonSave, !recordingNow);
+    if (recording.textTitle) {
+        recording.textTitle->SetText(recordingNow ? "Recording gameplay..." : "Recording ready");
+    }
+    if (recording.textDescription) {
+        recording.textDescription->SetText("");
+    }
+}
+
 } // namespace
 
 StateDebugGame::StateDebugGame(StateMachine& stateMachine, SharedData& shared, DebugController& debugController)
@@ -361,18 +374,10 @@ void StateDebugGame::GameStart() {
     if (g == nullptr) {
         return;
     }
-    g->SetMaxTopSpeed(GameConfig::TOPSPEED_MAX);
-    g->SetTopSpeed(GameConfig::TOPSPEED_MAX);
-    g->SetHandling(GameConfig::HANDLING_MAX);
-    Level* level = currentLevel.Get();
-    if (level == nullptr) {
-        g->Deactivate();
+    GameCommon::StartPlayOnLevel(*g, currentLevel.Get());
+    if (!currentLevel) {
         return;
     }
-    level->StartLevel();
-    g->ActivateCamera(true);
-    g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-    g->SetInteractable(true);
     environmentPortals.clear();
     if (engine::Scene* scene = engine::Scene::Current()) {
         for (EnvironmentPortal* portal : scene->FindObjectsOfType<EnvironmentPortal>()) {
@@ -437,15 +442,7 @@ void StateDebugGame::NewRun() {
         recording->Show();
         recording->SetActions([this] { Recording_PlayGameRecord(); }, [this] { Recording_SaveGameRecord(); },
                               [this] { Recording_FinishRecording(); });
-        SetButtonShown(recording->buttonFinish, true);
-        SetButtonShown(recording->buttonPlay, false);
-        SetButtonShown(recording->buttonSave, false);
-        if (recording->textTitle) {
-            recording->textTitle->SetText("Recording gameplay...");
-        }
-        if (recording->textDescription) {
-            recording->textDescription->SetText("");
-        }
+        ShowRecordingStage(*recording, true);
         recordingInProgress = true;
     }
     if (Level* level = currentLevel.Get()) {
@@ -513,15 +510,7 @@ void StateDebugGame::Recording_FinishRecording() {
         runGameRecord->gameTimeInSeconds = panel->runTimer ? panel->runTimer->GetTime(3) : 0.0f;
     }
     if (SaveRecordPanel* recording = panel->saveRecordPanel.Get()) {
-        SetButtonShown(recording->buttonFinish, false);
-        SetButtonShown(recording->buttonPlay, true);
-        SetButtonShown(recording->buttonSave, true);
-        if (recording->textTitle) {
-            recording->textTitle->SetText("Recording ready");
-        }
-        if (recording->textDescription) {
-            recording->textDescription->SetText("");
-        }
+        ShowRecordingStage(*recording, false);
     }
     recordingInProgress = false;
 }

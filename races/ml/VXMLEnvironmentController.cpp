@@ -15,6 +15,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "flow/GameCommon.h"
 #include "level/CompositeLevel.h"
 #include "level/Level.h"
 #include "level/PointsPath.h"
@@ -277,18 +278,7 @@ void VXMLEnvironmentController::GameStart() {
     if (g == nullptr) {
         return;
     }
-    g->SetMaxTopSpeed(GameConfig::TOPSPEED_MAX);
-    g->SetTopSpeed(GameConfig::TOPSPEED_MAX);
-    g->SetHandling(GameConfig::HANDLING_MAX);
-    CompositeLevel* level = currentLevel.Get();
-    if (level == nullptr) {
-        g->Deactivate();
-        return;
-    }
-    level->StartLevel();
-    g->ActivateCamera(true);
-    g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-    g->SetInteractable(true);
+    GameCommon::StartPlayOnLevel(*g, currentLevel.Get());
 }
 
 void VXMLEnvironmentController::RealPlayer_OnSpawnpointReached(engine::Collider* collider) {

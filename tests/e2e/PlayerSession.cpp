@@ -72,7 +72,7 @@ void PlayerSession::TearDown() {
     }
 }
 
-void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extra) {
+Vexa::LaunchOptions PlayerSession::Options(const std::function<void(Vexa::LaunchOptions&)>& extra) const {
     Vexa::LaunchOptions options;
     options.headless = true;
     options.dataDir = dataFolder.Path().string();
@@ -80,8 +80,12 @@ void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extr
     if (extra) {
         extra(options);
     }
+    return options;
+}
+
+void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extra) {
     int exitCode = 0;
-    game = Vexa::GameLaunch::Start(options, &exitCode);
+    game = Vexa::GameLaunch::Start(Options(extra), &exitCode);
     ASSERT_NE(game, nullptr) << "the game did not start (exit code " << exitCode << ")";
     // The player is online whatever this machine's network is: the platform reports a network, and the game's
     // reachability checker (which reads its settings when first made) probes the local port instead of the
@@ -95,15 +99,9 @@ void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extr
 }
 
 void PlayerSession::LaunchScene(const std::string& scene, const std::function<void(Vexa::LaunchOptions&)>& extra) {
-    Vexa::LaunchOptions options;
-    options.headless = true;
+    Vexa::LaunchOptions options = Options(extra);
     options.developer = true;
     options.scene = scene;
-    options.dataDir = dataFolder.Path().string();
-    options.seed = SEED;
-    if (extra) {
-        extra(options);
-    }
     int exitCode = 0;
     game = Vexa::GameLaunch::Start(options, &exitCode);
     ASSERT_NE(game, nullptr) << "the scene " << scene << " did not start (exit code " << exitCode << ")";

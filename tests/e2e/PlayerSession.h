@@ -102,6 +102,8 @@ protected:
     std::unique_ptr<Vexa::GameLaunch> game;
 
 private:
+    /// Headless, this test's data folder and seed, then what extra changes.
+    Vexa::LaunchOptions Options(const std::function<void(Vexa::LaunchOptions&)>& extra) const;
     /// A local port that takes connections: the game's reachability probe finds "the internet" there, so the
     /// player is online (ads can play) whatever the machine's network is.
     int reachableListener = -1;
