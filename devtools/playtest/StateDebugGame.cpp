@@ -268,9 +268,11 @@ void StateDebugGame::ReplaceLevel(Level* level) {
 void StateDebugGame::InitLevel(Level* level) {
     currentLevel = level;
     auto token = std::make_shared<engine::EventToken>();
-    *token = level->OnLoaded.Add([this, level, token] {
+    std::weak_ptr<bool> alive = this->alive;
+    *token = level->OnLoaded.Add([this, level, token, alive] {
         level->OnLoaded.Remove(*token);
-        if (level == currentLevel.Get()) {
+        // A level may finish loading after the play-test has gone (the scene torn down first).
+        if (!alive.expired() && level == currentLevel.Get()) {
             Level_OnLoaded();
         }
     });

@@ -173,6 +173,8 @@ private:
     engine::Ref<Level> currentLevel;
     std::vector<std::function<void()>> unbind;
     bool listenersBound = false;
+    /// Expires with the state: what waits on a level's load checks it first.
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     /// World copies of the level's camera paths handed to the camera.
     std::vector<PointsPath> worldCameraPaths;
 };
