@@ -15,17 +15,25 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
 namespace {
+
+/// The scene started headless at a fixed seed on a data folder of its own.
+std::unique_ptr<Vexa::GameLaunch> StartScene(const std::string& scene, const vexatest::TempDir& folder, int* code) {
+    Vexa::LaunchOptions options;
+    options.headless = true;
+    options.scene = scene;
+    options.seed = 5;
+    options.dataDir = (folder.Path() / "data").string();
+    return Vexa::GameLaunch::Start(options, code);
+}
 
 TEST(MLTrainingScene, TheShippedNetworkDrivesTheAgentsToTheFinish) {
     vexatest::TempDir folder;
-    Vexa::LaunchOptions options;
-    options.headless = true;
-    options.scene = "ml-training";
-    options.seed = 5;
-    options.dataDir = (folder.Path() / "data").string();
     int code = 0;
-    std::unique_ptr<Vexa::GameLaunch> game = Vexa::GameLaunch::Start(options, &code);
+    std::unique_ptr<Vexa::GameLaunch> game = StartScene("ml-training", folder, &code);
     ASSERT_TRUE(game) << code;
     game->RunFrame();
     engine::GameObject* object = engine::GameObject::Find("VXMLEnvironmentController");
@@ -48,19 +56,12 @@ TEST(MLTrainingScene, TheShippedNetworkDrivesTheAgentsToTheFinish) {
     EXPECT_EQ(game->Finish(), 0);
 }
 
-} // namespace
-
 // `vexa --headless --scene ml-training-player`: the player's own ball leads the agents. It stands a row behind
 // them, steerable, with the game's camera; a fall puts it back on its start, and its finish builds the next course.
 TEST(MLTrainingScene, ThePlayersOwnBallLeadsAndItsFinishBuildsTheNextCourse) {
     vexatest::TempDir folder;
-    Vexa::LaunchOptions options;
-    options.headless = true;
-    options.scene = "ml-training-player";
-    options.seed = 5;
-    options.dataDir = (folder.Path() / "data").string();
     int code = 0;
-    std::unique_ptr<Vexa::GameLaunch> game = Vexa::GameLaunch::Start(options, &code);
+    std::unique_ptr<Vexa::GameLaunch> game = StartScene("ml-training-player", folder, &code);
     ASSERT_TRUE(game) << code;
     auto* controller =
         engine::GameObject::Find("VXMLEnvironmentController")->GetComponent<Vexa::VXMLEnvironmentController>();
@@ -99,3 +100,5 @@ TEST(MLTrainingScene, ThePlayersOwnBallLeadsAndItsFinishBuildsTheNextCourse) {
     EXPECT_TRUE(ball->isActivated);
     EXPECT_EQ(game->Finish(), 0);
 }
+
+} // namespace
