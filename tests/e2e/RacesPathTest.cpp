@@ -51,6 +51,7 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
     using GS = Vexa::StateGameBase::GameState;
     ASSERT_TRUE(Until([&] { return Races().gameState == GS::runInProgress; }, 8.0f));
     ASSERT_EQ(Races().opponentsVexaTargets.size(), 8u);
+    levelSource = [this] { return static_cast<Vexa::Level*>(Races().currentLevel.Get()); };
     Vexa::racestest::GivePilotAPath(*Races().currentLevel.Get());
 
     steerSpeed = Vexa::careertest::PathPilot::SPEED; // a straight, wide course: cruise
