@@ -31,9 +31,6 @@ private:
 
 // The top-level states of modes this build does not have yet; each mode's own state replaces its placeholder in the
 // composition root (app/GameStates.cpp) when it lands.
-VEXA_PLACEHOLDER_STATE(StateGameRL)
-VEXA_PLACEHOLDER_STATE(StateGamePortals)
-VEXA_PLACEHOLDER_STATE(StateGameBanana)
 VEXA_PLACEHOLDER_STATE(StateGameRaces)
 
 } // namespace Vexa

@@ -12,6 +12,7 @@
 // Exit; overrides run the base version first. Every way out ends in Quit or in a change of state, never both.
 
 #include "core/BaseState.h"
+#include "core/CollectableTypes.h"
 #include "core/MissionTypes.h"
 #include "core/OrientedPoint.h"
 #include "core/VexaSphere.h"
@@ -318,6 +319,8 @@ protected:
     virtual void OnSpawnpointTaken(int number);
     /// A coin taken, after the count went up.
     virtual void OnCoinTaken() {}
+    /// A collectable other than a coin taken by the player's ball, after its sound.
+    virtual void OnOtherCollectableTaken(CollectableTypes) {}
     /// The pause screen closed, before play resumes.
     virtual void OnPauseClosed() {}
     /// A rewarded-ad result, after the play status was restored.

@@ -8,6 +8,7 @@
 #include "ui/UIWindow.h"
 #include "ui/screens/arena/ArenaScreens.h"
 #include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenFinishModes.h"
 #include "ui/screens/career/ScreenGateOffers.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
 #include "ui/screens/career/ScreenGifts.h"
@@ -29,9 +30,6 @@ namespace Vexa {
     }
 
 // Windows.
-VEXA_UI_SCREEN(ScreenFinishRace, UIWindow);
-VEXA_UI_SCREEN(ScreenFinishPortals, UIWindow);
-VEXA_UI_SCREEN(ScreenFinishBanana, UIWindow);
 VEXA_UI_SCREEN(ScreenFinishRaces, UIWindow);
 
 #undef VEXA_UI_SCREEN
