@@ -17,6 +17,9 @@
 #include "ui/screens/menu/ScreenPickGame.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 #include "ui/screens/menu/ScreenEnvironmentTry.h"
+#include "ui/HudButtons.h"
+#include "ui/screens/menu/ScreenHome.h"
+#include "ui/screens/menu/ScreenWOF.h"
 #include "ui/screens/menu/ScreenNoInternet.h"
 #include "ui/screens/menu/ScreenOEConsent.h"
 #include "ui/screens/menu/ScreenOEReward.h"
@@ -189,6 +192,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return condition();
+    }
+
+    /// Opens the wheel from the home screen and spins it; true once its play (or, for coins, its spin) button is up
+    /// again.
+    void OpenWheelAndSpin() {
+        Vexa::ScreenWOF* wof = Root().screenWOF;
+        ASSERT_TRUE(Click(static_cast<Vexa::UIButton*>(Root().screenHome->buttonWOF)));
+        ASSERT_TRUE(ClickWhenReachable(wof->buttonSpin));
+        ASSERT_TRUE(Until([&] { return !Reachable(wof->buttonSpin); }, 2.0f)) << "the spin did not start";
+        ASSERT_TRUE(Until([&] { return Reachable(wof->buttonPlay) || Reachable(wof->buttonSpin); }, 15.0f))
+            << "the wheel never came to rest";
     }
 
     /// What the player holds now.

@@ -29,16 +29,6 @@ class MenuPath : public MenuDriver {
 protected:
     Vexa::ScreenHome& Home() const { return *Root().screenHome; }
 
-    /// Opens the wheel and spins it; true once its play (or, for coins, its spin) button is up again.
-    void OpenWheelAndSpin() {
-        Vexa::ScreenWOF* wof = Root().screenWOF;
-        ASSERT_TRUE(Click(Home().buttonWOF));
-        ASSERT_TRUE(ClickWhenReachable(wof->buttonSpin));
-        ASSERT_TRUE(Until([&] { return !Reachable(wof->buttonSpin); }, 2.0f)) << "the spin did not start";
-        ASSERT_TRUE(Until([&] { return Reachable(wof->buttonPlay) || Reachable(wof->buttonSpin); }, 15.0f))
-            << "the wheel never came to rest";
-    }
-
     Vexa::SoundController* Sound() const {
         engine::GameObject* object = engine::GameObject::Find("SoundController");
         return object != nullptr ? object->GetComponent<Vexa::SoundController>() : nullptr;
