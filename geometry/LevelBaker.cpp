@@ -8,12 +8,15 @@
 #include "level/Level.h"
 #include "level/LevelPrefabs.h"
 #include "level/PrefabLibrary.h"
+#include "level/ResourceHandler.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace Vexa {
@@ -82,6 +85,16 @@ LevelBaker::Result LevelBaker::BakeTree(GameObject& root, const std::string& tem
         result.errors += (result.errors.empty() ? "" : "\n") + bakeErrors;
     }
     engine::Object::DestroyImmediate(controller);
+    // A side mode's template carries its prefix, id and version (its records are filed under them); a career
+    // template's ("013_v01", "bonus_004_v01") are the level manager's to set as it loads them.
+    const std::optional<std::string> prefix = ResourceHandler::ExtractLevelPrefix(templateName);
+    if (prefix && *prefix != "bonus") {
+        if (Level* level = root.GetComponent<Level>()) {
+            level->prefix = *prefix;
+            level->id = ResourceHandler::ExtractLevelID(templateName);
+            level->version = ResourceHandler::ExtractLevelVersion(templateName);
+        }
+    }
     root.SetName(templateName);
     result.templateText = engine::Template::ToJson(root);
     engine::Object::DestroyImmediate(&root);

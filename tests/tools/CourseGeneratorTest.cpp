@@ -10,7 +10,14 @@
 #include "core/EconomySettings.h"
 #include "geometry/LevelBaker.h"
 #include "level/LevelManager.h"
+#include "level/Collectables.h"
+#include "level/Level.h"
+#include "level/PointsPath.h"
+#include "level/PushObjects.h"
 #include "level/ResourceHandler.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 
 #include "tests/support/PhysicsFixture.h"
 
@@ -20,7 +27,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <tuple>
 
 namespace {
 
@@ -158,6 +167,17 @@ TEST(CareerTemplates, TheBuildListsEveryRecipe) {
     }
 }
 
+TEST(CourseRecipe, AStoredSideModeRecipeReadsBackAsWritten) {
+    for (const auto& [prefix, id, version] :
+         {std::tuple{"race", 3, 1}, {"Bananas", 2, 1}, {"sbl", 9, 1}, {"races0", 1, 1}, {"races", 4, 3}}) {
+        const Vexa::CourseRecipe recipe = *Vexa::ModeCourseRecipe(prefix, id, version);
+        std::string errors;
+        const auto read = Vexa::ReadCourseRecipe(Vexa::WriteCourseRecipe(recipe), errors);
+        ASSERT_TRUE(read) << errors;
+        EXPECT_EQ(Vexa::WriteCourseRecipe(*read), Vexa::WriteCourseRecipe(recipe));
+    }
+}
+
 TEST(CourseRecipe, AStoredRecipeReadsBackAsWritten) {
     Vexa::CourseRecipe recipe = Vexa::CareerCourseRecipe(45, false);
     recipe.bananas = true;
@@ -186,6 +206,10 @@ TEST(CourseRecipe, WhatIsNotARecipeIsRefusedWithAReason) {
         {R"({"name": "013_v01", "obstacles": "Hammer"})", "\"obstacles\""},
         {R"({"name": "013_v01", "obstacles": ["Hammer", "Dragon"]})", "Dragon"},
         {R"({"name": "013_v01", "obstacles": [3]})", "\"obstacles\""},
+        {R"({"name": "race_001_v01", "width": 20})", "\"width\""},
+        {R"({"name": "race_001_v01", "endWidth": 1})", "\"endWidth\""},
+        {R"({"name": "dif01_001_v01", "segment": true, "roulette": true})", "\"roulette\""},
+        {R"({"name": "Bananas_001_v01", "bananaField": "yes"})", "\"bananaField\""},
     };
     for (const auto& [text, reason] : cases) {
         std::string errors;
@@ -208,3 +232,154 @@ TEST(CourseRecipe, DifficultyRisesOverTheCareerAndEveryKindArrives) {
 }
 
 } // namespace
+
+namespace side {
+
+// The side modes' template families as the modes load them: prefix, version and how many.
+struct Family {
+    const char* prefix;
+    int version;
+    int count;
+};
+constexpr Family FAMILIES[] = {
+    {"race", 1, 8},   {"Bananas", 1, 4}, {"sbl", 1, 9},    {"newbonus", 1, 31}, {"dif01", 1, 14}, {"dif02", 1, 21},
+    {"dif03", 1, 18}, {"dif04", 1, 17},  {"dif05", 1, 19}, {"races0", 1, 1},    {"races", 2, 35}, {"races", 3, 15},
+};
+
+TEST(SideModeTemplates, EveryTemplateTheModesLoadHasARecipeAndIsBuilt) {
+    int templates = 0;
+    for (const Family& family : FAMILIES) {
+        for (int id = 1; id <= family.count; ++id) {
+            const std::string name = Vexa::ResourceHandler::GetLevelResourceName(id, family.version, family.prefix);
+            EXPECT_TRUE(fs::exists(SOURCE_ROOT / "content" / "courses" / (name + ".json"))) << name << " has no recipe";
+            EXPECT_TRUE(Vexa::ResourceHandler::LevelExists(id, family.version, family.prefix))
+                << name << " is not built";
+            const auto recipe = Vexa::ModeCourseRecipe(family.prefix, id, family.version);
+            ASSERT_TRUE(recipe) << name;
+            EXPECT_EQ(recipe->name, name);
+            ++templates;
+        }
+        EXPECT_FALSE(Vexa::ModeCourseRecipe(family.prefix, family.count + 1, family.version))
+            << family.prefix << " has no template " << family.count + 1;
+    }
+    EXPECT_EQ(templates, 192);
+}
+
+// A built side-mode template, instantiated as the modes load it.
+class BuiltModeTemplate : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        const std::string& name = GetParam();
+        const auto prefix = Vexa::ResourceHandler::ExtractLevelPrefix(name);
+        ASSERT_TRUE(prefix);
+        id = Vexa::ResourceHandler::ExtractLevelID(name);
+        version = Vexa::ResourceHandler::ExtractLevelVersion(name);
+        level = Vexa::ResourceHandler::LoadLevel(id, version, *prefix);
+        ASSERT_NE(level, nullptr) << name;
+        EXPECT_EQ(level->prefix, *prefix) << "the records of " << name << " are filed under its prefix";
+        EXPECT_EQ(level->id, id);
+        EXPECT_EQ(level->version, version);
+        world.Step(1);
+    }
+    void TearDown() override {
+        if (level) {
+            engine::Object::DestroyImmediate(level->GetGameObject());
+        }
+    }
+    vexatest::PhysicsFixture world;
+    Vexa::Level* level = nullptr;
+    int id = 0;
+    int version = 0;
+};
+
+class JoinableSegment : public BuiltModeTemplate {};
+
+TEST_P(JoinableSegment, EndsLevelAndStraightSoThatTheNextOneContinuesIt) {
+    // Chained courses put each segment's start on the last one's finish: the finish must lie at the start's
+    // height, facing the start's way.
+    const Vexa::OrientedPoint relative = level->pointStart.InverseTransformOrientedPoint(level->pointFinish);
+    EXPECT_NEAR(relative.position.y, 0.0f, 0.05f) << GetParam() << " ends off its start's height";
+    const engine::Vector3 ahead = relative.rotation * engine::Vector3::Forward();
+    EXPECT_NEAR(ahead.x, 0.0f, 0.02f) << GetParam() << " ends turned from its start's heading";
+    EXPECT_NEAR(ahead.y, 0.0f, 0.02f) << GetParam() << " ends sloping";
+    // The camera path runs over ground nearly all the way: the agents follow it.
+    ASSERT_FALSE(level->cameraPaths.empty());
+    const auto& flags = level->cameraPaths[0]->isOnGround;
+    ASSERT_FALSE(flags.empty());
+    const auto onGround = std::count(flags.begin(), flags.end(), uint8_t{1});
+    EXPECT_GT(static_cast<float>(onGround), 0.9f * static_cast<float>(flags.size()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Segments, JoinableSegment,
+                         ::testing::Values("races0_001_v01", "races_001_v02", "races_035_v02", "races_015_v03",
+                                           "dif01_001_v01", "dif03_009_v01", "dif05_019_v01", "newbonus_001_v01",
+                                           "newbonus_025_v01", "newbonus_031_v01"),
+                         [](const auto& info) { return info.param; });
+
+class RacesStart : public BuiltModeTemplate {};
+
+TEST_P(RacesStart, NineStartSlotsStandOnTheTrack) {
+    const Vexa::OrientedPoint start = level->GetStartSpawnPoint(engine::Space::World);
+    for (int slot = 0; slot < 9; ++slot) {
+        const Vexa::OrientedPoint pose = start.TransformOrientedPoint(Vexa::OrientedPoint(
+            engine::Vector3(1.2f * static_cast<float>(slot) - 4.8f, 0.0f, 0.0f), engine::Quaternion::Identity()));
+        engine::RaycastHit hit;
+        EXPECT_TRUE(engine::Physics::Raycast(pose.position + engine::Vector3::Up(), engine::Vector3::Down(), hit, 3.0f))
+            << "start slot " << slot << " has no ground under it";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Start, RacesStart, ::testing::Values("races0_001_v01"),
+                         [](const auto& info) { return info.param; });
+
+class SuperBonusLevel : public BuiltModeTemplate {};
+
+TEST_P(SuperBonusLevel, EndsAtItsRoulette) {
+    const auto wheels = level->GetGameObject()->GetComponentsInChildren<Vexa::Roullete>(true);
+    ASSERT_EQ(wheels.size(), 1u) << GetParam() << " must end at one roulette: the mode finishes only there";
+    const engine::Vector3 finish = level->pointFinish.position;
+    const engine::Vector3 wheel = level->RootPose().InverseTransformPoint(wheels[0]->GetTransform()->GetPosition());
+    // The finish point, where the ball is steered at the end, lies on the wheel (8 m across).
+    EXPECT_LE(std::hypot(finish.x - wheel.x, finish.z - wheel.z), 4.05f) << "the finish point is off the wheel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sbl, SuperBonusLevel,
+                         ::testing::Values("sbl_001_v01", "sbl_002_v01", "sbl_003_v01", "sbl_004_v01", "sbl_005_v01",
+                                           "sbl_006_v01", "sbl_007_v01", "sbl_008_v01", "sbl_009_v01"),
+                         [](const auto& info) { return info.param; });
+
+class BananaLevel : public BuiltModeTemplate {};
+
+TEST_P(BananaLevel, HoldsBananasInGroupOneOnly) {
+    // The hunt fills only group 1 with bananas and removes every other container.
+    int bananas = 0;
+    for (const Vexa::CollectableContainer* container : level->collectableContainers) {
+        EXPECT_EQ(container->collectableGroup, Vexa::CollectableGroups::Group1);
+        bananas += container->collectableGroup == Vexa::CollectableGroups::Group1 ? 1 : 0;
+    }
+    EXPECT_GE(bananas, 60) << "a 30 s hunt for nine balls needs a field of bananas";
+}
+
+INSTANTIATE_TEST_SUITE_P(Bananas, BananaLevel,
+                         ::testing::Values("Bananas_001_v01", "Bananas_002_v01", "Bananas_003_v01", "Bananas_004_v01"),
+                         [](const auto& info) { return info.param; });
+
+TEST(CourseRecipe, AnUnsoundCourseIsLaidAgainFromTheNextSeed) {
+    vexatest::PhysicsFixture world;
+    const Vexa::CourseRecipe first = *Vexa::ModeCourseRecipe("dif01", 1, 1);
+    std::vector<unsigned> tried;
+    std::string problems;
+    // A test that fails the first two seeds: the third is taken.
+    const auto sound = Vexa::ReseedUntilSound(first, problems, [&](const Vexa::CourseRecipe& recipe) {
+        tried.push_back(recipe.seed);
+        return tried.size() < 3 ? std::string("the pilot fell off") : std::string();
+    });
+    ASSERT_TRUE(sound) << problems;
+    EXPECT_EQ(sound->seed, first.seed + 2);
+    EXPECT_EQ(tried, (std::vector<unsigned>{first.seed, first.seed + 1, first.seed + 2}));
+    // One that no seed passes gives none, with the last reason.
+    EXPECT_FALSE(Vexa::ReseedUntilSound(first, problems, [](const auto&) { return std::string("never"); }));
+    EXPECT_EQ(problems, "never");
+}
+
+} // namespace side

@@ -83,7 +83,13 @@ std::optional<std::string> CourseSource(const fs::path& recipeFile, std::string&
         std::cerr << recipeFile.string() << ": the recipe is named " << name << "\n";
         return std::nullopt;
     }
-    return Vexa::WriteDesignSource(Vexa::GenerateCourse(*recipe));
+    std::string problems;
+    std::string source = Vexa::WriteDesignSource(Vexa::GenerateCourse(*recipe), problems);
+    if (!problems.empty()) {
+        std::cerr << recipeFile.string() << ": the course of seed " << recipe->seed << " is unsound:\n" << problems;
+        return std::nullopt;
+    }
+    return source;
 }
 
 // Every career template name: "001_v01" .. "083_v01" without the bonus levels, "bonus_001_v01" .. the last
@@ -119,6 +125,10 @@ int main(int argc, char** argv) {
     std::string output;
     app.add_option("--recipe", recipe, "Only lay out and bake this course recipe into --output");
     app.add_option("--output", output, "The template file --recipe writes");
+    bool modeRecipes = false;
+    app.add_flag("--mode-recipes", modeRecipes,
+                 "Only write a recipe under content/courses/ for every side-mode template without one, with the "
+                 "first seed whose course is sound");
     bool careerRecipes = false;
     app.add_flag("--career-recipes", careerRecipes,
                  "Only write a recipe under content/courses/ for every career template without source or recipe");
@@ -137,6 +147,35 @@ int main(int argc, char** argv) {
     const fs::path levels = fs::path(sourceDir) / "content" / "levels";
     const fs::path courses = fs::path(sourceDir) / "content" / "courses";
     const fs::path prefabs = fs::path(sourceDir) / "assets" / "LevelPrefabs";
+    if (modeRecipes) {
+        // Laying courses out needs the level's colliders in a physics world, as the bake does.
+        engine::ManualClock clock;
+        engine::Application application(clock);
+        engine::PhysicsWorld physics;
+        application.AddSystem(&physics);
+        auto scene = std::make_unique<engine::Scene>("Recipes");
+        int failures = 0;
+        for (const Vexa::ModeTemplates& family : Vexa::SideModeTemplates()) {
+            for (int id = family.first; id <= family.last; ++id) {
+                const auto first = Vexa::ModeCourseRecipe(family.prefix, id, family.version);
+                if (!first || fs::exists(courses / (first->name + ".json"))) {
+                    continue;
+                }
+                std::string problems;
+                const auto sound = Vexa::ReseedUntilSound(*first, problems);
+                if (!sound) {
+                    std::cerr << first->name << ": no sound course from seed " << first->seed << " on:\n" << problems;
+                    ++failures;
+                } else if (!WriteText(courses / (sound->name + ".json"), Vexa::WriteCourseRecipe(*sound))) {
+                    std::cerr << "cannot write the recipe of " << sound->name << "\n";
+                    ++failures;
+                }
+            }
+        }
+        scene.reset();
+        application.RemoveSystem(&physics);
+        return failures == 0 ? 0 : 1;
+    }
     if (careerRecipes) {
         for (const auto& [id, bonus] : CareerTemplates()) {
             const Vexa::CourseRecipe career = Vexa::CareerCourseRecipe(id, bonus);

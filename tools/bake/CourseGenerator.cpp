@@ -29,6 +29,17 @@ constexpr int THEME_COUNT = 6;
 constexpr int LEVELS_PER_WORLD = 9;
 // Hand-made career levels end here; the generated ones start their curve after it.
 constexpr int LAST_HAND_MADE_LEVEL = 12;
+// Narrowest and widest track a recipe may ask for, metres.
+constexpr float MIN_WIDTH = 3.0f;
+constexpr float MAX_WIDTH = 14.0f;
+// Width of the races' race segments, where one joins the next, metres.
+constexpr float RACE_SEGMENT_WIDTH = 8.0f;
+// Longest step between two camera path points of a sound course, metres (a piece's quarter, or a jump).
+constexpr float MAX_CAMERA_STEP = 10.0f;
+// Camera points (four a piece) between two stretches of track before they count as different stretches.
+constexpr size_t NEIGHBOUR_POINTS = 12;
+// Height between two stretches of track above which they pass over each other freely, metres.
+constexpr float CLEAR_HEIGHT = 5.0f;
 
 // SplitMix64: a small generator whose sequence is fixed by the seed on every platform (the standard library's
 // distributions are not), so that a recipe gives the same level everywhere.
@@ -78,12 +89,12 @@ class CourseBuilder {
 public:
     CourseBuilder(const CourseRecipe& recipe, LevelDesigner& designer)
         : recipe(recipe), d(designer), dice(recipe.seed), difficulty(std::clamp(recipe.difficulty, 0.0f, 1.0f)),
-          baseWidth(recipe.bonus ? 7.0f : Lerp(6.0f, 4.0f, difficulty)), kinds(ObstacleKindsAt(difficulty)) {}
+          baseWidth(StartWidth(recipe)), kinds(ObstacleKindsAt(difficulty)) {}
 
     void Build() {
         if (auto* controller = d.Root().GetComponent<LevelController>()) {
             controller->levelTheme = recipe.theme;
-            if (recipe.bananas) {
+            if (recipe.bananas || recipe.bananaField) {
                 controller->collectableGroupsTypes.resize(LevelController::GROUP_COUNT, CollectableTypes::coin);
                 controller->collectableGroupsTypes[1] = CollectableTypes::banana;
             }
@@ -92,6 +103,10 @@ public:
             d.appearance = recipe.theme % 2 == 0 ? TerrainAppearance::BonusNew : TerrainAppearance::Bonus;
         }
         travelled = FIRST_LENGTH;
+        startHeight = d.EndOfTrack().position.y;
+        if (recipe.startSpawnpoint) {
+            Spawnpoint(0.5f);
+        }
         PlanKeys();
         mustPlace.assign(recipe.obstacles.begin(), recipe.obstacles.end());
         Beat previous = Beat::Rest;
@@ -100,6 +115,9 @@ public:
         while (travelled < recipe.length) {
             const Beat beat = beats == 0 ? Beat::Rest : Choose(previous, beforePrevious);
             Lay(beat);
+            if (beats == 0 && recipe.worldGate) {
+                d.WorldGate(0.5f);
+            }
             beforePrevious = previous;
             previous = beat;
             ++beats;
@@ -121,14 +139,39 @@ public:
             d.Straight(12.0f);
             d.BonusPortal(0.5f);
         }
+        if (recipe.segment) {
+            LevelOut();
+        }
         if (d.width < baseWidth) {
             d.Narrow(baseWidth);
+        }
+        const float endWidth = EndWidth();
+        if (std::fabs(d.width - endWidth) > 0.01f) {
+            d.Narrow(endWidth);
         }
         d.Straight(14.0f);
         Coins(4, 0.2f, 0.6f);
         PlaceRemainingKeys();
-        d.Finish();
+        if (recipe.roulette) {
+            d.Roulette();
+        } else if (recipe.segment) {
+            // The run-out past the finish point, a little lower than the track, so that the next segment's first
+            // piece lies over it (a last segment keeps it under its finish gate).
+            d.Gap(0.0f, -RUN_OUT_DROP);
+            d.Straight(RUN_OUT);
+            d.Finish(false, RUN_OUT_DROP);
+        } else {
+            d.Finish();
+        }
         PlaceObstacles(d, placements);
+    }
+
+    /// Track width at the start: the recipe's, else a bonus course's broad one, else the difficulty's.
+    static float StartWidth(const CourseRecipe& recipe) {
+        if (recipe.width > 0.0f) {
+            return recipe.width;
+        }
+        return recipe.bonus ? 7.0f : Lerp(6.0f, 4.0f, std::clamp(recipe.difficulty, 0.0f, 1.0f));
     }
 
     static constexpr float FIRST_LENGTH = 12.0f;
@@ -138,8 +181,47 @@ public:
     static constexpr float SIDE_PROP_CHANCE = 0.8f;
     /// Narrowest track under slippery ground, metres (a little wider than the hand-made icy stretches).
     static constexpr float SLIPPERY_WIDTH = 5.5f;
+    /// Widest track through a finish gate, metres: the gate's trigger is 4.6 m across.
+    static constexpr float GATE_WIDTH = 5.0f;
+    /// A segment's stretch past its finish point, metres, and how much lower it lies than the track.
+    static constexpr float RUN_OUT = 6.0f;
+    static constexpr float RUN_OUT_DROP = 0.03f;
+    /// Sharpest turn a segment's track takes away from its start's heading, degrees.
+    static constexpr float SEGMENT_MAX_HEADING = 50.0f;
 
 private:
+    // Track width at the end: the recipe's, else the start's; a course that ends in a finish gate narrows to the
+    // gate.
+    float EndWidth() const {
+        if (recipe.endWidth > 0.0f) {
+            return recipe.endWidth;
+        }
+        if (recipe.segment || recipe.roulette) {
+            return baseWidth;
+        }
+        return d.width > GATE_WIDTH + 1.0f ? GATE_WIDTH : d.width;
+    }
+
+    // Heading of the track's end against the start's (positive turned right), degrees, and its height over the
+    // start's, metres.
+    float Heading() {
+        const LevelDesigner::End end = d.EndOfTrack();
+        return std::atan2(end.ahead.x, end.ahead.z) * 57.29578f;
+    }
+    float Height() { return d.EndOfTrack().position.y - startHeight; }
+
+    // A segment's end: bends back to the start's heading (and, should it have strayed, slopes back to its height).
+    void LevelOut() {
+        // A few pieces at most; what is left over shows in the course's check.
+        constexpr int MOST_PIECES = 6;
+        for (int i = 0; i < MOST_PIECES && std::fabs(Heading()) > 0.5f; ++i) {
+            d.Curve(std::clamp(-Heading(), -60.0f, 60.0f), 14.0f);
+        }
+        for (int i = 0; i < MOST_PIECES && std::fabs(Height()) > 0.02f; ++i) {
+            d.Straight(12.0f, std::clamp(-Height(), -1.0f, 1.0f));
+        }
+    }
+
     // The beat after the two before: hard beats grow likelier with the difficulty and through the course (the
     // hardest in its last third); never the same beat three times running, never two hard beats in a row.
     Beat Choose(Beat previous, Beat beforePrevious) {
@@ -178,14 +260,20 @@ private:
 
     // Coins on the safe line early in the career; later they lean towards the edges (risk for reward).
     void Coins(int count, float from, float to) {
+        const CollectableGroups group = recipe.bananaField ? CollectableGroups::Group1 : CollectableGroups::Group0;
         if (recipe.bonus) {
-            d.Coins(count + 2, from, to, 0.3f);
-            d.Coins(count + 2, from, to, 0.7f);
-            d.Coins(count, from, to, 0.5f);
+            d.Coins(count + 2, from, to, 0.3f, group);
+            d.Coins(count + 2, from, to, 0.7f, group);
+            d.Coins(count, from, to, 0.5f, group);
             return;
         }
         const float lean = difficulty > 0.4f && dice.Chance(0.5f) ? dice.Sign() * Lerp(0.0f, 0.25f, difficulty) : 0.0f;
-        d.Coins(count, from, to, std::round((0.5f + lean) * 20.0f) / 20.0f);
+        d.Coins(count, from, to, std::round((0.5f + lean) * 20.0f) / 20.0f, group);
+        if (recipe.bananaField) {
+            // A field of bananas: rows by both edges too, so that the ghosts leave some for the player.
+            d.Coins(count - 1, from, to, 0.2f, group);
+            d.Coins(count - 1, from, to, 0.8f, group);
+        }
     }
 
     // A straight of a length drawn from the range with three coins from the fraction on to 0.8; the course
@@ -225,17 +313,30 @@ private:
             return;
         }
         case Beat::Bend: {
-            const float angle = dice.Range(Lerp(40.0f, 60.0f, difficulty), Lerp(70.0f, 90.0f, difficulty), 5.0f);
+            float angle = dice.Range(Lerp(40.0f, 60.0f, difficulty), Lerp(70.0f, 90.0f, difficulty), 5.0f);
             const float radius = dice.Range(Lerp(14.0f, 11.0f, difficulty), Lerp(16.0f, 13.0f, difficulty));
             // Bends alternate more often than not, so the course does not curl back onto itself.
             turn = dice.Chance(0.7f) ? -turn : turn;
-            const float rise = dice.Chance(0.3f) ? -1.0f : 0.0f;
+            if (recipe.segment) {
+                // A segment turns back towards its start's heading and never far from it.
+                const float heading = Heading();
+                if (std::fabs(heading) > 1.0f) {
+                    turn = heading > 0.0f ? -1.0f : 1.0f;
+                }
+                angle = std::min(angle, SEGMENT_MAX_HEADING + turn * -heading);
+            }
+            // A segment stays level: a piece anchored on a sloping one carries its slope on.
+            const float rise = dice.Chance(0.3f) && !recipe.segment ? -1.0f : 0.0f;
             d.Curve(turn * angle, radius, rise);
             Coins(3, 0.2f, 0.8f);
             Advance(radius * angle * 0.01745f);
             return;
         }
         case Beat::Descent: {
+            if (recipe.segment) {
+                Lay(Beat::Rest);
+                return;
+            }
             const float length = dice.Range(14.0f, 18.0f);
             d.Straight(length, -dice.Range(1.5f, Lerp(2.5f, 4.0f, difficulty)));
             Coins(4, 0.2f, 0.9f);
@@ -244,6 +345,10 @@ private:
             return;
         }
         case Beat::Climb: {
+            if (recipe.segment) {
+                Lay(Beat::Rest);
+                return;
+            }
             const float length = dice.Range(12.0f, 16.0f);
             d.Straight(length, 1.0f);
             Coins(3, 0.3f, 0.8f);
@@ -260,6 +365,10 @@ private:
             return;
         }
         case Beat::Drop: {
+            if (recipe.segment) {
+                Lay(Beat::Fading);
+                return;
+            }
             d.Straight(8.0f);
             Spawnpoint(0.6f);
             d.Gap(dice.Range(1.0f, Lerp(1.0f, 1.4f, difficulty), 0.1f), -1.5f);
@@ -268,7 +377,7 @@ private:
         }
         case Beat::Pipe: {
             const float length = dice.Range(14.0f, 18.0f);
-            d.Pipe(length, -2.0f);
+            d.Pipe(length, recipe.segment ? 0.0f : -2.0f);
             Advance(length);
             return;
         }
@@ -497,6 +606,7 @@ private:
     std::deque<float> keyAt;
     std::deque<Obstacle> mustPlace;
     float travelled = 0.0f;
+    float startHeight = 0.0f;
     float turn = 1.0f;
     int keysPlaced = 0; ///< A level's keys carry the difficulties 0, 1 ... once each.
 };
@@ -568,12 +678,16 @@ std::optional<CourseRecipe> ReadCourseRecipe(const std::string& text, std::strin
     CourseRecipe recipe;
     errors.clear();
     std::int64_t seed = recipe.seed;
-    bool ok = ReadField(json, "name", recipe.name, errors) && ReadField(json, "seed", seed, errors) &&
-              ReadField(json, "difficulty", recipe.difficulty, errors) &&
-              ReadField(json, "length", recipe.length, errors) && ReadField(json, "theme", recipe.theme, errors) &&
-              ReadField(json, "keys", recipe.keys, errors) && ReadField(json, "bonus", recipe.bonus, errors) &&
-              ReadField(json, "bonusPortal", recipe.bonusPortal, errors) &&
-              ReadField(json, "bananas", recipe.bananas, errors);
+    bool ok =
+        ReadField(json, "name", recipe.name, errors) && ReadField(json, "seed", seed, errors) &&
+        ReadField(json, "difficulty", recipe.difficulty, errors) && ReadField(json, "length", recipe.length, errors) &&
+        ReadField(json, "theme", recipe.theme, errors) && ReadField(json, "keys", recipe.keys, errors) &&
+        ReadField(json, "bonus", recipe.bonus, errors) && ReadField(json, "bonusPortal", recipe.bonusPortal, errors) &&
+        ReadField(json, "bananas", recipe.bananas, errors) && ReadField(json, "width", recipe.width, errors) &&
+        ReadField(json, "endWidth", recipe.endWidth, errors) && ReadField(json, "roulette", recipe.roulette, errors) &&
+        ReadField(json, "worldGate", recipe.worldGate, errors) && ReadField(json, "segment", recipe.segment, errors) &&
+        ReadField(json, "startSpawnpoint", recipe.startSpawnpoint, errors) &&
+        ReadField(json, "bananaField", recipe.bananaField, errors);
     if (!ok) {
         return std::nullopt;
     }
@@ -601,7 +715,8 @@ std::optional<CourseRecipe> ReadCourseRecipe(const std::string& text, std::strin
     }
     recipe.seed = static_cast<unsigned>(seed);
     if (recipe.name.empty() ||
-        recipe.name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") != std::string::npos) {
+        recipe.name.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_") !=
+            std::string::npos) {
         errors = "\"name\" must be a plain level name";
     } else if (!(recipe.difficulty >= 0.0f && recipe.difficulty <= 1.0f)) {
         errors = "\"difficulty\" must lie in 0..1";
@@ -611,6 +726,11 @@ std::optional<CourseRecipe> ReadCourseRecipe(const std::string& text, std::strin
         errors = "\"theme\" must name one of the themes 1.." + std::to_string(THEME_COUNT);
     } else if (recipe.keys < 0 || recipe.keys > 5) {
         errors = "\"keys\" must lie in 0..5";
+    } else if (!(recipe.width == 0.0f || (recipe.width >= MIN_WIDTH && recipe.width <= MAX_WIDTH)) ||
+               !(recipe.endWidth == 0.0f || (recipe.endWidth >= MIN_WIDTH && recipe.endWidth <= MAX_WIDTH))) {
+        errors = "\"width\" and \"endWidth\" must lie in 3..14 metres (or be left out)";
+    } else if (recipe.roulette && recipe.segment) {
+        errors = "a \"segment\" joins the next one and cannot end at a \"roulette\"";
     }
     if (!errors.empty()) {
         return std::nullopt;
@@ -627,8 +747,19 @@ std::string WriteCourseRecipe(const CourseRecipe& recipe) {
     json["length"] = std::round(static_cast<double>(recipe.length) * 10.0) / 10.0;
     json["theme"] = recipe.theme;
     json["keys"] = recipe.keys;
-    for (const auto& [key, value] :
-         {std::pair{"bonus", recipe.bonus}, {"bonusPortal", recipe.bonusPortal}, {"bananas", recipe.bananas}}) {
+    for (const auto& [key, value] : {std::pair{"width", recipe.width}, {"endWidth", recipe.endWidth}}) {
+        if (value > 0.0f) {
+            json[key] = std::round(static_cast<double>(value) * 10.0) / 10.0;
+        }
+    }
+    for (const auto& [key, value] : {std::pair{"bonus", recipe.bonus},
+                                     {"bonusPortal", recipe.bonusPortal},
+                                     {"bananas", recipe.bananas},
+                                     {"roulette", recipe.roulette},
+                                     {"worldGate", recipe.worldGate},
+                                     {"segment", recipe.segment},
+                                     {"startSpawnpoint", recipe.startSpawnpoint},
+                                     {"bananaField", recipe.bananaField}}) {
         if (value) {
             json[key] = true;
         }
@@ -641,6 +772,32 @@ std::string WriteCourseRecipe(const CourseRecipe& recipe) {
         json["obstacles"] = list;
     }
     return json.dump() + "\n";
+}
+
+static std::string CheckCourse(const CourseRecipe& recipe, LevelDesigner& designer) {
+    std::string problems;
+    const std::vector<engine::Vector3>& points = designer.CameraPoints();
+    for (size_t i = 1; i < points.size(); ++i) {
+        if (engine::Vector3::Distance(points[i - 1], points[i]) > MAX_CAMERA_STEP) {
+            problems += "the camera path jumps " + std::to_string(engine::Vector3::Distance(points[i - 1], points[i])) +
+                        " m after its point " + std::to_string(i - 1) + "\n";
+            break;
+        }
+    }
+    // The track runs into itself where two stretches a few pieces apart come within a track's width of each
+    // other, at about the same height.
+    const float apart = std::max(recipe.width, 7.0f) + 1.0f;
+    for (size_t i = 0; i < points.size() && problems.find("itself") == std::string::npos; ++i) {
+        for (size_t j = i + NEIGHBOUR_POINTS; j < points.size(); ++j) {
+            const engine::Vector3 gap = points[j] - points[i];
+            if (std::fabs(gap.y) < CLEAR_HEIGHT && std::hypot(gap.x, gap.z) < apart) {
+                problems += "the track runs into itself near camera points " + std::to_string(i) + " and " +
+                            std::to_string(j) + "\n";
+                break;
+            }
+        }
+    }
+    return problems;
 }
 
 CourseRecipe CareerCourseRecipe(int levelID, bool bonus) {
@@ -684,9 +841,106 @@ LevelDesign GenerateCourse(const CourseRecipe& recipe) {
     LevelDesign design;
     design.name = recipe.name;
     design.firstLength = CourseBuilder::FIRST_LENGTH;
-    design.width = recipe.bonus ? 7.0f : Lerp(6.0f, 4.0f, recipe.difficulty);
+    design.width = CourseBuilder::StartWidth(recipe);
+    design.capStart = !recipe.segment;
     design.build = [recipe](LevelDesigner& designer) { CourseBuilder(recipe, designer).Build(); };
+    design.check = [recipe](LevelDesigner& designer) { return CheckCourse(recipe, designer); };
     return design;
+}
+
+std::optional<CourseRecipe> ReseedUntilSound(CourseRecipe recipe, std::string& problems,
+                                             const std::function<std::string(const CourseRecipe&)>& test) {
+    const unsigned first = recipe.seed;
+    for (int attempt = 0; attempt <= COURSE_RESEEDS; ++attempt) {
+        recipe.seed = first + static_cast<unsigned>(attempt);
+        WriteDesignSource(GenerateCourse(recipe), problems);
+        if (problems.empty() && test) {
+            problems = test(recipe);
+        }
+        if (problems.empty()) {
+            return recipe;
+        }
+    }
+    return std::nullopt;
+}
+
+const std::vector<ModeTemplates>& SideModeTemplates() {
+    static const std::vector<ModeTemplates> families = {
+        {"race", 1, 8, 1},   {"Bananas", 1, 4, 1}, {"sbl", 1, 9, 1},    {"newbonus", 1, 31, 1},
+        {"dif01", 1, 14, 1}, {"dif02", 1, 21, 1},  {"dif03", 1, 18, 1}, {"dif04", 1, 17, 1},
+        {"dif05", 1, 19, 1}, {"races0", 1, 1, 1},  {"races", 1, 35, 2}, {"races", 1, 15, 3},
+    };
+    return families;
+}
+
+std::optional<CourseRecipe> ModeCourseRecipe(const std::string& prefix, int id, int version) {
+    const auto family = std::find_if(SideModeTemplates().begin(), SideModeTemplates().end(), [&](const auto& f) {
+        return prefix == f.prefix && version == f.version && id >= f.first && id <= f.last;
+    });
+    if (family == SideModeTemplates().end()) {
+        return std::nullopt;
+    }
+    CourseRecipe recipe;
+    recipe.name = ResourceHandler::GetLevelResourceName(id, version, prefix);
+    recipe.theme = (id - 1) % THEME_COUNT + 1;
+    // Where in its family the template stands, 0 for the first to 1 for the last.
+    const float t = family->last > family->first
+                        ? static_cast<float>(id - family->first) / static_cast<float>(family->last - family->first)
+                        : 0.0f;
+    const auto round2 = [](float v) { return std::round(v * 100.0f) / 100.0f; };
+    if (prefix == "race") {
+        // Ghost races: long and broad, a steady climb in difficulty over the eight.
+        recipe.seed = 1000u + static_cast<unsigned>(id);
+        recipe.difficulty = round2(Lerp(0.1f, 0.45f, t));
+        recipe.length = 150.0f + 5.0f * static_cast<float>(id);
+        recipe.width = 8.0f;
+    } else if (prefix == "Bananas") {
+        // A banana hunt of 30 s: an open, broad course whose every row is bananas.
+        recipe.seed = 2000u + static_cast<unsigned>(id);
+        recipe.difficulty = round2(Lerp(0.05f, 0.2f, t));
+        recipe.length = 170.0f;
+        recipe.width = 9.0f;
+        recipe.bananaField = true;
+    } else if (prefix == "sbl") {
+        // Super bonus levels: coin lanes ending at a roulette.
+        recipe.seed = 3000u + static_cast<unsigned>(id);
+        recipe.bonus = true;
+        recipe.roulette = true;
+        recipe.difficulty = round2(Lerp(0.0f, 0.25f, t));
+        recipe.length = 70.0f + 5.0f * static_cast<float>(id % 4);
+    } else if (prefix == "newbonus") {
+        // Bonus-portal detour segments: short coin runs of one width that join in any order.
+        recipe.seed = 4000u + static_cast<unsigned>(id);
+        recipe.bonus = true;
+        recipe.segment = true;
+        recipe.difficulty = round2(Lerp(0.0f, 0.2f, static_cast<float>((id - 1) % 10) / 9.0f));
+        recipe.length = 40.0f;
+    } else if (prefix.rfind("dif", 0) == 0) {
+        // Portal-run segments: five groups of rising difficulty, one width throughout so that they chain.
+        const int group = prefix.back() - '0';
+        recipe.seed = 5000u + static_cast<unsigned>(group * 100 + id);
+        recipe.segment = true;
+        recipe.difficulty = round2(0.1f + 0.15f * static_cast<float>(group - 1) + 0.1f * t);
+        recipe.length = 50.0f + 5.0f * static_cast<float>(group);
+        recipe.width = 5.0f;
+        recipe.theme = group;
+    } else if (prefix == "races0") {
+        // The races' start: a broad, flat straight for nine balls abreast, narrowing to the race segments' width.
+        recipe.seed = 6001u;
+        recipe.segment = true;
+        recipe.length = 20.0f;
+        recipe.width = 12.0f;
+        recipe.endWidth = RACE_SEGMENT_WIDTH;
+    } else {
+        // Race segments of one width; the later version's fifteen are a little harder.
+        recipe.seed = 7000u + static_cast<unsigned>(version * 100 + id);
+        recipe.segment = true;
+        recipe.startSpawnpoint = true;
+        recipe.difficulty = round2(Lerp(0.1f, 0.35f, t) + (version == 3 ? 0.1f : 0.0f));
+        recipe.length = 55.0f;
+        recipe.width = RACE_SEGMENT_WIDTH;
+    }
+    return recipe;
 }
 
 } // namespace Vexa

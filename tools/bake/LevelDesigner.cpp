@@ -3,6 +3,7 @@
 #include "geometry/LevelController.h"
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
+#include "obstacles/LevelTrampolineItems.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -23,14 +24,16 @@ template <class T> T* LevelDesigner::Add(const std::string& name) {
     return item;
 }
 
-LevelDesigner::LevelDesigner(float firstLength, float width) : width(width) {
+LevelDesigner::LevelDesigner(float firstLength, float width, bool capStart) : width(width) {
     LevelController::ResetShared();
     root = LevelController::parentLevelObject();
     auto* start = Add<LevelDummyStart>("Start");
     start->SetPosition(Vector3(0.0f, 0.0f, -6.0f), EditSpace::World);
     start->Refresh();
     last = AddTerrain(Ground::Normal, firstLength, 0.0f, 0.0f, 0.0f);
-    Cap(last, 0);
+    if (capStart) {
+        Cap(last, 0);
+    }
 }
 
 void LevelDesigner::Cap(LevelItem* piece, int surface) {
@@ -162,20 +165,57 @@ void LevelDesigner::RecordCameraPoints(LevelItem* piece) {
     }
 }
 
-void LevelDesigner::Finish() {
+void LevelDesigner::WorldGate(float along) {
+    PlaceOnTop(Add<LevelPortalLocation>("world gate"), along, 0.5f);
+}
+
+LevelDesigner::End LevelDesigner::EndOfTrack() {
+    // The top surface's point faces down into the piece with its up along the path.
+    const OrientedPoint top = last->GetSurfacePoint(2, Vector2(0.5f, 1.0f), engine::Space::World);
+    return {top.position, top.up().Normalized()};
+}
+
+void LevelDesigner::WriteCameraPath() {
+    auto* camera = Add<LevelCameraPath>("camera");
+    camera->controlPoints = cameraPoints;
+    camera->Refresh();
+}
+
+void LevelDesigner::Roulette() {
     LevelItem* finalPiece = last;
-    Cap(finalPiece, 1);
+    const End end = EndOfTrack();
+    const Vector3 up = Vector3::Up();
+    auto* wheel = Add<LevelRoullete>("roulette");
+    wheel->SetParentAchoringPoint(finalPiece, 1, Vector2(0.5f, 0.5f), false, false);
+    const Vector3 middle = end.position + end.ahead * (wheel->width * 0.5f);
+    wheel->SetRotation(Quaternion::LookRotation(end.ahead, up), EditSpace::World);
+    wheel->SetPosition(middle - up * wheel->height, EditSpace::World);
+    wheel->Refresh();
+    auto* finish = Add<LevelDummyFinish>("Finish");
+    finish->SetParentAchoringPoint(finalPiece, 1, Vector2(0.5f, 0.5f), false, false);
+    finish->SetPosition(middle, EditSpace::World);
+    finish->SetRotation(Quaternion::LookRotation(end.ahead, up), EditSpace::World);
+    finish->Refresh();
+    cameraPoints.push_back(end.position + end.ahead * (wheel->width * 0.25f));
+    cameraPoints.push_back(middle);
+    WriteCameraPath();
+}
+
+void LevelDesigner::Finish(bool capEnd, float lift) {
+    LevelItem* finalPiece = last;
+    if (capEnd) {
+        Cap(finalPiece, 1);
+    }
     // The finish point stands 6 m before the end so that the gate has ground beneath it and behind it.
     auto* finish = Add<LevelDummyFinish>("Finish");
     const OrientedPoint end = finalPiece->GetSurfacePoint(1, Vector2(0.5f, 0.5f), engine::Space::World);
     const Quaternion forward = end.rotation * HalfTurnUp();
     finish->SetParentAchoringPoint(finalPiece, 1, Vector2(0.5f, 0.5f), false, false);
-    finish->SetPosition(end.position - forward * Vector3::Forward() * 6.0f, EditSpace::World);
+    finish->SetPosition(end.position - forward * Vector3::Forward() * 6.0f + Vector3(0.0f, lift, 0.0f),
+                        EditSpace::World);
     finish->SetRotation(forward, EditSpace::World);
     finish->Refresh();
-    auto* camera = Add<LevelCameraPath>("camera");
-    camera->controlPoints = cameraPoints;
-    camera->Refresh();
+    WriteCameraPath();
 }
 
 } // namespace Vexa

@@ -27,8 +27,15 @@ public:
     /// Kinds of ground a piece can be.
     enum class Ground { Normal, Slippery, Temporary };
 
-    /// Starts a level: the root, the dummy start and a first flat piece of the length and width, metres.
-    LevelDesigner(float firstLength, float width);
+    /// Starts a level: the root, the dummy start and a first flat piece of the length and width, metres; the
+    /// first piece's open start gets a rounded cap unless capStart is false (a segment that joins another).
+    LevelDesigner(float firstLength, float width, bool capStart = true);
+
+    /// The middle of the last piece's top at its end, and the unit direction the track runs there.
+    struct End {
+        engine::Vector3 position;
+        engine::Vector3 ahead;
+    };
 
     /// A straight piece of the length, rising by rise metres (negative drops), continuing the track; a drop of
     /// more than a metre is laid as a ramp whose top scrolls towards the ball.
@@ -51,8 +58,20 @@ public:
     void Key(int difficulty, float along = 0.5f, float across = 0.5f);
     /// The place of the bonus-level portal on the last piece.
     void BonusPortal(float along = 0.5f);
-    /// The finish on the last piece's end, with a last stretch through the gate; writes the camera path.
-    void Finish();
+    /// The place of the world gate (the environment portal) on the last piece at the fraction along it.
+    void WorldGate(float along = 0.5f);
+    /// The finish on the last piece's end, with a last stretch through the gate; writes the camera path. capEnd
+    /// false leaves the end open (a segment that another joins); lift raises the finish point above the last
+    /// piece's top, metres (a run-out laid that much lower, under the next segment's first piece).
+    void Finish(bool capEnd = true, float lift = 0.0f);
+    /// Ends the course at a roulette: the wheel just past the last piece's end with its top level with the
+    /// track's, and the finish point on the wheel's middle; writes the camera path.
+    void Roulette();
+
+    /// Where the track laid so far ends.
+    End EndOfTrack();
+    /// The camera path's points so far, in laying order (four on each piece), world space.
+    const std::vector<engine::Vector3>& CameraPoints() const { return cameraPoints; }
 
     /// The root "LEVEL".
     engine::GameObject& Root() { return *root; }
@@ -70,6 +89,7 @@ private:
     void RecordCameraPoints(LevelItem* piece);
     /// A rounded cap on a piece's open end (surface 0 its start, 1 its end).
     void Cap(LevelItem* piece, int surface);
+    void WriteCameraPath();
 
     engine::GameObject* root = nullptr;
     LevelItem* last = nullptr;

@@ -523,18 +523,18 @@ void PlaceObstacle(engine::GameObject& root, int& nextId, const ObstaclePlacemen
 
 std::vector<LevelDesign> CareerDesigns() {
     return {
-        {"001_v01", Level001, 12.0f, 6.0f, {}},
-        {"002_v01", Level002, 12.0f, 5.0f, {}},
-        {"003_v01", Level003, 10.0f, 5.0f, {}},
-        {"bonus_001_v01", Bonus001, 10.0f, 7.0f, {}},
-        {"005_v01", Level005, 10.0f, 5.0f, LEVEL005_OBSTACLES},
-        {"006_v01", Level006, 10.0f, 5.0f, LEVEL006_OBSTACLES},
-        {"007_v01", Level007, 10.0f, 5.0f, LEVEL007_OBSTACLES},
-        {"bonus_002_v01", Bonus002, 10.0f, 5.0f, {}},
-        {"009_v01", Level009, 10.0f, 5.0f, LEVEL009_OBSTACLES},
-        {"010_v01", Level010, 10.0f, 5.0f, LEVEL010_OBSTACLES},
-        {"011_v01", Level011, 10.0f, 4.5f, LEVEL011_OBSTACLES},
-        {"bonus_003_v01", Bonus003, 10.0f, 7.0f, {}},
+        {"001_v01", Level001, 12.0f, 6.0f, {}, true, {}},
+        {"002_v01", Level002, 12.0f, 5.0f, {}, true, {}},
+        {"003_v01", Level003, 10.0f, 5.0f, {}, true, {}},
+        {"bonus_001_v01", Bonus001, 10.0f, 7.0f, {}, true, {}},
+        {"005_v01", Level005, 10.0f, 5.0f, LEVEL005_OBSTACLES, true, {}},
+        {"006_v01", Level006, 10.0f, 5.0f, LEVEL006_OBSTACLES, true, {}},
+        {"007_v01", Level007, 10.0f, 5.0f, LEVEL007_OBSTACLES, true, {}},
+        {"bonus_002_v01", Bonus002, 10.0f, 5.0f, {}, true, {}},
+        {"009_v01", Level009, 10.0f, 5.0f, LEVEL009_OBSTACLES, true, {}},
+        {"010_v01", Level010, 10.0f, 5.0f, LEVEL010_OBSTACLES, true, {}},
+        {"011_v01", Level011, 10.0f, 4.5f, LEVEL011_OBSTACLES, true, {}},
+        {"bonus_003_v01", Bonus003, 10.0f, 7.0f, {}, true, {}},
     };
 }
 
@@ -551,12 +551,18 @@ void PlaceObstacles(LevelDesigner& designer, const std::vector<ObstaclePlacement
 }
 
 std::string WriteDesignSource(const LevelDesign& design) {
+    std::string problems;
+    return WriteDesignSource(design, problems);
+}
+
+std::string WriteDesignSource(const LevelDesign& design, std::string& problems) {
+    problems.clear();
     // Authoring: items wake up and initialise as they are added, and run-time parts stay out of play (a moving
     // platform sets up its path and pivot only then).
     const bool wasPlaying = LevelPart::isPlaying;
     RuntimeParts::SetPartsPlaying(false);
     AuthoringHost::editing = true;
-    LevelDesigner designer(design.firstLength, design.width);
+    LevelDesigner designer(design.firstLength, design.width, design.capStart);
     const auto finish = [&] {
         engine::Object::DestroyImmediate(&designer.Root());
         AuthoringHost::editing = false;
@@ -566,6 +572,9 @@ std::string WriteDesignSource(const LevelDesign& design) {
     try {
         design.build(designer);
         PlaceObstacles(designer, design.obstacles);
+        if (design.check) {
+            problems = design.check(designer);
+        }
         source = LevelBaker::WriteSource(designer.Root());
     } catch (...) {
         finish();

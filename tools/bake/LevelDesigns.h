@@ -62,6 +62,9 @@ struct LevelDesign {
     float firstLength = 12.0f;                 ///< Length of the first flat piece, metres.
     float width = 5.0f;                        ///< Starting width, metres.
     std::vector<ObstaclePlacement> obstacles;  ///< Placed after the track, in order, on the named pieces.
+    bool capStart = true;                      ///< A rounded cap on the first piece's open start.
+    /// Looks the laid-out level over before it is written: what is wrong with it, one problem per line, or empty.
+    std::function<std::string(LevelDesigner&)> check;
 };
 
 /// Every authored level, in career order.
@@ -74,5 +77,7 @@ void PlaceObstacles(LevelDesigner& designer, const std::vector<ObstaclePlacement
 /// Lays out the design with its obstacles and returns its level source text (LevelBaker::WriteSource); needs the
 /// level types registered and a physics world, as the bake does.
 std::string WriteDesignSource(const LevelDesign& design);
+/// The same, with what the design's check found (empty when it has none or it found nothing) in problems.
+std::string WriteDesignSource(const LevelDesign& design, std::string& problems);
 
 } // namespace Vexa

@@ -238,12 +238,19 @@ TEST(AudioDevice, RendersInTheCallbackOrFallsBackToTheBuffer) {
             GTEST_SKIP() << "SDL offers no dummy audio driver here";
         }
         const auto voice = mixer.PlayVoice(Dc(0.05f), {});
+        // The clip lasts 50 ms, but the device's thread may start late: on a loaded machine, or where SDL asks the
+        // system's real-time service for the thread's priority and waits for its answer. The wait ends as soon as
+        // the clip does, so the generous bound costs nothing when the device runs.
         const auto start = std::chrono::steady_clock::now();
-        while (mixer.IsVoicePlaying(voice) && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        while (mixer.IsVoicePlaying(voice) && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
             mixer.Update(0.0f);
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
         }
-        EXPECT_FALSE(mixer.IsVoicePlaying(voice)) << "the callback played the clip to its end";
+        const auto waited =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_FALSE(mixer.IsVoicePlaying(voice))
+            << "the callback played the clip to its end; after " << waited.count() << " ms through "
+            << device->DriverName() << " it had rendered " << device->FramesRendered() << " frames";
         EXPECT_GE(device->FramesRendered(), RATE / 20);
     }
 
