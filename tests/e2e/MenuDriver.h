@@ -14,6 +14,7 @@
 #include "ui/UI.h"
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenRevive.h"
 #include "ui/screens/menu/ScreenPickGame.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 #include "ui/screens/menu/ScreenEnvironmentTry.h"
@@ -155,12 +156,23 @@ protected:
         ASSERT_TRUE(
             SteerUntil([&] { return Game()->gameState == Vexa::StateGameBase::GameState::runInProgress; }, 3.0f));
     }
-    /// Steers the career level to its finish gate.
+    /// Steers the career level to its finish gate, through its bonus portal's detour when the path takes the ball
+    /// into it (a fall there declines the revive, which leads back into the career run).
     void SteerToTheFinish() {
         ASSERT_TRUE(SteerUntil(
-            [&] { return InState("StateGame") && Game()->gameState == Vexa::StateGameBase::GameState::runFinished; },
-            90.0f))
-            << "the ball never reached the finish gate";
+            [&] {
+                DeclineRevive();
+                return InState("StateGame") && Game()->gameState == Vexa::StateGameBase::GameState::runFinished;
+            },
+            150.0f))
+            << "the ball never reached the finish gate; in " << State() << " with windows" << VisibleWindows();
+    }
+    /// Presses the revive screen's continue when it is up.
+    void DeclineRevive() {
+        Vexa::ScreenRevive* revive = Root().screenRevive;
+        if (revive->isVisible && Reachable(revive->buttonContinue)) {
+            Click(revive->buttonContinue);
+        }
     }
     /// Through the finish window's continue and the gift progress, until the menu is back or pick-a-game is
     /// offered; true when the menu is back.

@@ -25,6 +25,7 @@
 #include "level/FinishGate.h"
 #include "level/Portals.h"
 #include "level/ResourceHandler.h"
+#include "flow/LevelLinks.h"
 #include "modes/StateGamePortals.h"
 #include "races/racing/RacesServices.h"
 #include "races/records/GameRecordPlayer.h"
@@ -433,9 +434,8 @@ protected:
 };
 
 TEST_F(ResultModesScreenshots, EachModeInPlayAndAtItsFinish) {
-    Machine().AddState(StateId::GameRL, std::make_shared<StateGameRLOnCareerLevel>(Machine(), Shared()));
-    Machine().AddState(StateId::GameBanana, std::make_shared<StateGameBananaOnCareerLevel>(Machine(), Shared()));
-    Machine().AddState(StateId::GamePortals, std::make_shared<StateGamePortalsOnCareerLevels>(Machine(), Shared()));
+    // The game's own modes on the content's levels.
+    InstallLevelLinks(); // the portals see the game camera
 
     // A race against the player's own earlier run: the first race stores it.
     StateGameRL& race = *Machine().GetState<StateGameRL>(StateId::GameRL);
@@ -466,12 +466,14 @@ TEST_F(ResultModesScreenshots, EachModeInPlayAndAtItsFinish) {
         banana.currentLevel.Get(), [&] { return banana.gameState == GS::runFinished; }, 35.0f));
     ShootFinish(Root().screenFinishBananaLevel, "banana-finish");
 
-    auto& portals = *Machine().GetState<StateGamePortalsOnCareerLevels>(StateId::GamePortals);
+    auto& portals = *Machine().GetState<StateGamePortals>(StateId::GamePortals);
     EnterFromCaller(StateId::GamePortals);
     ASSERT_TRUE(StepUntil([&] { return portals.gameState == GS::runInProgress; }, 5.0f));
+    // Through the first portal into the next world.
+    ASSERT_TRUE(SteerUntil(
+        portals.currentLevel.Get(), [&] { return portals.portalsReached >= 1; }, 40.0f));
     SteerUntil(
-        portals.currentLevel.Get(), [] { return false; }, 3.0f);
-    EnvironmentPortal::OnEnvironmentChanged.Invoke(portals.currentLevel->portals[0]);
+        portals.currentLevel.Get(), [] { return false; }, 1.5f);
     EXPECT_TRUE(Shoot("portals"));
     for (size_t i = 1; i < portals.currentLevel->portals.size(); ++i) {
         EnvironmentPortal::OnEnvironmentChanged.Invoke(portals.currentLevel->portals[i]);
