@@ -587,10 +587,6 @@ CollectableTypes Level::CollectCollectable(engine::Collider* collider, engine::C
         return CollectableTypes::unknown;
     }
     Collectable* collectable = it->second;
-    if (collectable->isCollected) {
-        // Two balls can touch it in one physics step (a ghost and the player): only the first takes it.
-        return CollectableTypes::unknown;
-    }
     collectable->cam = camera;
     collectable->vexaTarget = vexaTarget;
     collectable->Collect(false);

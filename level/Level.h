@@ -220,7 +220,7 @@ public:
     void UpdateFinishPlatformForCheckpointsState() {}
 
     // --- Queries: collectables and keys ---
-    /// Collects the pickup of the collider towards the ball; its type, or unknown (also when it is already taken).
+    /// Collects the pickup of the collider towards the ball; its type, or unknown.
     CollectableTypes CollectCollectable(engine::Collider* collectableCollider, engine::Camera* camera,
                                         engine::Transform* vexaTarget);
     /// Collects the kept key of the collider; the level id it unlocks, or -1 when the collider is no kept key.

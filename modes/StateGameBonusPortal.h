@@ -86,6 +86,11 @@ protected:
     void DestroyRunLevel() override;
     void OnExit() override;
 
+    /// The loaded composite's run begins: no camera paths, the reset, the start (which starts the run timer) and
+    /// the push.
+    void StartCompositeRun();
+    /// After the displays: the start label, the start spawn point, the handlers bound, the fade lifted.
+    void AnnounceCompositeRun();
     /// Gives both gates back to their pool (start gate first) and clears the composite's references to them.
     void ReleaseGates();
     /// The detour's analytics action (a BonusPortalLevelAction value).

@@ -141,15 +141,7 @@ void StateGamePortals::CurrentLevel_OnLoaded() {
     if (level == nullptr || leaving) {
         return;
     }
-    Gameplay* g = gameplay();
-    if (g != nullptr && g->GetCameraOperator() != nullptr) {
-        g->GetCameraOperator()->SetCameraPaths(nullptr);
-    }
-    Reset();
-    Start();
-    if (g != nullptr) {
-        g->PushSphereForward(START_PUSH);
-    }
+    StartCompositeRun();
     showingCoins = false;
     UI* u = ui();
     if (u != nullptr && u->levelProgressDisplayPortals != nullptr) {
@@ -157,13 +149,8 @@ void StateGamePortals::CurrentLevel_OnLoaded() {
         u->levelProgressDisplayPortals->ResetProgress();
         u->levelProgressDisplayPortals->SetLabel("", LABEL_WHITE);
     }
-    Notify(Localised(&Localization::txtGo, "GO!"), LABEL_YELLOW);
-    startSpawnPoint = level->GetStartSpawnPoint(engine::Space::World);
-    SetActiveListeners(true);
-    if (u != nullptr) {
-        u->HideTransitionScreen(0.5f, nullptr);
-    }
-    NoNetManager::SetCurrentLevel(-1);
+    AnnounceCompositeRun();
+    Gameplay* g = gameplay();
     const std::vector<int>& worlds = EconomySettings::environments;
     if (!level->portals.empty() && level->portals[0] != nullptr && worlds.size() >= 2) {
         level->portals[0]->Activate(worlds[0], worlds[1]);

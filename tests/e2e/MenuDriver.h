@@ -10,6 +10,7 @@
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
 #include "core/UserInventory.h"
+#include "flow/GameModesManager.h"
 #include "flow/StateGame.h"
 #include "ui/UI.h"
 #include "ui/screens/career/ScreenFinish.h"
@@ -78,6 +79,16 @@ protected:
         auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
         ASSERT_NE(store, nullptr);
         store->SetString(Vexa::UserInventory::STORAGE_KEY, record->ToSecuredJson());
+        ASSERT_TRUE(store->Save());
+    }
+
+    /// Stores pick-a-game's record as after that many offers, so the next offer is that entry of the fixed table.
+    void SeedOffersSeen(int offersSeen) {
+        Vexa::GameModesManager::StorableData modes;
+        modes.totalViews = offersSeen;
+        auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
+        ASSERT_NE(store, nullptr);
+        store->SetString(Vexa::GameModesManager::STORED_KEY, modes.ToJson());
         ASSERT_TRUE(store->Save());
     }
 

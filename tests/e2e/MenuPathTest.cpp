@@ -161,14 +161,7 @@ TEST_F(MenuPath, EveryModePickAGameDealsPlaysOrSendsThePlayerOnWithNothingTaken)
             record.lastUnlockedLevel = 5; // its finish deals pick-a-game
             record.rvTickets = 1;         // the super bonus level's price
         });
-        {
-            Vexa::GameModesManager::StorableData modes;
-            modes.totalViews = pick.offersSeen;
-            auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
-            ASSERT_NE(store, nullptr);
-            store->SetString(Vexa::GameModesManager::STORED_KEY, modes.ToJson());
-            ASSERT_TRUE(store->Save());
-        }
+        SeedOffersSeen(pick.offersSeen);
         Launch();
         Play();
         SteerToTheFinish();

@@ -119,14 +119,6 @@ protected:
         ASSERT_NE(stored, nullptr);
         EXPECT_EQ(stored->coins, Shared().economy->GetCoins()) << "the coins on disk are not the coins held";
     }
-    void SeedOffer(int offersSeen) {
-        Vexa::GameModesManager::StorableData modes;
-        modes.totalViews = offersSeen;
-        auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
-        ASSERT_NE(store, nullptr);
-        store->SetString(Vexa::GameModesManager::STORED_KEY, modes.ToJson());
-        ASSERT_TRUE(store->Save());
-    }
 };
 
 TEST_F(SideModesPath, EveryPickAGameCardPlaysItsModeToItsFinishAndPaysItsTable) {
@@ -151,7 +143,7 @@ TEST_F(SideModesPath, EveryPickAGameCardPlaysItsModeToItsFinishAndPaysItsTable) 
             record.rvTickets = 1;         // the super bonus level's price
             record.keys = 0;              // no chests in the challenge and super bonus finishes
         });
-        SeedOffer(pick.offersSeen);
+        SeedOffersSeen(pick.offersSeen);
         Launch();
         Play();
         SteerToTheFinish();

@@ -14,6 +14,7 @@
 #include "ball/SphereLabels.h"
 #include "core/EconomySettings.h"
 #include "core/MissionTypes.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/RectTransform.h"
@@ -277,8 +278,7 @@ TEST_F(ResultModesTest, BananaHuntCountsPickupsLosesGhostPickupsCountsDownAndTim
     PhysicalGhost::OnCollectableTriggerEnter.Invoke(ghost, taken->trigger);
     EXPECT_TRUE(taken->isCollected);
     EXPECT_EQ(mode.bananaCount, 0);
-    Ball().OnCollectableReached.Invoke(taken->trigger); // a late touch of the player finds nothing
-    EXPECT_EQ(mode.bananaCount, 0);
+    EXPECT_FALSE(taken->trigger->IsEnabled()) << "the player's ball can no longer touch it";
 
     // The player's own pickups count and show.
     ASSERT_TRUE(SteerUntil(

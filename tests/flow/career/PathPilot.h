@@ -46,8 +46,9 @@ public:
     /// The swipe (in the swipe processor's units, after its scaling) this frame's steering wants; none while the
     /// ball or the level is missing.
     std::optional<Vector2> ScreenPush(Gameplay& gameplay, const Level& level) const {
-        if (const auto* composite = dynamic_cast<const CompositeLevel*>(&level)) {
-            // A chain of parts: follow the part whose path passes nearest to the ball.
+        if (const auto* composite = dynamic_cast<const CompositeLevel*>(&level);
+            composite != nullptr && composite->cameraPaths.empty()) {
+            // A chain of parts without a path of its own: follow the part whose path passes nearest to the ball.
             const Level* part = NearestPart(gameplay, *composite);
             return part != nullptr ? ScreenPush(gameplay, *part) : std::nullopt;
         }

@@ -1,6 +1,7 @@
 #include "ui/screens/career/ScreenFinishModes.h"
 
 #include "core/Localization.h"
+#include "core/utils/Utils.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/FieldList.h"
 #include "engine/ui/Image.h"
@@ -121,16 +122,7 @@ engine::FieldList<ScreenFinishPortals> ScreenFinishPortals::Fields() {
 // --- race level ---
 
 std::string ScreenFinishRace::GetSufix(int place) {
-    switch (place) {
-    case 1:
-        return sufix1;
-    case 2:
-        return sufix2;
-    case 3:
-        return sufix3;
-    default:
-        return sufix;
-    }
+    return DromelX::Utils::PlaceSufix(place);
 }
 
 void ScreenFinishRace::BuildModeContent() {
@@ -141,8 +133,8 @@ void ScreenFinishRace::BuildModeContent() {
                            engine::Color::White(), Kit::WHOLE);
     raceLabel =
         Kit::Label(row, "Label", "1", 120, ink, {-10, 0}, {160, 130}, {.align = engine::TextAnchor::MiddleRight});
-    raceSufixLabel =
-        Kit::Label(row, "Sufix", sufix1, 56, ink, {115, 25}, {90, 70}, {.align = engine::TextAnchor::MiddleLeft});
+    raceSufixLabel = Kit::Label(row, "Sufix", DromelX::Utils::PlaceSufix(1), 56, ink, {115, 25}, {90, 70},
+                                {.align = engine::TextAnchor::MiddleLeft});
 }
 
 void ScreenFinishRace::Show(bool instant) {

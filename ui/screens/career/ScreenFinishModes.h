@@ -57,10 +57,6 @@ protected:
 class ScreenFinishRace : public ScreenFinish {
 public:
     static engine::FieldList<ScreenFinishRace> Fields();
-    static constexpr const char* sufix1 = "st";
-    static constexpr const char* sufix2 = "nd";
-    static constexpr const char* sufix3 = "rd";
-    static constexpr const char* sufix = "th";
 
     engine::Text* raceLabel = nullptr;
     engine::Text* raceSufixLabel = nullptr;
