@@ -92,6 +92,30 @@ protected:
         ASSERT_TRUE(store->Save());
     }
 
+    /// Launches, plays the stored record's next career level (the fifth, which ends in pick-a-game) to its finish
+    /// with the offer after offersSeen offers, and returns the select button of the card (1 or 2), which must have
+    /// been dealt mode; null (the test failed) otherwise.
+    Vexa::UIButton* PlayToPickAGame(int offersSeen, int card, Vexa::GameMode mode) {
+        SeedOffersSeen(offersSeen);
+        Launch();
+        Play();
+        SteerToTheFinish();
+        if (ContinueFromTheFinish()) {
+            ADD_FAILURE() << "the fifth level's finish offered no pick-a-game";
+            return nullptr;
+        }
+        Vexa::ScreenPickGame* screen = Root().screenPickGame;
+        EXPECT_TRUE(Until([&] { return !screen->IsDealing(); }, 5.0f));
+        const Vexa::GameMode dealt = card == 1 ? screen->options.first : screen->options.second;
+        if (dealt != mode) {
+            ADD_FAILURE() << "the offer dealt another mode";
+            return nullptr;
+        }
+        const bool rewarded = Vexa::ScreenPickGame::IsGameModeRewarded(mode);
+        return card == 1 ? (rewarded ? screen->buttonSelectOption1Rewarded : screen->buttonSelectOption1)
+                         : (rewarded ? screen->buttonSelectOption2Rewarded : screen->buttonSelectOption2);
+    }
+
     /// Writes the stand-in SDKs' override file into the data folder (read by the next Launch).
     void WriteSdkOverride(const std::string& json) {
         std::ofstream out(dataFolder.Path() / sdk::SdkSettings::OVERRIDE_FILE);

@@ -161,19 +161,8 @@ TEST_F(MenuPath, EveryModePickAGameDealsPlaysOrSendsThePlayerOnWithNothingTaken)
             record.lastUnlockedLevel = 5; // its finish deals pick-a-game
             record.rvTickets = 1;         // the super bonus level's price
         });
-        SeedOffersSeen(pick.offersSeen);
-        Launch();
-        Play();
-        SteerToTheFinish();
-        ASSERT_FALSE(ContinueFromTheFinish()) << "the fifth level's finish offered no pick-a-game";
-        Vexa::ScreenPickGame* screen = Root().screenPickGame;
-        ASSERT_TRUE(Until([&] { return !screen->IsDealing(); }, 5.0f));
-        const GameMode dealt = pick.card == 1 ? screen->options.first : screen->options.second;
-        ASSERT_EQ(dealt, pick.mode) << "the offer dealt another mode";
-        const bool rewarded = Vexa::ScreenPickGame::IsGameModeRewarded(pick.mode);
-        Vexa::UIButton* select = pick.card == 1
-                                     ? (rewarded ? screen->buttonSelectOption1Rewarded : screen->buttonSelectOption1)
-                                     : (rewarded ? screen->buttonSelectOption2Rewarded : screen->buttonSelectOption2);
+        Vexa::UIButton* select = PlayToPickAGame(pick.offersSeen, pick.card, pick.mode);
+        ASSERT_NE(select, nullptr);
         const Wallet before = Held();
         ASSERT_TRUE(ClickWhenReachable(select));
         ExpectPlaysOrRefusesFreely(pick.modeState, before);

@@ -143,19 +143,8 @@ TEST_F(SideModesPath, EveryPickAGameCardPlaysItsModeToItsFinishAndPaysItsTable) 
             record.rvTickets = 1;         // the super bonus level's price
             record.keys = 0;              // no chests in the challenge and super bonus finishes
         });
-        SeedOffersSeen(pick.offersSeen);
-        Launch();
-        Play();
-        SteerToTheFinish();
-        ASSERT_FALSE(ContinueFromTheFinish()) << "the fifth level's finish offered no pick-a-game";
-        Vexa::ScreenPickGame* screen = Root().screenPickGame;
-        ASSERT_TRUE(Until([&] { return !screen->IsDealing(); }, 5.0f));
-        ASSERT_EQ(pick.card == 1 ? screen->options.first : screen->options.second, pick.mode)
-            << "the offer dealt another mode";
-        const bool rewarded = Vexa::ScreenPickGame::IsGameModeRewarded(pick.mode);
-        Vexa::UIButton* select = pick.card == 1
-                                     ? (rewarded ? screen->buttonSelectOption1Rewarded : screen->buttonSelectOption1)
-                                     : (rewarded ? screen->buttonSelectOption2Rewarded : screen->buttonSelectOption2);
+        Vexa::UIButton* select = PlayToPickAGame(pick.offersSeen, pick.card, pick.mode);
+        ASSERT_NE(select, nullptr);
         const int counted = (*StoredRecord()).*pick.counter;
         ASSERT_TRUE(ClickWhenReachable(select));
         PlayToTheFinishAndCheck(pick.modeState);
