@@ -176,7 +176,8 @@ TEST_F(ResultModesTest, RaceLevelRanksGhostsStoresTheRunAndPaysByPlace) {
     StateGameRL& mode = *Machine().GetState<StateGameRL>(StateId::GameRL);
     const int raceCounter = Eco().GetLastRaceLevel();
 
-    // First race on the level: no own record and no built-in one, so the player races alone and is always first.
+    // First race on the level: no own record yet, so the level's three built-in records ("1" to "3" of the names
+    // "10" down to "1" tried) ride with the player.
     EnterFromCaller(StateId::GameRL);
     ASSERT_TRUE(StepUntil([&] { return mode.currentLevel && mode.currentLevel->initialized; }, 3.0f));
     Level* level = mode.currentLevel.Get();
@@ -185,7 +186,7 @@ TEST_F(ResultModesTest, RaceLevelRanksGhostsStoresTheRunAndPaysByPlace) {
         OrientedPoint(level->GetTransform()->GetPosition(), level->GetTransform()->GetRotation());
     EXPECT_LT(origin.position.Magnitude(), 1e-4f) << "the level's own origin stands at the world origin";
     EXPECT_EQ(OwnRecords(*level), 0u);
-    ASSERT_EQ(mode.allVexaTargets.size(), 1u);
+    ASSERT_EQ(mode.allVexaTargets.size(), 4u);
     EXPECT_TRUE(StepUntil([&] { return mode.gameState == GS::runInProgress; }, 2.0f))
         << "the run starts with the level, without a touch";
     EXPECT_TRUE(Shown(Root().levelProgressDisplay));
@@ -193,31 +194,37 @@ TEST_F(ResultModesTest, RaceLevelRanksGhostsStoresTheRunAndPaysByPlace) {
     ASSERT_TRUE(SteerUntil(
         level, [&] { return mode.gameState == GS::runFinished; }, 90.0f))
         << "the ball never reached the finish gate";
-    EXPECT_EQ(mode.currentVexaTarget->inRacePosition, 1);
+    const int place = mode.currentVexaTarget->inRacePosition;
+    EXPECT_TRUE(place >= 1 && place <= 4) << place;
     auto* finish = dynamic_cast<MediatorGameFinishRL*>(mode.FinishMediator());
     ASSERT_NE(finish, nullptr);
-    EXPECT_EQ(finish->raceFinishPlace, 1);
+    EXPECT_EQ(finish->raceFinishPlace, place) << "the place of the last ranking before the finish";
     EXPECT_EQ(OwnRecords(*level), 1u) << "the finished run is stored as an own record";
     const int coins = Eco().GetCoins();
     ASSERT_TRUE(LeaveByNoThanks(Root().screenFinishRaceLevel));
-    EXPECT_EQ(Root().screenFinishRaceLevel->raceLabel->GetText(), "1");
-    EXPECT_EQ(Eco().GetCoins(), coins + 400);
+    EXPECT_EQ(Root().screenFinishRaceLevel->raceLabel->GetText(), std::to_string(place));
+    EXPECT_EQ(Eco().GetCoins(), coins + (9 - place) * 50);
     EXPECT_EQ(Eco().GetLastRaceLevel(), raceCounter + 1);
     EXPECT_EQ(GameRecordPlayer::instance->records.size(), 0u) << "leaving destroys the ghosts";
 
-    // Second race: the stored run races as a ghost with a badge; a ghost that has ended leads and loses its badge.
+    // Second race: the stored run races first, and with one own record the built-in "1" is no longer tried; a
+    // ghost that has ended leads everyone still racing and loses its badge.
     EnterFromCaller(StateId::GameRL);
     ASSERT_TRUE(StepUntil([&] { return mode.currentLevel && mode.currentLevel->initialized; }, 3.0f));
     level = mode.currentLevel.Get();
-    ASSERT_EQ(mode.allVexaTargets.size(), 2u);
-    VexaTarget* ghost =
-        mode.allVexaTargets[1] == mode.currentVexaTarget ? mode.allVexaTargets[0] : mode.allVexaTargets[1];
+    ASSERT_EQ(mode.allVexaTargets.size(), 4u) << "the player, the own run and the built-in records 3 and 2";
+    ASSERT_EQ(GameRecordPlayer::instance->records.size(), 3u);
+    VexaTarget* ghost = GameRecordPlayer::instance->records[0].vexaTarget.Get(); // own records load first
+    ASSERT_NE(ghost, nullptr);
     ASSERT_TRUE(StepUntil([&] { return mode.gameState == GS::runInProgress; }, 2.0f));
     ASSERT_TRUE(StepUntil([&] { return GameRecordPlayer::instance->IsPlaying(); }, 1.0f));
     StepSeconds(2.0f);
     EXPECT_GT(ghost->levelStartToFinishProgress, 0.0f) << "the ghost rides its record";
-    const int positions = ghost->inRacePosition + mode.currentVexaTarget->inRacePosition;
-    EXPECT_EQ(positions, 3) << "places 1 and 2 are shared out every frame";
+    int positions = 0;
+    for (const VexaTarget* target : mode.allVexaTargets) {
+        positions += target->inRacePosition;
+    }
+    EXPECT_EQ(positions, 1 + 2 + 3 + 4) << "places 1 to 4 are shared out every frame";
 
     // Pausing freezes the ghosts with the run.
     mode.GameUI_OnPause();
@@ -227,15 +234,15 @@ TEST_F(ResultModesTest, RaceLevelRanksGhostsStoresTheRunAndPaysByPlace) {
     Step(2);
     EXPECT_TRUE(GameRecordPlayer::instance->IsPlaying());
 
-    // The ghost's record ends at the finish while the player stands behind: it leads and its badge goes.
+    // The own run's record ends at the finish while the player stands behind: it ranks ahead of the player and
+    // its badge goes; the player's badge shows the player's place.
     ASSERT_TRUE(StepUntil([&] { return ghost->inRaceFinished; }, 90.0f)) << "the ghost's replay never ended";
     Step();
-    EXPECT_EQ(ghost->inRacePosition, 1);
-    EXPECT_EQ(mode.currentVexaTarget->inRacePosition, 2);
+    EXPECT_LT(ghost->inRacePosition, mode.currentVexaTarget->inRacePosition);
     ASSERT_TRUE(ghost->inRaceView);
     EXPECT_FALSE(ghost->inRaceView->playerPositionDisplay) << "a finished ghost's badge is removed";
     ASSERT_TRUE(mode.currentSphereView()->playerPositionDisplay);
-    EXPECT_EQ(mode.currentSphereView()->playerPositionDisplay->position, 2);
+    EXPECT_EQ(mode.currentSphereView()->playerPositionDisplay->position, mode.currentVexaTarget->inRacePosition);
 
     // A quit stores no record and leaves the counter, so the same race comes again.
     Click(Root().buttonGameExit);
