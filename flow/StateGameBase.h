@@ -12,6 +12,7 @@
 // Exit; overrides run the base version first. Every way out ends in Quit or in a change of state, never both.
 
 #include "core/BaseState.h"
+#include "core/CollectableTypes.h"
 #include "core/MissionTypes.h"
 #include "core/OrientedPoint.h"
 #include "core/VexaSphere.h"
@@ -163,6 +164,8 @@ public:
     OrientedPoint ToWorld(const OrientedPoint& levelPoint) const;
     /// The live finish flow of this run, or null.
     MediatorGameFinish* FinishMediator() const { return finishMediator.get(); }
+    /// The level the run is played on, or null (for drivers that steer whatever mode runs).
+    Level* PlayedLevel() const { return RunLevel(); }
     /// Puts the run back to its start: counters, spawnpoint balls, the economy's run, the level, the ball, the HUD.
     virtual void Reset();
     /// Hands the ball over for a run; a run entered from the menu or a finish logs its start.
@@ -318,6 +321,8 @@ protected:
     virtual void OnSpawnpointTaken(int number);
     /// A coin taken, after the count went up.
     virtual void OnCoinTaken() {}
+    /// A collectable other than a coin taken by the player's ball, after its sound.
+    virtual void OnOtherCollectableTaken(CollectableTypes) {}
     /// The pause screen closed, before play resumes.
     virtual void OnPauseClosed() {}
     /// A rewarded-ad result, after the play status was restored.

@@ -81,10 +81,9 @@ void StateGameSingleLevel::Enter() {
         return;
     }
     currentLevel = level;
-    level->id = -1;
     level->version = 1;
+    NameLevel(*level);
     level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) { Level_OnSoundEmitterCreated(emitter); });
-    level->GetGameObject()->SetName("Single Level " + ResourceHandler::GetLevelResourceName(currentLevelID, 1, prefix));
     for (engine::GameObject** platform : {&level->platformStart, &level->platformFinish}) {
         if (*platform != nullptr) {
             engine::Object::Destroy(*platform);
@@ -93,14 +92,24 @@ void StateGameSingleLevel::Enter() {
     }
     level->OnLoaded.Add([this] { CurrentLevel_OnLoaded(); });
     PrepareCollectables(*level);
-    // The start pose seen from the finish point, lifted: with the start as pivot this puts the finish point at
-    // LEVEL_HEIGHT above the origin, facing the world's forward axis.
-    OrientedPoint pose = level->pointFinish.InverseTransformOrientedPoint(level->pointStart);
-    pose.position = pose.position + engine::Vector3::Up() * LEVEL_HEIGHT;
-    level->Init(pose.position, pose.rotation, true);
+    PlaceLevel(*level);
     if (Policy().gates) {
         PlaceGates(*level);
     }
+}
+
+void StateGameSingleLevel::NameLevel(Level& level) {
+    level.id = -1;
+    level.GetGameObject()->SetName("Single Level " +
+                                   ResourceHandler::GetLevelResourceName(currentLevelID, 1, LevelPrefix()));
+}
+
+void StateGameSingleLevel::PlaceLevel(Level& level) {
+    // The start pose seen from the finish point, lifted: with the start as pivot this puts the finish point at
+    // LEVEL_HEIGHT above the origin, facing the world's forward axis.
+    OrientedPoint pose = level.pointFinish.InverseTransformOrientedPoint(level.pointStart);
+    pose.position = pose.position + engine::Vector3::Up() * LEVEL_HEIGHT;
+    level.Init(pose.position, pose.rotation, true);
 }
 
 void StateGameSingleLevel::PlaceGates(Level& level) {
@@ -159,6 +168,7 @@ void StateGameSingleLevel::CurrentLevel_OnLoaded() {
         worldCameraPaths.push_back(*path);
     }
     Gameplay* g = gameplay();
+    OnLevelReady(*level);
     if (g != nullptr && g->GetCameraOperator() != nullptr) {
         g->GetCameraOperator()->SetCameraPaths(&worldCameraPaths);
     }
@@ -167,6 +177,21 @@ void StateGameSingleLevel::CurrentLevel_OnLoaded() {
     if (g != nullptr) {
         g->PushSphereForward(START_PUSH);
     }
+    ShowRunDisplays();
+    Notify(StartLabel(), LABEL_YELLOW);
+    SphereSoundController::pitchScale = RollingPitch();
+    startSpawnPoint = ToWorld(level->GetStartSpawnPoint(engine::Space::Self));
+    if (SoundController* sound = soundController()) {
+        sound->OnSphereStartMoving();
+    }
+    SetActiveListeners(true);
+    if (UI* u = ui()) {
+        u->HideTransitionScreen(0.5f, nullptr);
+    }
+    NoNetManager::SetCurrentLevel(-1); // the mode's level carries no career id
+}
+
+void StateGameSingleLevel::ShowRunDisplays() {
     UI* u = ui();
     showingCoins = Policy().coinCounter;
     showingProgress = !showingCoins;
@@ -187,17 +212,6 @@ void StateGameSingleLevel::CurrentLevel_OnLoaded() {
             u->levelCoinsDisplay->SetValue(0);
         }
     }
-    Notify(StartLabel(), LABEL_YELLOW);
-    SphereSoundController::pitchScale = RollingPitch();
-    startSpawnPoint = ToWorld(level->GetStartSpawnPoint(engine::Space::Self));
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    SetActiveListeners(true);
-    if (u != nullptr) {
-        u->HideTransitionScreen(0.5f, nullptr);
-    }
-    NoNetManager::SetCurrentLevel(-1); // the mode's level carries no career id
 }
 
 void StateGameSingleLevel::ResetRunLevel() {

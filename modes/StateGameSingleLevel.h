@@ -66,6 +66,14 @@ protected:
     std::shared_ptr<MediatorGameFinish> CreateFinishMediator() override = 0;
     /// The class name for log lines.
     virtual const char* LogName() const = 0;
+    /// Names the fresh level (the frame's: id -1, "Single Level " and the template name).
+    virtual void NameLevel(Level& level);
+    /// Places the fresh level (the frame's: its finish point LEVEL_HEIGHT above the world origin, facing forward).
+    virtual void PlaceLevel(Level& level);
+    /// The level has set itself up, before the run is reset and started.
+    virtual void OnLevelReady(Level&) {}
+    /// The run's displays once the level has loaded (the frame's: progress bar and exit button, or the coin counter).
+    virtual void ShowRunDisplays();
 
     /// The challenge start event ("CLStart"), which the wheel's level mode sends too.
     void LogChallengeStart();

@@ -158,6 +158,12 @@ Vexa::Level* PlayerSession::CurrentLevel() const {
     if (levelSource) {
         return levelSource();
     }
+    // Whatever mode runs: the career run, a side mode or the bonus-portal detour.
+    if (auto* mode = dynamic_cast<Vexa::StateGameBase*>(Entry().GetStateMachine()->CurrentState())) {
+        if (Vexa::Level* level = mode->PlayedLevel()) {
+            return level;
+        }
+    }
     Vexa::StateGame* game = Game();
     return game ? game->currentLevel() : nullptr;
 }

@@ -59,6 +59,7 @@ protected:
     Vexa::SharedData& Shared() const;
     Vexa::UI& Root() const;
     Vexa::StateGame* Game() const;
+    /// The level of the mode that runs (the career's current level otherwise), or null.
     Vexa::Level* CurrentLevel() const;
     Vexa::Gameplay* Ball() const;
 

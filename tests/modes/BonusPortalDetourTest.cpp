@@ -7,8 +7,10 @@
 #include "tests/flow/career/CareerGame.h"
 #include "tests/flow/career/PathPilot.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Paths.h"
 #include "level/Collectables.h"
 #include "level/CompositeLevel.h"
 #include "level/FinishGate.h"
@@ -49,8 +51,12 @@ protected:
         for (const std::string& path : registered) {
             PrefabLibrary::Unregister(path);
         }
+        engine::Resources::SetRoot({});
         CareerGame::TearDown();
     }
+
+    /// Reads the committed resources alone: the "newbonus" segments the build bakes from their recipes are gone.
+    static void WithoutBakedSegments() { engine::Resources::SetRoot(engine::Paths::AssetsPath()); }
 
     /// Serves every "newbonus" template from the straight test level.
     void RegisterBonusSegments() {
@@ -221,6 +227,7 @@ protected:
 };
 
 TEST_F(BonusPortalDetourTest, WithoutBonusSegmentsTheRunComesBackAsItStood) {
+    WithoutBakedSegments();
     const int counter = Eco().GetLastBonusPortalLevel();
     engine::LogCapture log;
     const CareerStand stand = EnterPortalFromCareer();
@@ -234,6 +241,7 @@ TEST_F(BonusPortalDetourTest, WithoutBonusSegmentsTheRunComesBackAsItStood) {
 }
 
 TEST_F(BonusPortalDetourTest, ARestartBeforeThePortalCountsOnlyThePickupsOfTheRestartedRun) {
+    WithoutBakedSegments(); // the way back is taken at once
     const CareerStand stand = EnterPortalFromCareer(true);
     EXPECT_EQ(std::set<int>(stand.coinIndices.begin(), stand.coinIndices.end()).size(), stand.coinIndices.size())
         << "a coin of the first try was counted again";

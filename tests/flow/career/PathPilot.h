@@ -7,6 +7,7 @@
 #include "ball/PhysicalSphere.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "level/CompositeLevel.h"
 #include "level/Level.h"
 #include "level/PointsPath.h"
 
@@ -45,6 +46,12 @@ public:
     /// The swipe (in the swipe processor's units, after its scaling) this frame's steering wants; none while the
     /// ball or the level is missing.
     std::optional<Vector2> ScreenPush(Gameplay& gameplay, const Level& level) const {
+        if (const auto* composite = dynamic_cast<const CompositeLevel*>(&level);
+            composite != nullptr && composite->cameraPaths.empty()) {
+            // A chain of parts without a path of its own: follow the part whose path passes nearest to the ball.
+            const Level* part = NearestPart(gameplay, *composite);
+            return part != nullptr ? ScreenPush(gameplay, *part) : std::nullopt;
+        }
         PhysicalSphere* sphere = gameplay.physicalSphere.Get();
         GameInputProcessor* processor = sphere ? sphere->Processor() : nullptr;
         engine::Rigidbody* body = sphere ? sphere->rigidBody.Get() : nullptr;
@@ -57,7 +64,9 @@ public:
         const int last = static_cast<int>(path.points.size()) - 1;
         const int nearest = std::max(0, path.GetClosestPointIndex(position));
         const int ahead = std::min(last, nearest + static_cast<int>(LOOKAHEAD / std::max(path.pointsStep, 0.1f)));
-        const Vector3 target = ahead >= last ? level.pointFinish.position : path.points[ahead];
+        // Near the path's end the ball is led on past the finish point, where the gate or the roulette waits.
+        const Vector3 target =
+            ahead >= last ? level.pointFinish.TransformPoint({0.0f, 0.0f, LOOKAHEAD + 4.0f}) : path.points[ahead];
         Vector3 toTarget = target - position;
         toTarget.y = 0.0f;
         Vector3 wanted = toTarget.Normalized() * speed;
@@ -71,6 +80,34 @@ public:
     }
 
 private:
+    /// The part of the composite with a camera path whose nearest point lies closest to the ball, or null.
+    static const Level* NearestPart(Gameplay& gameplay, const CompositeLevel& composite) {
+        PhysicalSphere* sphere = gameplay.physicalSphere.Get();
+        engine::Rigidbody* body = sphere ? sphere->rigidBody.Get() : nullptr;
+        const Level* best = nullptr;
+        float bestDistance = 0.0f;
+        for (size_t i = 0; i < composite.levels.size(); ++i) {
+            const Level* part = composite.levels[i];
+            if (body == nullptr || part == nullptr || part->cameraPaths.empty()) {
+                continue;
+            }
+            const PointsPath& path = *part->cameraPaths[0];
+            const Vector3 position = part->RootPose().InverseTransformPoint(body->GetPosition());
+            const int nearest = path.GetClosestPointIndex(position);
+            const int last = static_cast<int>(path.points.size()) - 1;
+            const bool past = Vector3::Dot(position - part->pointFinish.position, part->pointFinish.forward()) > 0.0f;
+            if (nearest < 0 || nearest > last || ((nearest == last || past) && i + 1 < composite.levels.size())) {
+                continue; // a part whose finish the ball has passed hands over to the next one at the join
+            }
+            const float distance = Vector3::Distance(path.points[static_cast<size_t>(nearest)], position);
+            if (best == nullptr || distance < bestDistance) {
+                best = part;
+                bestDistance = distance;
+            }
+        }
+        return best;
+    }
+
     /// The screen vector the processor turns into the horizontal world vector: the same length, in the screen
     /// direction (searched every 2 degrees at the current camera) whose world direction lies closest to it.
     static Vector2 ScreenFor(GameInputProcessor& processor, Vector3 world) {
