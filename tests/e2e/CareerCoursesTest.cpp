@@ -2,8 +2,9 @@
 // main() does, presses PLAY and steers the real ball along the camera path past every spawnpoint to the finish
 // gate, with the obstacles moving. The steering keeps to the path and takes no notice of the obstacles, so a
 // hammer's timing may knock it off now and then; a stretch between two spawnpoints that throws it off three times
-// running is a fall the player could not avoid, and fails the level. The last case finishes level 84 from the
-// menu and unlocks the level after it.
+// running is a fall the player could not avoid, and fails the level. A bonus portal on the way leads into its
+// detour, whose segments the ball rolls to their gate without a fall before it comes back to finish the level. The
+// last case finishes level 84 from the menu and unlocks the level after it.
 
 #include "tests/e2e/MenuDriver.h"
 
@@ -16,7 +17,9 @@
 #include "level/Level.h"
 #include "level/Spawnpoints.h"
 #include "ui/UI.h"
+#include "ui/screens/career/ScreenRevive.h"
 #include "ui/screens/menu/ScreenPickGame.h"
+#include "modes/SideModeStates.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -30,7 +33,18 @@
 namespace e2e {
 namespace {
 
-class CareerCourse : public MenuDriver, public ::testing::WithParamInterface<int> {};
+class CareerCourse : public MenuDriver, public ::testing::WithParamInterface<int> {
+protected:
+    /// The segment numbers of the bonus detour in play, for failure messages.
+    std::string DetourSegments() const {
+        const auto* detour = dynamic_cast<const Vexa::StateGameBonusPortal*>(ActiveRun());
+        std::string numbers;
+        for (const int n : detour != nullptr ? detour->segmentNumbers : std::vector<int>{}) {
+            numbers += (numbers.empty() ? "newbonus " : ", ") + std::to_string(n);
+        }
+        return numbers;
+    }
+};
 
 TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
     const int level = GetParam();
@@ -62,12 +76,19 @@ TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
     constexpr int FALLS_PER_STRETCH = 3;
     int reached = 0;
     int fallsHere = 0;
+    // A bonus portal on the way leads into its detour: which segments it played, and whether it reached their gate.
+    std::string detourSegments;
+    bool detourAtGate = false;
     int deaths = economy.GetDeathCount();
     bool finished = false;
     while (!finished && fallsHere < FALLS_PER_STRETCH) {
         const int before = reached;
         finished = SteerUntil(
             [&] {
+                if (const auto* detour = dynamic_cast<const Vexa::StateGameBonusPortal*>(ActiveRun())) {
+                    detourSegments = DetourSegments();
+                    detourAtGate = detourAtGate || detour->currentSpawnpointNumber == FINISH_NUMBER;
+                }
                 if (Game()->currentSpawnpointNumber < FINISH_NUMBER) {
                     reached = std::max(reached, Game()->currentSpawnpointNumber);
                     passed.insert(Game()->currentSpawnpointNumber);
@@ -81,14 +102,24 @@ TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
                         }
                     }
                 }
-                return economy.GetDeathCount() > deaths ||
+                return economy.GetDeathCount() > deaths || Root().screenRevive->isVisible ||
                        Game()->gameState == Vexa::StateGameBase::GameState::runFinished;
             },
             150.0f);
+        // A fall in a bonus portal's detour asks for a revive: the detour's segments are part of the course.
+        ASSERT_FALSE(Root().screenRevive->isVisible)
+            << "the ball fell in the bonus detour " << DetourSegments() << " after spawnpoint " << reached;
         finished = finished && Game()->gameState == Vexa::StateGameBase::GameState::runFinished;
         if (!finished) {
-            ASSERT_GT(economy.GetDeathCount(), deaths) << "the ball never reached the finish gate (last spawnpoint "
-                                                       << reached << " of " << spawnpoints << ")";
+            if (const auto* detour = dynamic_cast<const Vexa::StateGameBonusPortal*>(ActiveRun())) {
+                const Vexa::Level* l = SteeredLevel();
+                const engine::Vector3 p = l->RootPose().InverseTransformPoint(Ball()->physicalSphere->rigidBody->GetPosition());
+                fprintf(stderr, "DEBUG state %d sp %d pos %f %f %f finish %f %f %f\n", (int)detour->gameState, detour->currentSpawnpointNumber, p.x,p.y,p.z, l->pointFinish.position.x, l->pointFinish.position.y, l->pointFinish.position.z);
+            }
+            ASSERT_GT(economy.GetDeathCount(), deaths)
+                << "the ball never reached the finish gate (last spawnpoint " << reached << " of " << spawnpoints
+                << ", in " << State() << (detourSegments.empty() ? "" : " after the detour ") << detourSegments
+                << (detourAtGate ? " at its gate" : "") << ")";
             deaths = economy.GetDeathCount();
             if (!trail.empty()) {
                 const engine::Vector3 at = trail.front();
@@ -101,6 +132,8 @@ TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
     }
     ASSERT_TRUE(finished) << "the ball fell off " << FALLS_PER_STRETCH << " times after spawnpoint " << reached
                           << " of " << spawnpoints << "; a second before each fall it was at" << fallsAt;
+    EXPECT_TRUE(detourSegments.empty() || detourAtGate)
+        << "the bonus detour " << detourSegments << " came back without reaching its gate";
     for (const int number : shown) {
         EXPECT_EQ(passed.count(number), 1u) << "the ball reached the finish without passing spawnpoint " << number;
     }

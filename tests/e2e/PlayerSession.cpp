@@ -146,6 +146,16 @@ Vexa::Level* PlayerSession::CurrentLevel() const {
     return game ? game->currentLevel() : nullptr;
 }
 
+Vexa::StateGameBase* PlayerSession::ActiveRun() const {
+    return game ? dynamic_cast<Vexa::StateGameBase*>(Entry().GetStateMachine()->CurrentState()) : nullptr;
+}
+
+Vexa::Level* PlayerSession::SteeredLevel() const {
+    Vexa::StateGameBase* run = ActiveRun();
+    Vexa::Level* level = run != nullptr ? run->PlayedLevel() : nullptr;
+    return level != nullptr ? level : CurrentLevel();
+}
+
 Vexa::Gameplay* PlayerSession::Ball() const {
     return Vexa::Gameplay::Instance();
 }
@@ -232,7 +242,7 @@ void PlayerSession::ClickAt(Vector2 point) {
 
 void PlayerSession::Steer(float sideways) {
     Vexa::Gameplay* ball = Ball();
-    Vexa::Level* level = CurrentLevel();
+    Vexa::Level* level = SteeredLevel();
     const float width = static_cast<float>(engine::Input::ScreenWidth());
     const float height = static_cast<float>(engine::Input::ScreenHeight());
     std::optional<Vector2> push;

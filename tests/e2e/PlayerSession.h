@@ -27,6 +27,7 @@ class Level;
 class MainController;
 class SharedData;
 class StateGame;
+class StateGameBase;
 class UI;
 class UIButton;
 } // namespace Vexa
@@ -57,6 +58,11 @@ protected:
     Vexa::UI& Root() const;
     Vexa::StateGame* Game() const;
     Vexa::Level* CurrentLevel() const;
+    /// The run the game is in: the current state when it is one of the game's runs (the career, a side mode, the
+    /// bonus detour), else null.
+    Vexa::StateGameBase* ActiveRun() const;
+    /// The level the steering follows: the active run's level, else the career's.
+    Vexa::Level* SteeredLevel() const;
     Vexa::Gameplay* Ball() const;
 
     /// Screen point (pixels from the bottom-left) at the centre of the element.

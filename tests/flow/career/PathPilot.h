@@ -7,12 +7,14 @@
 #include "ball/PhysicalSphere.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
+#include "level/CompositeLevel.h"
 #include "level/Level.h"
 #include "level/PointsPath.h"
 
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace Vexa::careertest {
 
@@ -48,11 +50,15 @@ public:
         PhysicalSphere* sphere = gameplay.physicalSphere.Get();
         GameInputProcessor* processor = sphere ? sphere->Processor() : nullptr;
         engine::Rigidbody* body = sphere ? sphere->rigidBody.Get() : nullptr;
-        if (!processor || !body || level.cameraPaths.empty()) {
+        if (!processor || !body) {
             return std::nullopt;
         }
         const OrientedPoint pose = level.RootPose();
-        const PointsPath& path = *level.cameraPaths[0];
+        const std::optional<PointsPath> course = Course(level);
+        if (!course) {
+            return std::nullopt;
+        }
+        const PointsPath& path = *course;
         const Vector3 position = pose.InverseTransformPoint(body->GetPosition());
         const int last = static_cast<int>(path.points.size()) - 1;
         const int nearest = std::max(0, path.GetClosestPointIndex(position));
@@ -68,6 +74,42 @@ public:
         velocity.y = 0.0f;
         const Vector3 push = pose.TransformDirection(Vector3::ClampMagnitude((wanted - velocity) * 2.0f, MAX_PUSH));
         return ScreenFor(*processor, push);
+    }
+
+    /// The path to follow, in the level's own space: its first camera path; for a course chained from parts that
+    /// carry none of their own, the parts' first paths one after the other, and where no part has one, the
+    /// straight line from the start to the finish (1 m steps). None for a plain level without a camera path.
+    static std::optional<PointsPath> Course(const Level& level) {
+        if (!level.cameraPaths.empty()) {
+            return *level.cameraPaths[0];
+        }
+        const auto* chained = dynamic_cast<const CompositeLevel*>(&level);
+        if (chained == nullptr || chained->levels.empty()) {
+            return std::nullopt;
+        }
+        const OrientedPoint pose = level.RootPose();
+        PointsPath joined;
+        for (const Level* part : chained->levels) {
+            if (part == nullptr || part->cameraPaths.empty()) {
+                continue;
+            }
+            const OrientedPoint partPose = part->RootPose();
+            const PointsPath& own = *part->cameraPaths[0];
+            joined.pointsStep = joined.points.empty() ? own.pointsStep : joined.pointsStep;
+            for (const Vector3& p : own.points) {
+                joined.points.push_back(pose.InverseTransformPoint(partPose.TransformPoint(p)));
+            }
+        }
+        if (joined.points.empty()) {
+            const Vector3 from = level.pointStart.position, to = level.pointFinish.position;
+            const int count = std::max(2, static_cast<int>(Vector3::Distance(from, to)) + 1);
+            for (int i = 0; i < count; ++i) {
+                joined.points.push_back(Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count - 1)));
+            }
+            joined.pointsStep = Vector3::Distance(from, to) / static_cast<float>(count - 1);
+        }
+        joined.isOnGround.assign(joined.points.size(), 1);
+        return joined;
     }
 
 private:
