@@ -111,11 +111,6 @@ TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
             << "the ball fell in the bonus detour " << DetourSegments() << " after spawnpoint " << reached;
         finished = finished && Game()->gameState == Vexa::StateGameBase::GameState::runFinished;
         if (!finished) {
-            if (const auto* detour = dynamic_cast<const Vexa::StateGameBonusPortal*>(ActiveRun())) {
-                const Vexa::Level* l = SteeredLevel();
-                const engine::Vector3 p = l->RootPose().InverseTransformPoint(Ball()->physicalSphere->rigidBody->GetPosition());
-                fprintf(stderr, "DEBUG state %d sp %d pos %f %f %f finish %f %f %f\n", (int)detour->gameState, detour->currentSpawnpointNumber, p.x,p.y,p.z, l->pointFinish.position.x, l->pointFinish.position.y, l->pointFinish.position.z);
-            }
             ASSERT_GT(economy.GetDeathCount(), deaths)
                 << "the ball never reached the finish gate (last spawnpoint " << reached << " of " << spawnpoints
                 << ", in " << State() << (detourSegments.empty() ? "" : " after the detour ") << detourSegments

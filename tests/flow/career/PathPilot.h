@@ -94,12 +94,24 @@ public:
                 continue;
             }
             const OrientedPoint partPose = part->RootPose();
-            const PointsPath& own = *part->cameraPaths[0];
-            joined.pointsStep = joined.points.empty() ? own.pointsStep : joined.pointsStep;
-            for (const Vector3& p : own.points) {
-                joined.points.push_back(pose.InverseTransformPoint(partPose.TransformPoint(p)));
+            // A part's path may begin behind its start, over the end of the part before: those points would lead
+            // the ball back, so the part's points join only once they are ahead of the path so far.
+            const size_t before = joined.points.size();
+            const Vector3 end = before > 0 ? joined.points[before - 1] : Vector3::Zero();
+            const Vector3 along = before > 1 ? (end - joined.points[before - 2]).Normalized() : Vector3::Zero();
+            for (const Vector3& own : part->cameraPaths[0]->points) {
+                const Vector3 p = pose.InverseTransformPoint(partPose.TransformPoint(own));
+                if (joined.points.size() > before || before < 2 || Vector3::Dot(p - end, along) > 0.0f) {
+                    joined.points.push_back(p);
+                }
             }
         }
+        float length = 0.0f;
+        for (size_t i = 1; i < joined.points.size(); ++i) {
+            length += Vector3::Distance(joined.points[i - 1], joined.points[i]);
+        }
+        // The parts' spacings differ: the pilot's look-ahead counts points at the mean spacing.
+        joined.pointsStep = joined.points.size() > 1 ? length / static_cast<float>(joined.points.size() - 1) : 0.0f;
         if (joined.points.empty()) {
             const Vector3 from = level.pointStart.position, to = level.pointFinish.position;
             const int count = std::max(2, static_cast<int>(Vector3::Distance(from, to)) + 1);
