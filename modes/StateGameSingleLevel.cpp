@@ -39,7 +39,7 @@ StateGameBase::RunPolicy StateGameSingleLevel::Policy() const {
 }
 
 bool StateGameSingleLevel::IsPlayable() const {
-    return ResourceHandler::LevelExists(ChooseLevelID(), 1, LevelPrefix());
+    return ResourceHandler::LevelExists(ChooseLevelID(), LevelVersion(), LevelPrefix());
 }
 
 void StateGameSingleLevel::PrepareCollectables(Level& level) {
@@ -70,11 +70,12 @@ void StateGameSingleLevel::Enter() {
 
     currentLevelID = ChooseLevelID();
     const std::string prefix = LevelPrefix();
-    Level* level = ResourceHandler::LoadLevel(currentLevelID, 1, prefix);
+    const int version = LevelVersion();
+    Level* level = ResourceHandler::LoadLevel(currentLevelID, version, prefix);
     if (level == nullptr) {
         // The content has no such template: nothing was taken or granted yet, so the way back loses nothing.
         engine::Log::Error("[", LogName(), "] No level template ",
-                           ResourceHandler::GetLevelResourceName(currentLevelID, 1, prefix),
+                           ResourceHandler::GetLevelResourceName(currentLevelID, version, prefix),
                            " to play; back to the menu");
         currentLevel = nullptr;
         Quit();
@@ -82,9 +83,10 @@ void StateGameSingleLevel::Enter() {
     }
     currentLevel = level;
     level->id = -1;
-    level->version = 1;
+    level->version = version;
     level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) { Level_OnSoundEmitterCreated(emitter); });
-    level->GetGameObject()->SetName("Single Level " + ResourceHandler::GetLevelResourceName(currentLevelID, 1, prefix));
+    level->GetGameObject()->SetName("Single Level " +
+                                    ResourceHandler::GetLevelResourceName(currentLevelID, version, prefix));
     for (engine::GameObject** platform : {&level->platformStart, &level->platformFinish}) {
         if (*platform != nullptr) {
             engine::Object::Destroy(*platform);
