@@ -250,6 +250,7 @@ void PlayerSession::Steer(float sideways) {
         Vexa::careertest::PathPilot pilot;
         pilot.sideways = sideways;
         pilot.speed = SpeedOverGround();
+        pilot.lane = steerLane;
         push = pilot.ScreenPush(*ball, *level);
     }
     engine::InputEvent event;

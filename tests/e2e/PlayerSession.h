@@ -93,6 +93,8 @@ protected:
 
     /// Speed the steering aims for along the path over plain ground, metres per second.
     float steerSpeed = 5.0f;
+    /// The line the steering keeps: metres right of the path (left when negative).
+    float steerLane = 0.0f;
     /// The speed for the ground under the ball: slower on ice, faster over fading ground.
     float SpeedOverGround() const;
 

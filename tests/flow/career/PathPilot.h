@@ -33,6 +33,8 @@ public:
     float sideways = 0.0f;
     /// Cruise along the path, metres per second.
     float speed = SPEED;
+    /// The line kept: metres right of the path (left when negative), in the path's own frame.
+    float lane = 0.0f;
 
     /// One frame of steering for the ball on the level; false while the ball or the level is missing.
     bool Steer(Gameplay& gameplay, const Level& level) {
@@ -63,7 +65,12 @@ public:
         const int last = static_cast<int>(path.points.size()) - 1;
         const int nearest = std::max(0, path.GetClosestPointIndex(position));
         const int ahead = std::min(last, nearest + static_cast<int>(LOOKAHEAD / std::max(path.pointsStep, 0.1f)));
-        const Vector3 target = ahead >= last ? level.pointFinish.position : path.points[ahead];
+        Vector3 target = ahead >= last ? level.pointFinish.position : path.points[ahead];
+        if (lane != 0.0f && ahead < last) {
+            Vector3 along = path.points[std::min(last, ahead + 1)] - path.points[std::max(0, ahead - 1)];
+            along.y = 0.0f;
+            target = target + Vector3::Cross(Vector3::Up(), along.Normalized()) * lane;
+        }
         Vector3 toTarget = target - position;
         toTarget.y = 0.0f;
         Vector3 wanted = toTarget.Normalized() * speed;
