@@ -95,14 +95,18 @@ void StateGameSingleLevel::Enter() {
     }
     level->OnLoaded.Add([this] { CurrentLevel_OnLoaded(); });
     PrepareCollectables(*level);
-    // The start pose seen from the finish point, lifted: with the start as pivot this puts the finish point at
-    // LEVEL_HEIGHT above the origin, facing the world's forward axis.
-    OrientedPoint pose = level->pointFinish.InverseTransformOrientedPoint(level->pointStart);
-    pose.position = pose.position + engine::Vector3::Up() * LEVEL_HEIGHT;
-    level->Init(pose.position, pose.rotation, true);
+    PlaceLevel(*level);
     if (Policy().gates) {
         PlaceGates(*level);
     }
+}
+
+void StateGameSingleLevel::PlaceLevel(Level& level) {
+    // The start pose seen from the finish point, lifted: with the start as pivot this puts the finish point at
+    // LEVEL_HEIGHT above the origin, facing the world's forward axis.
+    OrientedPoint pose = level.pointFinish.InverseTransformOrientedPoint(level.pointStart);
+    pose.position = pose.position + engine::Vector3::Up() * LEVEL_HEIGHT;
+    level.Init(pose.position, pose.rotation, true);
 }
 
 void StateGameSingleLevel::PlaceGates(Level& level) {

@@ -56,6 +56,8 @@ protected:
     virtual std::string LevelPrefix() const { return ""; }
     /// Template version (the "_vNN" of its name).
     virtual int LevelVersion() const { return 1; }
+    /// Places and initialises the fresh level (the frame's: its finish point LEVEL_HEIGHT above the world origin).
+    virtual void PlaceLevel(Level& level);
     /// Collectable set-up on the fresh level, before its Init (the frame's: group 0 as coins).
     virtual void PrepareCollectables(Level& level);
     /// The start label: its localised text, or the fallback.

@@ -54,11 +54,21 @@ public:
 
     /// The recorder samples the ball from the run's start.
     bool recordRun = false;
+    /// The level goes where the race and banana modes put theirs: its own origin at the world origin, unturned,
+    /// so that recorded runs replay on it as they were recorded.
+    bool atOrigin = false;
 
 protected:
     int ChooseLevelID() const override { return which.number; }
     std::string LevelPrefix() const override { return which.prefix; }
     int LevelVersion() const override { return which.version; }
+    void PlaceLevel(Vexa::Level& level) override {
+        if (atOrigin) {
+            level.Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), false);
+        } else {
+            StateGameSL::PlaceLevel(level);
+        }
+    }
     void OnRunStarted() override {
         StateGameSL::OnRunStarted();
         if (recordRun && Vexa::GameRecorder::instance) {
@@ -122,8 +132,9 @@ protected:
     }
 
     /// Starts the game and plays the template alone; returns once its run is under way (with the recorder
-    /// sampling the ball from the run's start when asked), null after failing the test otherwise.
-    std::shared_ptr<TemplateRun> StartTemplateRun(ModeTemplate which, bool record = false) {
+    /// sampling the ball from the run's start and the level at the world origin when asked), null after failing
+    /// the test otherwise.
+    std::shared_ptr<TemplateRun> StartTemplateRun(ModeTemplate which, bool record = false, bool atOrigin = false) {
         Launch();
         const auto session = std::make_shared<Vexa::GameObjective>(Vexa::MissionTypes::NoMission);
         if (Shared().economy->StartSession(-1, session) != Vexa::StartSessionStatus::SUCCESS) {
@@ -132,6 +143,7 @@ protected:
         }
         auto run = std::make_shared<TemplateRun>(*Entry().GetStateMachine(), Shared(), which);
         run->recordRun = record;
+        run->atOrigin = atOrigin;
         Entry().GetStateMachine()->ChangeStateToInstance(Vexa::StateId::GameSL, run);
         if (run->PlayedLevel() == nullptr) {
             ADD_FAILURE() << "no template "

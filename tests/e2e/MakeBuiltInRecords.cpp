@@ -1,10 +1,11 @@
 // The maker of the built-in records (run by hand, not a test): for every level that ships records, the path pilot
 // plays the template alone once per record, each time at another speed and on another line, with the recorder
-// sampling the ball; a run without a fall becomes the next record. The modes place these levels with their own
-// origin at the world origin and no rotation, and a record holds world positions, so every sample is stored in
-// the level's own space. Writes <out>/<level>/<n>.txt.
+// sampling the ball; a run without a fall that parts from the runs kept so far becomes the next record. The level
+// lies where the race and banana modes put it, its own origin at the world origin and unturned, as a record holds
+// world positions; the samples are still taken into the level's own space, so that they hold wherever the maker
+// placed it. Writes <VEXA_RECORDS_OUT>/<level>/<n>.txt:
 //
-//   make_builtin_records --gtest_filter='*' with VEXA_RECORDS_OUT=<repo>/assets/GameRecordings
+//   VEXA_RECORDS_OUT=<repo>/assets/GameRecordings make_builtin_records [--gtest_filter='*race_003_v01']
 
 #include "tests/e2e/CourseProof.h"
 
@@ -39,7 +40,7 @@ class BuiltInRecordMaker : public CourseProof, public ::testing::WithParamInterf
 protected:
     /// One run of the level in the style; the record in the level's own space, or null when the ball fell.
     std::unique_ptr<Vexa::GameRecord> RecordRun(ModeTemplate level, Style style) {
-        const std::shared_ptr<TemplateRun> run = StartTemplateRun(level, true);
+        const std::shared_ptr<TemplateRun> run = StartTemplateRun(level, true, true);
         if (run == nullptr) {
             return nullptr;
         }
@@ -94,7 +95,7 @@ TEST_P(BuiltInRecordMaker, WritesTheLevelsRecords) {
     std::filesystem::create_directories(folder);
     int written = 0;
     std::vector<std::unique_ptr<Vexa::GameRecord>> kept;
-    for (int attempt = 0; written < set.count && attempt < set.count * 6; ++attempt) {
+    for (int attempt = 0; written < set.count && attempt < set.count * 10; ++attempt) {
         const Style style = StyleOf(attempt);
         std::unique_ptr<Vexa::GameRecord> record = RecordRun(set.level, style);
         std::cout << name << " try " << attempt << ": " << style.speed << " m/s, lane " << style.lane << " m: "
