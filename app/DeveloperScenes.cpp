@@ -1,5 +1,6 @@
 #include "app/DeveloperScenes.h"
 
+#include "devtools/playtest/PlaytestScene.h"
 #include "devtools/scenes/BallTestScene.h"
 #include "devtools/scenes/DevToolsServiceScenes.h"
 #include "devtools/scenes/DevToolsTestScenes.h"
@@ -50,8 +51,16 @@ const std::vector<DeveloperScene>& Table() {
         // Developer tools: ad and offline-earnings panels, backend operations, asset bundles.
         {IsDevToolsServiceScene, BuildDevToolsServiceScene, DEVTOOLS_SERVICE_SCENE_NAMES},
         {Prototype::IsPrototypeDeveloperScene, Prototype::BuildPrototypeDeveloperScene, "prototype, zado-test"},
-        {[](const std::string& n) { return n == "ml-training"; },
-         [](engine::Scene& scene, const std::string&, bool) { return BuildMLTrainingScene(scene); }, "ml-training"},
+        {[](const std::string& n) { return n == "ml-training" || n == "ml-training-player"; },
+         [](engine::Scene& scene, const std::string& name, bool) {
+             return BuildMLTrainingScene(scene, name == "ml-training-player");
+         },
+         "ml-training[-player]"},
+        {IsPlaytestScene,
+         [](engine::Scene& scene, const std::string& name, bool autoplay) {
+             return BuildPlaytestScene(scene, name, autoplay);
+         },
+         PLAYTEST_SCENE_NAMES},
         {[](const std::string& n) { return n == "demo"; },
          [](engine::Scene& scene, const std::string&, bool) {
              engine::BuildDemoScene(scene);

@@ -20,6 +20,7 @@ PhysicalGhost* PhysicalGhost::Create(VexaTarget* vexaTarget, const std::string& 
     engine::SphereCollider* sphere = object->AddComponent<engine::SphereCollider>();
     sphere->SetRadius(0.5f);
     engine::Rigidbody* body = object->AddComponent<engine::Rigidbody>();
+    body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
     body->SetUseGravity(true);
     body->SetKinematic(false);
     body->SetMass(GameConfig::BALL_MASS);

@@ -23,6 +23,7 @@ PhysicalOpponent* PhysicalOpponent::Create(const std::string& name) {
     engine::SphereCollider* sphere = object->GetOrAddComponent<engine::SphereCollider>();
     sphere->SetRadius(0.5f);
     engine::Rigidbody* body = object->GetOrAddComponent<engine::Rigidbody>();
+    body->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous);
     body->SetUseGravity(true);
     body->SetKinematic(false);
     body->SetMass(GameConfig::BALL_MASS);

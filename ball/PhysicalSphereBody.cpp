@@ -30,6 +30,7 @@ void PhysicalSphereBody::Init() {
     }
     theCollider = GetGameObject()->GetOrAddComponent<engine::SphereCollider>();
     rigidBody = GetGameObject()->GetOrAddComponent<engine::Rigidbody>();
+    rigidBody->SetCollisionDetectionMode(engine::CollisionDetectionMode::Continuous); // a ball must not pass thin walls
     _activeCollisions = DromelX::ActiveCollisions();
     SetPhysicalProperties();
     UpdatePhysicalProperties();

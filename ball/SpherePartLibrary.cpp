@@ -735,22 +735,24 @@ std::shared_ptr<engine::Material> ShellMaterial(VexaSphereModels model, bool gho
     if (slot) {
         return slot;
     }
-    const int width = 256, height = 128;
-    auto texture = std::make_shared<engine::Texture2D>(width, height);
-    const Painter paint = PainterFor(model);
-    for (int y = 0; y < height; ++y) {
-        const float polar = ((y + 0.5f) / height - 0.5f) * Mathf::PI;
-        for (int x = 0; x < width; ++x) {
-            const float azimuth = (x + 0.5f) / width * 2.0f * Mathf::PI;
-            const Vector3 d(std::cos(polar) * std::sin(azimuth), std::sin(polar), std::cos(polar) * std::cos(azimuth));
-            Color c = paint(d);
-            if (ghost) {
-                c.a = 0.45f;
+    // Painted the first time the shell is drawn: a headless run never paints one.
+    auto texture = engine::Texture2D::Deferred(256, 128, [model, ghost](engine::Texture2D& t) {
+        const int width = t.Width(), height = t.Height();
+        const Painter paint = PainterFor(model);
+        for (int y = 0; y < height; ++y) {
+            const float polar = ((y + 0.5f) / height - 0.5f) * Mathf::PI;
+            for (int x = 0; x < width; ++x) {
+                const float azimuth = (x + 0.5f) / width * 2.0f * Mathf::PI;
+                const Vector3 d(std::cos(polar) * std::sin(azimuth), std::sin(polar),
+                                std::cos(polar) * std::cos(azimuth));
+                Color c = paint(d);
+                if (ghost) {
+                    c.a = 0.45f;
+                }
+                t.SetPixel(x, y, c);
             }
-            texture->SetPixel(x, y, c);
         }
-    }
-    texture->Apply();
+    });
     slot = engine::Material::Create(ghost ? "Standard/Transparent" : "Standard");
     if (!slot) {
         slot = engine::Material::Create("Standard");

@@ -1,13 +1,17 @@
-# Play-test panel and data, the developer respawner and the hidden developer menu.
+# The play-test mode (controller, loading, game state, opponents, its scene), its panel and data, the developer
+# respawner and the hidden developer menu.
 target_sources(vexa_devtools PRIVATE
     playtest/CornerClickDisabler.cpp
+    playtest/DebugController.cpp
     playtest/DebugControls.cpp
     playtest/DebugDisabler.cpp
     playtest/DebugRespawner.cpp
     playtest/DevToolsServices.cpp
+    playtest/MediatorPlayARace.cpp
     playtest/PlayRecordPanel.cpp
     playtest/PlayTestController.cpp
     playtest/PlaytestData.cpp
+    playtest/PlaytestScene.cpp
     playtest/PropertySetter.cpp
     playtest/RecordingProgressBar.cpp
     playtest/SaveRecordPanel.cpp
@@ -15,4 +19,7 @@ target_sources(vexa_devtools PRIVATE
     playtest/Selector.cpp
     playtest/SelectorButton.cpp
     playtest/SelectorButtonLevel.cpp
+    playtest/StateDebugGame.cpp
+    playtest/StateDebugGameOpponents.cpp
+    playtest/StateDebugLoading.cpp
     playtest/TimeHack.cpp)

@@ -14,6 +14,7 @@ target_sources(vexa_devtools PRIVATE
     scenes/DevToolsServiceScenes.cpp
     scenes/DevToolsTestScenes.cpp
     scenes/HudStats.cpp
+    scenes/InventoryMaker.cpp
     scenes/LevelTestScene.cpp
     scenes/OfflineEarningsTestingUI.cpp
     scenes/PersistentSettings.cpp
@@ -22,4 +23,5 @@ target_sources(vexa_devtools PRIVATE
     scenes/SoundSampleStore.cpp
     scenes/SphereSoundHolderSwitchingUI.cpp
     scenes/TuningFields.cpp
-    scenes/UITestScene.cpp)
+    scenes/UITestScene.cpp
+    scenes/Visualizers.cpp)

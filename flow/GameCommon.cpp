@@ -1,5 +1,7 @@
 #include "flow/GameCommon.h"
 
+#include "ball/CameraOperator.h"
+#include "ball/Gameplay.h"
 #include "core/GameConfig.h"
 #include "engine/core/Random.h"
 #include "engine/math/Mathf.h"
@@ -7,6 +9,7 @@
 #include "engine/physics/Collision.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
+#include "level/Level.h"
 
 #include <cmath>
 #include <cstdio>
@@ -160,6 +163,20 @@ std::string GameCommon::GetCurrencySymbol(const std::string& code) {
         return symbolJPY;
     }
     return {};
+}
+
+void GameCommon::StartPlayOnLevel(Gameplay& gameplay, Level* level) {
+    gameplay.SetMaxTopSpeed(GameConfig::TOPSPEED_MAX);
+    gameplay.SetTopSpeed(GameConfig::TOPSPEED_MAX);
+    gameplay.SetHandling(GameConfig::HANDLING_MAX);
+    if (level == nullptr) {
+        gameplay.Deactivate();
+        return;
+    }
+    level->StartLevel();
+    gameplay.ActivateCamera(true);
+    gameplay.SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
+    gameplay.SetInteractable(true);
 }
 
 } // namespace Vexa

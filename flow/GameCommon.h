@@ -15,6 +15,9 @@ class Rigidbody;
 
 namespace Vexa {
 
+class Gameplay;
+class Level;
+
 /// Static helpers of the whole game.
 class GameCommon {
 public:
@@ -47,6 +50,9 @@ public:
     /// (relative velocity + ball velocity) squared length x 0.005, a quarter of it against "LowCollision".
     static float CalculateSphereCollisionIntensity(const engine::Collision& collisionInfo,
                                                    const engine::Rigidbody* sphereRigidBody);
+    /// Hands the ball to the player on the level: the best top speed and handling, the level started, the camera
+    /// on in game mode and steering on; with no level the ball is switched off instead.
+    static void StartPlayOnLevel(Gameplay& gameplay, Level* level);
     /// Top speed for a 0..1 attribute (clamped), metres per second.
     static float GetPhysicalTopSpeed(float topSpeedValue);
     /// Handling for a 0..1 attribute (clamped).

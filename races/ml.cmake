@@ -11,5 +11,6 @@ target_sources(vexa_races PRIVATE
     ml/ScriptedFollower.cpp
     ml/MLAgentPrefabs.cpp
     ml/MLCourse.cpp
+    ml/MLAgentDebug.cpp
     ml/VXMLEnvironmentController.cpp
     ml/MLTrainingScene.cpp)

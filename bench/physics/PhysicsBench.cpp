@@ -84,7 +84,9 @@ struct Scenario {
     }
 };
 
+// Balls as the game makes them: continuous detection on (Arg 1), and the same balls without it (Arg 0).
 void BM_StepNineBallsOnCourse(benchmark::State& state) {
+    const bool continuous = state.range(0) != 0;
     Scenario s;
     for (int i = 0; i < 9; ++i) {
         const float x = -8.0f + 2.0f * static_cast<float>(i);
@@ -97,6 +99,8 @@ void BM_StepNineBallsOnCourse(benchmark::State& state) {
         body->SetDrag(0.2f);
         body->SetAngularDrag(0.6f);
         body->SetMaxAngularVelocity(53.0f);
+        body->SetCollisionDetectionMode(continuous ? CollisionDetectionMode::Continuous
+                                                   : CollisionDetectionMode::Discrete);
         s.bodies.push_back(body);
         s.starts.push_back(ball->GetTransform()->GetPosition());
     }
@@ -119,7 +123,7 @@ void BM_StepNineBallsOnCourse(benchmark::State& state) {
         }
     }
 }
-BENCHMARK(BM_StepNineBallsOnCourse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepNineBallsOnCourse)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 // 300 boxes of 0.8 m dropped on the course in a 15 x 20 grid.
 void AddBoxes(Scenario& s) {

@@ -1,5 +1,6 @@
-// A screen of 300 UI elements holding 2,000 glyphs of text: laying it out each frame, rebuilding the text meshes
-// when every label changes, and drawing it with software GL at 540x960.
+// A screen of 300 UI elements holding 2,000 glyphs of text: a frame's layout of it when nothing changed (layouts
+// run only where marked), a full layout, rebuilding the text meshes when every label changes, and drawing it
+// with software GL at 540x960.
 
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/Camera.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/CanvasTraversal.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "engine/ui/UiRenderer.h"
@@ -60,7 +62,8 @@ void BuildMeshes() {
     }
 }
 
-void BM_UiLayoutOfAStillScreen(benchmark::State& state) {
+/// The screen laid out and its draw lists built every iteration, by the frame's marked layout or from scratch.
+void LayoutOfTheScreen(benchmark::State& state, bool fromScratch) {
     Display::SetSize(WIDTH, HEIGHT);
     vexatest::HeadlessWorld world;
     UiSystem ui;
@@ -69,12 +72,30 @@ void BM_UiLayoutOfAStillScreen(benchmark::State& state) {
     Canvas::ForceUpdateCanvases();
     BuildMeshes();
     for (auto _ : state) {
-        Canvas::ForceUpdateCanvases();
+        if (fromScratch) {
+            for (Canvas* canvas : Canvas::All()) {
+                if (canvas->IsRootCanvas()) {
+                    LayoutRebuilder::ForceRebuildLayoutImmediate(*canvas->GetRectTransform());
+                }
+            }
+        } else {
+            Canvas::ForceUpdateCanvases();
+        }
         BuildMeshes();
     }
     world.RemoveSystem(&ui);
 }
+
+void BM_UiLayoutOfAStillScreen(benchmark::State& state) {
+    LayoutOfTheScreen(state, false);
+}
 BENCHMARK(BM_UiLayoutOfAStillScreen)->Unit(benchmark::kMicrosecond);
+
+/// The same screen laid out from scratch every time: what a change at the canvas root costs.
+void BM_UiFullLayoutOfAScreen(benchmark::State& state) {
+    LayoutOfTheScreen(state, true);
+}
+BENCHMARK(BM_UiFullLayoutOfAScreen)->Unit(benchmark::kMicrosecond);
 
 void BM_UiLayoutWithEveryTextChanged(benchmark::State& state) {
     Display::SetSize(WIDTH, HEIGHT);

@@ -10,8 +10,9 @@ SaveRecordPanel* SaveRecordPanel::Create(engine::GameObject* parent) {
     using engine::Anchor;
     using engine::UiBuilder::CreateButton;
     using engine::UiBuilder::CreateText;
-    engine::Image* back = engine::UiBuilder::CreateImage(parent, "SaveRecordPanel", Anchor::Center, {0, 0}, {700, 420},
-                                                         engine::Color(0, 0, 0, 0.75f));
+    // Top right, under the run time: the middle of the screen stays on the ball and its opponents.
+    engine::Image* back = engine::UiBuilder::CreateImage(parent, "SaveRecordPanel", Anchor::TopRight, {-20, -110},
+                                                         {700, 420}, engine::Color(0, 0, 0, 0.75f));
     engine::GameObject* go = back->GetGameObject();
     go->SetActive(false);
     auto* panel = go->AddComponent<SaveRecordPanel>();

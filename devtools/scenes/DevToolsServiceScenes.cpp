@@ -4,6 +4,7 @@
 #include "devtools/scenes/AssetBundlesTest.h"
 #include "devtools/scenes/BackendTest.h"
 #include "devtools/scenes/BackendTestWindows.h"
+#include "devtools/scenes/InventoryMaker.h"
 #include "devtools/scenes/OfflineEarningsTestingUI.h"
 
 #include "engine/audio/AudioSource.h"
@@ -60,7 +61,7 @@ void BuildAssetBundleScene(engine::Scene& scene) {
 
 bool IsDevToolsServiceScene(const std::string& name) {
     return name == "ad-panel-test" || name == "offline-earnings-test" || name == "backend-test" ||
-           name == "asset-bundle-test";
+           name == "asset-bundle-test" || name == "inventory-maker";
 }
 
 bool BuildDevToolsServiceScene(engine::Scene& scene, const std::string& name, bool autoplay) {
@@ -72,6 +73,8 @@ bool BuildDevToolsServiceScene(engine::Scene& scene, const std::string& name, bo
         BuildBackendScene(scene);
     } else if (name == "asset-bundle-test") {
         BuildAssetBundleScene(scene);
+    } else if (name == "inventory-maker") {
+        BuildInventoryMakerScene(scene);
     } else {
         engine::Log::Error("[DevToolsServiceScenes] No test scene named '", name, "'");
         return false;

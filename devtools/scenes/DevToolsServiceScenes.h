@@ -13,7 +13,7 @@ namespace Vexa {
 
 /// Names of the scenes, for the scene table's help text.
 inline constexpr const char* DEVTOOLS_SERVICE_SCENE_NAMES =
-    "ad-panel-test, offline-earnings-test, backend-test, asset-bundle-test";
+    "ad-panel-test, offline-earnings-test, backend-test, asset-bundle-test, inventory-maker";
 
 /// True for the name of one of these scenes.
 bool IsDevToolsServiceScene(const std::string& name);

@@ -9,6 +9,7 @@
 #include "devtools/scenes/SoundSampleStore.h"
 #include "devtools/scenes/SphereSoundHolderSwitchingUI.h"
 #include "devtools/scenes/TuningFields.h"
+#include "devtools/scenes/Visualizers.h"
 
 #include "ball/SoundAssets.h"
 #include "engine/audio/AudioMixer.h"
@@ -251,7 +252,7 @@ void BuildCardScene(engine::Scene& scene, bool autoplay) {
 
 bool IsDevToolsTestScene(const std::string& name) {
     return name == "tuning-test" || name == "stats-test" || name == "screenshot-test" || name == "sound-test" ||
-           name == "card-motion-test";
+           name == "card-motion-test" || name == "visualisers-test";
 }
 
 bool BuildDevToolsTestScene(engine::Scene& scene, const std::string& name, bool autoplay) {
@@ -265,6 +266,8 @@ bool BuildDevToolsTestScene(engine::Scene& scene, const std::string& name, bool 
         BuildSoundScene(scene);
     } else if (name == "card-motion-test") {
         BuildCardScene(scene, autoplay);
+    } else if (name == "visualisers-test") {
+        BuildVisualisersScene(scene);
     } else {
         engine::Log::Error("[DevToolsTestScenes] No test scene named '", name, "'");
         return false;

@@ -13,7 +13,7 @@ namespace Vexa {
 
 /// Names of the scenes, for the scene table's help text.
 inline constexpr const char* DEVTOOLS_TEST_SCENE_NAMES = "tuning-test, stats-test, screenshot-test, sound-test, "
-                                                         "card-motion-test";
+                                                         "card-motion-test, visualisers-test";
 
 /// True for the name of one of these scenes.
 bool IsDevToolsTestScene(const std::string& name);

@@ -190,6 +190,13 @@ void PhysicsWorldImpl::RemoveStandalone(Collider& collider) {
     }
 }
 
+void PhysicsWorldImpl::SetSweep(Rigidbody& rb, bool on) {
+    auto& d = *rb.data;
+    const bool sweep = on && d.smallestExtent > 0.0f;
+    d.body->setCcdMotionThreshold(sweep ? d.smallestExtent * 0.5f : 0.0f);
+    d.body->setCcdSweptSphereRadius(sweep ? d.smallestExtent * 0.8f : 0.0f);
+}
+
 void PhysicsWorldImpl::RebuildBody(Rigidbody& rb) {
     auto& d = *rb.data;
     btRigidBody& body = *d.body;
@@ -297,18 +304,14 @@ void PhysicsWorldImpl::RebuildBody(Rigidbody& rb) {
     }
 
     // Continuous detection: sweep a sphere inside the shape whenever a step moves the body further than half
-    // its smallest extent.
+    // its smallest extent. Discrete bodies get the same while a step moves them further than that extent
+    // (the step turns it on and off).
     btVector3 lo, hi;
     body.getCollisionShape()->getAabb(btTransform::getIdentity(), lo, hi);
     const btVector3 extent = (hi - lo) * 0.5f;
-    const float smallest = std::max(std::min({extent.x(), extent.y(), extent.z()}), 1e-3f);
-    if (rb.detectionMode == CollisionDetectionMode::Continuous && !d.colliders.empty()) {
-        body.setCcdMotionThreshold(smallest * 0.5f);
-        body.setCcdSweptSphereRadius(smallest * 0.8f);
-    } else {
-        body.setCcdMotionThreshold(0.0f);
-        body.setCcdSweptSphereRadius(0.0f);
-    }
+    d.smallestExtent = d.colliders.empty() ? 0.0f : std::max(std::min({extent.x(), extent.y(), extent.z()}), 1e-3f);
+    d.sweeping = false;
+    SetSweep(rb, rb.detectionMode == CollisionDetectionMode::Continuous);
     const PhysicsMaterial& material =
         d.colliders.empty() ? *PhysicsMaterial::Default() : *d.colliders.front()->GetSharedMaterial();
     body.setFriction(material.GetDynamicFriction());

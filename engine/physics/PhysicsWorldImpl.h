@@ -116,6 +116,8 @@ struct RigidbodyData {
     btTransform moveStart;
     btVector3 preStepVelocity{0, 0, 0};
     uint64_t transformVersion = ~0ull;
+    float smallestExtent = 0.0f; // half the shape's smallest side, metres; 0 without colliders
+    bool sweeping = false;       // a discrete body moving fast enough to be swept this step
 };
 
 struct HingeData {
@@ -237,6 +239,8 @@ private:
     void SyncTransforms();
     void BuildShape(Collider& collider);
     void RebuildBody(Rigidbody& body);
+    /// Turns the body's swept-sphere detection on or off (never on without colliders).
+    void SetSweep(Rigidbody& body, bool on);
     void PlaceStandalone(Collider& collider);
     void RemoveStandalone(Collider& collider);
     void UpdateProxyInfo(Collider& collider);

@@ -186,6 +186,15 @@ void PhysicsWorldImpl::Step(float dt) {
             body.activate(true);
             d.hasMovePosition = d.hasMoveRotation = false;
         }
+        if (rb->GetCollisionDetectionMode() == CollisionDetectionMode::Discrete && d.smallestExtent > 0.0f) {
+            // A discrete body that would pass more than its own half-size in one step is swept while it does.
+            const btScalar reach = d.smallestExtent / dt;
+            const bool fast = body.getLinearVelocity().length2() > reach * reach;
+            if (fast != d.sweeping) {
+                d.sweeping = fast;
+                SetSweep(*rb, fast);
+            }
+        }
         const bool pushed = d.force.SqrMagnitude() > 0 || d.torque.SqrMagnitude() > 0 ||
                             d.acceleration.SqrMagnitude() > 0 || d.angularAcceleration.SqrMagnitude() > 0;
         if (pushed) {

@@ -52,9 +52,11 @@ constexpr RigidbodyConstraints operator|(RigidbodyConstraints a, RigidbodyConstr
 
 /// Collision detection of a body.
 enum class CollisionDetectionMode {
-    /// Contacts at the step's end positions only.
+    /// Contacts at the step's end positions, and swept tests only in steps that move the body further than its
+    /// own half-size (the default: most bodies never move that fast).
     Discrete = 0,
-    /// Swept-sphere tests for fast motion, so small fast bodies cannot pass thin walls (the default).
+    /// Swept-sphere tests whenever a step moves the body further than a quarter of its size, so small fast bodies
+    /// such as balls cannot pass thin walls.
     Continuous = 1,
 };
 
@@ -172,7 +174,7 @@ private:
     bool kinematic = false;
     bool useGravity = true;
     bool detectCollisions = true;
-    CollisionDetectionMode detectionMode = CollisionDetectionMode::Continuous;
+    CollisionDetectionMode detectionMode = CollisionDetectionMode::Discrete;
     RigidbodyConstraints constraints = RigidbodyConstraints::None;
 };
 

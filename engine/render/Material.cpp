@@ -223,7 +223,7 @@ void Material::UnpackStored() {
             }
         } else if (!stored.png.empty()) {
             auto bytes = Base64Decode(stored.png);
-            texture = bytes ? Texture2D::LoadFromMemory(*bytes) : nullptr;
+            texture = bytes ? Texture2D::LoadFromMemoryDeferred(std::move(*bytes)) : nullptr;
             if (!texture) {
                 storedError = "the stored image of " + property + " is not a PNG";
                 return;

@@ -288,7 +288,7 @@ void RegisterRenderTypes() {
         if (!bytes) {
             return nullptr;
         }
-        auto texture = Texture2D::LoadFromMemory(*bytes); // logs why it failed
+        auto texture = Texture2D::LoadFromMemoryDeferred(std::move(*bytes)); // logs why it failed
         if (texture) {
             texture->SetName(file.path);
         }

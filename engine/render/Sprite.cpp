@@ -57,7 +57,7 @@ void Sprite::RegisterLoader() {
         if (!bytes) {
             return nullptr;
         }
-        auto texture = Texture2D::LoadFromMemory(*bytes);
+        auto texture = Texture2D::LoadFromMemoryDeferred(std::move(*bytes)); // decoded when first drawn
         if (!texture) {
             Log::Error("[Sprite] ", file.path, " is not an image");
             return nullptr;

@@ -47,7 +47,15 @@ Texture2D::Texture2D(int width, int height) {
     pixels.assign(static_cast<size_t>(width) * height, Color32(0, 0, 0, 0));
 }
 
-Texture2D::Texture2D(const Texture2D& other) : Texture(other), name(other.name), pixels(other.pixels) {
+Texture2D::Texture2D(int width, int height, DeferTag) {
+    if (width < 1 || height < 1) {
+        throw std::logic_error("Texture2D: size must be at least 1x1");
+    }
+    this->width = width;
+    this->height = height;
+}
+
+Texture2D::Texture2D(const Texture2D& other) : Texture(other), name(other.name), pixels(other.GetPixels32()) {
     gpu = GpuHandle();
     mipmaps = other.mipmaps;
 }
@@ -89,6 +97,55 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(const std::vector<uint8_t>&
     return texture;
 }
 
+std::shared_ptr<Texture2D> Texture2D::LoadFromMemoryDeferred(std::vector<uint8_t> bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        Log::Error("[Texture2D] Image data is empty or too large");
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
+    if (stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels) == 0 || w < 1 || h < 1) {
+        Log::Error("[Texture2D] Image data cannot be decoded: ", stbi_failure_reason());
+        return nullptr;
+    }
+    auto shared = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
+    return Deferred(w, h, [shared](Texture2D& texture) {
+        int dw = 0, dh = 0, dc = 0;
+        unsigned char* data =
+            stbi_load_from_memory(shared->data(), static_cast<int>(shared->size()), &dw, &dh, &dc, STBI_rgb_alpha);
+        if (data == nullptr || dw != texture.Width() || dh != texture.Height()) {
+            Log::Error("[Texture2D] Image '", texture.GetName(), "' cannot be decoded: ",
+                       data == nullptr ? stbi_failure_reason() : "its size differs from its header");
+            stbi_image_free(data);
+            return;
+        }
+        std::vector<Color32> rows(static_cast<size_t>(dw) * dh);
+        for (int y = 0; y < dh; ++y) {
+            const unsigned char* row = data + static_cast<size_t>(dh - 1 - y) * dw * 4;
+            std::memcpy(&rows[static_cast<size_t>(y) * dw], row, static_cast<size_t>(dw) * 4);
+        }
+        stbi_image_free(data);
+        texture.SetPixels32(std::move(rows));
+    });
+}
+
+std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, std::function<void(Texture2D&)> painter) {
+    std::shared_ptr<Texture2D> texture(new Texture2D(width, height, DeferTag{}));
+    texture->make = std::move(painter);
+    return texture;
+}
+
+void Texture2D::RealizeNow() const {
+    // The painter runs once, on a texture that already counts as made (so its own reads and writes go through).
+    const std::function<void(Texture2D&)> painter = std::move(make);
+    make = nullptr;
+    pixels.assign(static_cast<size_t>(width) * height, Color32(0, 0, 0, 0));
+    auto& self = const_cast<Texture2D&>(*this);
+    // The first pixels are no edit: the version stays, so an upload under way sends them once.
+    const uint64_t first = version;
+    painter(self);
+    self.version = first;
+}
+
 const std::shared_ptr<Texture2D>& Texture2D::White() {
     static const std::shared_ptr<Texture2D> white = [] {
         auto texture = std::make_shared<Texture2D>(1, 1);
@@ -113,6 +170,7 @@ const std::shared_ptr<Texture2D>& Texture2D::Transparent() {
 Color32 Texture2D::GetPixel32(int x, int y) const {
     x = std::clamp(x, 0, width - 1);
     y = std::clamp(y, 0, height - 1);
+    Realize();
     return pixels[static_cast<size_t>(y) * width + x];
 }
 
@@ -140,11 +198,13 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
     if (x < 0 || y < 0 || x >= width || y >= height) {
         return;
     }
+    Realize();
     pixels[static_cast<size_t>(y) * width + x] = color;
 }
 
 void Texture2D::SetPixels32(std::vector<Color32> values) {
-    if (values.size() != pixels.size()) {
+    make = nullptr; // replaced wholesale: a deferred image need not be made first
+    if (values.size() != static_cast<size_t>(width) * height) {
         throw std::logic_error("Texture2D::SetPixels32: pixel count does not match the size");
     }
     pixels = std::move(values);
@@ -153,6 +213,7 @@ void Texture2D::SetPixels32(std::vector<Color32> values) {
 
 std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> out;
+    Realize();
     // PNG rows run top-down; ours bottom-up: a negative stride walks from the last row.
     const auto* last = reinterpret_cast<const unsigned char*>(&pixels[static_cast<size_t>(height - 1) * width]);
     stbi_write_png_to_func(AppendBytes, &out, width, height, 4, last, -width * 4);

@@ -1,10 +1,14 @@
 #pragma once
 // An RGBA 8-bit image kept on the CPU and uploaded on demand. Row 0 is the bottom row (texture coordinate v = 0),
 // as in render textures; PNG files, stored top row first, are flipped on load and on encode.
+// A deferred texture knows its size at once but makes its pixels (paints them, or decodes its file) the first time
+// anything reads, edits or uploads them: what is never drawn costs no time and no memory, and headless runs never
+// draw. Main thread only, like the renderer.
 
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +29,14 @@ public:
     static std::shared_ptr<Texture2D> LoadFromFile(const std::string& path);
     /// Decodes an image held in memory; nullptr and one log line on failure.
     static std::shared_ptr<Texture2D> LoadFromMemory(const std::vector<uint8_t>& bytes);
+    /// Reads only the image's header now and decodes it when its pixels are first needed; nullptr and one log line
+    /// when the header is not an image. Pixels that fail to decode later stay transparent, with one log line.
+    static std::shared_ptr<Texture2D> LoadFromMemoryDeferred(std::vector<uint8_t> bytes);
+    /// A texture of the given size that the painter fills when its pixels are first needed (sizes below 1 throw
+    /// std::logic_error); the painter gets the texture with its pixels transparent black.
+    static std::shared_ptr<Texture2D> Deferred(int width, int height, std::function<void(Texture2D&)> painter);
+    /// True while the pixels have not been made yet.
+    bool IsDeferred() const { return static_cast<bool>(make); }
     /// A 1x1 opaque white texture shared by materials with no texture set.
     static const std::shared_ptr<Texture2D>& White();
     /// A 1x1 fully transparent texture for overlay slots with no texture set.
@@ -43,7 +55,10 @@ public:
     void SetPixel(int x, int y, Color color);
     void SetPixel32(int x, int y, Color32 color);
     /// All pixels, row by row from the bottom.
-    const std::vector<Color32>& GetPixels32() const { return pixels; }
+    const std::vector<Color32>& GetPixels32() const {
+        Realize();
+        return pixels;
+    }
     /// Replaces all pixels; throws std::logic_error when the count is not width x height.
     void SetPixels32(std::vector<Color32> values);
     /// Marks pixel edits for upload.
@@ -60,8 +75,19 @@ public:
     bool SavePNG(const std::string& path) const;
 
 private:
+    struct DeferTag {};
+    Texture2D(int width, int height, DeferTag);
+    /// Makes the pixels of a deferred texture.
+    void Realize() const {
+        if (make) {
+            RealizeNow();
+        }
+    }
+    void RealizeNow() const;
+
     std::string name;
-    std::vector<Color32> pixels;
+    mutable std::vector<Color32> pixels;
+    mutable std::function<void(Texture2D&)> make;
     uint64_t version = 1;
     bool mipmaps = true;
 };

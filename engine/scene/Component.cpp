@@ -1,4 +1,5 @@
 #include "engine/scene/Component.h"
+#include "engine/scene/HierarchyListener.h"
 
 #include "engine/core/Log.h"
 #include "engine/scene/Behaviour.h"
@@ -61,6 +62,9 @@ void Behaviour::SetEnabled(bool enabled) {
     }
     enabledSelf = enabled;
     EnabledChanged();
+    if (GameObject* object = GetGameObject(); object != nullptr && !IsBeingDestroyed()) {
+        NotifyHierarchyChanged(*object);
+    }
 }
 
 bool Behaviour::IsActiveAndEnabled() const {

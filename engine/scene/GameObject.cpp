@@ -1,10 +1,25 @@
 #include "engine/scene/GameObject.h"
 
+#include "engine/scene/HierarchyListener.h"
 #include "engine/scene/Scene.h"
 
 #include <stdexcept>
 
 namespace engine {
+
+namespace {
+HierarchyListener hierarchyListener = nullptr;
+} // namespace
+
+void SetHierarchyListener(HierarchyListener listener) {
+    hierarchyListener = listener;
+}
+
+void NotifyHierarchyChanged(GameObject& object) {
+    if (hierarchyListener != nullptr) {
+        hierarchyListener(object);
+    }
+}
 
 GameObject::GameObject(Scene& scene, std::string name) : Object(std::move(name)), scene(&scene) {}
 
@@ -35,6 +50,7 @@ void GameObject::SetActive(bool active) {
     activeSelf = active;
     if (!IsBeingDestroyed()) {
         scene->RefreshActivation(this);
+        NotifyHierarchyChanged(*this);
     }
 }
 
@@ -55,6 +71,7 @@ Component* GameObject::AddComponentInternal(std::unique_ptr<Component> component
     if (activeInHierarchy) {
         scene->ActivateComponent(raw);
     }
+    NotifyHierarchyChanged(*this);
     return raw;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/scene/HierarchyListener.h"
 
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
@@ -474,6 +475,9 @@ void Scene::DestroyComponentNow(Component* c) {
         object->components.erase(it);
     }
     c->MarkDestroyed();
+    if (!object->IsBeingDestroyed()) {
+        NotifyHierarchyChanged(*object);
+    }
 }
 
 void Scene::DestroyObjectNow(GameObject* object) {
@@ -506,6 +510,9 @@ void Scene::DestroyObjectNow(GameObject* object) {
             }
             impl->routines.StopAll(c);
         }
+    }
+    if (GameObject* parent = object->parent; parent != nullptr && !parent->IsBeingDestroyed()) {
+        NotifyHierarchyChanged(*parent);
     }
     std::erase(object->Siblings(), object);
     object->parent = nullptr;
@@ -548,12 +555,16 @@ void Scene::Reparent(GameObject* object, GameObject* newParent) {
     if (object->parent == newParent) {
         return;
     }
+    if (GameObject* oldParent = object->parent) {
+        NotifyHierarchyChanged(*oldParent);
+    }
     std::erase(object->Siblings(), object);
     object->parent = newParent;
     object->Siblings().push_back(object);
     object->transform->Touch();
     if (!object->IsBeingDestroyed()) {
         RefreshActivation(object);
+        NotifyHierarchyChanged(*object);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "engine/scene/Transform.h"
+#include "engine/scene/HierarchyListener.h"
 
 #include "engine/scene/Scene.h"
 
@@ -216,6 +217,7 @@ void Transform::SetSiblingIndex(int index) {
     std::erase(siblings, object);
     const int clamped = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + clamped, object);
+    NotifyHierarchyChanged(*object);
 }
 
 void Transform::SetAsLastSibling() {

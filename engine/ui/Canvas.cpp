@@ -3,6 +3,7 @@
 #include "engine/render/Display.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/serial/FieldList.h"
@@ -37,8 +38,9 @@ void Canvas::ForceUpdateCanvases() {
 }
 
 void Canvas::SetScaleFactor(float factor) {
-    if (std::isfinite(factor) && factor > 0.0f) {
+    if (std::isfinite(factor) && factor > 0.0f && factor != scaleFactor) {
         scaleFactor = factor;
+        LayoutRebuilder::MarkLayoutForRebuild(GetGameObject()); // text sizes follow the pixel scale
     }
 }
 

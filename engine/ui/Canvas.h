@@ -34,7 +34,7 @@ public:
 
     /// Every canvas alive, in creation order.
     static const std::vector<Canvas*>& All();
-    /// Sizes every root canvas and runs every layout now (what the UI system does each frame).
+    /// Sizes every root canvas and runs the layouts changes marked, now (what the UI system does each frame).
     static void ForceUpdateCanvases();
 
     RenderMode GetRenderMode() const { return renderMode; }

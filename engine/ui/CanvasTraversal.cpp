@@ -14,6 +14,8 @@ namespace engine {
 
 namespace {
 
+const std::vector<CanvasGroup*> NO_GROUPS;
+
 struct State {
     float alpha = 1.0f;
     bool blocks = true;
@@ -43,7 +45,10 @@ void Visit(GameObject* object, const Canvas& canvas, State state, std::vector<Dr
             return; // drawn with its own sorting order
         }
     }
-    for (CanvasGroup* group : object->GetComponents<CanvasGroup>()) {
+    // Lists of components only where there is something to list: most objects hold no group and one graphic.
+    const std::vector<CanvasGroup*> groups =
+        object->GetComponent<CanvasGroup>() != nullptr ? object->GetComponents<CanvasGroup>() : NO_GROUPS;
+    for (CanvasGroup* group : groups) {
         if (!group->IsEnabled()) {
             continue;
         }
@@ -55,11 +60,14 @@ void Visit(GameObject* object, const Canvas& canvas, State state, std::vector<Dr
             state.blocks = state.blocks && group->GetBlocksRaycasts();
         }
     }
-    Graphic* graphic = nullptr;
-    for (Graphic* g : object->GetComponents<Graphic>()) {
-        if (g->IsEnabled()) {
-            graphic = g;
-            break;
+    Graphic* graphic = object->GetComponent<Graphic>();
+    if (graphic != nullptr && !graphic->IsEnabled()) {
+        graphic = nullptr;
+        for (Graphic* g : object->GetComponents<Graphic>()) {
+            if (g->IsEnabled()) {
+                graphic = g;
+                break;
+            }
         }
     }
     Mask* mask = object->GetComponent<Mask>();

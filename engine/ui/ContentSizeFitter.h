@@ -14,9 +14,9 @@ public:
     enum class FitMode { Unconstrained = 0, MinSize = 1, PreferredSize = 2 };
 
     FitMode GetHorizontalFit() const { return horizontalFit; }
-    void SetHorizontalFit(FitMode mode) { horizontalFit = mode; }
+    void SetHorizontalFit(FitMode mode) { SetLayoutSetting(*this, horizontalFit, mode); }
     FitMode GetVerticalFit() const { return verticalFit; }
-    void SetVerticalFit(FitMode mode) { verticalFit = mode; }
+    void SetVerticalFit(FitMode mode) { SetLayoutSetting(*this, verticalFit, mode); }
 
     void SetLayoutHorizontal() override { Fit(0); }
     void SetLayoutVertical() override { Fit(1); }

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -64,6 +65,11 @@ struct PointerEventData : BaseEventData {
     bool pressed = false;
     int clickCount = 0;
     float clickTime = 0.0f; ///< Unscaled time of the last click, seconds.
+    /// LayoutRebuilder::ChangeCount() at this pointer's last raycast; the event system raycasts again only when the
+    /// pointer moved, pressed or released, or the UI changed since.
+    uint64_t raycastChangeCount = 0;
+    bool raycastDone = false;      ///< A raycast result is held.
+    Ref<GameObject> raycastObject; ///< The object that raycast hit, to notice it being destroyed.
 
     /// The camera of the canvas hit at the press (null for overlay canvases).
     Camera* PressEventCamera() const { return pointerPressRaycast.eventCamera; }

@@ -1,5 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/ui/LayoutRebuilder.h"
+
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
@@ -265,8 +267,18 @@ void EventSystem::ProcessPointer(PointerEventData& data, bool pressedNow, bool r
     data.eventSystem = this;
     data.delta = position - data.position;
     data.position = position;
-    const std::vector<RaycastResult> hits = RaycastAll(position);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
+    // A pointer that stays put over a UI that did not change hits what it hit last frame.
+    const uint64_t uiChanges = LayoutRebuilder::ChangeCount();
+    const bool still = data.raycastDone && !pressedNow && !releasedNow && data.delta.x == 0.0f &&
+                       data.delta.y == 0.0f && data.raycastChangeCount == uiChanges &&
+                       data.raycastObject.Get() == data.pointerCurrentRaycast.gameObject;
+    if (!still) {
+        const std::vector<RaycastResult> hits = RaycastAll(position);
+        data.pointerCurrentRaycast = hits.empty() ? RaycastResult() : hits.front();
+        data.raycastObject = data.pointerCurrentRaycast.gameObject;
+        data.raycastChangeCount = uiChanges;
+        data.raycastDone = true;
+    }
     if (pressedNow) {
         ProcessPress(data);
     }

@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/serial/FieldList.h"
 
@@ -25,6 +26,11 @@ void Graphic::SetTintColor(Color value) {
         tint = value;
         SetVerticesDirty();
     }
+}
+
+void Graphic::SetLayoutDirty() {
+    ++dirtyVersion;
+    LayoutRebuilder::MarkLayoutForRebuild(GetGameObject());
 }
 
 RectTransform* Graphic::GetRectTransform() const {

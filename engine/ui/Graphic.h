@@ -49,10 +49,10 @@ public:
     void SetVerticesDirty() { ++dirtyVersion; }
     /// Asks for the material to be looked at again.
     void SetMaterialDirty() { ++dirtyVersion; }
-    /// Asks the layout to be recomputed (layouts run every frame; this also rebuilds the mesh).
-    void SetLayoutDirty() { ++dirtyVersion; }
+    /// Asks for the layout around the graphic to run again (its sizes changed); this also rebuilds the mesh.
+    void SetLayoutDirty();
     /// All three.
-    void SetAllDirty() { ++dirtyVersion; }
+    void SetAllDirty() { SetLayoutDirty(); }
 
     /// Whether the screen point hits the graphic beyond its rect test (an override may test alpha).
     virtual bool Raycast(Vector2 screenPoint, const Camera* eventCamera) const { return true; }

@@ -16,18 +16,18 @@ public:
     enum class Constraint { Flexible = 0, FixedColumnCount = 1, FixedRowCount = 2 };
 
     Vector2 GetCellSize() const { return cellSize; }
-    void SetCellSize(Vector2 value) { cellSize = value; }
+    void SetCellSize(Vector2 value) { SetLayoutSetting(*this, cellSize, value); }
     Vector2 GetSpacing() const { return spacing; }
-    void SetSpacing(Vector2 value) { spacing = value; }
+    void SetSpacing(Vector2 value) { SetLayoutSetting(*this, spacing, value); }
     Corner GetStartCorner() const { return startCorner; }
-    void SetStartCorner(Corner value) { startCorner = value; }
+    void SetStartCorner(Corner value) { SetLayoutSetting(*this, startCorner, value); }
     Axis GetStartAxis() const { return startAxis; }
-    void SetStartAxis(Axis value) { startAxis = value; }
+    void SetStartAxis(Axis value) { SetLayoutSetting(*this, startAxis, value); }
     Constraint GetConstraint() const { return constraint; }
-    void SetConstraint(Constraint value) { constraint = value; }
+    void SetConstraint(Constraint value) { SetLayoutSetting(*this, constraint, value); }
     int GetConstraintCount() const { return constraintCount; }
     /// Columns or rows of a fixed constraint; values below 1 become 1.
-    void SetConstraintCount(int value) { constraintCount = value < 1 ? 1 : value; }
+    void SetConstraintCount(int value) { SetLayoutSetting(*this, constraintCount, value < 1 ? 1 : value); }
 
     void CalculateLayoutInputHorizontal() override;
     void CalculateLayoutInputVertical() override;

@@ -15,21 +15,21 @@ class RectTransform;
 class LayoutElement : public Behaviour, public ILayoutElement, public ILayoutIgnorer {
 public:
     bool IgnoreLayout() const override { return ignoreLayout; }
-    void SetIgnoreLayout(bool value) { ignoreLayout = value; }
+    void SetIgnoreLayout(bool value) { SetLayoutSetting(*this, ignoreLayout, value); }
     float GetMinWidth() override { return minWidth; }
-    void SetMinWidth(float value) { minWidth = value; }
+    void SetMinWidth(float value) { SetLayoutSetting(*this, minWidth, value); }
     float GetMinHeight() override { return minHeight; }
-    void SetMinHeight(float value) { minHeight = value; }
+    void SetMinHeight(float value) { SetLayoutSetting(*this, minHeight, value); }
     float GetPreferredWidth() override { return preferredWidth; }
-    void SetPreferredWidth(float value) { preferredWidth = value; }
+    void SetPreferredWidth(float value) { SetLayoutSetting(*this, preferredWidth, value); }
     float GetPreferredHeight() override { return preferredHeight; }
-    void SetPreferredHeight(float value) { preferredHeight = value; }
+    void SetPreferredHeight(float value) { SetLayoutSetting(*this, preferredHeight, value); }
     float GetFlexibleWidth() override { return flexibleWidth; }
-    void SetFlexibleWidth(float value) { flexibleWidth = value; }
+    void SetFlexibleWidth(float value) { SetLayoutSetting(*this, flexibleWidth, value); }
     float GetFlexibleHeight() override { return flexibleHeight; }
-    void SetFlexibleHeight(float value) { flexibleHeight = value; }
+    void SetFlexibleHeight(float value) { SetLayoutSetting(*this, flexibleHeight, value); }
     int GetLayoutPriority() override { return layoutPriority; }
-    void SetLayoutPriority(int value) { layoutPriority = value; }
+    void SetLayoutPriority(int value) { SetLayoutSetting(*this, layoutPriority, value); }
 
     static FieldList<LayoutElement> Fields();
 

@@ -25,6 +25,7 @@ struct RectOffset {
     int bottom = 0;
     int Horizontal() const { return left + right; }
     int Vertical() const { return top + bottom; }
+    bool operator==(const RectOffset&) const = default;
     static FieldList<RectOffset> Fields() {
         return FieldList<RectOffset>("RectOffset")
             .Add("left", &RectOffset::left)
@@ -38,9 +39,9 @@ struct RectOffset {
 class LayoutGroup : public Behaviour, public ILayoutElement, public ILayoutController {
 public:
     RectOffset GetPadding() const { return padding; }
-    void SetPadding(RectOffset value) { padding = value; }
+    void SetPadding(RectOffset value) { SetLayoutSetting(*this, padding, value); }
     TextAnchor GetChildAlignment() const { return childAlignment; }
-    void SetChildAlignment(TextAnchor value) { childAlignment = value; }
+    void SetChildAlignment(TextAnchor value) { SetLayoutSetting(*this, childAlignment, value); }
 
     void CalculateLayoutInputHorizontal() override;
     float GetMinWidth() override { return totalMin[0]; }
@@ -75,18 +76,18 @@ protected:
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 public:
     float GetSpacing() const { return spacing; }
-    void SetSpacing(float value) { spacing = value; }
+    void SetSpacing(float value) { SetLayoutSetting(*this, spacing, value); }
     bool GetChildForceExpandWidth() const { return forceExpandWidth; }
-    void SetChildForceExpandWidth(bool value) { forceExpandWidth = value; }
+    void SetChildForceExpandWidth(bool value) { SetLayoutSetting(*this, forceExpandWidth, value); }
     bool GetChildForceExpandHeight() const { return forceExpandHeight; }
-    void SetChildForceExpandHeight(bool value) { forceExpandHeight = value; }
+    void SetChildForceExpandHeight(bool value) { SetLayoutSetting(*this, forceExpandHeight, value); }
     bool GetChildControlWidth() const { return controlWidth; }
-    void SetChildControlWidth(bool value) { controlWidth = value; }
+    void SetChildControlWidth(bool value) { SetLayoutSetting(*this, controlWidth, value); }
     bool GetChildControlHeight() const { return controlHeight; }
-    void SetChildControlHeight(bool value) { controlHeight = value; }
+    void SetChildControlHeight(bool value) { SetLayoutSetting(*this, controlHeight, value); }
     /// Lays the children out in reverse order.
     bool GetReverseArrangement() const { return reverse; }
-    void SetReverseArrangement(bool value) { reverse = value; }
+    void SetReverseArrangement(bool value) { SetLayoutSetting(*this, reverse, value); }
 
     static FieldList<HorizontalOrVerticalLayoutGroup> Fields();
 

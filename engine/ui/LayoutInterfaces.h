@@ -4,7 +4,32 @@
 // children (groups) or their own (fitters). LayoutRebuilder runs them: sizes bottom-up, then rects top-down,
 // first for widths, then for heights (so texts know their width before they report their height).
 
+#include "engine/math/Vector2.h"
+
 namespace engine {
+
+class Component;
+class GameObject;
+
+namespace detail {
+/// Queues the layout of the component's object (LayoutRebuilder::MarkLayoutForRebuild).
+void MarkLayoutOf(const Component& owner);
+inline bool SameSetting(Vector2 a, Vector2 b) {
+    return a.x == b.x && a.y == b.y;
+}
+template <typename T> bool SameSetting(const T& a, const T& b) {
+    return a == b;
+}
+} // namespace detail
+
+/// Sets a layout setting of a component and queues its object's layout when the value changed.
+template <typename T, typename V> void SetLayoutSetting(const Component& owner, T& field, const V& value) {
+    const T next = static_cast<T>(value);
+    if (!detail::SameSetting(field, next)) {
+        field = next;
+        detail::MarkLayoutOf(owner);
+    }
+}
 
 /// A component with sizes for layouts.
 class ILayoutElement {

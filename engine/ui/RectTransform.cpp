@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/serial/FieldList.h"
+#include "engine/ui/LayoutRebuilder.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -49,14 +50,19 @@ Rect RectTransform::AnchorBox() const {
 }
 
 Rect RectTransform::GetRect() const {
-    const RectTransform* parent = GetParentRect();
     float w = sizeDelta.x, h = sizeDelta.y;
-    if (parent != nullptr) {
+    // Without a stretch the parent's size does not enter: no walk up the chain.
+    const bool stretched = anchorMax.x != anchorMin.x || anchorMax.y != anchorMin.y;
+    if (const RectTransform* parent = stretched ? GetParentRect() : nullptr; parent != nullptr) {
         const Rect p = parent->GetRect();
         w += p.width * (anchorMax.x - anchorMin.x);
         h += p.height * (anchorMax.y - anchorMin.y);
     }
     return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+RectTransform::RectTransform() {
+    LayoutRebuilder::ListenToHierarchy();
 }
 
 Vector2 RectTransform::GetAnchoredPosition() const {
@@ -74,6 +80,7 @@ void RectTransform::SetAnchoredPosition(Vector2 value) {
     const Vector3 next{box.x + box.width * pivot.x + value.x, box.y + box.height * pivot.y + value.y, local.z};
     if (!(next.x == local.x && next.y == local.y)) {
         t->SetLocalPosition(next);
+        MarkLayout();
     }
 }
 
@@ -106,6 +113,7 @@ template <typename F> void RectTransform::ChangeRect(F&& change) {
     const Vector2 anchored = GetAnchoredPosition();
     change();
     ++geometryVersion;
+    MarkLayout();
     SetAnchoredPosition(anchored);
     const Rect newRect = GetRect();
     if (newRect == oldRect) {
@@ -129,6 +137,7 @@ void RectTransform::ParentRectChanged(const Rect& oldParentRect) {
         return;
     }
     ++geometryVersion;
+    MarkLayout();
     for (GameObject* child : GetGameObject()->Children()) {
         if (RectTransform* rt = Of(child)) {
             rt->ParentRectChanged(oldRect);
@@ -307,8 +316,13 @@ Vector2 RectTransform::WorldToScreenPoint(const Camera* cam, Vector3 worldPoint)
     return {s.x, s.y};
 }
 
+void RectTransform::MarkLayout() {
+    LayoutRebuilder::MarkLayoutForRebuild(GetGameObject());
+}
+
 void RectTransform::AfterRead() {
     ++geometryVersion;
+    MarkLayout();
     anchoredPending = true;
     if (GetGameObject() != nullptr && IsLive()) {
         Awake();

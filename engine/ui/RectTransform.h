@@ -35,7 +35,7 @@ enum class RectAxis { Horizontal, Vertical };
 /// The rectangle of a UI object, anchored in its parent's rectangle.
 class RectTransform : public Component {
 public:
-    RectTransform() = default;
+    RectTransform();
 
     /// The RectTransform of the object, or null.
     static RectTransform* Of(const GameObject* object);
@@ -118,6 +118,8 @@ private:
     void ParentRectChanged(const Rect& oldParentRect);
     void AfterRead();
     void BeforeWrite();
+    /// Queues the layout this rect's change may alter.
+    void MarkLayout();
 
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};

@@ -43,13 +43,7 @@ void UiSystem::UpdateCanvasesAndLayout() {
         }
         canvas->UpdateRootPlacement(width, height);
     }
-    for (Canvas* canvas : canvases) {
-        if (canvas->IsActiveAndEnabled() && canvas->IsRootCanvas()) {
-            if (RectTransform* rt = canvas->GetRectTransform()) {
-                LayoutRebuilder::ForceRebuildLayoutImmediate(*rt);
-            }
-        }
-    }
+    LayoutRebuilder::RebuildMarked();
 }
 
 void UiSystem::OnLateUpdateDone() {

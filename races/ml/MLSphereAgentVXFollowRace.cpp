@@ -51,6 +51,9 @@ void MLSphereAgentVXFollowRace::PhysicsStep() {
         nextGuidePosition = nextGuidePosition + side * perpendicularOffsetMultiplier;
     }
     MeasureStep(position);
+    if (showDebug) {
+        DrawStepDebug();
+    }
     const float z = lastGroundedPosition.z - playerPositionWhenLastGrounded.z;
     ReEvaluateHandlingBasedOnDistanceToPlayer(z, false);
     aheadOfPlayer01 = std::clamp(z / AHEAD_OF_PLAYER_RANGE, 0.0f, 1.0f);

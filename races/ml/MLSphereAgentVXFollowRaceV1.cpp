@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 #include "level/PointsPath.h"
 #include "races/ml/AIInputProcessorML.h"
+#include "races/ml/MLAgentDebug.h"
 #include "races/ml/MLEnvironmentControllerVXAbstract.h"
 #include "races/ml/ScriptedFollower.h"
 
@@ -104,6 +105,9 @@ void MLSphereAgentVXFollowRaceV1::PhysicsStep() {
                                           isFollowingPlayer);
     ApplyLateralError(raw);
     MeasureStep(position);
+    if (showDebug) {
+        DrawStepDebug();
+    }
 
     if (trainingMode) {
         AddProgressReward();
@@ -158,6 +162,9 @@ void MLSphereAgentVXFollowRaceV1::OnEpisodeBegin() {
 
 void MLSphereAgentVXFollowRaceV1::CollectObservations(engine::ml::VectorSensor& sensor) {
     const VexaTarget* target = vexaTarget.Get();
+    if (showDebug) {
+        DrawObservationDebug();
+    }
     if (isResetting || didReachFinish || target == nullptr || nextGuidePosition.SqrMagnitude() < 1e-10f) {
         for (int i = 0; i < OBSERVATION_SIZE; ++i) {
             sensor.AddObservation(0.0f);
@@ -473,6 +480,122 @@ void MLSphereAgentVXFollowRaceV1::UpdateAgentPosition() {
         return;
     }
     GetTransform()->SetPosition(target->position);
+}
+
+// --- Debug drawing ---
+
+void MLSphereAgentVXFollowRaceV1::EnsureDebugMaterials() {
+    if (!redMat) {
+        redMat = MLAgentDebug::Colour(MLAgentDebug::RED);
+    }
+    if (!greenMat) {
+        greenMat = MLAgentDebug::Colour(MLAgentDebug::GREEN);
+    }
+    if (!yellowMat) {
+        yellowMat = MLAgentDebug::Colour(MLAgentDebug::YELLOW);
+    }
+    if (!waitingMat) {
+        waitingMat = MLAgentDebug::Colour(MLAgentDebug::WAITING);
+    }
+}
+
+void MLSphereAgentVXFollowRaceV1::DrawStepDebug() {
+    const VexaTarget* target = vexaTarget.Get();
+    if (target == nullptr) {
+        return;
+    }
+    EnsureDebugMaterials();
+    if (!stepLines) {
+        stepLines = GetGameObject()->AddComponent<MLDebugLines>();
+    }
+    stepLines->Begin();
+    stepLines->Ray(target->position, move, 10.0f, MLAgentDebug::YELLOW);
+    stepLines->Ray(target->position, directionToNextGuide, 10.0f, MLAgentDebug::MAGENTA);
+    if (!nextGuideMarker) {
+        engine::Transform* parent = environmentController ? environmentController->GetTransform() : nullptr;
+        nextGuideMarker = MLAgentDebug::CreateMarker("Guide Marker", MLAgentDebug::Shape::Sphere, parent, yellowMat);
+    }
+    engine::Transform* guide = nextGuideMarker->GetTransform();
+    guide->SetPosition(nextGuidePosition);
+    if (nextGuideDirection.SqrMagnitude() > 1e-10f) {
+        guide->SetRotation(engine::Quaternion::LookRotation(nextGuideDirection));
+    }
+    if (!distanceToPlayerMarker) {
+        engine::GameObject* marker =
+            MLAgentDebug::CreateMarker("Player Distance Marker", MLAgentDebug::Shape::Cube, GetTransform(), yellowMat);
+        marker->GetTransform()->SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
+        marker->GetTransform()->SetLocalPosition(Vector3(0.0f, 1.0f, 0.0f));
+        distanceToPlayerMarker = marker;
+    }
+}
+
+void MLSphereAgentVXFollowRaceV1::DrawObservationDebug() {
+    const VexaTarget* target = vexaTarget.Get();
+    if (!observationLines) {
+        observationLines = GetGameObject()->AddComponent<MLDebugLines>();
+    }
+    observationLines->Begin();
+    if (isResetting || didReachFinish || target == nullptr || nextGuidePosition.SqrMagnitude() < 1e-10f) {
+        return;
+    }
+    if (!nextGuideIsOnGround) {
+        observationLines->Ray(nextGuidePosition, Vector3::Up(), 5.0f, MLAgentDebug::RED);
+    }
+    // Drawn twice, the second a centimetre off, so the line stays visible edge-on.
+    observationLines->Ray(target->position, directionToNextGuide, 5.0f, MLAgentDebug::MAGENTA);
+    observationLines->Ray(target->position + Vector3(0.01f, 0.0f, 0.0f), directionToNextGuide, 5.0f,
+                          MLAgentDebug::MAGENTA);
+    observationLines->Ray(nextGuidePosition, nextGuideDirection, 3.0f, MLAgentDebug::YELLOW);
+}
+
+void MLSphereAgentVXFollowRaceV1::DebugAdvanceReward(float reward01) {
+    if (!showDebug) {
+        return;
+    }
+    EnsureDebugMaterials();
+    if (!advancementScoreMarker) {
+        engine::GameObject* marker =
+            MLAgentDebug::CreateMarker("Reward Marker", MLAgentDebug::Shape::Cube, GetTransform(), yellowMat);
+        marker->GetTransform()->SetLocalScale(Vector3(0.1f, 0.1f, 0.1f));
+        marker->GetTransform()->SetLocalPosition(Vector3(0.0f, 3.0f, 0.0f));
+        advancementScoreMarker = marker;
+    }
+    engine::GameObject* marker = advancementScoreMarker.Get();
+    marker->GetTransform()->SetLocalScale(Vector3(0.1f, reward01, 0.1f));
+    marker->GetTransform()->SetLocalPosition(Vector3(0.0f, 3.0f + reward01 * 0.5f, 0.0f));
+    if (reward01 > 0.0f) {
+        MLAgentDebug::SetMaterial(*marker, greenMat);
+    } else if (reward01 < 0.0f) {
+        MLAgentDebug::SetMaterial(*marker, redMat);
+    } else {
+        MLAgentDebug::SetMaterial(*marker, yellowMat);
+        marker->GetTransform()->SetLocalScale(Vector3(0.0f, 0.1f, 0.0f));
+    }
+}
+
+void MLSphereAgentVXFollowRaceV1::DebugSpeedBasedOnDistance(float factor) {
+    if (!debugSpeed) {
+        return;
+    }
+    EnsureDebugMaterials();
+    const auto bar = [this](engine::Ref<engine::GameObject>& slot, const char* name, float scale, Vector3 at,
+                            const std::shared_ptr<engine::Material>& material) {
+        if (!slot) {
+            engine::GameObject* marker =
+                MLAgentDebug::CreateMarker(name, MLAgentDebug::Shape::Cube, GetTransform(), material);
+            marker->GetTransform()->SetLocalScale(Vector3(scale, scale, scale));
+            marker->GetTransform()->SetLocalPosition(at);
+            slot = marker;
+        }
+    };
+    bar(speedlegendMarker, "Speed Legend Marker", 0.1f, Vector3(0.1f, 3.5f, 0.0f), yellowMat);
+    speedlegendMarker->GetTransform()->SetLocalScale(Vector3(0.1f, 1.0f, 0.1f));
+    bar(speedOnDistanceMarker, "Leash Speed Marker", 0.2f, Vector3(0.1f, 3.0f, 0.0f), waitingMat);
+    bar(humanlikeSpeedMarker, "Humanlike Speed Marker", 0.2f, Vector3(0.1f, 3.0f, 0.0f), yellowMat);
+    speedOnDistanceMarker->GetTransform()->SetLocalScale(Vector3(0.1f, factor, 0.1f));
+    speedOnDistanceMarker->GetTransform()->SetLocalPosition(Vector3(0.2f, 3.0f + factor * 0.5f, 0.0f));
+    humanlikeSpeedMarker->GetTransform()->SetLocalScale(Vector3(0.1f, humanlikeSpeedFactor, 0.1f));
+    humanlikeSpeedMarker->GetTransform()->SetLocalPosition(Vector3(0.3f, 3.0f + humanlikeSpeedFactor * 0.5f, 0.0f));
 }
 
 } // namespace Vexa

@@ -23,15 +23,19 @@
 #include "races/ml/MLSphereAgentVXInterface.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace engine {
 class Collider;
-}
+class GameObject;
+class Material;
+} // namespace engine
 
 namespace Vexa {
 
 class AIInputProcessorML;
+class MLDebugLines;
 class MLEnvironmentControllerVXAbstract;
 class VexaTarget;
 
@@ -68,6 +72,8 @@ public:
     float mockAgentFallChance = 0.5f;
     int32_t timesToFallMin = 1;
     int32_t timesToFallMax = 1;
+    /// Colours of the debug markers (the agent's own flat colours unless a template sets others).
+    std::shared_ptr<engine::Material> redMat, greenMat, yellowMat, waitingMat;
 
     // --- Links (set by the environment) ---
     MLEnvironmentControllerVXAbstract* environmentController = nullptr;
@@ -119,6 +125,15 @@ public:
     int32_t pointIndex = 0;
     float guideCloseness = 0.0f;
     engine::Vector3 move;
+    // --- Debug drawing, made on first use ---
+    engine::Ref<engine::GameObject> nextGuideMarker;        ///< Sphere on the guide point, under the environment.
+    engine::Ref<engine::GameObject> distanceToPlayerMarker; ///< Cube one metre above the agent.
+    engine::Ref<engine::GameObject> advancementScoreMarker; ///< Reward bar three metres above the agent.
+    engine::Ref<engine::GameObject> speedOnDistanceMarker;  ///< Leash factor bar.
+    engine::Ref<engine::GameObject> humanlikeSpeedMarker;   ///< Human-like speed factor bar.
+    engine::Ref<engine::GameObject> speedlegendMarker;      ///< The bar of factor 1 beside them.
+    engine::Ref<MLDebugLines> stepLines;                    ///< This step's movement and guide directions.
+    engine::Ref<MLDebugLines> observationLines;             ///< What the last observation saw of the guide.
 
     MLSphereAgentVXFollowRaceV1();
 
@@ -162,6 +177,12 @@ public:
     void OnSpawnpoint(engine::Collider* collider);
     void UpdateAgentRotation();
     void UpdateAgentPosition();
+    /// With showDebug: a bar above the agent, as tall as the reward (0..1), green, red or flat yellow for none.
+    void DebugAdvanceReward(float reward01);
+    /// With debugSpeed: bars of the leash factor and the human-like factor beside a bar of factor 1.
+    void DebugSpeedBasedOnDistance(float playerDistanceSpeedFactor);
+    /// Kept for the mock player's keyboard speed switch, which does nothing.
+    void CheckKeyboardForMockPlayerSpeed() {}
 
     /// Before the environment's step (which decides) and the bodies' (which consume).
     int ExecutionOrder() const override { return -40; }
@@ -183,6 +204,12 @@ protected:
     virtual void AfterRespawn();
     /// Unscaled seconds on the environment's clock.
     double Now() const;
+    /// With showDebug, after the step's measurements: the movement and guide lines and the two markers.
+    void DrawStepDebug();
+    /// The observation's view of the guide (guide without ground, guide direction, path direction).
+    void DrawObservationDebug();
+    /// The agent's colours, filled in where the template set none.
+    void EnsureDebugMaterials();
     /// Counts a guide index error once per reset (a path's end gives one every step).
     bool loggedWrongIndex = false;
     void Subscribe(bool subscribe);

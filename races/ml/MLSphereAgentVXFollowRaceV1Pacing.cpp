@@ -89,6 +89,7 @@ void MLSphereAgentVXFollowRaceV1::ReEvaluateSpeedBasedOnDistanceToPlayer(float z
     }
     playerDistanceSpeedFactor = 1.0f + (b - 1.0f) * std::clamp(playerDistanceSpeedCurveFactor, 0.0f, 1.0f);
     UpdatePhysicalSphereProperties();
+    DebugSpeedBasedOnDistance(playerDistanceSpeedFactor);
 }
 
 void MLSphereAgentVXFollowRaceV1::ApplyLateralError(Vector3 raw) {

@@ -68,7 +68,7 @@ void DressBalls(VXMLEnvironmentModel& env) {
 
 } // namespace
 
-bool BuildMLTrainingScene(engine::Scene& scene) {
+bool BuildMLTrainingScene(engine::Scene& scene, bool realPlayer) {
     engine::Scene::SetCurrent(&scene);
     engine::RenderSettings::SetAmbientLight(Color(0.5f, 0.52f, 0.58f));
     auto sky = engine::Material::Create("Skybox/Gradient");
@@ -94,6 +94,7 @@ bool BuildMLTrainingScene(engine::Scene& scene) {
     controller->fromLevel = 1;
     controller->toLevel = 3;
     controller->returnPlayerSpawnPoint = true;
+    controller->useRealPlayer = realPlayer;
     // The controller makes the balls in its first Start: dress them once they exist.
     struct Dresser : engine::Behaviour {
         engine::Ref<VXMLEnvironmentModel> model;
@@ -107,6 +108,9 @@ bool BuildMLTrainingScene(engine::Scene& scene) {
     };
     controllerObject->AddComponent<Dresser>()->model = env;
 
+    if (realPlayer) {
+        return true; // the player's ball brings the game's chase camera
+    }
     engine::GameObject* cameraObject = scene.CreateGameObject("Main Camera");
     cameraObject->SetTag("MainCamera");
     auto* camera = cameraObject->AddComponent<engine::Camera>();

@@ -9,12 +9,18 @@ namespace devtoolstest {
 LocalHttpServer::LocalHttpServer() : server(std::make_unique<httplib::Server>()) {
     auto handler = [this](const httplib::Request& req, httplib::Response& res) {
         Reply reply{404, ""};
+        std::function<std::string(const std::string&)> responder;
         {
             std::lock_guard lock(mutex);
             paths.push_back(req.path);
-            if (auto it = replies.find(req.path); it != replies.end()) {
+            if (auto it = responders.find(req.path); it != responders.end()) {
+                responder = it->second;
+            } else if (auto it = replies.find(req.path); it != replies.end()) {
                 reply = it->second;
             }
+        }
+        if (responder) {
+            reply = {200, responder(req.body)};
         }
         res.status = reply.status;
         res.set_content(reply.body, "application/octet-stream");
@@ -37,6 +43,12 @@ LocalHttpServer::~LocalHttpServer() {
 void LocalHttpServer::Answer(const std::string& path, std::string body, int status) {
     std::lock_guard lock(mutex);
     replies[path] = {status, std::move(body)};
+}
+
+void LocalHttpServer::AnswerWith(const std::string& path,
+                                 std::function<std::string(const std::string& requestBody)> responder) {
+    std::lock_guard lock(mutex);
+    responders[path] = std::move(responder);
 }
 
 std::string LocalHttpServer::Base() const {

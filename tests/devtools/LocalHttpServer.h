@@ -1,7 +1,8 @@
 #pragma once
 // A small HTTP server on 127.0.0.1 for the developer scenes' tests: each path answers a fixed status and body
-// to GET and POST alike, and the bodies it received are kept.
+// (or the answer a responder makes of the request) to GET and POST alike, and the paths it was asked for are kept.
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -24,6 +25,9 @@ public:
 
     /// Requests to the path ("/api/gettime") get this status and body; other paths get 404.
     void Answer(const std::string& path, std::string body, int status = 200);
+    /// Requests to the path get status 200 and what the responder makes of the request body (called on the
+    /// server's thread); it wins over a fixed answer.
+    void AnswerWith(const std::string& path, std::function<std::string(const std::string& requestBody)> responder);
     /// "http://127.0.0.1:<port>/".
     std::string Base() const;
     /// Paths requested so far, in order.
@@ -39,6 +43,7 @@ private:
     int port = 0;
     std::mutex mutex;
     std::map<std::string, Reply> replies;
+    std::map<std::string, std::function<std::string(const std::string&)>> responders;
     std::vector<std::string> paths;
 };
 

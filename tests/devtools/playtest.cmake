@@ -5,4 +5,5 @@ list(APPEND VEXA_DEVTOOLS_TESTS
     playtest/DebugRespawnerTest.cpp
     playtest/DebugControlsTest.cpp
     playtest/DebugCompanionsTest.cpp
-    playtest/SelectorTest.cpp)
+    playtest/SelectorTest.cpp
+    playtest/PlaytestGridTest.cpp)

@@ -9,7 +9,8 @@ list(APPEND VEXA_DEVTOOLS_TESTS
     SoundTestsTest.cpp
     ScreenshotToolTest.cpp
     StatsOverlayTest.cpp
-    TuningPanelTest.cpp)
+    TuningPanelTest.cpp
+    VisualisersTest.cpp)
 
 # The backend and asset-bundle scenes are tested against a cpp-httplib server on 127.0.0.1. cpp-httplib is a
 # compiled library whose pkg-config compile flags must match its build; it is linked once the folder's test

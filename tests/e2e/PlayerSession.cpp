@@ -72,7 +72,7 @@ void PlayerSession::TearDown() {
     }
 }
 
-void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extra) {
+Vexa::LaunchOptions PlayerSession::Options(const std::function<void(Vexa::LaunchOptions&)>& extra) const {
     Vexa::LaunchOptions options;
     options.headless = true;
     options.dataDir = dataFolder.Path().string();
@@ -80,8 +80,12 @@ void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extr
     if (extra) {
         extra(options);
     }
+    return options;
+}
+
+void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extra) {
     int exitCode = 0;
-    game = Vexa::GameLaunch::Start(options, &exitCode);
+    game = Vexa::GameLaunch::Start(Options(extra), &exitCode);
     ASSERT_NE(game, nullptr) << "the game did not start (exit code " << exitCode << ")";
     // The player is online whatever this machine's network is: the platform reports a network, and the game's
     // reachability checker (which reads its settings when first made) probes the local port instead of the
@@ -92,6 +96,15 @@ void PlayerSession::Launch(const std::function<void(Vexa::LaunchOptions&)>& extr
     Dromel::InternetConnection::pingPort = reachablePort;
     ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 60.0f)) << "no menu; the game is in " << State();
     Frames(10); // the menu's pop-ups and buttons come up
+}
+
+void PlayerSession::LaunchScene(const std::string& scene, const std::function<void(Vexa::LaunchOptions&)>& extra) {
+    Vexa::LaunchOptions options = Options(extra);
+    options.developer = true;
+    options.scene = scene;
+    int exitCode = 0;
+    game = Vexa::GameLaunch::Start(options, &exitCode);
+    ASSERT_NE(game, nullptr) << "the scene " << scene << " did not start (exit code " << exitCode << ")";
 }
 
 void PlayerSession::Quit() {
@@ -142,6 +155,9 @@ Vexa::StateGame* PlayerSession::Game() const {
 }
 
 Vexa::Level* PlayerSession::CurrentLevel() const {
+    if (levelSource) {
+        return levelSource();
+    }
     Vexa::StateGame* game = Game();
     return game ? game->currentLevel() : nullptr;
 }
@@ -151,6 +167,9 @@ Vexa::StateGameBase* PlayerSession::ActiveRun() const {
 }
 
 Vexa::Level* PlayerSession::SteeredLevel() const {
+    if (levelSource) {
+        return levelSource();
+    }
     Vexa::StateGameBase* run = ActiveRun();
     Vexa::Level* level = run != nullptr ? run->PlayedLevel() : nullptr;
     return level != nullptr ? level : CurrentLevel();
@@ -268,7 +287,7 @@ void PlayerSession::Steer(float sideways) {
         Release();
     }
     if (!fingerDown) {
-        finger = {0.5f * width, 0.5f * height};
+        finger = {steerFrom.x * width, steerFrom.y * height};
         event.type = engine::InputEvent::Type::TouchDown;
         event.position = finger;
         engine::Input::State().Queue(event);

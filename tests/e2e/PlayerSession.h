@@ -42,6 +42,9 @@ protected:
     /// Starts the game on this test's data folder (extra adds to the headless defaults) and runs it until the
     /// menu is up; fails the test when it does not get there.
     void Launch(const std::function<void(Vexa::LaunchOptions&)>& extra = {});
+    /// Starts a developer scene (`--developer --scene NAME`) on this test's data folder; there is no menu to wait
+    /// for, so the test steps it from its first frame.
+    void LaunchScene(const std::string& scene, const std::function<void(Vexa::LaunchOptions&)>& extra = {});
     /// Closes the game as the window's close button does: the quit hooks run, then everything is taken down.
     void Quit();
 
@@ -61,7 +64,8 @@ protected:
     /// The run the game is in: the current state when it is one of the game's runs (the career, a side mode, the
     /// bonus detour), else null.
     Vexa::StateGameBase* ActiveRun() const;
-    /// The level the steering follows: the active run's level, else the career's.
+    /// The level the steering follows: the level source's where one is set, else the active run's level, else the
+    /// career's.
     Vexa::Level* SteeredLevel() const;
     Vexa::Gameplay* Ball() const;
 
@@ -91,10 +95,15 @@ protected:
     /// The player record as stored on disk now, read through a second connection; null when none is stored.
     std::unique_ptr<Vexa::UserInventory> StoredRecord() const;
 
+    /// Where steering finds the level in a developer scene (no career run there); empty: the career run's level.
+    std::function<Vexa::Level*()> levelSource;
     /// Speed the steering aims for along the path over plain ground, metres per second.
     float steerSpeed = 5.0f;
     /// The line the steering keeps: metres right of the path (left when negative).
     float steerLane = 0.0f;
+    /// Where the steering finger goes down, as shares of the screen's width and height (clear of what a screen
+    /// shows in its middle).
+    engine::Vector2 steerFrom{0.5f, 0.5f};
     /// The speed for the ground under the ball: slower on ice, faster over fading ground.
     float SpeedOverGround() const;
 
@@ -102,6 +111,8 @@ protected:
     std::unique_ptr<Vexa::GameLaunch> game;
 
 private:
+    /// Headless, this test's data folder and seed, then what extra changes.
+    Vexa::LaunchOptions Options(const std::function<void(Vexa::LaunchOptions&)>& extra) const;
     /// A local port that takes connections: the game's reachability probe finds "the internet" there, so the
     /// player is online (ads can play) whatever the machine's network is.
     int reachableListener = -1;

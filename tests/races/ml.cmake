@@ -3,4 +3,5 @@ list(APPEND VEXA_RACES_TESTS
     ml/MLFixture.cpp
     ml/FollowAgentTest.cpp
     ml/EnvironmentTest.cpp
-    ml/EarlierAndMockAgentTest.cpp)
+    ml/EarlierAndMockAgentTest.cpp
+    ml/AgentDebugDrawTest.cpp)

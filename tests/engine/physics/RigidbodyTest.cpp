@@ -172,6 +172,43 @@ TEST(RigidbodyTest, FastBallsDoNotPassAThinWall) {
     }
 }
 
+TEST(RigidbodyTest, FastBodiesOfEitherDetectionModeDoNotPassAThinWall) {
+    // Discrete bodies are swept only in the steps that move them further than their own half-size.
+    struct Case {
+        const char* what;
+        CollisionDetectionMode mode;
+        bool box;
+        float speed; // m/s
+    };
+    const Case cases[] = {
+        {"discrete ball", CollisionDetectionMode::Discrete, false, 30},
+        {"continuous ball", CollisionDetectionMode::Continuous, false, 30},
+        {"discrete box", CollisionDetectionMode::Discrete, true, 40},
+        {"discrete ball sped up after a slow start", CollisionDetectionMode::Discrete, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsFixture f;
+        f.CreateBox("Wall", {3, 0, 0}, {0.1f, 10, 10});
+        Rigidbody* body =
+            c.box ? f.CreateDynamicBox("Box", {0, 0, 0}, {0.1f, 0.1f, 0.1f}) : f.CreateBall("Ball", {0, 0, 0}, 0.05f);
+        body->SetUseGravity(false);
+        body->SetCollisionDetectionMode(c.mode);
+        f.Step(1);
+        if (c.speed < 0) {
+            body->SetVelocity({1, 0, 0});
+            f.Step(10); // slow: not swept
+            body->SetVelocity({35, 0, 0});
+        } else {
+            body->SetVelocity({c.speed, 0, 0});
+        }
+        for (int i = 0; i < 30; ++i) {
+            f.Step(1);
+            ASSERT_LT(body->GetPosition().x, 3.0f) << "passed at step " << i;
+        }
+    }
+}
+
 TEST(RigidbodyTest, ExplosionPushFallsOffLinearlyAndStopsAtTheRadius) {
     struct Case {
         Vector3 position;

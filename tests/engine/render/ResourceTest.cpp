@@ -12,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using namespace engine;
 
@@ -106,6 +109,69 @@ TEST(Texture2DTest, BadImageDataIsReportedNotThrown) {
     EXPECT_EQ(Texture2D::LoadFromFile("/nonexistent/texture.png"), nullptr);
     EXPECT_TRUE(log.Contains("[Texture2D]"));
     EXPECT_THROW(Texture2D(0, 4), std::logic_error);
+}
+
+TEST(Texture2DTest, DeferredPixelsAreMadeOnceWhenFirstNeededAndMatchAnEagerLoad) {
+    Texture2D source(4, 3);
+    source.SetPixel32(1, 2, Color32(10, 20, 30, 255));
+    source.SetPixel32(3, 0, Color32(200, 100, 50, 40));
+    const auto png = source.EncodeToPNG();
+    // Every way of needing the pixels makes them, once, and no sooner.
+    using Need = std::function<void(Texture2D&)>;
+    const std::pair<const char*, Need> needs[] = {
+        {"read one", [](Texture2D& t) { (void)t.GetPixel32(0, 0); }},
+        {"read all (upload)", [](Texture2D& t) { (void)t.GetPixels32(); }},
+        {"edit one", [](Texture2D& t) { t.SetPixel32(0, 0, Color32(1, 2, 3, 4)); }},
+        {"encode", [](Texture2D& t) { (void)t.EncodeToPNG(); }},
+        {"copy", [](Texture2D& t) { Texture2D copy(t); }},
+    };
+    for (const auto& [what, need] : needs) {
+        SCOPED_TRACE(what);
+        int painted = 0;
+        auto painted1 = Texture2D::Deferred(2, 2, [&painted](Texture2D& t) {
+            ++painted;
+            t.SetPixel32(1, 1, Color32(9, 9, 9, 9));
+        });
+        EXPECT_EQ(painted1->Width(), 2);
+        EXPECT_TRUE(painted1->IsDeferred());
+        EXPECT_EQ(painted, 0);
+        const uint64_t version = painted1->Version();
+        need(*painted1);
+        (void)painted1->GetPixel32(1, 1);
+        EXPECT_EQ(painted, 1);
+        EXPECT_FALSE(painted1->IsDeferred());
+        EXPECT_EQ(painted1->Version(), version) << "the first pixels are no edit to upload twice";
+    }
+    auto deferred = Texture2D::LoadFromMemoryDeferred(png);
+    ASSERT_NE(deferred, nullptr);
+    EXPECT_TRUE(deferred->IsDeferred());
+    EXPECT_EQ(deferred->Width(), 4); // from the header alone
+    EXPECT_EQ(deferred->Height(), 3);
+    EXPECT_EQ(deferred->GetPixels32(), Texture2D::LoadFromMemory(png)->GetPixels32());
+    // Replacing every pixel needs no decode first.
+    auto replaced = Texture2D::LoadFromMemoryDeferred(png);
+    replaced->SetPixels32(std::vector<Color32>(12, Color32(7, 7, 7, 7)));
+    EXPECT_EQ(replaced->GetPixel32(1, 2), Color32(7, 7, 7, 7));
+}
+
+TEST(Texture2DTest, DeferredBadImagesAreReportedAtTheHeaderOrLeftTransparent) {
+    LogCapture log;
+    EXPECT_EQ(Texture2D::LoadFromMemoryDeferred({1, 2, 3, 4}), nullptr);
+    EXPECT_EQ(Texture2D::LoadFromMemoryDeferred({}), nullptr);
+    EXPECT_TRUE(log.Contains("[Texture2D]"));
+    // A sound header over a cut-off body: the size is known, the pixels stay transparent, one line says why.
+    Texture2D source(16, 16);
+    for (int i = 0; i < 16; ++i) {
+        source.SetPixel32(i, i, Color32(static_cast<uint8_t>(i * 13), 7, 200, 255));
+    }
+    std::vector<uint8_t> png = source.EncodeToPNG();
+    png.resize(png.size() / 2);
+    auto cut = Texture2D::LoadFromMemoryDeferred(png);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(cut->Width(), 16);
+    LogCapture decodeLog;
+    EXPECT_EQ(cut->GetPixel32(3, 3), Color32(0, 0, 0, 0));
+    EXPECT_TRUE(decodeLog.Contains("cannot be decoded"));
 }
 
 TEST(MaterialTest, PropertiesFallBackToShaderDefaultsAndHasPropertyFollowsTheShader) {

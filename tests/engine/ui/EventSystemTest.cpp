@@ -261,5 +261,43 @@ TEST_F(EventSystemTest, PressSelectsAndPressElsewhereDeselects) {
     EXPECT_EQ(events->GetCurrentSelectedGameObject(), nullptr);
 }
 
+/// An image that counts the raycasts that reach it.
+class CountingImage : public Image {
+public:
+    bool Raycast(Vector2, const Camera*) const override {
+        ++raycasts;
+        return true;
+    }
+    mutable int raycasts = 0;
+};
+
+TEST_F(EventSystemTest, AStillPointerIsRaycastAgainOnlyWhenTheUiChanges) {
+    GameObject* canvas = MakeCanvas();
+    Button* button = MakeButton(canvas, "Button", {200, 150}, {100, 100});
+    GameObject* target = world->CreateObject("Target", button->GetTransform());
+    target->AddComponent<RectTransform>()->StretchToParent();
+    auto* image = target->AddComponent<CountingImage>();
+    GameObject* other = MakeButton(canvas, "Other", {50, 50}, {20, 20})->GetGameObject();
+    InputScript hover;
+    hover.At(0).MouseMove({200, 150});
+    Play(std::move(hover));
+    ASSERT_NE(events->GetPointerData(-1), nullptr);
+    EXPECT_EQ(events->GetPointerData(-1)->pointerEnter.Get(), target);
+    const int afterMove = image->raycasts;
+    EXPECT_GE(afterMove, 1);
+
+    world->Step(5);
+    EXPECT_EQ(image->raycasts, afterMove) << "a pointer that stayed put over a still UI was raycast again";
+
+    other->SetActive(false); // any change of the UI may change what is under the pointer
+    world->Step(1);
+    EXPECT_EQ(image->raycasts, afterMove + 1);
+
+    // The hovered object goes away under the still pointer: the pointer leaves it and lands on the button.
+    Object::DestroyImmediate(target);
+    world->Step(1);
+    EXPECT_EQ(events->GetPointerData(-1)->pointerEnter.Get(), button->GetGameObject());
+}
+
 } // namespace
 } // namespace vexatest

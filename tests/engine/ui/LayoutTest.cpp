@@ -1,4 +1,6 @@
-// Layout groups and fitters: where a grid, a row with child control and a fitted text put their rects.
+// Layout groups and fitters: where a grid, a row with child control and a fitted text put their rects; and the
+// frame's layout, which runs only where a change marked it: it must end where a full layout ends after every kind
+// of change, and leave a still screen alone.
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -10,6 +12,13 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "tests/engine/ui/UiFixture.h"
+
+#include "engine/render/Display.h"
+#include "engine/ui/Canvas.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 using namespace engine;
 
@@ -189,6 +198,169 @@ TEST_F(LayoutTest, ContentSizeFitterSizesToTextAndToAGroupOfTexts) {
     EXPECT_NEAR(longText->GetRectTransform()->GetRect().width, 120.0f, 0.01f);
     EXPECT_GT(longHeight, 2.5f * shortHeight); // wrapped at the column's width
     EXPECT_NEAR(column->GetComponent<RectTransform>()->GetRect().height, shortHeight + longHeight + 4.0f, 0.01f);
+}
+
+/// A layout group that counts its layouts and places nothing.
+class CountingGroup : public Behaviour, public ILayoutController {
+public:
+    void SetLayoutHorizontal() override { ++layouts; }
+    void SetLayoutVertical() override {}
+    int layouts = 0;
+};
+
+/// Rects and places of every object below a root, in hierarchy order.
+struct Placement {
+    std::string name;
+    Rect rect;
+    Vector3 local;
+};
+void Collect(GameObject* o, std::vector<Placement>& out) {
+    if (const RectTransform* rt = RectTransform::Of(o)) {
+        out.push_back({o->GetName(), rt->GetRect(), o->GetTransform()->GetLocalPosition()});
+    }
+    for (GameObject* child : o->Children()) {
+        Collect(child, out);
+    }
+}
+std::vector<Placement> PlacementsOf(GameObject* root) {
+    std::vector<Placement> out;
+    Collect(root, out);
+    return out;
+}
+bool Same(const std::vector<Placement>& a, const std::vector<Placement>& b) {
+    if (a.size() != b.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (a[i].name != b[i].name || !(a[i].rect == b[i].rect) || !(a[i].local == b[i].local)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A screen of the three kinds of layout: a fitted column of texts, a row of sized elements, a stretched grid.
+struct MarkedScreen {
+    GameObject* canvas = nullptr;
+    GameObject* column = nullptr;
+    Text* label = nullptr;
+    GameObject* row = nullptr;
+    HorizontalLayoutGroup* rowGroup = nullptr;
+    LayoutElement* element = nullptr;
+    GameObject* rowChild = nullptr;
+    GridLayoutGroup* grid = nullptr;
+};
+
+TEST_F(LayoutTest, MarkedLayoutEndsWhereAFullLayoutEndsAfterEveryKindOfChange) {
+    struct Case {
+        const char* what;
+        std::function<void(MarkedScreen&)> change;
+    };
+    const Case cases[] = {
+        {"text", [](MarkedScreen& s) { s.label->SetText("A much longer line of text that wraps"); }},
+        {"font size", [](MarkedScreen& s) { s.label->SetFontSize(40); }},
+        {"preferred width", [](MarkedScreen& s) { s.element->SetPreferredWidth(150); }},
+        {"ignore layout", [](MarkedScreen& s) { s.element->SetIgnoreLayout(true); }},
+        {"deactivated child", [](MarkedScreen& s) { s.rowChild->SetActive(false); }},
+        {"child moved out", [](MarkedScreen& s) { s.rowChild->GetTransform()->SetParent(s.column->GetTransform()); }},
+        {"sibling order", [](MarkedScreen& s) { s.rowChild->GetTransform()->SetAsFirstSibling(); }},
+        {"spacing", [](MarkedScreen& s) { s.rowGroup->SetSpacing(30); }},
+        {"padding",
+         [](MarkedScreen& s) {
+             s.rowGroup->SetPadding({20, 5, 3, 3});
+         }},
+        {"group enabled again",
+         [](MarkedScreen& s) {
+             s.rowGroup->SetEnabled(false);
+             Canvas::ForceUpdateCanvases();
+             s.element->SetPreferredWidth(150);
+             Canvas::ForceUpdateCanvases();
+             s.rowGroup->SetEnabled(true);
+         }},
+        {"element added",
+         [](MarkedScreen& s) { s.label->GetGameObject()->AddComponent<LayoutElement>()->SetMinHeight(90); }},
+        {"child destroyed", [](MarkedScreen& s) { Object::DestroyImmediate(s.label->GetGameObject()); }},
+        {"child created",
+         [](MarkedScreen& s) {
+             UiBuilder::CreateText(s.column, "New", Anchor::Center, {0, 0}, {1, 1}, "Another line", 20);
+         }},
+        {"cell size",
+         [](MarkedScreen& s) {
+             s.grid->SetCellSize({70, 30});
+         }},
+        {"screen size", [](MarkedScreen&) { Display::SetSize(250, 500); }},
+        {"scale factor", [](MarkedScreen& s) { s.canvas->GetComponent<Canvas>()->SetScaleFactor(2.0f); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Display::SetSize(SCREEN_WIDTH, SCREEN_HEIGHT);
+        MarkedScreen s;
+        s.canvas = MakeCanvas();
+        s.column = UiBuilder::CreateRect(s.canvas, "Column", Anchor::TopLeft, {0, 0}, {120, 10});
+        auto* columnGroup = s.column->AddComponent<VerticalLayoutGroup>();
+        columnGroup->SetChildForceExpandHeight(false);
+        s.column->AddComponent<ContentSizeFitter>()->SetVerticalFit(ContentSizeFitter::FitMode::PreferredSize);
+        s.label = UiBuilder::CreateText(s.column, "Label", Anchor::Center, {0, 0}, {1, 1}, "One", 20);
+        UiBuilder::CreateText(s.column, "Second", Anchor::Center, {0, 0}, {1, 1}, "Two words", 20);
+        s.row = UiBuilder::CreateRect(s.canvas, "Row", Anchor::Bottom, {0, 0}, {300, 40});
+        s.rowGroup = s.row->AddComponent<HorizontalLayoutGroup>();
+        s.rowGroup->SetChildForceExpandWidth(false);
+        for (int i = 0; i < 3; ++i) {
+            GameObject* child = Child(s.row, {1, 1});
+            auto* e = child->AddComponent<LayoutElement>();
+            e->SetPreferredWidth(40.0f + 10.0f * i);
+            if (i == 0) {
+                s.element = e;
+            } else if (i == 1) {
+                s.rowChild = child;
+            }
+        }
+        GameObject* area = UiBuilder::CreateRect(s.canvas, "Area", Anchor::Stretch, {150, 60}, {10, 60});
+        s.grid = area->AddComponent<GridLayoutGroup>();
+        s.grid->SetCellSize({40, 20});
+        for (int i = 0; i < 7; ++i) {
+            Child(area, {1, 1});
+        }
+        Canvas::ForceUpdateCanvases();
+        const std::vector<Placement> before = PlacementsOf(s.canvas);
+
+        c.change(s);
+        Canvas::ForceUpdateCanvases(); // the frame's marked layout
+        const std::vector<Placement> marked = PlacementsOf(s.canvas);
+        LayoutRebuilder::ForceRebuildLayoutImmediate(*s.canvas->GetComponent<RectTransform>());
+        const std::vector<Placement> full = PlacementsOf(s.canvas);
+        EXPECT_FALSE(Same(before, marked)) << "the change moved nothing: the case tests nothing";
+        EXPECT_TRUE(Same(marked, full)) << "a change was not laid out by the frame's layout";
+        Object::DestroyImmediate(s.canvas);
+    }
+}
+
+TEST_F(LayoutTest, AStillScreenIsNotLaidOutAgainAndAChangeLaysOutOnlyItsOwnGroup) {
+    GameObject* canvas = MakeCanvas();
+    auto group = [&](const char* name) {
+        GameObject* panel = UiBuilder::CreateRect(canvas, name, Anchor::Center, {0, 0}, {100, 100});
+        auto* counter = panel->AddComponent<CountingGroup>();
+        GameObject* inner = UiBuilder::CreateRect(panel, "Inner", Anchor::Center, {0, 0}, {10, 10});
+        return std::pair{counter, inner->AddComponent<LayoutElement>()};
+    };
+    auto [a, aElement] = group("A");
+    auto [b, bElement] = group("B");
+    world->Step(2);
+    const int aLayouts = a->layouts, bLayouts = b->layouts;
+    EXPECT_GE(aLayouts, 1);
+    world->Step(10);
+    EXPECT_EQ(a->layouts, aLayouts) << "a still screen was laid out again";
+    EXPECT_EQ(b->layouts, bLayouts);
+
+    aElement->SetPreferredWidth(30);
+    world->Step(1);
+    EXPECT_EQ(a->layouts, aLayouts + 1);
+    EXPECT_EQ(b->layouts, bLayouts) << "a change in one group laid out the other";
+    aElement->SetPreferredWidth(30); // the same value again marks nothing
+    bElement->GetGameObject()->SetActive(false);
+    world->Step(1);
+    EXPECT_EQ(a->layouts, aLayouts + 1);
+    EXPECT_EQ(b->layouts, bLayouts + 1);
 }
 
 } // namespace

@@ -1,0 +1,173 @@
+#include "devtools/playtest/StateDebugLoading.h"
+
+#include "ball/Gameplay.h"
+#include "ball/SoundController.h"
+#include "ball/SphereManager.h"
+#include "ball/VisualSphereControllers.h"
+#include "ball/VisualSphereView.h"
+#include "core/Localization.h"
+#include "core/MediatorManager.h"
+#include "core/SharedData.h"
+#include "core/StateMachine.h"
+#include "core/UserPrefs.h"
+#include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/DebugRespawner.h"
+#include "devtools/playtest/PlayRecordPanel.h"
+#include "devtools/playtest/PlayTestController.h"
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "flow/LevelLinks.h"
+#include "races/backend/Backend.h"
+#include "races/records/GameRecordPlayer.h"
+#include "races/records/GameRecorder.h"
+#include "services/SessionManager.h"
+
+namespace Vexa {
+
+StateDebugLoading::StateDebugLoading(StateMachine& stateMachine, SharedData& shared, DebugController& controller,
+                                     VexaSphereModels debugModel, VisualSphereView* customSphereView)
+    : BaseState(stateMachine, shared), debugModel(debugModel), customSphereView(customSphereView),
+      controller(controller) {}
+
+void StateDebugLoading::Enter() {
+    loaders = {&StateDebugLoading::LoadGenerics,  &StateDebugLoading::LoadBallViews,
+               &StateDebugLoading::LoadGameplay,  &StateDebugLoading::LoadSounds,
+               &StateDebugLoading::LoadUI,        &StateDebugLoading::LoadManagers,
+               &StateDebugLoading::LoadRespawner, &StateDebugLoading::LoadGameRecording,
+               &StateDebugLoading::LoadBackend,   &StateDebugLoading::LoadLevelsCommon};
+    currentLoaded = true;
+    currentIndex = 0;
+}
+
+void StateDebugLoading::Update() {
+    if (!currentLoaded) {
+        return;
+    }
+    if (currentIndex >= static_cast<int>(loaders.size())) {
+        stateMachine.ChangeState(DebugController::GAME);
+        return;
+    }
+    currentLoaded = false;
+    const Loader step = loaders[static_cast<size_t>(currentIndex)];
+    ++currentIndex;
+    (this->*step)();
+}
+
+void StateDebugLoading::OnResourceLoaded() {
+    if (stopWaiting) {
+        auto stop = std::move(stopWaiting);
+        stopWaiting = nullptr;
+        stop();
+    }
+    currentLoaded = true;
+}
+
+void StateDebugLoading::LoadGenerics() {
+    UserPrefs::Init();
+    if (Dromel::SessionManager::Instance() == nullptr) {
+        Dromel::SessionManager::Create();
+    }
+    Localization::Load();
+    OnResourceLoaded();
+}
+
+void StateDebugLoading::LoadBallViews() {
+    shared.SetVisualSphereViewManager(std::make_shared<SphereManager>());
+    OnResourceLoaded();
+}
+
+void StateDebugLoading::LoadGameplay() {
+    Gameplay* gameplay = Gameplay::FindOrCreate();
+    if (gameplay == nullptr) {
+        return; // the rig logged why; loading waits here, as it does for a rig that never reports
+    }
+    controller.gameplay = gameplay;
+    LinkGameplay(gameplay);
+    gameplay->SetStandaloneMode(false);
+    if (VisualSphereGameController* old = gameplay->GetVisualSphereGameController()) {
+        engine::Object::Destroy(old->GetGameObject());
+    }
+    VisualSphereView* view = customSphereView.Get();
+    if (view == nullptr) {
+        view = SphereManager::CreateVisualSphere(debugModel, false, "");
+    }
+    if (view != nullptr) {
+        view->SetActive(true);
+        gameplay->SetVisualSphereGameController(SphereManager::PrepareForGame(view));
+    }
+    engine::EventToken token = gameplay->OnLoaded.Add([this] { OnResourceLoaded(); });
+    engine::Ref<Gameplay> ref(gameplay);
+    stopWaiting = [ref, token] {
+        if (ref) {
+            ref->OnLoaded.Remove(token);
+        }
+    };
+    gameplay->Init();
+}
+
+void StateDebugLoading::LoadSounds() {
+    SoundController* sound = SoundController::Init();
+    if (Gameplay* gameplay = controller.gameplay.Get()) {
+        sound->SetVexaTarget(gameplay->GetVexaTarget());
+    }
+    controller.soundController = sound;
+    OnResourceLoaded();
+}
+
+void StateDebugLoading::LoadUI() {
+    engine::GameObject* existing = engine::GameObject::Find(PlayTestController::OBJECT_NAME);
+    PlayTestController* panel = existing != nullptr ? existing->GetComponent<PlayTestController>() : nullptr;
+    if (panel == nullptr) {
+        panel = PlayTestController::CreatePanel();
+        // The race-replay row is shown only in a scene set up to replay races.
+        if (PlayRecordPanel* row = panel->playRecordPanel.Get()) {
+            row->GetGameObject()->SetActive(controller.showPlayRecordPanel);
+        }
+    }
+    controller.playtestUI = panel;
+    OnResourceLoaded();
+}
+
+void StateDebugLoading::LoadManagers() {
+    shared.SetMediatorManager(MediatorManager::Create());
+    OnResourceLoaded();
+}
+
+void StateDebugLoading::LoadRespawner() {
+    if (DebugRespawner* respawner = DebugRespawner::LoadOrCreate()) {
+        respawner->SetSharedData(&shared);
+        controller.respawner = respawner;
+    }
+    OnResourceLoaded();
+}
+
+void StateDebugLoading::LoadGameRecording() {
+    Gameplay* gameplay = controller.gameplay.Get();
+    VexaTarget* player = gameplay != nullptr ? gameplay->GetVexaTarget() : nullptr;
+    GameRecorder* recorder = GameRecorder::Init();
+    recorder->SetVexaTarget(player);
+    GameRecordPlayer* ghosts = GameRecordPlayer::Init();
+    ghosts->SetVexaTarget(player);
+    shared.SetGameRecorder(recorder);
+    shared.SetGameRecordPlayer(ghosts);
+    OnResourceLoaded();
+}
+
+void StateDebugLoading::LoadBackend() {
+    Backend* backend = Backend::Load();
+    if (backend == nullptr) {
+        engine::Log::Error("Failed to load backend");
+    } else {
+        if (PlayTestController* panel = controller.playtestUI.Get()) {
+            backend->loadingIndicator = panel->loadingIndicator;
+        }
+        shared.SetBackend(backend);
+    }
+    OnResourceLoaded();
+}
+
+void StateDebugLoading::LoadLevelsCommon() {
+    OnResourceLoaded();
+}
+
+} // namespace Vexa
