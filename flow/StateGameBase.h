@@ -109,6 +109,8 @@ public:
     int lastLoggedSpawnpoint = -1;
     int countRespawns = 0;
     int countRestarts = 0;
+    /// The level the run is played on (the mode's own), or null.
+    Level* PlayedLevel() const { return RunLevel(); }
     /// The run's coin count, one per coin taken (a roulette multiplies it); the finish flow pays it.
     int runCollectedCoins = 0;
     int runCollectedKeys = 0;

@@ -39,7 +39,7 @@ StateGameBase::RunPolicy StateGameSingleLevel::Policy() const {
 }
 
 bool StateGameSingleLevel::IsPlayable() const {
-    return ResourceHandler::LevelExists(ChooseLevelID(), 1, LevelPrefix());
+    return ResourceHandler::LevelExists(ChooseLevelID(), LevelVersion(), LevelPrefix());
 }
 
 void StateGameSingleLevel::PrepareCollectables(Level& level) {
@@ -70,18 +70,19 @@ void StateGameSingleLevel::Enter() {
 
     currentLevelID = ChooseLevelID();
     const std::string prefix = LevelPrefix();
-    Level* level = ResourceHandler::LoadLevel(currentLevelID, 1, prefix);
+    const int version = LevelVersion();
+    Level* level = ResourceHandler::LoadLevel(currentLevelID, version, prefix);
     if (level == nullptr) {
         // The content has no such template: nothing was taken or granted yet, so the way back loses nothing.
         engine::Log::Error("[", LogName(), "] No level template ",
-                           ResourceHandler::GetLevelResourceName(currentLevelID, 1, prefix),
+                           ResourceHandler::GetLevelResourceName(currentLevelID, version, prefix),
                            " to play; back to the menu");
         currentLevel = nullptr;
         Quit();
         return;
     }
     currentLevel = level;
-    level->version = 1;
+    level->version = version;
     NameLevel(*level);
     level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) { Level_OnSoundEmitterCreated(emitter); });
     for (engine::GameObject** platform : {&level->platformStart, &level->platformFinish}) {
@@ -101,7 +102,7 @@ void StateGameSingleLevel::Enter() {
 void StateGameSingleLevel::NameLevel(Level& level) {
     level.id = -1;
     level.GetGameObject()->SetName("Single Level " +
-                                   ResourceHandler::GetLevelResourceName(currentLevelID, 1, LevelPrefix()));
+                                   ResourceHandler::GetLevelResourceName(currentLevelID, LevelVersion(), LevelPrefix()));
 }
 
 void StateGameSingleLevel::PlaceLevel(Level& level) {

@@ -54,6 +54,8 @@ protected:
     virtual int ChooseLevelID() const = 0;
     /// Template prefix: empty for career templates.
     virtual std::string LevelPrefix() const { return ""; }
+    /// Template version (the "_vNN" of its name).
+    virtual int LevelVersion() const { return 1; }
     /// Collectable set-up on the fresh level, before its Init (the frame's: group 0 as coins).
     virtual void PrepareCollectables(Level& level);
     /// The start label: its localised text, or the fallback.
