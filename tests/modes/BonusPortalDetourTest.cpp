@@ -56,8 +56,6 @@ protected:
         CareerGame::TearDown();
     }
 
-    /// Reads the committed resources alone: the "newbonus" segments the build bakes from their recipes are gone.
-
     /// Serves every "newbonus" template from the straight test level.
     void RegisterBonusSegments() {
         for (int n = 1; n <= 31; ++n) {
