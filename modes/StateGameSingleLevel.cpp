@@ -101,8 +101,8 @@ void StateGameSingleLevel::Enter() {
 
 void StateGameSingleLevel::NameLevel(Level& level) {
     level.id = -1;
-    level.GetGameObject()->SetName("Single Level " +
-                                   ResourceHandler::GetLevelResourceName(currentLevelID, LevelVersion(), LevelPrefix()));
+    level.GetGameObject()->SetName(
+        "Single Level " + ResourceHandler::GetLevelResourceName(currentLevelID, LevelVersion(), LevelPrefix()));
 }
 
 void StateGameSingleLevel::PlaceLevel(Level& level) {

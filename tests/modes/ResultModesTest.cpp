@@ -440,10 +440,10 @@ protected:
     }
 };
 
-TEST_F(ResultModesScreenshots, EachModeInPlayAndAtItsFinish) {
-    // The game's own modes on the content's levels.
-    InstallLevelLinks(); // the portals see the game camera
-
+// The game's own modes on the content's levels, one test each: every frame is drawn in software, so they run side by
+// side.
+TEST_F(ResultModesScreenshots, TheRaceLevelInPlayAndAtItsFinish) {
+    InstallLevelLinks(); // as the game's start-up does
     // A race against the player's own earlier run: the first race stores it.
     StateGameRL& race = *Machine().GetState<StateGameRL>(StateId::GameRL);
     for (int round = 0; round < 2; ++round) {
@@ -462,17 +462,25 @@ TEST_F(ResultModesScreenshots, EachModeInPlayAndAtItsFinish) {
             ASSERT_TRUE(LeaveByNoThanks(Root().screenFinishRaceLevel));
         }
     }
+}
 
+TEST_F(ResultModesScreenshots, TheBananaHuntInPlayAndAtItsFinish) {
+    InstallLevelLinks();
     StateGameBanana& banana = *Machine().GetState<StateGameBanana>(StateId::GameBanana);
     EnterFromCaller(StateId::GameBanana);
     ASSERT_TRUE(StepUntil([&] { return banana.gameState == GS::runInProgress; }, 4.0f));
+    // The ghosts keep to the middle of the track and take what lies there: the ball takes a line of its own.
+    pilot.lane = 2.5f;
     ASSERT_TRUE(SteerUntil(
         banana.currentLevel.Get(), [&] { return banana.bananaCount >= 2; }, 20.0f));
     EXPECT_TRUE(Shoot("banana"));
     ASSERT_TRUE(SteerUntil(
         banana.currentLevel.Get(), [&] { return banana.gameState == GS::runFinished; }, 35.0f));
     ShootFinish(Root().screenFinishBananaLevel, "banana-finish");
+}
 
+TEST_F(ResultModesScreenshots, ThePortalRunInPlayAndAtItsFinish) {
+    InstallLevelLinks(); // the portals see the game camera
     auto& portals = *Machine().GetState<StateGamePortals>(StateId::GamePortals);
     EnterFromCaller(StateId::GamePortals);
     ASSERT_TRUE(StepUntil([&] { return portals.gameState == GS::runInProgress; }, 5.0f));
