@@ -166,8 +166,6 @@ public:
     OrientedPoint ToWorld(const OrientedPoint& levelPoint) const;
     /// The live finish flow of this run, or null.
     MediatorGameFinish* FinishMediator() const { return finishMediator.get(); }
-    /// The level the run is played on, or null (for drivers that steer whatever mode runs).
-    Level* PlayedLevel() const { return RunLevel(); }
     /// Puts the run back to its start: counters, spawnpoint balls, the economy's run, the level, the ball, the HUD.
     virtual void Reset();
     /// Hands the ball over for a run; a run entered from the menu or a finish logs its start.
