@@ -14,6 +14,7 @@
 #include "level/Powerups.h"
 #include "races/arena/AIInputProcessorPVP.h"
 #include "races/arena/PVPBall.h"
+#include "races/arena/StateGamePVP.h"
 #include "races/racing/NameGenerator.h"
 
 namespace Vexa {
@@ -101,14 +102,7 @@ void MediatorPVP3::ResetOpponent() {
 }
 
 void MediatorPVP3::DestroyOpponent() {
-    if (opponentView != nullptr) {
-        engine::Object::Destroy(opponentView->GetGameObject());
-        opponentView = nullptr;
-    }
-    if (opponent != nullptr) {
-        engine::Object::Destroy(opponent->GetGameObject());
-    }
-    opponent = nullptr;
+    StateGamePVP::ReleaseOpponent(nullptr, opponentView, opponent); // the view is this mediator's own
     opponentAI = nullptr;
     if (players.size() > 1) {
         players.resize(1);
