@@ -8,6 +8,7 @@ target_sources(vexa_devtools PRIVATE
     playtest/DebugRespawner.cpp
     playtest/DevToolsServices.cpp
     playtest/MediatorPlayARace.cpp
+    playtest/MediatorPVP3.cpp
     playtest/PlayRecordPanel.cpp
     playtest/PlayTestController.cpp
     playtest/PlaytestData.cpp

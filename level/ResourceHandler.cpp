@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 #include "level/Collectables.h"
 #include "level/Environment.h"
 #include "level/FinishGate.h"
@@ -153,39 +154,66 @@ template <class T> T* LoadComponent(std::string_view path, const char* objectNam
 } // namespace
 
 namespace {
-engine::GameObject* Unsupported(const char* what) {
-    engine::Log::Warning("[ResourceHandler] ", what, " is not part of this game; nothing loaded");
-    return nullptr;
+/// How a loader takes its object: the scene's object of that name first, or always a new copy.
+enum class Reuse { sceneObjectFirst, newCopy };
+
+/// The scene object named objectName (with Reuse::sceneObjectFirst) or a copy of the template at path given that
+/// name; firstInRoot makes it the first object of the scene root. Null, logged, when neither is there: a build
+/// without the folder that registers the template (the developer tools, the races) gets none and copes.
+engine::GameObject* LoadNamed(std::string_view path, const char* objectName, Reuse reuse, bool firstInRoot) {
+    engine::GameObject* object = reuse == Reuse::sceneObjectFirst ? engine::GameObject::Find(objectName) : nullptr;
+    if (object == nullptr) {
+        object = PrefabLibrary::Exists(path) ? PrefabLibrary::Instantiate(path) : nullptr;
+        if (object == nullptr) {
+            engine::Log::Warning("[ResourceHandler] ", objectName, " NOT FOUND in Resources/", path);
+            return nullptr;
+        }
+    }
+    object->SetName(objectName);
+    if (firstInRoot) {
+        object->GetTransform()->SetParent(nullptr);
+        object->GetTransform()->SetAsFirstSibling();
+    }
+    return object;
 }
 } // namespace
 
 engine::GameObject* ResourceHandler::LoadPlaytestUI() {
-    return Unsupported("The play-test interface");
+    return LoadNamed(PLAYTEST_UI_PATH, "PlayTestUI", Reuse::sceneObjectFirst, false);
 }
 
 engine::GameObject* ResourceHandler::LoadDebugRacesUI() {
-    return Unsupported("The races debug interface");
+    return LoadNamed(DEBUG_RACES_UI_PATH, "DebugRacesUI", Reuse::sceneObjectFirst, false);
 }
 
 engine::GameObject* ResourceHandler::LoadDebugController() {
-    return Unsupported("The debug controller");
+    return LoadNamed(DEBUG_CONTROLLER_PATH, "DebugController", Reuse::sceneObjectFirst, true);
 }
 
 engine::GameObject* ResourceHandler::LoadDebugRacesController() {
-    return Unsupported("The races debug controller");
+    return LoadNamed(DEBUG_RACES_CONTROLLER_PATH, "DebugRacesController", Reuse::sceneObjectFirst, true);
 }
 
 engine::GameObject* ResourceHandler::LoadDebugRespawner() {
-    return Unsupported("The debug respawner");
+    // A respawner already in the scene is returned as it is; only a new copy is named and moved to the front.
+    if (engine::GameObject* existing = engine::GameObject::Find(DEBUG_RESPAWNER_NAME)) {
+        return existing;
+    }
+    return LoadNamed(DEBUG_RESPAWNER_PATH, DEBUG_RESPAWNER_NAME, Reuse::newCopy, true);
 }
 
 Level* ResourceHandler::LoadPVPLevel() {
-    Unsupported("The head-to-head level");
-    return nullptr;
+    engine::GameObject* object = LoadNamed(PVP_LEVEL_PATH, "PVP_LEVEL", Reuse::newCopy, false);
+    Level* level = object != nullptr ? object->GetComponent<Level>() : nullptr;
+    if (object != nullptr && level == nullptr) {
+        engine::Log::Error("[ResourceHandler] The arena level template carries no level");
+        engine::Object::Destroy(object);
+    }
+    return level;
 }
 
 engine::GameObject* ResourceHandler::LoadPVPTheBall() {
-    return Unsupported("The head-to-head ball");
+    return LoadNamed(PVP_BALL_PATH, "PVP_THEBALL", Reuse::newCopy, false);
 }
 
 engine::GameObject* ResourceHandler::LoadMLVXEnvironmentModel() {

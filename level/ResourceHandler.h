@@ -55,8 +55,20 @@ public:
     static bool IsPlainName(std::string_view name);
 
     // --- Loaders ---
-    /// The developer play-test screens and controllers and the head-to-head level and ball: this game has none of
-    /// them, so each logs once per call and returns null.
+    /// Templates of the developer tools and the arena, registered by the folders that build them.
+    static constexpr const char* PLAYTEST_UI_PATH = "Prefabs/_Playtest/PlayTestUI";
+    static constexpr const char* DEBUG_RACES_UI_PATH = "Prefabs/_Playtest/DebugRacesUI";
+    static constexpr const char* DEBUG_CONTROLLER_PATH = "Prefabs/DebugController";
+    static constexpr const char* DEBUG_RACES_CONTROLLER_PATH = "Prefabs/DebugRacesController";
+    static constexpr const char* DEBUG_RESPAWNER_PATH = "Prefabs/_Debug/DebugRespawner";
+    static constexpr const char* DEBUG_RESPAWNER_NAME = "DEBUG Respawner";
+    static constexpr const char* PVP_LEVEL_PATH = "Prefabs/_PVP/LEVEL";
+    static constexpr const char* PVP_BALL_PATH = "Prefabs/_PVP/THEBALL";
+    /// The developer screens and controllers ("PlayTestUI", "DebugRacesUI", "DebugController",
+    /// "DebugRacesController": the scene's object of that name first, else a copy of the template; the two
+    /// controllers become the first object of the scene root), the respawner (the scene's "DEBUG Respawner", else
+    /// a new copy first in the root) and the arena level "PVP_LEVEL" and ball "PVP_THEBALL" (always new copies).
+    /// Null, logged, when the template is not registered in this build.
     static engine::GameObject* LoadPlaytestUI();
     static engine::GameObject* LoadDebugRacesUI();
     static engine::GameObject* LoadDebugController();

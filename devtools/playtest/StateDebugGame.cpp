@@ -13,6 +13,7 @@
 #include "core/utils/GameTimer.h"
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRespawner.h"
+#include "devtools/playtest/MediatorPVP3.h"
 #include "devtools/playtest/MediatorPlayARace.h"
 #include "devtools/playtest/PlayRecordPanel.h"
 #include "devtools/playtest/PlayTestController.h"
@@ -35,6 +36,7 @@
 #include "level/Level.h"
 #include "level/Portals.h"
 #include "level/ResourceHandler.h"
+#include "races/arena/PVPBall.h"
 #include "races/ml/MLCourse.h"
 #include "races/ml/VXMLEnvironmentModel.h"
 #include "races/records/GameRecord.h"
@@ -97,6 +99,13 @@ StateDebugGame::StateDebugGame(StateMachine& stateMachine, SharedData& shared, D
 
 StateDebugGame::~StateDebugGame() {
     SetActiveListeners(false);
+    DestroyMediatorPVP();
+}
+
+void StateDebugGame::DestroyMediatorPVP() {
+    if (std::shared_ptr<MediatorPVP3> mediator = std::move(mediatorPVP)) {
+        mediator->DestroyMediator();
+    }
 }
 
 Gameplay* StateDebugGame::gameplay() const {
@@ -116,7 +125,19 @@ void StateDebugGame::Enter() {
         g->EnableCamera(true, g->GetVexaTarget());
         g->ActivateCamera(true);
     }
-    if (Level* level = FindExistingLevel()) {
+    Level* sceneLevel = nullptr;
+    if (debugController.debugIsPVP) {
+        // The arena prototype plays on the arena level with its big ball, whatever the scene holds.
+        sceneLevel = ResourceHandler::LoadPVPLevel();
+        engine::GameObject* ballObject = ResourceHandler::LoadPVPTheBall();
+        PVPBall* ball = ballObject != nullptr ? ballObject->GetComponent<PVPBall>() : nullptr;
+        if (ball != nullptr && sceneLevel != nullptr) {
+            ball->SetLevel(sceneLevel);
+        }
+    } else {
+        sceneLevel = FindExistingLevel();
+    }
+    if (Level* level = sceneLevel) {
         level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) {
             if (SoundController* sound = soundController()) {
                 sound->OnSoundEmitterCreated(emitter);
@@ -144,6 +165,7 @@ void StateDebugGame::Enter() {
 
 void StateDebugGame::Exit() {
     SetActiveListeners(false);
+    DestroyMediatorPVP();
     UnloadMLAgents();
     if (Gameplay* g = gameplay()) {
         g->Hide();
@@ -151,6 +173,9 @@ void StateDebugGame::Exit() {
 }
 
 void StateDebugGame::Update() {
+    if (mediatorPVP) {
+        mediatorPVP->Step();
+    }
     if (engine::Input::GetMouseButtonUp(0)) {
         const engine::Vector2 p = engine::Input::MousePosition();
         const float w = static_cast<float>(engine::Input::ScreenWidth());
@@ -321,6 +346,13 @@ void StateDebugGame::Level_OnLoaded() {
     level->ShowBonusLevelPortalGate(false, nullptr, false);
     GameReset();
     GameStart();
+    DestroyMediatorPVP();
+    if (debugController.debugIsPVP) {
+        if (PlayTestController* panel = testUI.Get()) {
+            panel->GetGameObject()->SetActive(false);
+        }
+        mediatorPVP = MediatorPVP3::Create(shared, nullptr, debugController);
+    }
     ++levelLoads;
 }
 

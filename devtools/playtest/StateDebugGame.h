@@ -38,6 +38,7 @@ class GameRecord;
 class Gameplay;
 class Level;
 class MediatorPlayARace;
+class MediatorPVP3;
 class PhysicalOpponent;
 class PlayTestController;
 class SoundController;
@@ -95,6 +96,8 @@ public:
     void ReplaceLevel(Level* level);
     /// The race replay by id, made on enter when the panel shows its race-replay row.
     std::shared_ptr<MediatorPlayARace> mediatorPlayARace;
+    /// The one-on-one arena prototype, made after each level load when the controller's arena option is set.
+    std::shared_ptr<MediatorPVP3> mediatorPVP;
     Gameplay* gameplay() const;
     SoundController* soundController() const;
 
@@ -169,6 +172,8 @@ private:
     std::vector<engine::Component*> DeveloperObjects() const;
     /// Shows the run time on the recording panel.
     void ShowRecordingTime();
+    /// Ends the arena prototype (its handlers, its opponent), if one runs.
+    void DestroyMediatorPVP();
 
     engine::Ref<Level> currentLevel;
     std::vector<std::function<void()>> unbind;

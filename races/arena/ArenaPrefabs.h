@@ -4,6 +4,7 @@
 // spot. The arena state loads both through Load... here.
 
 #include "engine/math/Vector3.h"
+#include "level/ResourceHandler.h"
 
 namespace Vexa {
 
@@ -13,8 +14,8 @@ class PVPBall;
 /// The arena templates and their loaders.
 class ArenaPrefabs {
 public:
-    static constexpr const char* LEVEL_PATH = "Prefabs/_PVP/LEVEL";
-    static constexpr const char* BALL_PATH = "Prefabs/_PVP/THEBALL";
+    static constexpr const char* LEVEL_PATH = ResourceHandler::PVP_LEVEL_PATH;
+    static constexpr const char* BALL_PATH = ResourceHandler::PVP_BALL_PATH;
 
     static constexpr float PITCH_HALF_WIDTH = 8.0f;   ///< Floor from x = -8 to 8, metres.
     static constexpr float PITCH_HALF_LENGTH = 14.0f; ///< End lines at z = -14 and 14, metres.

@@ -433,19 +433,23 @@ void StateGamePVP::DestroyRunLevel() {
     DestroyOpponent();
 }
 
-void StateGamePVP::DestroyOpponent() {
-    if (opponentView != nullptr) {
-        if (SphereManager* spheres = sphereManager()) {
-            spheres->ReleaseSphereView(opponentView);
+void StateGamePVP::ReleaseOpponent(SphereManager* spheres, VisualSphereView*& view, PhysicalOpponent*& body) {
+    if (view != nullptr) {
+        if (spheres != nullptr) {
+            spheres->ReleaseSphereView(view);
         } else {
-            engine::Object::Destroy(opponentView->GetGameObject());
+            engine::Object::Destroy(view->GetGameObject());
         }
-        opponentView = nullptr;
+        view = nullptr;
     }
-    if (opponent != nullptr) {
-        engine::Object::Destroy(opponent->GetGameObject());
+    if (body != nullptr) {
+        engine::Object::Destroy(body->GetGameObject());
     }
-    opponent = nullptr;
+    body = nullptr;
+}
+
+void StateGamePVP::DestroyOpponent() {
+    ReleaseOpponent(sphereManager(), opponentView, opponent);
     opponentAI = nullptr;
     vexaTargetOpponent = nullptr;
 }

@@ -29,6 +29,7 @@ class PhysicalOpponent;
 class ScreenFinishPVP;
 class ScreenPVPIngame;
 class ScreenPVPStart;
+class SphereManager;
 class VexaTarget;
 class VisualSphereView;
 
@@ -105,6 +106,9 @@ public:
     void GameUI_OnPause() override;
     void ScreenNoInternet_Continue();
     void DestroyOpponent();
+    /// Gives the opponent's view back to spheres (destroys it without one) and destroys the opponent's body;
+    /// both pointers are cleared. Shared with the play-test's arena prototype.
+    static void ReleaseOpponent(SphereManager* spheres, VisualSphereView*& view, PhysicalOpponent*& body);
 
     // Match rules (StateGamePVPRules.cpp).
     void GoalCollider_OnGoal(engine::Vector3 goalPosition);

@@ -12,6 +12,7 @@
 #include "ball/VexaTarget.h"
 #include "core/utils/GameTimer.h"
 #include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/MediatorPVP3.h"
 #include "devtools/playtest/MediatorPlayARace.h"
 #include "devtools/playtest/PlayRecordPanel.h"
 #include "devtools/playtest/PlayTestController.h"
@@ -23,7 +24,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "core/GameConfig.h"
 #include "level/Level.h"
+#include "level/Powerups.h"
 #include "races/backend/BackendConfig.h"
 #include "races/backend/BackendCredentials.h"
 #include "races/ml/VXMLEnvironmentModel.h"
@@ -291,6 +294,61 @@ TEST_F(PlaytestSession, ThePanelsCommandsReachThePlay) {
     EXPECT_EQ(state->mlAgentsStartLocations.size(), 4u);
     Frames(2);
     EXPECT_LT((Ball()->GetVexaTarget()->position - state->PlayerSpawnPose().position).Magnitude(), 1.0f);
+}
+
+// The arena option: the play-test plays the arena level against one AI opponent of the chosen model; each goal
+// scores for its side and puts everything back on its spawn at once; a new level gets a new prototype and the
+// old one's handlers are gone.
+TEST_F(PlaytestSession, TheArenaOptionPlaysTheOneOnOnePrototype) {
+    StartPlaytest("playtest", [](Vexa::DebugController& c) {
+        c.debugIsPVP = true;
+        c.debugIsGhost = false;
+        c.mlAgentsCount = 0;
+        c.debugModelOpponent = Vexa::VexaSphereModels::Cat;
+    });
+    ASSERT_NE(state->CurrentLevel(), nullptr);
+    EXPECT_EQ(state->CurrentLevel()->GetGameObject()->GetName(), "PVP_LEVEL");
+    EXPECT_NE(engine::GameObject::Find("PVP_THEBALL"), nullptr);
+    std::shared_ptr<Vexa::MediatorPVP3> arena = state->mediatorPVP;
+    ASSERT_NE(arena, nullptr);
+    EXPECT_TRUE(Vexa::GameConfig::isPVPGame);
+    EXPECT_FALSE(Panel().GetGameObject()->ActiveSelf());
+    ASSERT_EQ(arena->players.size(), 2u);
+    Vexa::VexaTarget* me = arena->players[0];
+    Vexa::VexaTarget* them = arena->players[1];
+    EXPECT_EQ(me, Ball()->GetVexaTarget());
+    EXPECT_EQ(me->playerName, "ME");
+    EXPECT_FALSE(them->playerName.empty());
+    ASSERT_NE(arena->opponent, nullptr);
+    EXPECT_NE(arena->opponent->GetGameObject()->GetName().find(Vexa::ToString(Vexa::VexaSphereModels::Cat)),
+              std::string::npos);
+    Frames(2);
+    EXPECT_LT((me->position - Vexa::MediatorPVP3::PlayerSpawn().position).Magnitude(), 1.0f);
+
+    struct Goal {
+        float z;
+        int mine, theirs;
+    };
+    for (const Goal& goal : {Goal{16.5f, 1, 0}, Goal{-16.5f, 1, 1}, Goal{0.0f, 1, 1}, Goal{16.5f, 2, 1}}) {
+        SCOPED_TRACE(goal.z);
+        arena->opponent->SetToPositionAndOrientation(Vexa::OrientedPoint({4.0f, 0.5f, 0.0f}, {}));
+        Vexa::GoalCollider::OnGoal.Invoke({0.0f, 1.5f, goal.z});
+        EXPECT_EQ(me->playerScore, goal.mine);
+        EXPECT_EQ(them->playerScore, goal.theirs);
+        Frames(2);
+        EXPECT_LT((them->position - Vexa::MediatorPVP3::OpponentSpawn().position).Magnitude(), 1.0f);
+        EXPECT_LT((me->position - Vexa::MediatorPVP3::PlayerSpawn().position).Magnitude(), 1.0f);
+    }
+
+    // A new level ends this prototype (no goal reaches it any more) and starts another.
+    std::weak_ptr<Vexa::MediatorPVP3> old = arena;
+    arena.reset();
+    Panel().OnLevelSelected.Invoke(1, 1, "");
+    ASSERT_TRUE(Until([&] { return state->levelLoads == 2; }, 5.0f));
+    EXPECT_TRUE(old.expired());
+    ASSERT_NE(state->mediatorPVP, nullptr);
+    Vexa::GoalCollider::OnGoal.Invoke({0.0f, 1.5f, 16.5f});
+    EXPECT_EQ(state->mediatorPVP->players.at(0)->playerScore, 1);
 }
 
 } // namespace e2e

@@ -161,6 +161,8 @@ TEST(Loaders, BallPartsByPathAndWhatThisGameDoesNotHave) {
     EXPECT_EQ(SpherePartLibrary::LoadPart("Rim", "NoSuchModel/Tire_1"), nullptr);
     EXPECT_TRUE(log.Contains("PART 'Rim' NOT FOUND at Resources/Prefabs/_Spheres/NoSuchModel/Tire_1"));
     PrefabLibrary::Unregister("Prefabs/MLAgents/MLVXEnvironmentModel"); // as in a build without the races
+    PrefabLibrary::Unregister(ResourceHandler::PVP_LEVEL_PATH);
+    PrefabLibrary::Unregister(ResourceHandler::PVP_BALL_PATH);
     EXPECT_EQ(ResourceHandler::LoadMLVXEnvironmentModel(), nullptr);
     EXPECT_TRUE(log.Contains("MLVXEnvironmentModel NOT FOUND in Resources/   !!!!"));
     for (auto* load : {&ResourceHandler::LoadPlaytestUI, &ResourceHandler::LoadDebugRacesUI,
@@ -169,6 +171,50 @@ TEST(Loaders, BallPartsByPathAndWhatThisGameDoesNotHave) {
         EXPECT_EQ(load(), nullptr);
     }
     EXPECT_EQ(ResourceHandler::LoadPVPLevel(), nullptr);
+}
+
+TEST(Loaders, DeveloperAndArenaTemplatesLoadOnceRegistered) {
+    leveltest::LevelWorld world;
+    struct Case {
+        engine::GameObject* (*load)();
+        const char* path;
+        const char* name;
+        bool sceneObjectFirst; ///< an object of that name already in the scene is returned
+        bool firstInRoot;
+    };
+    const Case cases[] = {
+        {&ResourceHandler::LoadPlaytestUI, ResourceHandler::PLAYTEST_UI_PATH, "PlayTestUI", true, false},
+        {&ResourceHandler::LoadDebugRacesUI, ResourceHandler::DEBUG_RACES_UI_PATH, "DebugRacesUI", true, false},
+        {&ResourceHandler::LoadDebugController, ResourceHandler::DEBUG_CONTROLLER_PATH, "DebugController", true, true},
+        {&ResourceHandler::LoadDebugRacesController, ResourceHandler::DEBUG_RACES_CONTROLLER_PATH,
+         "DebugRacesController", true, true},
+        {&ResourceHandler::LoadDebugRespawner, ResourceHandler::DEBUG_RESPAWNER_PATH, "DEBUG Respawner", true, true},
+        {&ResourceHandler::LoadPVPTheBall, ResourceHandler::PVP_BALL_PATH, "PVP_THEBALL", false, false},
+    };
+    engine::GameObject::Create("Something First");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PrefabLibrary::Register(c.path, [](engine::GameObject& root) { root.SetName("template copy"); });
+        engine::GameObject* made = c.load();
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->GetName(), c.name);
+        EXPECT_EQ(made->GetTransform()->GetSiblingIndex() == 0, c.firstInRoot);
+        engine::GameObject* again = c.load();
+        EXPECT_EQ(again == made, c.sceneObjectFirst);
+        PrefabLibrary::Unregister(c.path);
+    }
+    // The arena level template must carry a level; one without is refused and leaves nothing behind.
+    PrefabLibrary::Register(ResourceHandler::PVP_LEVEL_PATH, [](engine::GameObject&) {});
+    engine::LogCapture log;
+    EXPECT_EQ(ResourceHandler::LoadPVPLevel(), nullptr);
+    EXPECT_TRUE(log.Contains("carries no level"));
+    PrefabLibrary::Register(ResourceHandler::PVP_LEVEL_PATH,
+                            [](engine::GameObject& root) { root.AddComponent<Level>(); });
+    Level* level = ResourceHandler::LoadPVPLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->GetGameObject()->GetName(), "PVP_LEVEL");
+    EXPECT_NE(ResourceHandler::LoadPVPLevel(), level); // a new copy each time
+    PrefabLibrary::Unregister(ResourceHandler::PVP_LEVEL_PATH);
 }
 
 TEST(Loaders, AnAuthoredLevelIsBakedAndLosesItsController) {
