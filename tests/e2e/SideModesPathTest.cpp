@@ -133,6 +133,7 @@ TEST_F(SideModesPath, EveryPickAGameCardPlaysItsModeToItsFinishAndPaysItsTable) 
     } picks[] = {
         {0, 1, GameMode::Race, "StateGameRL", &UserInventory::lastRaceLevel},
         {0, 2, GameMode::Challenge, "StateGameCL", &UserInventory::lastChallegeLevel},
+        {1, 2, GameMode::SuperBonus, "StateGameSBL", &UserInventory::lastSuperBonusLevel},
         {2, 2, GameMode::BananaFrenzy, "StateGameBanana", &UserInventory::lastBananaLevel},
         {3, 2, GameMode::PortalRun, "StateGamePortals", &UserInventory::lastPortalRunLevel},
     };
@@ -162,6 +163,7 @@ TEST_F(SideModesPath, EveryWheelOutcomePlaysItsModeToItsFinishAndPaysItsTable) {
     } outcomes[] = {
         {1, "StateGameRL", &UserInventory::lastRaceLevel, 1},
         {2, "StateGameSL", &UserInventory::lastUnlockedLevel, 0},
+        {3, "StateGameSBL", &UserInventory::lastSuperBonusLevel, 1},
         {6, "StateGameCL", &UserInventory::lastChallegeLevel, 1},
     };
     for (const auto& outcome : outcomes) {
