@@ -13,6 +13,7 @@ target_sources(vexa_devtools PRIVATE
     playtest/PlaytestData.cpp
     playtest/PlaytestScene.cpp
     playtest/PropertySetter.cpp
+    playtest/RacesComposer.cpp
     playtest/RecordingProgressBar.cpp
     playtest/SaveRecordPanel.cpp
     playtest/SecretTapZone.cpp
