@@ -51,12 +51,17 @@ bool DebugRacesComposer::KeepRun(int number) {
     if (number < 1 || level == nullptr || !game->runGameRecord || game->runInProgress) {
         return false;
     }
-    // A copy through the stored form: the play-test reuses its record for the next run.
-    keptRecords[RecordKey(level->id, level->version, level->prefix, std::to_string(number))] =
-        std::make_shared<GameRecord>(game->runGameRecord->Encode());
-    engine::Log::Info("[RacesComposer] Kept the run as record ", number, " of ",
-                      ResourceHandler::GetLevelResourceName(level->id, level->version, level->prefix));
+    KeepRecord(level->id, level->version, level->prefix, number, *game->runGameRecord);
     return true;
+}
+
+void DebugRacesComposer::KeepRecord(int levelID, int levelVersion, const std::string& prefix, int number,
+                                    const GameRecord& record) {
+    // A copy through the stored form: the play-test reuses its record for the next run.
+    keptRecords[RecordKey(levelID, levelVersion, prefix, std::to_string(number))] =
+        std::make_shared<GameRecord>(record.Encode());
+    engine::Log::Info("[RacesComposer] Kept record ", number, " of ",
+                      ResourceHandler::GetLevelResourceName(levelID, levelVersion, prefix));
 }
 
 std::shared_ptr<GameRecord> DebugRacesComposer::FindRecord(int levelID, int levelVersion, const std::string& prefix,

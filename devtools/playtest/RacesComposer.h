@@ -50,6 +50,8 @@ public:
     /// Keeps the run just recorded on the placed segment as its record `number` for this session; false without
     /// a finished run or for a number below 1.
     bool KeepRun(int number);
+    /// Keeps record as the record `number` of a segment for this session (a run recorded elsewhere, a copy).
+    void KeepRecord(int levelID, int levelVersion, const std::string& prefix, int number, const GameRecord& record);
     /// The record `name` of a segment: one kept this session, else the built-in one; null when neither exists.
     std::shared_ptr<GameRecord> FindRecord(int levelID, int levelVersion, const std::string& prefix,
                                            const std::string& name) const;
