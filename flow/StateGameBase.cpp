@@ -699,6 +699,7 @@ void StateGameBase::Gameplay_OnCollectableReached(engine::Collider* collider) {
         sound->OnCollectable(type);
     }
     if (type != CollectableTypes::coin) {
+        OnOtherCollectableTaken(type);
         return;
     }
     ++runCollectedCoins;
@@ -1033,6 +1034,9 @@ void StateGameBase::Pause(bool state) {
 }
 
 void StateGameBase::PauseContinue(bool state) {
+    if (state && leaving) {
+        return; // the run timer's late answer to a pause must not freeze the way out (it set time running again)
+    }
     if (Gameplay* g = gameplay()) {
         g->Pause(state);
     } else {

@@ -12,6 +12,7 @@
 // Exit; overrides run the base version first. Every way out ends in Quit or in a change of state, never both.
 
 #include "core/BaseState.h"
+#include "core/CollectableTypes.h"
 #include "core/MissionTypes.h"
 #include "core/OrientedPoint.h"
 #include "core/VexaSphere.h"
@@ -108,6 +109,8 @@ public:
     int lastLoggedSpawnpoint = -1;
     int countRespawns = 0;
     int countRestarts = 0;
+    /// The level the run is played on (the mode's own), or null.
+    Level* PlayedLevel() const { return RunLevel(); }
     /// The run's coin count, one per coin taken (a roulette multiplies it); the finish flow pays it.
     int runCollectedCoins = 0;
     int runCollectedKeys = 0;
@@ -318,6 +321,8 @@ protected:
     virtual void OnSpawnpointTaken(int number);
     /// A coin taken, after the count went up.
     virtual void OnCoinTaken() {}
+    /// A collectable other than a coin taken by the player's ball, after its sound.
+    virtual void OnOtherCollectableTaken(CollectableTypes) {}
     /// The pause screen closed, before play resumes.
     virtual void OnPauseClosed() {}
     /// A rewarded-ad result, after the play status was restored.
