@@ -5,6 +5,7 @@
 #include "ball/VexaTarget.h"
 #include "core/SharedData.h"
 #include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/PlaytestScene.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,7 +23,6 @@
 #include "races/records/GameRecorder.h"
 #include "races/records/GameRecordsHandler.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace Vexa {
@@ -215,15 +215,8 @@ std::pair<int, std::string> RacesComposerSceneSegment(const std::string& name) {
     if (name == SCENE) {
         return {RacesRules::START_ID, RacesRules::START_PREFIX};
     }
-    const std::string prefix = std::string(SCENE) + "-";
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
-        return {0, ""};
-    }
-    int id = 0;
-    const char* first = name.data() + prefix.size();
-    const char* last = name.data() + name.size();
-    const auto [end, error] = std::from_chars(first, last, id);
-    if (error != std::errc() || end != last || id <= 0) {
+    const int id = SceneNameNumber(name, std::string(SCENE) + "-");
+    if (id <= 0) {
         return {0, ""};
     }
     return {id, RacesRules::SEGMENT_PREFIX};
