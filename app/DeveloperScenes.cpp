@@ -1,6 +1,7 @@
 #include "app/DeveloperScenes.h"
 
 #include "devtools/playtest/PlaytestScene.h"
+#include "devtools/playtest/RacesComposer.h"
 #include "devtools/scenes/BallTestScene.h"
 #include "devtools/scenes/DevToolsServiceScenes.h"
 #include "devtools/scenes/DevToolsTestScenes.h"
@@ -61,6 +62,9 @@ const std::vector<DeveloperScene>& Table() {
              return BuildPlaytestScene(scene, name, autoplay);
          },
          PLAYTEST_SCENE_NAMES},
+        {IsRacesComposerScene,
+         [](engine::Scene& scene, const std::string& name, bool) { return BuildRacesComposerScene(scene, name); },
+         RACES_COMPOSER_SCENE_NAMES},
         {[](const std::string& n) { return n == "demo"; },
          [](engine::Scene& scene, const std::string&, bool) {
              engine::BuildDemoScene(scene);

@@ -14,6 +14,7 @@ target_sources(vexa_devtools PRIVATE
     playtest/PlaytestData.cpp
     playtest/PlaytestScene.cpp
     playtest/PropertySetter.cpp
+    playtest/RacesComposer.cpp
     playtest/RecordingProgressBar.cpp
     playtest/SaveRecordPanel.cpp
     playtest/SecretTapZone.cpp

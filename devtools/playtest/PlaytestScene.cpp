@@ -101,8 +101,11 @@ int PlaytestSceneLevel(const std::string& name) {
     if (name == "playtest" || name == REPLAY_SCENE) {
         return 1;
     }
-    constexpr std::string_view prefix = "playtest-";
-    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) {
+    return SceneNameNumber(name, "playtest-");
+}
+
+int SceneNameNumber(std::string_view name, std::string_view prefix) {
+    if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) {
         return 0;
     }
     int id = 0;

@@ -7,6 +7,7 @@
 // instead: a race number typed there is fetched from the backend and its run replayed on its level.
 
 #include <string>
+#include <string_view>
 
 namespace engine {
 class Scene;
@@ -21,6 +22,8 @@ inline constexpr const char* PLAYTEST_AUTOPLAY_OBJECT = "PlaytestAutoplay";
 /// The career level a play-test scene name plays (0: the name is not one of them).
 int PlaytestSceneLevel(const std::string& name);
 bool IsPlaytestScene(const std::string& name);
+/// The whole number N > 0 of a scene name "PREFIXN" (prefix ends with its dash); 0 for any other name.
+int SceneNameNumber(std::string_view name, std::string_view prefix);
 /// Builds the scene; false (logged) when the level has no template. With autoplay (nobody at the screen) a
 /// scripted finger rolls the ball ahead.
 bool BuildPlaytestScene(engine::Scene& scene, const std::string& name, bool autoplay);
