@@ -8,6 +8,7 @@
 #include "flow/GameEntry.h"
 #include "devtools/editor/LevelEditorApp.h"
 #include "devtools/playtest/DevToolsServices.h"
+#include "flow/LevelLinks.h"
 #include "flow/MenuServices.h"
 #include "level/LevelServices.h"
 #include "races/racing/RacesServices.h"
@@ -226,6 +227,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     ServicesSetup::Install();
     InstallLevelServices();
     InstallMenuServices();
+    InstallLevelLinks(); // the game camera for the environment portals, the rewarded check of bonus portals
     InstallRacesServices();
     InstallDevToolsServices();
     ServicesSetup::RegisterFrameSystem(application);

@@ -9,6 +9,9 @@
 #include "flow/StateWorlds.h"
 #include "modes/SideModeStates.h"
 #include "races/arena/ArenaStates.h"
+#include "races/racing/StateGameRaces.h"
+#include "races/sidemodes/StateGameBanana.h"
+#include "races/sidemodes/StateGameRL.h"
 
 namespace Vexa {
 

@@ -1,6 +1,7 @@
 #include "ball/SphereLabels.h"
 
 #include "ball/CameraOperator.h"
+#include "core/utils/Utils.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -26,16 +27,7 @@ void SphereLabelBase::LateUpdate() {
 }
 
 const char* PlayerPositionSphereDisplay::GetSufix() const {
-    switch (position) {
-    case 1:
-        return sufix1;
-    case 2:
-        return sufix2;
-    case 3:
-        return sufix3;
-    default:
-        return sufix;
-    }
+    return DromelX::Utils::PlaceSufix(position);
 }
 
 void PlayerPositionSphereDisplay::RefreshText() {

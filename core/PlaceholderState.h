@@ -29,11 +29,6 @@ private:
         Type(StateMachine& stateMachine, SharedData& shared) : PlaceholderState(stateMachine, shared, #Type) {}        \
     };
 
-// The top-level states of modes this build does not have yet; each mode's own state replaces its placeholder in the
-// composition root (app/GameStates.cpp) when it lands.
-VEXA_PLACEHOLDER_STATE(StateGameRL)
-VEXA_PLACEHOLDER_STATE(StateGamePortals)
-VEXA_PLACEHOLDER_STATE(StateGameBanana)
-VEXA_PLACEHOLDER_STATE(StateGameRaces)
+// Every mode has its own state now; a placeholder stands in for one only where a test leaves the mode out.
 
 } // namespace Vexa

@@ -12,9 +12,22 @@ FinishRewards FinishRewards::Compute(const FinishInputs& in) {
     const bool career = in.kind == FinishKind::Career;
     FinishRewards r;
     r.isBonusLevel = career && in.levelID % 4 == 0;
-    r.rewardCoins = RewardCoinsFor(in.runCollectedCoins);
+    switch (in.kind) {
+    case FinishKind::RaceLevel:
+        r.rewardCoins = RaceLevelRewardCoins(in.raceFinishPlace);
+        break;
+    case FinishKind::Banana:
+        r.rewardCoins = BananaRewardCoins(in.bananaCount);
+        break;
+    case FinishKind::PortalRun:
+        r.rewardCoins = PortalRunRewardCoins(in.portalsFinish, in.portalsTotal);
+        break;
+    default:
+        r.rewardCoins = RewardCoinsFor(in.runCollectedCoins);
+        break;
+    }
     r.rewardMultiplier = 2;
-    r.keysCount = KeysCountFor(in.storedKeys, in.runCollectedKeys);
+    r.keysCount = UsesKeys(in.kind) ? KeysCountFor(in.storedKeys, in.runCollectedKeys) : 0;
     r.chestsBestRewardSphere = in.bestRewardSphere;
     r.chestsBestRewardCoins = in.bestRewardCoins;
     r.chestsOpenedCountBestReward =
@@ -32,6 +45,30 @@ FinishRewards FinishRewards::Compute(const FinishInputs& in) {
 int FinishRewards::RewardCoinsFor(int coins) {
     const int reward = coins * 10;
     return reward == 0 ? 10 : reward;
+}
+
+int FinishRewards::RaceLevelRewardCoins(int place) {
+    const int reward = (9 - place) * 50;
+    return reward < 1 ? 50 : reward;
+}
+
+int FinishRewards::BananaRewardCoins(int bananas) {
+    return bananas <= 0 ? 10 : bananas * 10;
+}
+
+int FinishRewards::PortalRunRewardCoins(int portalsFinish, int portalsTotal) {
+    int reward = 10;
+    if (portalsFinish >= 1) {
+        reward = portalsFinish * 100;
+    }
+    if (portalsFinish == portalsTotal + 1) {
+        reward = 1000; // every portal passed and the finish gate reached
+    }
+    return reward;
+}
+
+bool FinishRewards::UsesKeys(FinishKind kind) {
+    return kind != FinishKind::RaceLevel && kind != FinishKind::Banana && kind != FinishKind::PortalRun;
 }
 
 int FinishRewards::KeysCountFor(int storedKeys, int runKeys) {
@@ -87,8 +124,13 @@ void FinishCommit::ApplyTo(Economy& e) const {
     case FinishKind::SuperBonus:
         e.AddSuperBonusLevel();
         break;
+    case FinishKind::RaceLevel:
+        e.AddRaceLevel(); // a quit leaves the counter, so the same race level comes again
+        break;
     case FinishKind::SingleLevel:
-        break; // a wheel level unlocks nothing
+    case FinishKind::Banana:
+    case FinishKind::PortalRun:
+        break; // a wheel level unlocks nothing; the banana and portal counters rise when their mode starts
     }
 }
 

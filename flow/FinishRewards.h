@@ -12,8 +12,9 @@ namespace Vexa {
 class Economy;
 
 /// Which run a finish flow closes: the career, or one of the single-level side modes, which show no gift progress,
-/// unlock no career level and commit their own counter instead.
-enum class FinishKind { Career, Challenge, SuperBonus, SingleLevel };
+/// unlock no career level and commit their own counter instead. The race level, banana hunt and portal run pay from
+/// their own result (place, bananas, portals) instead of coin pickups and open no chests.
+enum class FinishKind { Career, Challenge, SuperBonus, SingleLevel, RaceLevel, Banana, PortalRun };
 
 /// What a finish reads before it offers anything.
 struct FinishInputs {
@@ -37,6 +38,13 @@ struct FinishInputs {
     int bestRewardCoins = 0;
     /// The opening drawn to hold the best prize, 4..8.
     int bestRewardDraw = 4;
+    /// The race level's result: the player's place, 1 = first.
+    int raceFinishPlace = 0;
+    /// The banana hunt's result: bananas the player took.
+    int bananaCount = 0;
+    /// The portal run's result: portals passed, the finish gate counting as one more, of portalsTotal portals.
+    int portalsFinish = 0;
+    int portalsTotal = 0;
 };
 
 /// What a finish offers.
@@ -73,6 +81,14 @@ struct FinishRewards {
 
     /// 10 per coin pickup; 10 for a run without any.
     static int RewardCoinsFor(int runCollectedCoins);
+    /// The race level's pay: (9 - place) x 50, at least 50 (place 1 gives 400).
+    static int RaceLevelRewardCoins(int raceFinishPlace);
+    /// The banana hunt's pay: 10 per banana; 10 for a hunt without any.
+    static int BananaRewardCoins(int bananaCount);
+    /// The portal run's pay: 100 per portal reached (10 for none), 1000 for every portal and the finish gate.
+    static int PortalRunRewardCoins(int portalsFinish, int portalsTotal);
+    /// Whether a finish of this kind opens the chests when three keys are held.
+    static bool UsesKeys(FinishKind kind);
     /// Stored plus collected keys, within 0..3.
     static int KeysCountFor(int storedKeys, int runCollectedKeys);
     /// Round-half-even of value x 0.1 x 0.1 (single precision) times 15; at least 100.

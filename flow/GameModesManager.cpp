@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <iterator>
 
 namespace Vexa {
 
@@ -176,30 +177,54 @@ void GameModesManager::Resort() {
     }
 }
 
-GameModesManager::Options GameModesManager::GetNewOptions() {
+GameModesManager::Options GameModesManager::GetNewOptions(const std::function<bool(GameMode)>& playable) {
     Resort();
     StorableData& d = storedData;
+    // The modes that can be dealt: all, or those the build can start; with fewer than two the deal ignores the
+    // filter (the pick then tells the player the mode is not there yet).
+    std::vector<GameMode> modes = sortedModes;
+    if (playable) {
+        std::vector<GameMode> kept;
+        std::copy_if(modes.begin(), modes.end(), std::back_inserter(kept), playable);
+        if (kept.size() >= 2) {
+            modes = std::move(kept);
+        }
+    }
+    const auto dealable = [&modes](GameMode mode) {
+        return std::find(modes.begin(), modes.end(), mode) != modes.end();
+    };
     Options offer;
-    if (d.totalViews < FIRST_OPTIONS_COUNT) {
+    if (d.totalViews < FIRST_OPTIONS_COUNT && dealable(firstOptions[d.totalViews].first) &&
+        dealable(firstOptions[d.totalViews].second)) {
         offer = firstOptions[d.totalViews];
     } else {
         GameMode first;
-        if (d.lastOption1 == sortedModes[0]) {
-            first = sortedModes[1];
-        } else if (d.lastOption1 == sortedModes[1]) {
-            first = sortedModes[0];
+        if (d.lastOption1 == modes[0]) {
+            first = modes[1];
+        } else if (d.lastOption1 == modes[1]) {
+            first = modes[0];
         } else {
-            first = sortedModes[static_cast<size_t>(engine::Random::Range(0, 2))];
+            first = modes[static_cast<size_t>(engine::Random::Range(0, 2))];
         }
-        GameMode second = GameMode::SuperBonus;
-        if (!(d.totalViews >= 10 && d.totalViews % 5 == 0)) {
+        GameMode second = GameMode::none;
+        if (d.totalViews >= 10 && d.totalViews % 5 == 0 && first != GameMode::SuperBonus &&
+            dealable(GameMode::SuperBonus)) {
+            second = GameMode::SuperBonus;
+        } else {
             optionsPool.clear();
-            for (GameMode mode : sortedModes) {
+            for (GameMode mode : modes) {
                 if (mode != first && mode != d.lastOption1 && mode != d.lastOption2 && mode != GameMode::SuperBonus) {
                     optionsPool.push_back(mode);
                 }
             }
-            if (!optionsPool.empty()) {
+            if (optionsPool.empty() && first != GameMode::SuperBonus && dealable(GameMode::SuperBonus)) {
+                second = GameMode::SuperBonus;
+            } else {
+                if (optionsPool.empty()) {
+                    // Few dealable modes: any other one, the last offer's included.
+                    std::copy_if(modes.begin(), modes.end(), std::back_inserter(optionsPool),
+                                 [first](GameMode mode) { return mode != first; });
+                }
                 second =
                     optionsPool[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(optionsPool.size())))];
             }

@@ -8,6 +8,7 @@
 #include "core/GameMode.h"
 #include "engine/scene/Behaviour.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -57,8 +58,9 @@ public:
     /// The scene's manager, or a new object "GameModesManager" with one.
     static GameModesManager* instance();
 
-    /// The next offer (recorded as the current one, saved).
-    Options GetNewOptions();
+    /// The next offer (recorded as the current one, saved), of modes for which playable holds (every mode without
+    /// it; the fixed table's entry is passed over for the weighted draw when it holds a mode that cannot be dealt).
+    Options GetNewOptions(const std::function<bool(GameMode)>& playable = nullptr);
     /// The player picked a mode of the current offer.
     void OnSelectOption(GameMode option);
     /// The player passed the current offer by.

@@ -16,6 +16,7 @@
 #include "engine/math/Mathf.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
+#include "flow/GameModesManager.h"
 #include "flow/MenuRewarded.h"
 #include "flow/StateGameBase.h"
 #include "level/Level.h"
@@ -73,6 +74,33 @@ std::shared_ptr<MediatorGameFinishSL> MediatorGameFinishSL::Create(SharedData& s
     return mediator;
 }
 
+std::shared_ptr<MediatorGameFinishRL> MediatorGameFinishRL::Create(SharedData& shared, int place,
+                                                                   std::function<void()> onContinue) {
+    auto mediator = std::make_shared<MediatorGameFinishRL>();
+    mediator->raceFinishPlace = place;
+    mediator->Init(FinishKind::RaceLevel, shared, 0, 0, std::move(onContinue));
+    return mediator;
+}
+
+std::shared_ptr<MediatorGameFinishBanana> MediatorGameFinishBanana::Create(SharedData& shared, int bananas,
+                                                                           std::function<void()> onContinue) {
+    auto mediator = std::make_shared<MediatorGameFinishBanana>();
+    mediator->bananaCount = bananas;
+    mediator->Init(FinishKind::Banana, shared, 0, 0, std::move(onContinue));
+    return mediator;
+}
+
+std::shared_ptr<MediatorGameFinishPortals> MediatorGameFinishPortals::Create(SharedData& shared, int portalsFinish,
+                                                                             int portalsTotal, float screenDelay,
+                                                                             std::function<void()> onContinue) {
+    auto mediator = std::make_shared<MediatorGameFinishPortals>();
+    mediator->portalsFinish = portalsFinish;
+    mediator->portalsTotal = portalsTotal;
+    mediator->Init(FinishKind::PortalRun, shared, 0, 0, std::move(onContinue));
+    mediator->screenFinishDelay = screenDelay; // after Init, which sets the kind's own wait
+    return mediator;
+}
+
 void MediatorGameFinish::Init(FinishKind finishKind, SharedData& s, int coins, int keys,
                               std::function<void()> onContinue) {
     if (s.mediatorManager) {
@@ -84,6 +112,9 @@ void MediatorGameFinish::Init(FinishKind finishKind, SharedData& s, int coins, i
     OnContinue = std::move(onContinue);
     runCollectedCoins = coins;
     runCollectedKeys = keys;
+    screenFinishDelay = kind == FinishKind::SuperBonus ? FINISH_WAIT_SUPER_BONUS
+                        : kind == FinishKind::Banana   ? FINISH_WAIT_BANANA
+                                                       : FINISH_WAIT;
     if (kind == FinishKind::Career) {
         s.ResetResumeGameData();
         LevelManager* manager = StateGameBase::FindLevelManager(s);
@@ -129,7 +160,7 @@ void MediatorGameFinish::OnEconomyRunPaused(bool) {
     if (SoundController* sound = StateGameBase::FindSoundController()) {
         sound->OnFinishReached();
     }
-    After(kind == FinishKind::SuperBonus ? FINISH_WAIT_SUPER_BONUS : FINISH_WAIT, [this] { ContinueFinish(); });
+    After(screenFinishDelay, [this] { ContinueFinish(); });
 }
 
 void MediatorGameFinish::ContinueFinish() {
@@ -159,6 +190,10 @@ void MediatorGameFinish::ComputeRewards() {
     in.bestRewardCoins = Pick(EconomySettings::chestCoinsBest);
     in.bestRewardDraw = engine::Random::Range(4, 9);
     in.giftSphere = shared->GetNextRewardSphere(in.bestRewardSphere);
+    in.raceFinishPlace = raceFinishPlace;
+    in.bananaCount = bananaCount;
+    in.portalsFinish = portalsFinish;
+    in.portalsTotal = portalsTotal;
     rewards = FinishRewards::Compute(in);
     chestsOpenedCount = 0;
     chestsOpenedCountSpecial = 0;
@@ -206,6 +241,18 @@ void MediatorGameFinish::LogLevelFinish() {
         break;
     case FinishKind::SingleLevel:
         ga->LogLevelFinish(e.GetWOFPlayLevel(), "WOFlevel", time);
+        break;
+    case FinishKind::RaceLevel:
+        ga->LogLevelFinish(e.GetLastRaceLevel() + 1, "Race", time);
+        ga->LogGameModeScore(GameModesManager::Name(GameMode::Race), raceFinishPlace);
+        break;
+    case FinishKind::Banana:
+        ga->LogLevelFinish(e.GetLastBananaLevel() + 1, "Banana", time);
+        ga->LogGameModeScore(GameModesManager::Name(GameMode::BananaFrenzy), bananaCount);
+        break;
+    case FinishKind::PortalRun:
+        ga->LogLevelFinish(e.GetLastPortalRunLevel() + 1, "PortalRun", time);
+        ga->LogGameModeScore(GameModesManager::Name(GameMode::PortalRun), portalsFinish);
         break;
     }
 }
@@ -383,26 +430,49 @@ void MediatorGameFinish::ScreenGifts_Continue() {
     ShowFinishScreen();
 }
 
+ScreenFinish* MediatorGameFinish::FinishWindow(UI& ui) const {
+    switch (kind) {
+    case FinishKind::Career:
+        return rewards.isBonusLevel ? ui.screenFinishBonus : ui.screenFinishNormal;
+    case FinishKind::Challenge:
+        return ui.screenFinishChallengeLevel;
+    case FinishKind::SuperBonus:
+        return ui.screenFinishSBL;
+    case FinishKind::SingleLevel:
+        return ui.screenFinishNormal;
+    case FinishKind::RaceLevel:
+        return ui.screenFinishRaceLevel;
+    case FinishKind::Banana:
+        return ui.screenFinishBananaLevel;
+    case FinishKind::PortalRun:
+        return ui.screenFinishPortalRunLevel;
+    }
+    return nullptr;
+}
+
+void MediatorGameFinish::SetModeDetails(UI& ui) {
+    const int coins = rewards.rewardCoins;
+    const int multiplier = rewards.rewardMultiplier;
+    switch (kind) {
+    case FinishKind::RaceLevel:
+        ui.screenFinishRaceLevel->SetDetails(levelID, coins, multiplier, raceFinishPlace);
+        break;
+    case FinishKind::Banana:
+        ui.screenFinishBananaLevel->SetDetails(-1, coins, multiplier, bananaCount); // -1 hides the level display
+        break;
+    case FinishKind::PortalRun:
+        ui.screenFinishPortalRunLevel->SetDetails(levelID, coins, multiplier, portalsFinish);
+        break;
+    default:
+        screenFinish->SetDetails(levelID, coins, multiplier);
+        break;
+    }
+}
+
 void MediatorGameFinish::ShowFinishScreen() {
     UI* ui = StateGameBase::FindUI(*shared);
     Economy& e = *shared->economy;
-    screenFinish = nullptr;
-    if (ui != nullptr) {
-        switch (kind) {
-        case FinishKind::Career:
-            screenFinish = rewards.isBonusLevel ? ui->screenFinishBonus : ui->screenFinishNormal;
-            break;
-        case FinishKind::Challenge:
-            screenFinish = ui->screenFinishChallengeLevel;
-            break;
-        case FinishKind::SuperBonus:
-            screenFinish = ui->screenFinishSBL;
-            break;
-        case FinishKind::SingleLevel:
-            screenFinish = ui->screenFinishNormal;
-            break;
-        }
-    }
+    screenFinish = ui != nullptr ? FinishWindow(*ui) : nullptr;
     if (screenFinish == nullptr) {
         // No finish window: the reward is taken as it stands (x1), as the no-thanks choice would.
         commit.earnedCoinsCollect += rewards.rewardCoins;
@@ -418,7 +488,8 @@ void MediatorGameFinish::ShowFinishScreen() {
         ui->displayCoins->Show(false);
     }
     ui->SetActiveDisplayRVTickets(true, e.GetRVTickets(), false);
-    if (Localization* l = Localization::instance(); l != nullptr && screenFinish->titleLabel != nullptr) {
+    const bool ownTitle = !FinishRewards::UsesKeys(kind); // these windows set their own title when shown
+    if (Localization* l = Localization::instance(); l != nullptr && !ownTitle && screenFinish->titleLabel != nullptr) {
         const std::string* title = &l->txtLevelCompleted;
         if (kind == FinishKind::Career && rewards.isBonusLevel) {
             title = &l->txtBonusLevelCompleted;
@@ -431,7 +502,7 @@ void MediatorGameFinish::ShowFinishScreen() {
     }
     screenFinish->Show(false);
     screenFinish->SetActions([this] { ScreenFinish_OnClaim(); }, [this] { ScreenFinish_OnContinue(); });
-    screenFinish->SetDetails(levelID, rewards.rewardCoins, rewards.rewardMultiplier);
+    SetModeDetails(*ui);
     screenFinish->SetRefillOfferDetails(rewards.rewardLives, e.GetSelectedSphere());
     if (ui->overlay != nullptr) {
         ui->overlay->Hide();

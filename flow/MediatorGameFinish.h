@@ -25,6 +25,7 @@ namespace Vexa {
 
 class SharedData;
 class ScreenFinish;
+class UI;
 class VisualSphereUIController;
 
 /// The career finish flow.
@@ -34,6 +35,8 @@ public:
     static constexpr float FINISH_WAIT = 1.8f;
     /// The same wait after a super bonus level, seconds.
     static constexpr float FINISH_WAIT_SUPER_BONUS = 2.3f;
+    /// The same wait after a banana hunt, seconds.
+    static constexpr float FINISH_WAIT_BANANA = 1.0f;
     static constexpr int CHESTS_COUNT = 9;
 
     std::function<void()> OnContinue;
@@ -46,6 +49,13 @@ public:
     FinishCommit commit;
     int runCollectedCoins = 0;
     int runCollectedKeys = 0;
+    /// The result the race level, banana hunt and portal run pay from (see FinishInputs).
+    int raceFinishPlace = 0;
+    int bananaCount = 0;
+    int portalsFinish = 0;
+    int portalsTotal = 0;
+    /// Real-time wait between the run's pause and its finish, seconds (the kind's, or the portal run's caller's).
+    float screenFinishDelay = FINISH_WAIT;
     int chestsOpenedCount = 0;
     int chestsOpenedCountSpecial = 0;
     VisualSphereUIController* giftSphereController = nullptr;
@@ -91,6 +101,10 @@ private:
     void ShowGiftsScreen();
     void ScreenGifts_Continue();
     void ShowFinishScreen();
+    /// The kind's finish window, or null when the interface has none.
+    ScreenFinish* FinishWindow(UI& ui) const;
+    /// The kind's count on its window (place, bananas, portals), after the shared details.
+    void SetModeDetails(UI& ui);
     void ScreenFinishOver();
     void ShowGiftProgressScreen();
     void OnRewardedSuccess_RefillKeys();
@@ -136,6 +150,30 @@ public:
     static std::shared_ptr<MediatorGameFinishSL> Create(SharedData& shared, int runCollectedCoins, int runCollectedKeys,
                                                         std::function<void()> OnContinue);
     std::string GetName() const override { return "MediatorGameFinishSL"; }
+};
+
+/// The race level's finish: pays by the player's place among the ghosts and raises the race counter.
+class MediatorGameFinishRL : public MediatorGameFinish {
+public:
+    static std::shared_ptr<MediatorGameFinishRL> Create(SharedData& shared, int raceFinishPlace,
+                                                        std::function<void()> OnContinue);
+    std::string GetName() const override { return "MediatorGameFinishRL"; }
+};
+
+/// The banana hunt's finish: pays by the bananas the player took.
+class MediatorGameFinishBanana : public MediatorGameFinish {
+public:
+    static std::shared_ptr<MediatorGameFinishBanana> Create(SharedData& shared, int bananaCount,
+                                                            std::function<void()> OnContinue);
+    std::string GetName() const override { return "MediatorGameFinishBanana"; }
+};
+
+/// The portal run's finish: pays by the portals reached, after the caller's delay (seconds).
+class MediatorGameFinishPortals : public MediatorGameFinish {
+public:
+    static std::shared_ptr<MediatorGameFinishPortals> Create(SharedData& shared, int portalsFinish, int portalsTotal,
+                                                             float screenDelay, std::function<void()> OnContinue);
+    std::string GetName() const override { return "MediatorGameFinishPortals"; }
 };
 
 } // namespace Vexa

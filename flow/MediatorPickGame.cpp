@@ -24,8 +24,9 @@ ScreenPickGame* Screen(SharedData* shared) {
 } // namespace
 
 MediatorPickGame* MediatorPickGame::Create(SharedData& shared, std::function<void(GameMode)> OnPlay,
-                                           std::function<void()> OnContinue) {
+                                           std::function<void()> OnContinue, std::function<bool(GameMode)> isPlayable) {
     auto mediator = std::make_shared<MediatorPickGame>();
+    mediator->isPlayable = std::move(isPlayable);
     mediator->Init(shared, std::move(OnPlay), std::move(OnContinue));
     return mediator.get();
 }
@@ -39,7 +40,7 @@ void MediatorPickGame::Init(SharedData& sharedData, std::function<void(GameMode)
     gameModesManager = GameModesManager::instance();
     // The flag describes the offer about to be drawn, so it is read first.
     isHardcodedOptions = gameModesManager->NextIsHardcodedOptions();
-    currentOptions = gameModesManager->GetNewOptions();
+    currentOptions = gameModesManager->GetNewOptions(isPlayable);
     if (ScreenPickGame* screen = Screen(shared)) {
         screen->Show(false);
         screen->SetActions([this](GameMode mode) { ScreenPickGame_OnSelect(mode); },
@@ -127,7 +128,7 @@ void MediatorPickGame::OnRewardedSuccess_DealAgain() {
     GA::Instance()->LogPickAGameAction(GA::PickAGameAction::Refresh, "");
     gameModesManager->OnSkipOptions(); // the old cards count as passed by
     isHardcodedOptions = gameModesManager->NextIsHardcodedOptions();
-    currentOptions = gameModesManager->GetNewOptions();
+    currentOptions = gameModesManager->GetNewOptions(isPlayable);
     if (ScreenPickGame* screen = Screen(shared)) {
         screen->DealCards(currentOptions);
     }

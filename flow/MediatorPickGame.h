@@ -20,8 +20,10 @@ class SharedData;
 /// Runs the pick-a-game window.
 class MediatorPickGame : public BaseMediator {
 public:
+    /// Deals only modes for which isPlayable holds (every mode when it is empty).
     static MediatorPickGame* Create(SharedData& shared, std::function<void(GameMode)> OnPlay,
-                                    std::function<void()> OnContinue);
+                                    std::function<void()> OnContinue,
+                                    std::function<bool(GameMode)> isPlayable = nullptr);
 
     SharedData* shared = nullptr;
     std::function<void()> OnContinue;
@@ -33,8 +35,9 @@ public:
     Dromel::AdPlacement currentAdPlacement = Dromel::AdPlacement::None;
     bool waitingForDealAgain = false;
     bool waitingForSuperBonus = false;
-    /// Whether a dealt mode can be played in this build; a pick of one that cannot only tells the player so and
-    /// leaves the window up. Empty: every mode is taken as playable.
+    /// Whether a mode can be played in this build: only such modes are dealt, and a pick of one that cannot (a deal
+    /// with fewer than two playable modes) only tells the player so and leaves the window up. Empty: every mode is
+    /// taken as playable.
     std::function<bool(GameMode)> isPlayable;
 
     void Init(SharedData& shared, std::function<void(GameMode)> OnPlay, std::function<void()> OnContinue);

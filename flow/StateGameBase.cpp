@@ -39,6 +39,7 @@
 #include "services/AnalyticsController.h"
 #include "services/GameAnalyticsController.h"
 #include "ui/CoinsDisplay.h"
+#include "ui/GameStartCountdown.h"
 #include "ui/HudButtons.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/InGameSpheres.h"
@@ -49,6 +50,7 @@
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
+#include "ui/UIPublicEvents.h"
 
 #include <typeinfo>
 
@@ -697,6 +699,7 @@ void StateGameBase::Gameplay_OnCollectableReached(engine::Collider* collider) {
         sound->OnCollectable(type);
     }
     if (type != CollectableTypes::coin) {
+        OnOtherCollectableTaken(type);
         return;
     }
     ++runCollectedCoins;
@@ -786,6 +789,81 @@ void StateGameBase::PlayExplosionEffect(engine::Vector3 position, float radius) 
         const float s = radius / 5.0f;
         particle->GetTransform()->SetLocalScale({s, s, s});
     }
+}
+
+// --- the start countdown ---
+
+engine::Sequence StateGameBase::MakeStartCountdown(bool longCountdown, float lead, float step,
+                                                   std::function<void()> atGo) {
+    UI* u = ui();
+    GameStartCountdown* label = u != nullptr ? u->gameStartCountdown : nullptr;
+    engine::Ref<GameStartCountdown> ref(label);
+    if (label != nullptr) {
+        label->GetGameObject()->SetActive(true);
+        label->SetTransition(0.0f);
+    }
+    const auto text = [ref](std::string value) {
+        return [ref, value] {
+            if (ref) {
+                ref.Get()->SetText(value);
+            }
+        };
+    };
+    const auto pop = [ref, step] {
+        return engine::Tweens::Value(0.0f, 1.0f, step,
+                                     [ref](float v) {
+                                         if (ref) {
+                                             ref.Get()->SetTransition(v);
+                                         }
+                                     })
+            .SetEase(engine::Ease::InSine);
+    };
+    engine::Sequence s = engine::Tweens::CreateSequence();
+    s.AppendInterval(lead);
+    if (longCountdown) {
+        for (const char* n : {"3", "2"}) {
+            s.AppendCallback(text(n));
+            s.AppendCallback([] { UIPublicEvents::FireUIStarCountNo(); });
+            s.Append(pop());
+        }
+    }
+    s.AppendCallback(text("1"));
+    s.AppendCallback([] { UIPublicEvents::FireUIStarCountNo(); });
+    s.Append(pop());
+    s.AppendCallback(std::move(atGo));
+    s.AppendCallback(text(Localised(&Localization::txtGo, "GO!")));
+    s.AppendCallback([] { UIPublicEvents::FireUIStarCountGo(); });
+    s.Append(pop());
+    s.OnComplete([ref] {
+        if (ref) {
+            ref.Get()->SetTransition(0.0f);
+            ref.Get()->GetGameObject()->SetActive(false);
+        }
+    });
+    return s;
+}
+
+void StateGameBase::StopStartCountdown(engine::Sequence& countdown, engine::Tween& resume) {
+    countdown.Kill();
+    resume.Kill();
+    if (UI* u = ui(); u != nullptr && u->gameStartCountdown != nullptr) {
+        u->gameStartCountdown->SetTransition(0.0f);
+        u->gameStartCountdown->GetGameObject()->SetActive(false);
+    }
+}
+
+void StateGameBase::PauseStartCountdown(bool state, engine::Sequence& countdown, engine::Tween& resume, float& elapsed,
+                                        float delay) {
+    if (state) {
+        elapsed = countdown.Elapsed(true);
+        countdown.Pause();
+        return;
+    }
+    countdown.Goto(elapsed, false);
+    resume.Kill();
+    engine::Sequence held = countdown;
+    resume = engine::Tweens::DelayedCall(
+        delay, [held]() mutable { held.Play(); }, true);
 }
 
 // --- skip ---
@@ -956,6 +1034,9 @@ void StateGameBase::Pause(bool state) {
 }
 
 void StateGameBase::PauseContinue(bool state) {
+    if (state && leaving) {
+        return; // the run timer's late answer to a pause must not freeze the way out (it set time running again)
+    }
     if (Gameplay* g = gameplay()) {
         g->Pause(state);
     } else {

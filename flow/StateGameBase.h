@@ -12,6 +12,7 @@
 // Exit; overrides run the base version first. Every way out ends in Quit or in a change of state, never both.
 
 #include "core/BaseState.h"
+#include "core/CollectableTypes.h"
 #include "core/MissionTypes.h"
 #include "core/OrientedPoint.h"
 #include "core/VexaSphere.h"
@@ -108,6 +109,8 @@ public:
     int lastLoggedSpawnpoint = -1;
     int countRespawns = 0;
     int countRestarts = 0;
+    /// The level the run is played on (the mode's own), or null.
+    Level* PlayedLevel() const { return RunLevel(); }
     /// The run's coin count, one per coin taken (a roulette multiplies it); the finish flow pays it.
     int runCollectedCoins = 0;
     int runCollectedKeys = 0;
@@ -318,6 +321,8 @@ protected:
     virtual void OnSpawnpointTaken(int number);
     /// A coin taken, after the count went up.
     virtual void OnCoinTaken() {}
+    /// A collectable other than a coin taken by the player's ball, after its sound.
+    virtual void OnOtherCollectableTaken(CollectableTypes) {}
     /// The pause screen closed, before play resumes.
     virtual void OnPauseClosed() {}
     /// A rewarded-ad result, after the play status was restored.
@@ -371,6 +376,17 @@ protected:
                               const CollisionFeel& feel, const VexaTarget* ball);
     /// The explosion particle of a push object, a fifth of its radius in scale.
     static void PlayExplosionEffect(engine::Vector3 position, float radius);
+
+    /// The start countdown on the interface's countdown widget (a mode that counts down keeps the sequence): after
+    /// lead seconds, "3" and "2" (long countdown only), then "1", then atGo runs and "GO!" shows; each number
+    /// raises the tick event and pops in over step seconds (in-sine); the widget hides at the end.
+    engine::Sequence MakeStartCountdown(bool longCountdown, float lead, float step, std::function<void()> atGo);
+    /// Ends a countdown and its pending resume, and hides the widget.
+    void StopStartCountdown(engine::Sequence& countdown, engine::Tween& resume);
+    /// A pause of a running countdown keeps its position (loops included) in elapsed and holds it; the resume moves
+    /// it back there and plays it on after delay seconds of real time.
+    static void PauseStartCountdown(bool state, engine::Sequence& countdown, engine::Tween& resume, float& elapsed,
+                                    float delay);
 
     /// Hides each present item (the interface may lack any of them).
     static void HideItems(bool instant, std::initializer_list<UIItem*> items);

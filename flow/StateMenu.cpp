@@ -137,10 +137,8 @@ void StateMenu::InstallRunHooks() {
             if (!sharedData->mediatorManager) {
                 return false;
             }
-            MediatorPickGame* pick = MediatorPickGame::Create(*sharedData, std::move(onPlay), std::move(onContinue));
-            if (pick != nullptr) {
-                pick->isPlayable = [machine](GameMode mode) { return IsModePlayable(*machine, mode); };
-            }
+            MediatorPickGame::Create(*sharedData, std::move(onPlay), std::move(onContinue),
+                                     [machine](GameMode mode) { return IsModePlayable(*machine, mode); });
             return true;
         };
     }

@@ -114,6 +114,13 @@ public:
     bool waitingForEnvironmentTry = false;
     bool waitingForSpinAgain = false;
     bool waitingForRacesNoTickets = false;
+    /// What the race the lobby started last was paid with, so that a race that cannot start after all gives it
+    /// back (the races state takes it over on entry; a video cannot be given back).
+    struct RacesEntryPayment {
+        int tickets = 0;
+        int rvTickets = 0;
+    };
+    RacesEntryPayment racesEntryPayment;
     bool waitingForShopCoins = false;
     bool waitingForShopRVTicket = false;
     bool waitingForOfferRVTicket = false;

@@ -90,6 +90,7 @@ void StateMenu::ScreenHome_OnRaces() {
         u->screenGarageHelp->Hide(false);
     }
     DontShowCrossPromo();
+    racesEntryPayment = {};
     shared.UpdateOpponentsDetails();
     if (u != nullptr && u->screenStartRaces != nullptr) {
         u->screenStartRaces->Show(false);
@@ -120,6 +121,7 @@ void StateMenu::StartRaces_OnRace() {
         return;
     }
     if (economy.ConsumeTickets(RACE_TICKETS_COST)) {
+        racesEntryPayment = {RACE_TICKETS_COST, 0};
         GoToGameRaces();
     }
 }
@@ -136,8 +138,13 @@ void StateMenu::NoTickets_OnRace() {
         TellModeComingSoon(UI::From(shared.UI), "Races"); // no RV ticket or video for a race that cannot start
         return;
     }
+    const int rvTicketsBefore = shared.economy->GetRVTickets();
     MenuRewarded::Request(shared, true, Dromel::AdPlacement::RacesNoTickets, currentAdPlacement,
-                          waitingForRacesNoTickets, [this] { GoToGameRaces(); });
+                          waitingForRacesNoTickets, [this, rvTicketsBefore] {
+                              // An RV ticket is spent before this success; a video leaves the count as it was.
+                              racesEntryPayment = {0, shared.economy->GetRVTickets() < rvTicketsBefore ? 1 : 0};
+                              GoToGameRaces();
+                          });
 }
 
 void StateMenu::NoTickets_OnBack() {

@@ -545,10 +545,15 @@ void RegisterLevelPrefabs() {
     PrefabLibrary::Register("Prefabs/_Level/SpawnerProjectile", BuildSpawnerProjectile);
     PrefabLibrary::Register("Prefabs/_Level/LevelFinishPlatformRaces", [](GameObject& root) {
         auto* platform = root.AddComponent<FinishPlatformRaces>();
-        AddBox(root, "Body", {0.0f, -0.25f, 0.0f}, {6.0f, 0.5f, 4.0f}, {0.2f, 0.2f, 0.2f, 1.0f});
+        // Placed on the end of a race course: the finish line across the whole race track over its last metre
+        // (so a ball that slows at the track's end still crosses it), and a run-out 10 m long beyond it on which the
+        // balls come to rest (the races stop the player 6 m past the end).
+        GameObject* body = AddBox(root, "Body", {0.0f, -0.25f, 5.0f}, {14.0f, 0.5f, 10.0f}, {0.2f, 0.2f, 0.2f, 1.0f});
+        body->SetLayer(std::max(0, Layers::TerrainStatic()));
+        body->AddComponent<engine::BoxCollider>();
         auto* trigger = Trigger<engine::BoxCollider>(root, "Finish");
-        trigger->SetSize({6.0f, 3.0f, 1.0f});
-        trigger->SetCenter({0.0f, 1.5f, 0.0f});
+        trigger->SetSize({14.0f, 6.0f, 1.0f}); // from 2 m below the run-out: a track end set a little lower counts
+        trigger->SetCenter({0.0f, 1.0f, -0.5f});
         platform->triggerCollider = trigger;
         platform->finishParticles = Child(root, "Particles");
     });

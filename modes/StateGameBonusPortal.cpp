@@ -256,6 +256,20 @@ void StateGameBonusPortal::CurrentLevel_OnLoaded() {
     if (EnvironmentSetter* setter = EnvironmentSetter::instance()) {
         setter->SetUpEnvironment(level->environmentID);
     }
+    StartCompositeRun();
+    UI* u = ui();
+    if (u != nullptr && u->levelCoinsDisplay != nullptr) {
+        ShowItem(u->levelCoinsDisplay);
+        u->levelCoinsDisplay->HideMultiplier();
+        u->levelCoinsDisplay->SetValue(0);
+    }
+    AnnounceCompositeRun();
+    if (currentFinishGate) {
+        currentFinishGate->SetActivePortal(true, shared.resumeEnvironmentID);
+    }
+}
+
+void StateGameBonusPortal::StartCompositeRun() {
     Gameplay* g = gameplay();
     if (g != nullptr && g->GetCameraOperator() != nullptr) {
         g->GetCameraOperator()->SetCameraPaths(nullptr);
@@ -265,22 +279,18 @@ void StateGameBonusPortal::CurrentLevel_OnLoaded() {
     if (g != nullptr) {
         g->PushSphereForward(START_PUSH);
     }
-    UI* u = ui();
-    if (u != nullptr && u->levelCoinsDisplay != nullptr) {
-        ShowItem(u->levelCoinsDisplay);
-        u->levelCoinsDisplay->HideMultiplier();
-        u->levelCoinsDisplay->SetValue(0);
-    }
+}
+
+void StateGameBonusPortal::AnnounceCompositeRun() {
     Notify(Localised(&Localization::txtGo, "GO!"), LABEL_YELLOW);
-    startSpawnPoint = level->GetStartSpawnPoint(engine::Space::World);
+    if (CompositeLevel* level = currentLevel.Get()) {
+        startSpawnPoint = level->GetStartSpawnPoint(engine::Space::World);
+    }
     SetActiveListeners(true);
-    if (u != nullptr) {
+    if (UI* u = ui()) {
         u->HideTransitionScreen(0.5f, nullptr);
     }
     NoNetManager::SetCurrentLevel(-1);
-    if (currentFinishGate) {
-        currentFinishGate->SetActivePortal(true, shared.resumeEnvironmentID);
-    }
 }
 
 void StateGameBonusPortal::ResetRunLevel() {

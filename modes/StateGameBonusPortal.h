@@ -61,7 +61,7 @@ public:
     /// Only the composite's own checkpoints count, without the no-internet lock and with no skip to refresh.
     void Gameplay_OnSpawnpointReached(engine::Collider* collider) override;
     /// Ends the detour: hands the coins over and takes the way back into the career run.
-    void FinishGame();
+    virtual void FinishGame();
     /// Once the career window is loaded again: rebuilds the run as it stood and enters the career run.
     void OnFinishGameLevelsLoaded();
 
@@ -86,10 +86,18 @@ protected:
     void DestroyRunLevel() override;
     void OnExit() override;
 
+    /// The loaded composite's run begins: no camera paths, the reset, the start (which starts the run timer) and
+    /// the push.
+    void StartCompositeRun();
+    /// After the displays: the start label, the start spawn point, the handlers bound, the fade lifted.
+    void AnnounceCompositeRun();
+    /// Gives both gates back to their pool (start gate first) and clears the composite's references to them.
+    void ReleaseGates();
+    /// The detour's analytics action (a BonusPortalLevelAction value).
+    virtual void LogAction(int action);
+
 private:
     void PlaceGates();
-    void ReleaseGates();
-    void LogAction(int action);
 };
 
 } // namespace Vexa

@@ -39,7 +39,7 @@ StateGameBase::RunPolicy StateGameSingleLevel::Policy() const {
 }
 
 bool StateGameSingleLevel::IsPlayable() const {
-    return ResourceHandler::LevelExists(ChooseLevelID(), 1, LevelPrefix());
+    return ResourceHandler::LevelExists(ChooseLevelID(), LevelVersion(), LevelPrefix());
 }
 
 void StateGameSingleLevel::PrepareCollectables(Level& level) {
@@ -70,21 +70,21 @@ void StateGameSingleLevel::Enter() {
 
     currentLevelID = ChooseLevelID();
     const std::string prefix = LevelPrefix();
-    Level* level = ResourceHandler::LoadLevel(currentLevelID, 1, prefix);
+    const int version = LevelVersion();
+    Level* level = ResourceHandler::LoadLevel(currentLevelID, version, prefix);
     if (level == nullptr) {
         // The content has no such template: nothing was taken or granted yet, so the way back loses nothing.
         engine::Log::Error("[", LogName(), "] No level template ",
-                           ResourceHandler::GetLevelResourceName(currentLevelID, 1, prefix),
+                           ResourceHandler::GetLevelResourceName(currentLevelID, version, prefix),
                            " to play; back to the menu");
         currentLevel = nullptr;
         Quit();
         return;
     }
     currentLevel = level;
-    level->id = -1;
-    level->version = 1;
+    level->version = version;
+    NameLevel(*level);
     level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) { Level_OnSoundEmitterCreated(emitter); });
-    level->GetGameObject()->SetName("Single Level " + ResourceHandler::GetLevelResourceName(currentLevelID, 1, prefix));
     for (engine::GameObject** platform : {&level->platformStart, &level->platformFinish}) {
         if (*platform != nullptr) {
             engine::Object::Destroy(*platform);
@@ -93,14 +93,24 @@ void StateGameSingleLevel::Enter() {
     }
     level->OnLoaded.Add([this] { CurrentLevel_OnLoaded(); });
     PrepareCollectables(*level);
-    // The start pose seen from the finish point, lifted: with the start as pivot this puts the finish point at
-    // LEVEL_HEIGHT above the origin, facing the world's forward axis.
-    OrientedPoint pose = level->pointFinish.InverseTransformOrientedPoint(level->pointStart);
-    pose.position = pose.position + engine::Vector3::Up() * LEVEL_HEIGHT;
-    level->Init(pose.position, pose.rotation, true);
+    PlaceLevel(*level);
     if (Policy().gates) {
         PlaceGates(*level);
     }
+}
+
+void StateGameSingleLevel::NameLevel(Level& level) {
+    level.id = -1;
+    level.GetGameObject()->SetName("Single Level " +
+                                   ResourceHandler::GetLevelResourceName(currentLevelID, LevelVersion(), LevelPrefix()));
+}
+
+void StateGameSingleLevel::PlaceLevel(Level& level) {
+    // The start pose seen from the finish point, lifted: with the start as pivot this puts the finish point at
+    // LEVEL_HEIGHT above the origin, facing the world's forward axis.
+    OrientedPoint pose = level.pointFinish.InverseTransformOrientedPoint(level.pointStart);
+    pose.position = pose.position + engine::Vector3::Up() * LEVEL_HEIGHT;
+    level.Init(pose.position, pose.rotation, true);
 }
 
 void StateGameSingleLevel::PlaceGates(Level& level) {
@@ -159,6 +169,7 @@ void StateGameSingleLevel::CurrentLevel_OnLoaded() {
         worldCameraPaths.push_back(*path);
     }
     Gameplay* g = gameplay();
+    OnLevelReady(*level);
     if (g != nullptr && g->GetCameraOperator() != nullptr) {
         g->GetCameraOperator()->SetCameraPaths(&worldCameraPaths);
     }
@@ -167,6 +178,21 @@ void StateGameSingleLevel::CurrentLevel_OnLoaded() {
     if (g != nullptr) {
         g->PushSphereForward(START_PUSH);
     }
+    ShowRunDisplays();
+    Notify(StartLabel(), LABEL_YELLOW);
+    SphereSoundController::pitchScale = RollingPitch();
+    startSpawnPoint = ToWorld(level->GetStartSpawnPoint(engine::Space::Self));
+    if (SoundController* sound = soundController()) {
+        sound->OnSphereStartMoving();
+    }
+    SetActiveListeners(true);
+    if (UI* u = ui()) {
+        u->HideTransitionScreen(0.5f, nullptr);
+    }
+    NoNetManager::SetCurrentLevel(-1); // the mode's level carries no career id
+}
+
+void StateGameSingleLevel::ShowRunDisplays() {
     UI* u = ui();
     showingCoins = Policy().coinCounter;
     showingProgress = !showingCoins;
@@ -187,17 +213,6 @@ void StateGameSingleLevel::CurrentLevel_OnLoaded() {
             u->levelCoinsDisplay->SetValue(0);
         }
     }
-    Notify(StartLabel(), LABEL_YELLOW);
-    SphereSoundController::pitchScale = RollingPitch();
-    startSpawnPoint = ToWorld(level->GetStartSpawnPoint(engine::Space::Self));
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    SetActiveListeners(true);
-    if (u != nullptr) {
-        u->HideTransitionScreen(0.5f, nullptr);
-    }
-    NoNetManager::SetCurrentLevel(-1); // the mode's level carries no career id
 }
 
 void StateGameSingleLevel::ResetRunLevel() {

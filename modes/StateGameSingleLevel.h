@@ -54,6 +54,8 @@ protected:
     virtual int ChooseLevelID() const = 0;
     /// Template prefix: empty for career templates.
     virtual std::string LevelPrefix() const { return ""; }
+    /// Template version (the "_vNN" of its name).
+    virtual int LevelVersion() const { return 1; }
     /// Collectable set-up on the fresh level, before its Init (the frame's: group 0 as coins).
     virtual void PrepareCollectables(Level& level);
     /// The start label: its localised text, or the fallback.
@@ -66,6 +68,14 @@ protected:
     std::shared_ptr<MediatorGameFinish> CreateFinishMediator() override = 0;
     /// The class name for log lines.
     virtual const char* LogName() const = 0;
+    /// Names the fresh level (the frame's: id -1, "Single Level " and the template name).
+    virtual void NameLevel(Level& level);
+    /// Places the fresh level (the frame's: its finish point LEVEL_HEIGHT above the world origin, facing forward).
+    virtual void PlaceLevel(Level& level);
+    /// The level has set itself up, before the run is reset and started.
+    virtual void OnLevelReady(Level&) {}
+    /// The run's displays once the level has loaded (the frame's: progress bar and exit button, or the coin counter).
+    virtual void ShowRunDisplays();
 
     /// The challenge start event ("CLStart"), which the wheel's level mode sends too.
     void LogChallengeStart();

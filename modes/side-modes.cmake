@@ -1,2 +1,3 @@
-# The single-level side modes and their shared run frame; the bonus-portal detour.
-target_sources(vexa_modes PRIVATE StateGameSingleLevel.cpp SideModeStates.cpp StateGameBonusPortal.cpp)
+# The single-level side modes and their shared run frame; the bonus-portal detour and the portal run.
+target_sources(vexa_modes PRIVATE StateGameSingleLevel.cpp SideModeStates.cpp StateGameBonusPortal.cpp
+    StateGamePortals.cpp)

@@ -42,6 +42,9 @@ inline constexpr const char* ICON_LOCK = "UI/Sprites/IconLock";
 inline constexpr const char* ICON_PLAY = "UI/Sprites/IconPlay";
 inline constexpr const char* ICON_ARROW = "UI/Sprites/IconArrow";
 inline constexpr const char* ICON_PLUS = "UI/Sprites/IconPlus";
+inline constexpr const char* ICON_BANANA = "UI/Sprites/IconBanana";
+inline constexpr const char* ICON_CROWN = "UI/Sprites/IconCrown";
+inline constexpr const char* ICON_PORTAL = "UI/Sprites/IconPortal";
 
 // Colours.
 inline constexpr const char* ORANGE = "FA4610"; ///< Default buttons.

@@ -117,6 +117,18 @@ SHAPES = {
     "IconArrow": svg(128, 128, '<polygon points="8,44 72,44 72,14 120,64 72,114 72,84 8,84" fill="#fff"/>'),
     "IconPlus": svg(64, 64, '<path d="M32 8 L32 56 M8 32 L56 32" stroke="#fff" stroke-width="14" '
                             'stroke-linecap="round"/>'),
+    "IconBanana": svg(128, 128, '<path d="M22 30 Q18 96 78 112 Q112 118 118 100 Q70 100 50 70 Q36 48 40 24 Z" '
+                                'fill="#e0b000"/><path d="M24 28 Q22 88 78 104 Q104 110 112 98 Q66 94 46 64 '
+                                'Q34 44 38 22 Z" fill="#ffe14d"/><rect x="30" y="12" width="12" height="20" rx="4" '
+                                'fill="#7a5a1a" transform="rotate(-10 36 22)"/>'),
+    "IconCrown": svg(128, 108, '<polygon points="10,30 38,58 64,14 90,58 118,30 106,96 22,96" fill="#e89a00"/>'
+                               '<polygon points="10,24 38,52 64,8 90,52 118,24 106,90 22,90" fill="#ffc21c"/>'
+                               '<rect x="22" y="78" width="84" height="12" fill="#ffd95a"/>'
+                               '<circle cx="64" cy="64" r="8" fill="#ff4f7a"/>'),
+    "IconPortal": svg(128, 128, '<ellipse cx="64" cy="66" rx="44" ry="58" fill="#3a1c8c"/>'
+                                '<ellipse cx="64" cy="64" rx="44" ry="58" fill="none" stroke="#b04cff" '
+                                'stroke-width="12"/><ellipse cx="64" cy="64" rx="26" ry="38" fill="none" '
+                                'stroke="#2fb2ff" stroke-width="8"/><circle cx="64" cy="64" r="10" fill="#fff"/>'),
 }
 
 # Nine-slice borders in pixels (left, bottom, right, top) for sprites that stretch.

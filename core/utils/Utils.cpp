@@ -96,6 +96,19 @@ int Utils::ConvertVersionToInt(const std::string& versionString) {
     return static_cast<int>(result);
 }
 
+const char* Utils::PlaceSufix(int place) {
+    switch (place) {
+    case 1:
+        return "st";
+    case 2:
+        return "nd";
+    case 3:
+        return "rd";
+    default:
+        return "th";
+    }
+}
+
 int Utils::DigitsCount(int n) {
     return static_cast<int>(std::to_string(n).size());
 }

@@ -66,6 +66,9 @@ public:
     static int ConvertVersionToInt(const std::string& versionString);
     /// Characters of n in decimal, minus sign included.
     static int DigitsCount(int n);
+    /// The English ordinal suffix of a race place as the game shows it: "st", "nd", "rd" for 1, 2 and 3, "th" for
+    /// every other value (11 to 13, 0 and below included).
+    static const char* PlaceSufix(int place);
     /// True when the layer's bit (layer mod 32) of mask, as a signed 32-bit value, is above zero.
     static bool IsInLayerMask(int layer, int32_t mask);
     /// "1st", "2nd", "3rd", otherwise "{n}th" (so 21 gives "21th").

@@ -323,63 +323,11 @@ void StateGamePVP::StartPVP_NameChanged(const std::string& newName) {
 void StateGamePVP::StartCountdown(bool longCountdown) {
     gameState = GameState::countdown;
     countdownSequence.Kill();
-    UI* u = ui();
-    GameStartCountdown* label = u != nullptr ? u->gameStartCountdown : nullptr;
-    engine::Ref<GameStartCountdown> ref(label);
-    if (label != nullptr) {
-        label->GetGameObject()->SetActive(true);
-        label->SetTransition(0.0f);
-    }
-    const auto text = [ref](std::string value) {
-        return [ref, value] {
-            if (ref) {
-                ref.Get()->SetText(value);
-            }
-        };
-    };
-    const auto pop = [ref] {
-        return engine::Tweens::Value(0.0f, 1.0f, COUNTDOWN_STEP,
-                                     [ref](float v) {
-                                         if (ref) {
-                                             ref.Get()->SetTransition(v);
-                                         }
-                                     })
-            .SetEase(engine::Ease::InSine);
-    };
-    engine::Sequence s = engine::Tweens::CreateSequence();
-    s.AppendInterval(COUNTDOWN_LEAD);
-    if (longCountdown) {
-        for (const char* n : {"3", "2"}) {
-            s.AppendCallback(text(n));
-            s.AppendCallback([] { UIPublicEvents::FireUIStarCountNo(); });
-            s.Append(pop());
-        }
-    }
-    s.AppendCallback(text("1"));
-    s.AppendCallback([] { UIPublicEvents::FireUIStarCountNo(); });
-    s.Append(pop());
-    s.AppendCallback([this] { KickOff(); });
-    Localization* l = Localization::instance();
-    s.AppendCallback(text(l != nullptr ? l->txtGo : std::string("GO!")));
-    s.AppendCallback([] { UIPublicEvents::FireUIStarCountGo(); });
-    s.Append(pop());
-    s.OnComplete([ref] {
-        if (ref) {
-            ref.Get()->SetTransition(0.0f);
-            ref.Get()->GetGameObject()->SetActive(false);
-        }
-    });
-    countdownSequence = s;
+    countdownSequence = MakeStartCountdown(longCountdown, COUNTDOWN_LEAD, COUNTDOWN_STEP, [this] { KickOff(); });
 }
 
 void StateGamePVP::StopCountdown() {
-    countdownSequence.Kill();
-    countdownResume.Kill();
-    UI* u = ui();
-    if (u != nullptr && u->gameStartCountdown != nullptr) {
-        u->gameStartCountdown->SetTransition(0.0f);
-        u->gameStartCountdown->GetGameObject()->SetActive(false);
-    }
+    StopStartCountdown(countdownSequence, countdownResume);
 }
 
 void StateGamePVP::PlayCountdown() {
@@ -421,14 +369,7 @@ void StateGamePVP::GameUI_OnPause() {
 
 void StateGamePVP::Pause(bool state) {
     if (gameState == GameState::countdown) {
-        if (state) {
-            elapsed = countdownSequence.Elapsed(true);
-            countdownSequence.Pause();
-        } else {
-            countdownSequence.Goto(elapsed, false);
-            countdownResume.Kill();
-            countdownResume = engine::Tweens::DelayedCall(COUNTDOWN_RESUME_DELAY, [this] { PlayCountdown(); });
-        }
+        PauseStartCountdown(state, countdownSequence, countdownResume, elapsed, COUNTDOWN_RESUME_DELAY);
     } else if (gameState == GameState::runInProgress) {
         if (economy() != nullptr) {
             economy()->PauseRun(state, [this](bool paused) { PauseContinue(paused); });

@@ -11,8 +11,11 @@
 #include "flow/StateLoading.h"
 #include "flow/StateMenu.h"
 #include "flow/StateWorlds.h"
+#include "races/racing/StateGameRaces.h"
 #include "modes/SideModeStates.h"
 #include "races/arena/ArenaStates.h"
+#include "races/sidemodes/StateGameBanana.h"
+#include "races/sidemodes/StateGameRL.h"
 #include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

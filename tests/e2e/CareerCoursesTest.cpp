@@ -2,10 +2,13 @@
 // main() does, presses PLAY and steers the real ball along the camera path past every spawnpoint to the finish
 // gate, with the obstacles moving. The steering keeps to the path and takes no notice of the obstacles, so a
 // hammer's timing may knock it off now and then; a stretch between two spawnpoints that throws it off three times
-// running is a fall the player could not avoid, and fails the level. The last case finishes level 84 from the
-// menu and unlocks the level after it.
+// running is a fall the player could not avoid, and fails the level. A bonus portal on the way leads into its
+// detour, whose segments the ball rolls to their gate without a fall before it comes back to finish the level. The
+// last case finishes level 84 from the menu and unlocks the level after it. Every template a side mode loads by
+// name (race, banana, super bonus, the detour's and the portal run's segments, the races' parts) is rolled the same
+// way, alone, from its start to its end: its finish gate, or the roulette that ends it.
 
-#include "tests/e2e/MenuDriver.h"
+#include "tests/e2e/CourseProof.h"
 
 #include "ball/Gameplay.h"
 #include "ball/PhysicalSphere.h"
@@ -16,7 +19,11 @@
 #include "level/Level.h"
 #include "level/Spawnpoints.h"
 #include "ui/UI.h"
+#include "ui/screens/career/ScreenRevive.h"
 #include "ui/screens/menu/ScreenPickGame.h"
+#include "core/MissionTypes.h"
+#include "level/ResourceHandler.h"
+#include "modes/SideModeStates.h"
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -30,7 +37,7 @@
 namespace e2e {
 namespace {
 
-class CareerCourse : public MenuDriver, public ::testing::WithParamInterface<int> {};
+class CareerCourse : public CourseProof, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
     const int level = GetParam();
@@ -42,68 +49,7 @@ TEST_P(CareerCourse, TheBallRollsPastEverySpawnpointToTheFinishWithoutAFall) {
     Vexa::Economy& economy = *Shared().economy;
     ASSERT_EQ(economy.GetLastUnlockedLevel(), level);
     Play();
-    Vexa::Level* course = CurrentLevel();
-    ASSERT_NE(course, nullptr);
-    // The numbers of the spawnpoints the level's difficulty shows (a hidden one cannot be reached), and those the
-    // run reports reached. Numbers, not the objects: a bonus portal's detour reloads the level.
-    std::set<int> shown;
-    for (const Vexa::Spawnpoint* spawnpoint : course->spawnpoints) {
-        if (spawnpoint && spawnpoint->GetGameObject()->ActiveInHierarchy()) {
-            shown.insert(spawnpoint->spawnpointNumber);
-        }
-    }
-    const size_t spawnpoints = shown.size();
-    std::set<int> passed;
-    // Where the ball was a second before each fall, in the level's own space (for the failure message).
-    std::deque<engine::Vector3> trail;
-    std::string fallsAt;
-    // The spawnpoint numbers count 1, 2 ... along the course; the finish counts as 100.
-    constexpr int FINISH_NUMBER = 100;
-    constexpr int FALLS_PER_STRETCH = 3;
-    int reached = 0;
-    int fallsHere = 0;
-    int deaths = economy.GetDeathCount();
-    bool finished = false;
-    while (!finished && fallsHere < FALLS_PER_STRETCH) {
-        const int before = reached;
-        finished = SteerUntil(
-            [&] {
-                if (Game()->currentSpawnpointNumber < FINISH_NUMBER) {
-                    reached = std::max(reached, Game()->currentSpawnpointNumber);
-                    passed.insert(Game()->currentSpawnpointNumber);
-                    const Vexa::Level* now = CurrentLevel();
-                    const Vexa::Gameplay* ball = Ball();
-                    if (now && ball && ball->physicalSphere && ball->physicalSphere->rigidBody) {
-                        trail.push_back(
-                            now->RootPose().InverseTransformPoint(ball->physicalSphere->rigidBody->GetPosition()));
-                        if (trail.size() > 60) {
-                            trail.pop_front();
-                        }
-                    }
-                }
-                return economy.GetDeathCount() > deaths ||
-                       Game()->gameState == Vexa::StateGameBase::GameState::runFinished;
-            },
-            150.0f);
-        finished = finished && Game()->gameState == Vexa::StateGameBase::GameState::runFinished;
-        if (!finished) {
-            ASSERT_GT(economy.GetDeathCount(), deaths) << "the ball never reached the finish gate (last spawnpoint "
-                                                       << reached << " of " << spawnpoints << ")";
-            deaths = economy.GetDeathCount();
-            if (!trail.empty()) {
-                const engine::Vector3 at = trail.front();
-                fallsAt +=
-                    " (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ", " + std::to_string(at.z) + ")";
-            }
-            fallsHere = reached == before ? fallsHere + 1 : 1;
-            Seconds(1.5f); // the respawn
-        }
-    }
-    ASSERT_TRUE(finished) << "the ball fell off " << FALLS_PER_STRETCH << " times after spawnpoint " << reached
-                          << " of " << spawnpoints << "; a second before each fall it was at" << fallsAt;
-    for (const int number : shown) {
-        EXPECT_EQ(passed.count(number), 1u) << "the ball reached the finish without passing spawnpoint " << number;
-    }
+    ASSERT_NO_FATAL_FAILURE(RollToTheEnd(*Game()));
     if (!ContinueFromTheFinish() && Root().screenPickGame->isVisible) {
         // A side game offered: NO THANKS, and back in the menu with its cards' animation over.
         EXPECT_TRUE(ClickWhenReachable(Root().screenPickGame->buttonContinue, 8.0f));
@@ -123,6 +69,37 @@ std::vector<int> CareerLevels() {
 
 INSTANTIATE_TEST_SUITE_P(Career, CareerCourse, ::testing::ValuesIn(CareerLevels()),
                          [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+class ModeTemplateCourse : public CourseProof, public ::testing::WithParamInterface<ModeTemplate> {};
+
+TEST_P(ModeTemplateCourse, TheBallRollsFromItsStartPastEverySpawnpointToItsEnd) {
+    const std::shared_ptr<TemplateRun> run = StartTemplateRun(GetParam());
+    ASSERT_NE(run, nullptr);
+    RollToTheEnd(*run);
+}
+
+std::vector<ModeTemplate> ModeTemplates() {
+    // Every template a side mode loads by name, with how many of each there are.
+    const struct {
+        const char* prefix;
+        int count;
+        int version;
+    } families[] = {
+        {"race", 8, 1},   {"Bananas", 4, 1}, {"sbl", 9, 1},    {"newbonus", 31, 1}, {"dif01", 14, 1}, {"dif02", 21, 1},
+        {"dif03", 18, 1}, {"dif04", 17, 1},  {"dif05", 19, 1}, {"races0", 1, 1},    {"races", 35, 2}, {"races", 15, 3},
+    };
+    std::vector<ModeTemplate> templates;
+    for (const auto& family : families) {
+        for (int n = 1; n <= family.count; ++n) {
+            templates.push_back({family.prefix, n, family.version});
+        }
+    }
+    return templates;
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeTemplateCourse, ::testing::ValuesIn(ModeTemplates()), [](const auto& info) {
+    return Vexa::ResourceHandler::GetLevelResourceName(info.param.number, info.param.version, info.param.prefix);
+});
 
 } // namespace
 } // namespace e2e

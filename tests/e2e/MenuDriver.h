@@ -10,13 +10,18 @@
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
 #include "core/UserInventory.h"
+#include "flow/GameModesManager.h"
 #include "flow/StateGame.h"
 #include "ui/UI.h"
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenRevive.h"
 #include "ui/screens/menu/ScreenPickGame.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 #include "ui/screens/menu/ScreenEnvironmentTry.h"
+#include "ui/HudButtons.h"
+#include "ui/screens/menu/ScreenHome.h"
+#include "ui/screens/menu/ScreenWOF.h"
 #include "ui/screens/menu/ScreenNoInternet.h"
 #include "ui/screens/menu/ScreenOEConsent.h"
 #include "ui/screens/menu/ScreenOEReward.h"
@@ -75,6 +80,40 @@ protected:
         ASSERT_NE(store, nullptr);
         store->SetString(Vexa::UserInventory::STORAGE_KEY, record->ToSecuredJson());
         ASSERT_TRUE(store->Save());
+    }
+
+    /// Stores pick-a-game's record as after that many offers, so the next offer is that entry of the fixed table.
+    void SeedOffersSeen(int offersSeen) {
+        Vexa::GameModesManager::StorableData modes;
+        modes.totalViews = offersSeen;
+        auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
+        ASSERT_NE(store, nullptr);
+        store->SetString(Vexa::GameModesManager::STORED_KEY, modes.ToJson());
+        ASSERT_TRUE(store->Save());
+    }
+
+    /// Launches, plays the stored record's next career level (the fifth, which ends in pick-a-game) to its finish
+    /// with the offer after offersSeen offers, and returns the select button of the card (1 or 2), which must have
+    /// been dealt mode; null (the test failed) otherwise.
+    Vexa::UIButton* PlayToPickAGame(int offersSeen, int card, Vexa::GameMode mode) {
+        SeedOffersSeen(offersSeen);
+        Launch();
+        Play();
+        SteerToTheFinish();
+        if (ContinueFromTheFinish()) {
+            ADD_FAILURE() << "the fifth level's finish offered no pick-a-game";
+            return nullptr;
+        }
+        Vexa::ScreenPickGame* screen = Root().screenPickGame;
+        EXPECT_TRUE(Until([&] { return !screen->IsDealing(); }, 5.0f));
+        const Vexa::GameMode dealt = card == 1 ? screen->options.first : screen->options.second;
+        if (dealt != mode) {
+            ADD_FAILURE() << "the offer dealt another mode";
+            return nullptr;
+        }
+        const bool rewarded = Vexa::ScreenPickGame::IsGameModeRewarded(mode);
+        return card == 1 ? (rewarded ? screen->buttonSelectOption1Rewarded : screen->buttonSelectOption1)
+                         : (rewarded ? screen->buttonSelectOption2Rewarded : screen->buttonSelectOption2);
     }
 
     /// Writes the stand-in SDKs' override file into the data folder (read by the next Launch).
@@ -152,12 +191,23 @@ protected:
         ASSERT_TRUE(
             SteerUntil([&] { return Game()->gameState == Vexa::StateGameBase::GameState::runInProgress; }, 3.0f));
     }
-    /// Steers the career level to its finish gate.
+    /// Steers the career level to its finish gate, through its bonus portal's detour when the path takes the ball
+    /// into it (a fall there declines the revive, which leads back into the career run).
     void SteerToTheFinish() {
         ASSERT_TRUE(SteerUntil(
-            [&] { return InState("StateGame") && Game()->gameState == Vexa::StateGameBase::GameState::runFinished; },
-            90.0f))
-            << "the ball never reached the finish gate";
+            [&] {
+                DeclineRevive();
+                return InState("StateGame") && Game()->gameState == Vexa::StateGameBase::GameState::runFinished;
+            },
+            150.0f))
+            << "the ball never reached the finish gate; in " << State() << " with windows" << VisibleWindows();
+    }
+    /// Presses the revive screen's continue when it is up.
+    void DeclineRevive() {
+        Vexa::ScreenRevive* revive = Root().screenRevive;
+        if (revive->isVisible && Reachable(revive->buttonContinue)) {
+            Click(revive->buttonContinue);
+        }
     }
     /// Through the finish window's continue and the gift progress, until the menu is back or pick-a-game is
     /// offered; true when the menu is back.
@@ -189,6 +239,17 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
         return condition();
+    }
+
+    /// Opens the wheel from the home screen and spins it; true once its play (or, for coins, its spin) button is up
+    /// again.
+    void OpenWheelAndSpin() {
+        Vexa::ScreenWOF* wof = Root().screenWOF;
+        ASSERT_TRUE(Click(static_cast<Vexa::UIButton*>(Root().screenHome->buttonWOF)));
+        ASSERT_TRUE(ClickWhenReachable(wof->buttonSpin));
+        ASSERT_TRUE(Until([&] { return !Reachable(wof->buttonSpin); }, 2.0f)) << "the spin did not start";
+        ASSERT_TRUE(Until([&] { return Reachable(wof->buttonPlay) || Reachable(wof->buttonSpin); }, 15.0f))
+            << "the wheel never came to rest";
     }
 
     /// What the player holds now.

@@ -29,16 +29,6 @@ class MenuPath : public MenuDriver {
 protected:
     Vexa::ScreenHome& Home() const { return *Root().screenHome; }
 
-    /// Opens the wheel and spins it; true once its play (or, for coins, its spin) button is up again.
-    void OpenWheelAndSpin() {
-        Vexa::ScreenWOF* wof = Root().screenWOF;
-        ASSERT_TRUE(Click(Home().buttonWOF));
-        ASSERT_TRUE(ClickWhenReachable(wof->buttonSpin));
-        ASSERT_TRUE(Until([&] { return !Reachable(wof->buttonSpin); }, 2.0f)) << "the spin did not start";
-        ASSERT_TRUE(Until([&] { return Reachable(wof->buttonPlay) || Reachable(wof->buttonSpin); }, 15.0f))
-            << "the wheel never came to rest";
-    }
-
     Vexa::SoundController* Sound() const {
         engine::GameObject* object = engine::GameObject::Find("SoundController");
         return object != nullptr ? object->GetComponent<Vexa::SoundController>() : nullptr;
@@ -171,26 +161,8 @@ TEST_F(MenuPath, EveryModePickAGameDealsPlaysOrSendsThePlayerOnWithNothingTaken)
             record.lastUnlockedLevel = 5; // its finish deals pick-a-game
             record.rvTickets = 1;         // the super bonus level's price
         });
-        {
-            Vexa::GameModesManager::StorableData modes;
-            modes.totalViews = pick.offersSeen;
-            auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
-            ASSERT_NE(store, nullptr);
-            store->SetString(Vexa::GameModesManager::STORED_KEY, modes.ToJson());
-            ASSERT_TRUE(store->Save());
-        }
-        Launch();
-        Play();
-        SteerToTheFinish();
-        ASSERT_FALSE(ContinueFromTheFinish()) << "the fifth level's finish offered no pick-a-game";
-        Vexa::ScreenPickGame* screen = Root().screenPickGame;
-        ASSERT_TRUE(Until([&] { return !screen->IsDealing(); }, 5.0f));
-        const GameMode dealt = pick.card == 1 ? screen->options.first : screen->options.second;
-        ASSERT_EQ(dealt, pick.mode) << "the offer dealt another mode";
-        const bool rewarded = Vexa::ScreenPickGame::IsGameModeRewarded(pick.mode);
-        Vexa::UIButton* select = pick.card == 1
-                                     ? (rewarded ? screen->buttonSelectOption1Rewarded : screen->buttonSelectOption1)
-                                     : (rewarded ? screen->buttonSelectOption2Rewarded : screen->buttonSelectOption2);
+        Vexa::UIButton* select = PlayToPickAGame(pick.offersSeen, pick.card, pick.mode);
+        ASSERT_NE(select, nullptr);
         const Wallet before = Held();
         ASSERT_TRUE(ClickWhenReachable(select));
         ExpectPlaysOrRefusesFreely(pick.modeState, before);

@@ -158,8 +158,27 @@ Vexa::Level* PlayerSession::CurrentLevel() const {
     if (levelSource) {
         return levelSource();
     }
+    // Whatever mode runs: the career run, a side mode or the bonus-portal detour.
+    if (auto* mode = dynamic_cast<Vexa::StateGameBase*>(Entry().GetStateMachine()->CurrentState())) {
+        if (Vexa::Level* level = mode->PlayedLevel()) {
+            return level;
+        }
+    }
     Vexa::StateGame* game = Game();
     return game ? game->currentLevel() : nullptr;
+}
+
+Vexa::StateGameBase* PlayerSession::ActiveRun() const {
+    return game ? dynamic_cast<Vexa::StateGameBase*>(Entry().GetStateMachine()->CurrentState()) : nullptr;
+}
+
+Vexa::Level* PlayerSession::SteeredLevel() const {
+    if (levelSource) {
+        return levelSource();
+    }
+    Vexa::StateGameBase* run = ActiveRun();
+    Vexa::Level* level = run != nullptr ? run->PlayedLevel() : nullptr;
+    return level != nullptr ? level : CurrentLevel();
 }
 
 Vexa::Gameplay* PlayerSession::Ball() const {
@@ -248,7 +267,7 @@ void PlayerSession::ClickAt(Vector2 point) {
 
 void PlayerSession::Steer(float sideways) {
     Vexa::Gameplay* ball = Ball();
-    Vexa::Level* level = CurrentLevel();
+    Vexa::Level* level = SteeredLevel();
     const float width = static_cast<float>(engine::Input::ScreenWidth());
     const float height = static_cast<float>(engine::Input::ScreenHeight());
     std::optional<Vector2> push;
@@ -256,6 +275,7 @@ void PlayerSession::Steer(float sideways) {
         Vexa::careertest::PathPilot pilot;
         pilot.sideways = sideways;
         pilot.speed = SpeedOverGround();
+        pilot.lane = steerLane;
         push = pilot.ScreenPush(*ball, *level);
     }
     engine::InputEvent event;

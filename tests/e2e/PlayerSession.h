@@ -27,6 +27,7 @@ class Level;
 class MainController;
 class SharedData;
 class StateGame;
+class StateGameBase;
 class UI;
 class UIButton;
 } // namespace Vexa
@@ -59,7 +60,14 @@ protected:
     Vexa::SharedData& Shared() const;
     Vexa::UI& Root() const;
     Vexa::StateGame* Game() const;
+    /// The level of the mode that runs (the career's current level otherwise), or null.
     Vexa::Level* CurrentLevel() const;
+    /// The run the game is in: the current state when it is one of the game's runs (the career, a side mode, the
+    /// bonus detour), else null.
+    Vexa::StateGameBase* ActiveRun() const;
+    /// The level the steering follows: the level source's where one is set, else the active run's level, else the
+    /// career's.
+    Vexa::Level* SteeredLevel() const;
     Vexa::Gameplay* Ball() const;
 
     /// Screen point (pixels from the bottom-left) at the centre of the element.
@@ -92,6 +100,8 @@ protected:
     std::function<Vexa::Level*()> levelSource;
     /// Speed the steering aims for along the path over plain ground, metres per second.
     float steerSpeed = 5.0f;
+    /// The line the steering keeps: metres right of the path (left when negative).
+    float steerLane = 0.0f;
     /// Where the steering finger goes down, as shares of the screen's width and height (clear of what a screen
     /// shows in its middle).
     engine::Vector2 steerFrom{0.5f, 0.5f};

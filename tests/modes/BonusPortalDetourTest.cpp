@@ -1,14 +1,17 @@
 // The bonus-portal detour over the real headless game: a career run with coins, a key and a spawnpoint behind it
 // enters its bonus portal and comes back into the career run as it stood, whether the content has no bonus
-// segments (the detour is skipped) or test levels serve them (the detour is played through falls, revives by ticket
-// and by ad, a declined revive and the finish gate); a run restarted before its portal brings back only what the
-// restarted run took; a deep link leaves for the menu; and the seeded segment draw.
+// segments (the detour is skipped), test levels serve them (the detour is played through falls, revives by ticket
+// and by ad, a declined revive and the finish gate) or the shipped ones do (rolled to their gate); a run restarted
+// before its portal brings back only what the restarted run took; a deep link leaves for the menu; and the seeded
+// segment draw.
 
 #include "tests/flow/career/CareerGame.h"
 #include "tests/flow/career/PathPilot.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Paths.h"
 #include "level/Collectables.h"
 #include "level/CompositeLevel.h"
 #include "level/FinishGate.h"
@@ -49,6 +52,7 @@ protected:
         for (const std::string& path : registered) {
             PrefabLibrary::Unregister(path);
         }
+        engine::Resources::SetRoot({});
         CareerGame::TearDown();
     }
 
@@ -57,6 +61,17 @@ protected:
         for (int n = 1; n <= 31; ++n) {
             registered.push_back(RegisterTestLevelAs(
                 1, ResourceHandler::GetLevelResourceName(n, 1, StateGameBonusPortal::SEGMENT_PREFIX)));
+        }
+    }
+
+    /// Content without bonus segments: every "newbonus" path yields an object that is no level, as a missing or
+    /// broken template would.
+    void HideBonusSegments() {
+        for (int n = 1; n <= 31; ++n) {
+            const std::string name = ResourceHandler::GetLevelResourceName(n, 1, StateGameBonusPortal::SEGMENT_PREFIX);
+            const std::string path = "LevelPrefabs/" + name + "/" + name;
+            PrefabLibrary::Register(path, [](engine::GameObject&) {});
+            registered.push_back(path);
         }
     }
 
@@ -185,20 +200,9 @@ protected:
         EXPECT_TRUE(StepUntil([&] { return Game().gameState == GameState::runInProgress; }, 1.0f));
     }
 
-    /// Steers along the composite's straight course (the segments carry no camera paths of their own).
+    /// Steers along the detour's course (the pilot follows the parts' paths, or the straight line between the
+    /// ends where the parts carry none).
     template <typename Condition> bool SteerUntil(Condition condition, float seconds) {
-        CompositeLevel* level = Detour().currentLevel.Get();
-        if (level != nullptr && level->cameraPaths.empty()) {
-            auto path = std::make_shared<PointsPath>();
-            const Vector3 from = level->pointStart.position, to = level->pointFinish.position;
-            const int count = static_cast<int>(Vector3::Distance(from, to)) + 1;
-            for (int i = 0; i < count; ++i) {
-                path->points.push_back(Vector3::Lerp(from, to, static_cast<float>(i) / static_cast<float>(count - 1)));
-            }
-            path->pointsStep = Vector3::Distance(from, to) / static_cast<float>(count - 1);
-            path->isOnGround.assign(path->points.size(), 1);
-            level->cameraPaths.push_back(path);
-        }
         for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !condition(); ++i) {
             if (CompositeLevel* live = Detour().currentLevel.Get()) {
                 pilot.Steer(Ball(), *live);
@@ -221,6 +225,7 @@ protected:
 };
 
 TEST_F(BonusPortalDetourTest, WithoutBonusSegmentsTheRunComesBackAsItStood) {
+    HideBonusSegments();
     const int counter = Eco().GetLastBonusPortalLevel();
     engine::LogCapture log;
     const CareerStand stand = EnterPortalFromCareer();
@@ -237,8 +242,16 @@ TEST_F(BonusPortalDetourTest, ARestartBeforeThePortalCountsOnlyThePickupsOfTheRe
     const CareerStand stand = EnterPortalFromCareer(true);
     EXPECT_EQ(std::set<int>(stand.coinIndices.begin(), stand.coinIndices.end()).size(), stand.coinIndices.size())
         << "a coin of the first try was counted again";
+    // The shipped segments: the pilot rolls them to their finish gate and the run comes back.
+    ASSERT_TRUE(WaitForDetourRun());
+    StateGameBonusPortal& mode = Detour();
+    ASSERT_FALSE(mode.segmentNumbers.empty());
+    ASSERT_TRUE(SteerUntil(
+        [&] { return mode.currentSpawnpointNumber == 100 || mode.gameState != GameState::runInProgress; }, 90.0f));
+    ASSERT_EQ(mode.currentSpawnpointNumber, 100) << "the pilot never reached the detour's gate";
+    const int detourCoins = mode.runCollectedCoins;
     ASSERT_TRUE(StepBackIntoCareer(4.0f));
-    ExpectCareerAsItStood(stand, 0);
+    ExpectCareerAsItStood(stand, detourCoins);
 }
 
 TEST_F(BonusPortalDetourTest, DetourPlaysRevivesWithATicketFinishesAndReturns) {

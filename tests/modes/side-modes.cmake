@@ -1,2 +1,2 @@
 # list(APPEND VEXA_MODES_TESTS ...) with paths relative to this folder.
-list(APPEND VEXA_MODES_TESTS SingleLevelModesTest.cpp BonusPortalDetourTest.cpp)
+list(APPEND VEXA_MODES_TESTS SingleLevelModesTest.cpp BonusPortalDetourTest.cpp ResultModesTest.cpp)

@@ -189,7 +189,9 @@ void LevelDesigner::Roulette() {
     wheel->SetParentAchoringPoint(finalPiece, 1, Vector2(0.5f, 0.5f), false, false);
     const Vector3 middle = end.position + end.ahead * (wheel->width * 0.5f);
     wheel->SetRotation(Quaternion::LookRotation(end.ahead, up), EditSpace::World);
-    wheel->SetPosition(middle - up * wheel->height, EditSpace::World);
+    // The wheel's pivot is the top of its near rim (its surface 0): laid on the track's end, the wheel's top goes on
+    // level with the track and its centre lies half a width ahead, under the finish point.
+    wheel->SetPosition(end.position, EditSpace::World);
     wheel->Refresh();
     auto* finish = Add<LevelDummyFinish>("Finish");
     finish->SetParentAchoringPoint(finalPiece, 1, Vector2(0.5f, 0.5f), false, false);

@@ -243,6 +243,8 @@ void BuildHudNotices(UI& ui, GameObject* hud, GameObject* effects) {
         GameObject* ring = Kit::Rect(bn, "Progress", {0, 0.5f}, {50, 0}, {90, 90});
         banana->imageProgress = Kit::Image(ring, UIStyle::SPRITE_RING, Hex("FFE14D"), Kit::WHOLE);
         banana->imageProgress->SetType(engine::Image::Type::Filled);
+        banana->icon = Kit::Image(Kit::Rect(ring, "Icon", {0.5f, 0.5f}, {0, 0}, {56, 56}), UIStyle::ICON_BANANA,
+                                  Color::White(), Kit::WHOLE);
         banana->labelCount = Kit::Label(bn, "Count", "0", 56, Color::White(), {40, 0}, {200, 90}, {.outline = true});
         ui.inGameBanana = banana;
         bn->SetActive(false);

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace Vexa {
 namespace {
 
@@ -91,6 +93,41 @@ TEST(FinishRewardsTest, CoinsKeysGiftAndBestPrize) {
     EXPECT_EQ(FinishRewards::GiftPercentShown(20, 70), 90);
 }
 
+TEST(FinishRewardsTest, SideModesPayFromTheirResultWithoutChests) {
+    struct Case {
+        FinishKind kind;
+        int place, bananas, portals;
+        int coins;
+    };
+    // Places 1 and 7, 8 and beyond; no banana, 13 bananas; no portal, 2, and a complete run of 8 portals + gate.
+    const Case cases[] = {
+        {FinishKind::RaceLevel, 1, 0, 0, 400}, {FinishKind::RaceLevel, 7, 0, 0, 100},
+        {FinishKind::RaceLevel, 8, 0, 0, 50},  {FinishKind::RaceLevel, 11, 0, 0, 50},
+        {FinishKind::RaceLevel, 0, 0, 0, 450}, {FinishKind::Banana, 0, 0, 0, 10},
+        {FinishKind::Banana, 0, 13, 0, 130},   {FinishKind::Banana, 0, -2, 0, 10},
+        {FinishKind::PortalRun, 0, 0, 0, 10},  {FinishKind::PortalRun, 0, 0, 2, 200},
+        {FinishKind::PortalRun, 0, 0, 8, 800}, {FinishKind::PortalRun, 0, 0, 9, 1000},
+    };
+    for (const Case& c : cases) {
+        FinishInputs in;
+        in.kind = c.kind;
+        in.runCollectedCoins = 7; // pickups never count in these modes
+        in.storedKeys = 3;        // and keys open no chests
+        in.lives = 2;
+        in.raceFinishPlace = c.place;
+        in.bananaCount = c.bananas;
+        in.portalsFinish = c.portals;
+        in.portalsTotal = 8;
+        const FinishRewards r = FinishRewards::Compute(in);
+        EXPECT_EQ(r.rewardCoins, c.coins)
+            << static_cast<int>(c.kind) << " " << c.place << " " << c.bananas << " " << c.portals;
+        EXPECT_EQ(r.rewardMultiplier, 2);
+        EXPECT_EQ(r.keysCount, 0);
+        EXPECT_EQ(r.earnedGiftPercent, 0);
+        EXPECT_EQ(r.rewardLives, 3);
+    }
+}
+
 class GameModesTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Preferences::UseInMemoryStore(); }
@@ -114,6 +151,39 @@ TEST_F(GameModesTest, FixedOffersThenDrawnWithSuperBonusEveryFifth) {
         EXPECT_EQ(hasSuperBonus, views % 5 == 0) << views;
         EXPECT_NE(offer.first, offer.second);
     }
+}
+
+TEST_F(GameModesTest, DealsOnlyPlayableModes) {
+    struct Case {
+        const char* name;
+        std::vector<GameMode> playable;
+    };
+    const Case cases[] = {
+        {"two modes", {GameMode::Challenge, GameMode::PortalRun}},
+        {"three without the fixed table's first", {GameMode::Challenge, GameMode::SuperBonus, GameMode::BananaFrenzy}},
+        {"all but the arena",
+         {GameMode::SuperBonus, GameMode::Challenge, GameMode::Race, GameMode::BananaFrenzy, GameMode::PortalRun}},
+    };
+    for (const Case& c : cases) {
+        UserPrefs::DeleteKey(GameModesManager::STORED_KEY);
+        GameModesManager* m = Make();
+        const auto playable = [&c](GameMode mode) {
+            return std::find(c.playable.begin(), c.playable.end(), mode) != c.playable.end();
+        };
+        engine::Random::InitState(11);
+        for (int views = 0; views < 30; ++views) {
+            const auto offer = m->GetNewOptions(playable);
+            EXPECT_TRUE(playable(offer.first) && playable(offer.second)) << c.name << " offer " << views;
+            EXPECT_NE(offer.first, offer.second) << c.name << " offer " << views;
+            m->OnSelectOption(offer.first);
+        }
+        engine::Object::DestroyImmediate(m->GetGameObject());
+    }
+    // With fewer than two playable modes the deal is the unfiltered one (the pick then says the mode is missing).
+    GameModesManager* m = Make();
+    m->storedData.totalViews = 0;
+    EXPECT_EQ(m->GetNewOptions([](GameMode mode) { return mode == GameMode::Challenge; }),
+              GameModesManager::firstOptions[0]);
 }
 
 TEST_F(GameModesTest, PicksSkipsAndStoredRecord) {

@@ -40,7 +40,7 @@ class CareerRunTest : public careertest::CareerGame {};
 TEST_F(CareerRunTest, TheMenuLightsTheGatesOnlyInTheSeasonalWorldAndUnloadsWhatNothingHolds) {
     auto lights = [this] { return Levels().currentFinishGate()->gateChristmassLightsParent->ActiveSelf(); };
     auto reenter = [this] {
-        Machine().ChangeState(StateId::GameRaces);
+        Machine().ChangeState(StateId::Worlds); // a menu screen of its own: the career window stays loaded
         Machine().ChangeState(StateId::Menu);
     };
     ASSERT_NE(Levels().currentFinishGate(), nullptr);

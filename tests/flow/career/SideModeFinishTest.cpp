@@ -1,15 +1,23 @@
 // The finish flows of the single-level side modes over the real game: the career's reward flow with their own
 // window, no gift progress, a doubled claim whatever the window's bar shows, and their own commit (the challenge
-// and super bonus counters; the wheel's pending spin), never a career level unlock.
+// and super bonus counters; the wheel's pending spin), never a career level unlock. The race level, banana hunt and
+// portal run pay from their own result through their own window with its count, open no chests whatever keys are
+// held, and only the race level raises its counter.
 
 #include "tests/flow/career/CareerGame.h"
 
 #include "core/CollectableTypes.h"
 #include "core/MissionTypes.h"
 #include "flow/MediatorGameFinish.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenFinishModes.h"
+#include "ui/screens/career/ScreenGifts.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -82,6 +90,93 @@ TEST_F(SideModeFinishTest, WheelLevelCompletesThePendingSpinOnlyWhenStartedFromT
         }
         Eco().FinishSession();
     }
+}
+
+TEST_F(SideModeFinishTest, ResultModesPayTheirTableThroughTheirWindow) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<MediatorGameFinish>(std::function<void()>)> create;
+        std::function<ScreenFinish*()> window;
+        std::function<engine::Text*()> countLabel;
+        const char* countText;
+        bool claim;
+        int coins;     // what the player takes home
+        int raceLevel; // the race counter's rise
+    };
+    SharedData& s = Shared();
+    const Case cases[] = {
+        {"race place 1 claimed", [&](auto next) { return MediatorGameFinishRL::Create(s, 1, next); },
+         [&] { return Root().screenFinishRaceLevel; }, [&] { return Root().screenFinishRaceLevel->raceLabel; }, "1",
+         true, 800, 1},
+        {"race place 9 no thanks", [&](auto next) { return MediatorGameFinishRL::Create(s, 9, next); },
+         [&] { return Root().screenFinishRaceLevel; }, [&] { return Root().screenFinishRaceLevel->raceLabel; }, "9",
+         false, 50, 1},
+        {"13 bananas claimed", [&](auto next) { return MediatorGameFinishBanana::Create(s, 13, next); },
+         [&] { return Root().screenFinishBananaLevel; }, [&] { return Root().screenFinishBananaLevel->bananaLabel; },
+         "13", true, 260, 0},
+        {"no banana", [&](auto next) { return MediatorGameFinishBanana::Create(s, 0, next); },
+         [&] { return Root().screenFinishBananaLevel; }, [&] { return Root().screenFinishBananaLevel->bananaLabel; },
+         "0", false, 10, 0},
+        {"3 portals", [&](auto next) { return MediatorGameFinishPortals::Create(s, 3, 8, 0.0f, next); },
+         [&] { return Root().screenFinishPortalRunLevel; },
+         [&] { return Root().screenFinishPortalRunLevel->portalsLabel; }, "3", false, 300, 0},
+        {"complete portal run claimed",
+         [&](auto next) { return MediatorGameFinishPortals::Create(s, 9, 8, 2.2f, next); },
+         [&] { return Root().screenFinishPortalRunLevel; },
+         [&] { return Root().screenFinishPortalRunLevel->portalsLabel; }, "9", true, 2000, 0},
+    };
+    Eco().AddKey();
+    Eco().AddKey();
+    Eco().AddKey(); // three keys: a career finish would open the chests
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int coins = Eco().GetCoins();
+        const int race = Eco().GetLastRaceLevel();
+        const int banana = Eco().GetLastBananaLevel();
+        const int portals = Eco().GetLastPortalRunLevel();
+        const int keys = Eco().GetKeys();
+        StartSideRun();
+        bool continued = false;
+        auto finish = c.create([&] { continued = true; });
+        ASSERT_TRUE(Leave(c.window(), c.claim, continued));
+        EXPECT_FALSE(Root().screenGifts->isVisible);
+        EXPECT_EQ(c.countLabel()->GetText(), c.countText);
+        EXPECT_EQ(Eco().GetCoins(), coins + c.coins);
+        EXPECT_EQ(Eco().GetKeys(), keys) << "keys are not touched";
+        EXPECT_EQ(Eco().GetLastRaceLevel(), race + c.raceLevel);
+        EXPECT_EQ(Eco().GetLastBananaLevel(), banana) << "raised by the mode at its start, not here";
+        EXPECT_EQ(Eco().GetLastPortalRunLevel(), portals);
+        EXPECT_EQ(Eco().GetLives(), 5) << "the claim refills the lives; nothing else takes them";
+        Eco().FinishSession();
+    }
+}
+
+TEST_F(SideModeFinishTest, ResultWindowsShowTheirCountRows) {
+    ScreenFinishRace& race = *Root().screenFinishRaceLevel;
+    struct PlaceCase {
+        int place;
+        const char* sufix;
+    };
+    for (const PlaceCase& c : {PlaceCase{1, "st"}, PlaceCase{2, "nd"}, PlaceCase{3, "rd"}, PlaceCase{4, "th"},
+                               PlaceCase{11, "th"}, PlaceCase{12, "th"}, PlaceCase{13, "th"}, PlaceCase{21, "th"},
+                               PlaceCase{22, "th"}, PlaceCase{0, "th"}, PlaceCase{-1, "th"}}) {
+        EXPECT_EQ(ScreenFinishRace::GetSufix(c.place), c.sufix) << c.place;
+        race.SetDetails(-1, 100, 2, c.place);
+        EXPECT_EQ(race.raceSufixLabel->GetText(), c.sufix) << c.place;
+        EXPECT_EQ(race.raceCrown->GetGameObject()->ActiveSelf(), c.place == 1) << c.place;
+    }
+    ScreenFinishPortals& portals = *Root().screenFinishPortalRunLevel;
+    struct PortalCase {
+        int portals;
+        bool perPortal, chest;
+    };
+    for (const PortalCase& c : {PortalCase{8, true, false}, PortalCase{9, false, true}, PortalCase{10, false, false},
+                                PortalCase{0, true, false}}) {
+        portals.SetDetails(-1, 100, 2, c.portals);
+        EXPECT_EQ(portals.rewardPortals->GetGameObject()->ActiveSelf(), c.perPortal) << c.portals;
+        EXPECT_EQ(portals.rewardChest->GetGameObject()->ActiveSelf(), c.chest) << c.portals;
+    }
+    EXPECT_EQ(Root().screenFinishBananaLevel->rewardMultiplier, nullptr) << "these windows always double: no bar";
 }
 
 } // namespace

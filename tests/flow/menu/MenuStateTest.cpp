@@ -46,7 +46,7 @@ protected:
         auto menuState = std::make_shared<StateMenu>(machine, shared);
         menu = menuState.get();
         machine.AddState(StateId::Menu, menuState);
-        machine.AddState(StateId::GameRaces, std::make_shared<StateGameRaces>(machine, shared));
+        machine.AddState(StateId::GameRaces, std::make_shared<PlaceholderState>(machine, shared, "StateGameRaces"));
         machine.AddState(StateId::Worlds, std::make_shared<StateWorlds>(machine, shared));
         machine.ChangeState(StateId::Worlds);
     }

@@ -258,9 +258,10 @@ TEST_F(PickGameTest, TheMenuGivesTheCareerRunItsPickAGame) {
     auto game = std::make_shared<StateGame>(machine, shared);
     machine.AddState(StateId::Game, game);
     machine.AddState(StateId::Worlds, std::make_shared<StateWorlds>(machine, shared));
-    machine.AddState(StateId::GameRL, std::make_shared<StateGameRL>(machine, shared));
+    machine.AddState(StateId::GameRL, std::make_shared<PlaceholderState>(machine, shared, "StateGameRL"));
     machine.AddState(StateId::GameCL, std::make_shared<StateGameCL>(machine, shared));
-    // The challenge's next level gets a template; the race level's mode is not built.
+    // The challenge's next level gets a template; the race level's mode is not built in this machine, and with one
+    // playable mode the fixed deal stands.
     RegisterTestLevelAs(1, ResourceHandler::GetLevelResourceName(
                                StateGameCL::LevelIDForChallenge(shared.economy->GetLastChallengeLevel()), 1, ""));
     machine.ChangeState(StateId::Menu);

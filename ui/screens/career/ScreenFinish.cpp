@@ -103,6 +103,18 @@ void ScreenFinish::BuildContent() {
     refillOfferLabel = Kit::Label(badge, "Label", "+1", 40, engine::Color::White(), {25, 0}, {70, 60});
     refillOffer = engine::RectTransform::Of(badge);
     badge->SetActive(false);
+    BuildModeContent();
+}
+
+void ScreenFinish::MakeRoomForCountRow() {
+    if (rewardDescriptionLabel != nullptr) {
+        engine::RectTransform::Of(rewardDescriptionLabel->GetGameObject())->SetAnchoredPosition({0, 100});
+    }
+    if (rewardLabel != nullptr) {
+        if (engine::Transform* reward = rewardLabel->GetTransform()->GetParent()) {
+            engine::RectTransform::Of(reward->GetGameObject())->SetAnchoredPosition({0, 0});
+        }
+    }
 }
 
 void ScreenFinish::SetActions(std::function<void()> onClaim, std::function<void()> onContinue) {

@@ -75,6 +75,12 @@ public:
     void LateUpdate() override;
     void OnDestroy() override;
 
+protected:
+    /// The default layout's extra rows of a derived window, built after the shared content (none here).
+    virtual void BuildModeContent() {}
+    /// Moves the "COLLECTED" line and the reward down to make room for a derived window's count row.
+    void MakeRoomForCountRow();
+
 private:
     void BuildContent();
     void Claim();

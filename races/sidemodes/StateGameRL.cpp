@@ -1,0 +1,144 @@
+#include "races/sidemodes/StateGameRL.h"
+
+#include "ball/VexaTarget.h"
+#include "ball/VisualSphereView.h"
+#include "core/Economy.h"
+#include "core/EconomySettings.h"
+#include "engine/math/Quaternion.h"
+#include "engine/scene/Transform.h"
+#include "flow/MediatorGameFinish.h"
+#include "level/Level.h"
+#include "races/records/GameRecord.h"
+#include "races/records/GameRecordPlayer.h"
+#include "races/records/GameRecordsHandler.h"
+
+#include <algorithm>
+
+namespace Vexa {
+
+int StateGameRL::LevelIDForCounter(int lastRaceLevel) {
+    const std::vector<int>& ids = EconomySettings::raceLevelIDs;
+    if (ids.empty()) {
+        return 1;
+    }
+    const int n = static_cast<int>(ids.size());
+    const int i = ((lastRaceLevel % n) + n) % n; // a damaged negative counter still picks a valid entry
+    return ids[static_cast<size_t>(i)];
+}
+
+int StateGameRL::ChooseLevelID() const {
+    return LevelIDForCounter(economy() != nullptr ? economy()->GetLastRaceLevel() : 0);
+}
+
+std::vector<std::string> StateGameRL::BuiltInRecordNames(int ownGhosts) {
+    std::vector<std::string> names;
+    for (int n = GHOST_SLOTS; n > ownGhosts; --n) {
+        names.push_back(std::to_string(n));
+    }
+    return names;
+}
+
+void StateGameRL::NameLevel(Level& level) {
+    StateGameGhostLevel::NameLevel(level);
+    if (level.prefix.empty()) {
+        level.prefix = LevelPrefix(); // records are filed under the prefix the level is loaded by
+    }
+}
+
+void StateGameRL::PlaceLevel(Level& level) {
+    level.Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), false);
+}
+
+void StateGameRL::OnLevelReady(Level& level) {
+    if (currentVexaTarget != nullptr) {
+        currentVexaTarget->inRaceView = currentSphereView(); // the player's ball carries a place badge too
+    }
+    if (GameRecordPlayer* player = GameRecordPlayer::instance.Get()) {
+        // Ghosts end their replay 1 above and 4 beyond the finish point, in that point's own frame.
+        player->finishPoint =
+            level.GetPointFinish(engine::Space::World)
+                .TransformOrientedPoint(OrientedPoint({0.0f, 1.0f, 4.0f}, engine::Quaternion::Identity()));
+    }
+    LoadOpponents();
+}
+
+void StateGameRL::LoadOpponents() {
+    UnloadOpponents();
+    if (currentVexaTarget != nullptr) {
+        allVexaTargets.push_back(currentVexaTarget);
+    }
+    const Level* level = currentLevel.Get();
+    if (level == nullptr) {
+        return;
+    }
+    int own = 0;
+    for (auto& record : GameRecordsHandler::LoadGameRecordsFromLocal(level->id, level->version, level->prefix)) {
+        if (VexaTarget* ghost = LoadGhost(record, true, false, std::string(), true)) {
+            allVexaTargets.push_back(ghost);
+            ++own;
+        }
+    }
+    for (const std::string& name : BuiltInRecordNames(own)) {
+        auto record = GameRecordsHandler::LoadGameRecordFromResources(level->id, level->version, level->prefix, name);
+        if (VexaTarget* ghost = LoadGhost(record, true, false, std::string(), true)) {
+            allVexaTargets.push_back(ghost); // a missing built-in record is skipped, not replaced
+        }
+    }
+}
+
+void StateGameRL::UnloadOpponents() {
+    allVexaTargets.clear(); // the ghosts' targets die with their records
+    StateGameGhostLevel::UnloadOpponents();
+}
+
+void StateGameRL::RankTargets(std::vector<VexaTarget*>& targets) {
+    std::stable_sort(targets.begin(), targets.end(), [](const VexaTarget* x, const VexaTarget* y) {
+        return VexaTarget::CompareStartToFinishProgress(x, y) < 0;
+    });
+    const int n = static_cast<int>(targets.size());
+    for (int i = 0; i < n; ++i) {
+        targets[static_cast<size_t>(i)]->inRacePosition = n - i;
+    }
+}
+
+void StateGameRL::UpdateTargetsProgress() {
+    const Level* level = currentLevel.Get();
+    if (level == nullptr) {
+        return;
+    }
+    // A ghost destroyed behind the mode's back (its scene went away) leaves the field.
+    std::erase_if(allVexaTargets, [](const VexaTarget* t) { return t == nullptr || t->IsDestroyed(); });
+    for (VexaTarget* target : allVexaTargets) {
+        target->levelStartToFinishProgress =
+            target->inRaceFinished ? 1.0f : level->GetStartToFinishProgress(target->GetTransform()->GetPosition());
+    }
+    RankTargets(allVexaTargets);
+    for (VexaTarget* target : allVexaTargets) {
+        if (VisualSphereView* view = target->inRaceView.Get()) {
+            view->SetPlayerPosition(target->inRaceFinished ? 0 : target->inRacePosition);
+        }
+    }
+}
+
+void StateGameRL::Update() {
+    StateGameGhostLevel::Update();
+    UpdateTargetsProgress(); // also behind the finish window
+}
+
+std::shared_ptr<MediatorGameFinish> StateGameRL::CreateFinishMediator() {
+    FinishCurrentGameRecording();
+    const int place = currentVexaTarget != nullptr ? currentVexaTarget->inRacePosition : 1;
+    return MediatorGameFinishRL::Create(shared, place, [this] { OnFinishContinue(); });
+}
+
+void StateGameRL::OnExit() {
+    if (currentVexaTarget != nullptr) {
+        if (VisualSphereView* view = currentVexaTarget->inRaceView.Get()) {
+            view->SetPlayerPosition(0);
+        }
+        currentVexaTarget->inRaceView = nullptr;
+    }
+    StateGameGhostLevel::OnExit();
+}
+
+} // namespace Vexa

@@ -1,0 +1,61 @@
+#pragma once
+// The race level: one of the eight "race" templates, picked by the player's race counter, raced against up to ten
+// ghosts: the player's own latest finished runs on that level first (at most five are kept), then the built-in
+// records "10" downwards. Every frame the player and the ghosts are ranked by how far each has come from the start
+// towards the finish, and each ball carries its place on a badge. The place when the run ends (at the finish gate
+// or a roulette) decides the pay in the race-level finish flow, which also raises the counter, so a quit plays the
+// same race again; the finished run is stored as a new own record, so the next race on the level meets it too.
+// The level stands with its own origin at the world origin, where its records were made.
+
+#include "races/sidemodes/StateGameGhostLevel.h"
+
+#include <vector>
+
+namespace Vexa {
+
+class VexaTarget;
+
+/// The race level mode.
+class StateGameRL : public StateGameGhostLevel {
+public:
+    using StateGameGhostLevel::StateGameGhostLevel;
+
+    /// Template prefix of the race levels.
+    static constexpr const char* PREFIX = "race";
+    /// Ghosts at most: own records take the first slots, built-in records fill the rest.
+    static constexpr int GHOST_SLOTS = 10;
+    /// Rolling-sound pitch factor on a race level (the career's bonus-level pitch).
+    static constexpr float ROLLING_PITCH = 1.2f;
+
+    /// The race field: the player's ball first, then one target per loaded ghost in load order.
+    std::vector<VexaTarget*> allVexaTargets;
+
+    /// The template id a race counter plays: the race list's entry at counter mod its length.
+    static int LevelIDForCounter(int lastRaceLevel);
+    /// The built-in record names tried with k own ghosts loaded: "10" down to k + 1.
+    static std::vector<std::string> BuiltInRecordNames(int ownGhosts);
+    /// Ranks the field by progress: the furthest is 1, the last is the field's size; a finished ghost counts 1.
+    static void RankTargets(std::vector<VexaTarget*>& targets);
+
+    /// Loads the ghosts of the level: own records, then built-in ones.
+    void LoadOpponents();
+    void UnloadOpponents() override;
+    /// Each target's progress, the ranking and the badges (a finished ghost's badge is removed).
+    void UpdateTargetsProgress();
+    void Update() override;
+
+protected:
+    int ChooseLevelID() const override;
+    std::string LevelPrefix() const override { return PREFIX; }
+    void NameLevel(Level& level) override;
+    /// The level's own origin at the world origin, unrotated.
+    void PlaceLevel(Level& level) override;
+    void OnLevelReady(Level& level) override;
+    float RollingPitch() const override { return ROLLING_PITCH; }
+    /// The run is stored, then the race-level finish flow gets the player's place.
+    std::shared_ptr<MediatorGameFinish> CreateFinishMediator() override;
+    void OnExit() override;
+    const char* LogName() const override { return "StateGameRL"; }
+};
+
+} // namespace Vexa

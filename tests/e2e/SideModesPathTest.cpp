@@ -1,0 +1,234 @@
+// The side modes as a player reaches them: every card pick-a-game deals after a career level and every outcome of
+// the wheel plays its mode through the real start-up to its finish window (the super bonus level's roulette is not
+// reached by the scripted steering yet: its start is covered by the menu tests), steered by scripted input (a fall in
+// the portal run declines the revive), pays what the mode's table says for the result it reached, and the file on
+// disk holds the coins and the mode's counter; the bonus portal of a career level plays its detour and comes back.
+
+#include "tests/e2e/MenuDriver.h"
+
+#include "flow/GameModesManager.h"
+#include "flow/MediatorGameFinish.h"
+#include "flow/StateGameBase.h"
+#include "ball/Gameplay.h"
+#include "ball/PhysicalSphere.h"
+#include "engine/physics/Rigidbody.h"
+#include "level/Level.h"
+#include "modes/StateGameBonusPortal.h"
+#include "ui/screens/career/ScreenFinishModes.h"
+#include "ui/screens/career/ScreenGifts.h"
+#include "ui/screens/career/ScreenRevive.h"
+
+#include "engine/storage/Preferences.h"
+#include "engine/storage/PreferencesStore.h"
+
+#include <algorithm>
+
+namespace e2e {
+namespace {
+
+using Vexa::GameMode;
+using Vexa::UserInventory;
+
+/// One mode's counter in the stored record.
+using Counter = int UserInventory::*;
+
+class SideModesPath : public MenuDriver {
+protected:
+    Vexa::StateGameBase* Mode() const {
+        return dynamic_cast<Vexa::StateGameBase*>(Entry().GetStateMachine()->CurrentState());
+    }
+    /// The finish window of the mode state named.
+    Vexa::ScreenFinish* WindowOf(const std::string& modeState) const {
+        Vexa::UI& ui = Root();
+        if (modeState == "StateGameRL") {
+            return ui.screenFinishRaceLevel;
+        }
+        if (modeState == "StateGameBanana") {
+            return ui.screenFinishBananaLevel;
+        }
+        if (modeState == "StateGamePortals") {
+            return ui.screenFinishPortalRunLevel;
+        }
+        if (modeState == "StateGameCL") {
+            return ui.screenFinishChallengeLevel;
+        }
+        if (modeState == "StateGameSBL") {
+            return ui.screenFinishSBL;
+        }
+        return ui.screenFinishNormal;
+    }
+    /// Where the running mode stands, for failure messages.
+    std::string Where() const {
+        Vexa::StateGameBase* mode = Mode();
+        Vexa::Level* level = CurrentLevel();
+        Vexa::Gameplay* ball = Ball();
+        if (mode == nullptr || level == nullptr || ball == nullptr || ball->physicalSphere == nullptr) {
+            return " (no mode, level or ball)";
+        }
+        const engine::Vector3 p = ball->physicalSphere->rigidBody->GetPosition();
+        return " (state " + std::to_string(static_cast<int>(mode->gameState)) + ", restarts " +
+               std::to_string(mode->countRestarts) + ", progress " +
+               std::to_string(level->GetStartToFinishProgress(p)) + ", ball " + std::to_string(p.x) + " " +
+               std::to_string(p.y) + " " + std::to_string(p.z) + ")";
+    }
+    /// What the finish of the mode pays without the claim, by the mode's own table for the result it reached.
+    static int TablePay(const Vexa::MediatorGameFinish& finish) {
+        switch (finish.kind) {
+        case Vexa::FinishKind::RaceLevel:
+            return std::max(50, (9 - finish.raceFinishPlace) * 50);
+        case Vexa::FinishKind::Banana:
+            return finish.bananaCount <= 0 ? 10 : finish.bananaCount * 10;
+        case Vexa::FinishKind::PortalRun:
+            if (finish.portalsFinish == finish.portalsTotal + 1) {
+                return 1000;
+            }
+            return finish.portalsFinish >= 1 ? finish.portalsFinish * 100 : 10;
+        default:
+            return finish.runCollectedCoins == 0 ? 10 : finish.runCollectedCoins * 10;
+        }
+    }
+    /// Plays the running mode named to its finish window (declining a revive), leaves it by NO THANKS and checks
+    /// the pay and the coins on disk.
+    void PlayToTheFinishAndCheck(const std::string& modeState) {
+        ASSERT_TRUE(Until([&] { return InState(modeState); }, 4.0f)) << "the mode did not start: " << State();
+        const int coins = Shared().economy->GetCoins();
+        Vexa::ScreenFinish* window = WindowOf(modeState);
+        steerSpeed = 7.0f;
+        bool finished = SteerUntil(
+            [&] {
+                DeclineRevive(); // the portal run's fall: the run ends with the portals passed
+                return window->isVisible;
+            },
+            180.0f);
+        steerSpeed = 5.0f;
+        ASSERT_TRUE(finished) << modeState << " never reached its finish window; windows" << VisibleWindows()
+                              << Where();
+        Release();
+        Vexa::StateGameBase* mode = Mode();
+        ASSERT_NE(mode, nullptr);
+        const Vexa::MediatorGameFinish* finish = mode->FinishMediator();
+        ASSERT_NE(finish, nullptr);
+        const int pay = TablePay(*finish);
+        EXPECT_EQ(finish->rewards.rewardCoins, pay) << modeState;
+        EXPECT_FALSE(Root().screenGifts->isVisible);
+        ASSERT_TRUE(ClickWhenReachable(window->buttonContinue, 8.0f));
+        ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 8.0f)) << modeState << " led to " << State();
+        Frames(30);
+        EXPECT_EQ(Shared().economy->GetCoins(), coins + pay) << modeState;
+        const auto stored = StoredRecord();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->coins, Shared().economy->GetCoins()) << "the coins on disk are not the coins held";
+    }
+};
+
+TEST_F(SideModesPath, EveryPickAGameCardPlaysItsModeToItsFinishAndPaysItsTable) {
+    // Each mode's counter on disk rises by one: the race level's, the challenge's and the super bonus level's at the
+    // finish, the banana hunt's and the portal run's at the entry.
+    const struct {
+        int offersSeen; // the fixed table's offer the fifth level's finish deals
+        int card;
+        GameMode mode;
+        const char* modeState;
+        Counter counter;
+    } picks[] = {
+        {0, 1, GameMode::Race, "StateGameRL", &UserInventory::lastRaceLevel},
+        {0, 2, GameMode::Challenge, "StateGameCL", &UserInventory::lastChallegeLevel},
+        {2, 2, GameMode::BananaFrenzy, "StateGameBanana", &UserInventory::lastBananaLevel},
+        {3, 2, GameMode::PortalRun, "StateGamePortals", &UserInventory::lastPortalRunLevel},
+    };
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.modeState);
+        SeedRecord([](UserInventory& record) {
+            record.lastUnlockedLevel = 5; // its finish deals pick-a-game
+            record.rvTickets = 1;         // the super bonus level's price
+            record.keys = 0;              // no chests in the challenge and super bonus finishes
+        });
+        Vexa::UIButton* select = PlayToPickAGame(pick.offersSeen, pick.card, pick.mode);
+        ASSERT_NE(select, nullptr);
+        const int counted = (*StoredRecord()).*pick.counter;
+        ASSERT_TRUE(ClickWhenReachable(select));
+        PlayToTheFinishAndCheck(pick.modeState);
+        EXPECT_EQ((*StoredRecord()).*pick.counter, counted + 1) << "the mode's counter on disk";
+        Quit();
+    }
+}
+
+TEST_F(SideModesPath, EveryWheelOutcomePlaysItsModeToItsFinishAndPaysItsTable) {
+    const struct {
+        int spinsBefore; // the next spin is entry spinsBefore + 1 of the wheel's fixed sequence
+        const char* modeState;
+        Counter counter;
+        int counterRise;
+    } outcomes[] = {
+        {1, "StateGameRL", &UserInventory::lastRaceLevel, 1},
+        {2, "StateGameSL", &UserInventory::lastUnlockedLevel, 0},
+        {6, "StateGameCL", &UserInventory::lastChallegeLevel, 1},
+    };
+    for (const auto& outcome : outcomes) {
+        SCOPED_TRACE(outcome.modeState);
+        SeedRecord([&](UserInventory& record) {
+            record.wofSpins = record.wofSpinsCompleted = outcome.spinsBefore;
+            record.keys = 0;
+        });
+        Launch();
+        OpenWheelAndSpin();
+        ASSERT_TRUE(Reachable(Root().screenWOF->buttonPlay)) << "no play button after the spin";
+        const int counted = (*StoredRecord()).*outcome.counter;
+        ASSERT_TRUE(Click(Root().screenWOF->buttonPlay));
+        PlayToTheFinishAndCheck(outcome.modeState);
+        EXPECT_EQ((*StoredRecord()).*outcome.counter, counted + outcome.counterRise) << "the mode's counter on disk";
+        EXPECT_TRUE(Shared().economy->WOFIsSpinAvailable()) << "the finish completes the wheel's spin";
+        const auto stored = StoredRecord();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->wofSpinsCompleted, stored->wofSpins) << "the completed spin is on disk";
+        Quit();
+    }
+}
+
+TEST_F(SideModesPath, ACareerLevelsBonusPortalPlaysItsDetourAndComesBack) {
+    SeedRecord([](UserInventory& record) { record.rvTickets = 3; }); // a portal behind a ticket opens too
+    Launch();
+    Vexa::Economy& economy = *Shared().economy;
+    const int bonusPortals = economy.GetLastBonusPortalLevel();
+    bool detour = false;
+    bool back = false;
+    // The first career levels in order until one's bonus portal has taken the ball through its detour and back.
+    for (int played = 0; played < 6 && !back; ++played) {
+        const int level = economy.GetLastUnlockedLevel();
+        Play();
+        ASSERT_TRUE(SteerUntil(
+            [&] {
+                if (InState("StateGameBonusPortal")) {
+                    detour = true;
+                    DeclineRevive();
+                }
+                if (detour && InState("StateGame")) {
+                    back = true;
+                }
+                return back ||
+                       (InState("StateGame") && Game()->gameState == Vexa::StateGameBase::GameState::runFinished);
+            },
+            240.0f))
+            << "level " << level << " never finished; in " << State();
+        if (back) {
+            EXPECT_EQ(Game()->currentLevelID(), level) << "the detour comes back to the level it left";
+            EXPECT_EQ(economy.GetLastBonusPortalLevel(), bonusPortals + 1);
+            ASSERT_TRUE(
+                SteerUntil([&] { return Game()->gameState == Vexa::StateGameBase::GameState::runFinished; }, 150.0f))
+                << "the career run did not go on after the detour";
+        }
+        Release();
+        if (!ContinueFromTheFinish()) {
+            ASSERT_TRUE(ClickWhenReachable(Root().screenPickGame->buttonContinue));
+            ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 5.0f));
+        }
+        EXPECT_EQ(economy.GetLastUnlockedLevel(), level + 1);
+    }
+    EXPECT_TRUE(back) << "no career level's bonus portal took the ball through a detour";
+    const auto stored = StoredRecord();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->lastBonusPortalLevel, economy.GetLastBonusPortalLevel());
+}
+
+} // namespace
+} // namespace e2e
