@@ -316,7 +316,9 @@ void PhysicsWorldImpl::RebuildBody(Rigidbody& rb) {
         d.colliders.empty() ? *PhysicsMaterial::Default() : *d.colliders.front()->GetSharedMaterial();
     body.setFriction(material.GetDynamicFriction());
     body.setRestitution(material.GetBounciness());
-    body.setSleepingThresholds(0.1f, 0.1f);
+    // Sleep below 0.1 m/s and 0.3 rad/s held for two seconds. Resting stacks of small light boxes jitter at up
+    // to about 0.2 rad/s from one substep to the next; a lower angular bound kept such a stack awake for good.
+    body.setSleepingThresholds(0.1f, 0.3f);
     RefreshBody(rb);
     world->addRigidBody(&body, btBroadphaseProxy::DefaultFilter, btBroadphaseProxy::AllFilter);
     d.inWorld = true;

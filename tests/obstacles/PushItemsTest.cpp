@@ -10,6 +10,7 @@
 #include "level/SoundEmitter.h"
 
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/physics/PhysicsMaterial.h"
@@ -197,6 +198,41 @@ TEST_F(PushItems, SmallBoxStackBakesEveryCubeAsItsOwnPushBox) {
     EXPECT_TRUE(Near(Baked("Push Small Box 000")->GetTransform()->GetPosition(), first));
     EXPECT_TRUE(Near(Baked("Push Small Box 001")->GetTransform()->GetPosition(), second));
     EXPECT_EQ(Baked("LevelObject"), nullptr);
+}
+
+TEST_F(PushItems, BakedSmallBoxStackSettlesAndFallsAsleep) {
+    // An untouched stack must stop costing steps: every cube asleep within a few seconds, on a box floor and on
+    // a level mesh alike, without drifting from where it was built.
+    for (const bool meshFloor : {false, true}) {
+        SCOPED_TRACE(meshFloor ? "mesh floor" : "box floor");
+        auto* item = Make<LevelPushSmallBoxes>("stack" + std::to_string(meshFloor));
+        GameObject* floor = nullptr;
+        if (meshFloor) {
+            const auto grid = vexatest::MakeGrid(-5, 5, -5, 5, 20, 20, [](float, float) { return -0.5f; });
+            floor = physics.CreateMesh("Floor", grid.vertices, grid.indices)->GetGameObject();
+        } else {
+            floor = physics.CreateBox("Floor", {0, -1.0f, 0}, {10, 1, 10});
+        }
+        const Vector3 top = item->levelObject()->GetTransform()->TransformPoint({0.25f, 0.25f, 0.25f});
+        Bake();
+        physics.Step(300);
+        for (int i = 0; i < 8; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof(name), "Push Small Box %03d", i);
+            GameObject* cube = Baked(name);
+            ASSERT_NE(cube, nullptr) << name;
+            EXPECT_TRUE(cube->GetComponent<engine::Rigidbody>()->IsSleeping()) << name;
+        }
+        EXPECT_TRUE(Near(Baked("Push Small Box 007")->GetTransform()->GetPosition(), top, 0.02f));
+        // The next floor and stack start from an empty level.
+        engine::Object::DestroyImmediate(floor);
+        for (int i = 0; i < 8; ++i) {
+            char name[32];
+            std::snprintf(name, sizeof(name), "Push Small Box %03d", i);
+            engine::Object::DestroyImmediate(Baked(name));
+        }
+        physics.Step(1);
+    }
 }
 
 TEST_F(PushItems, ShrinkingAStackKeepsTheFirstCubesAndDropsTheRest) {
