@@ -7,6 +7,7 @@
 #include "core/GameConfig.h"
 #include "level/Level.h"
 #include "level/PushObjects.h"
+#include "level/ResourceHandler.h"
 #include "level/SoundEmitter.h"
 
 #include "engine/physics/BoxCollider.h"
@@ -234,6 +235,68 @@ TEST_F(PushItems, BakedSmallBoxStackSettlesAndFallsAsleep) {
         physics.Step(1);
     }
 }
+
+// The shipped level 010 places its stack of eight small boxes on a bend of its baked track mesh, next to a
+// hammer and a sliding platform. Left alone, the stack has to settle where it stands and every cube fall asleep
+// within a few seconds of play, or the level keeps paying for eight bodies every step. The level is placed as the
+// game places it (its start point at the pose), at the origin and far out and turned as later in a career.
+struct LevelPose {
+    const char* name;
+    Vector3 position;
+    float yaw; // degrees
+};
+
+void PrintTo(const LevelPose& pose, std::ostream* os) {
+    *os << pose.name;
+}
+
+class ShippedSmallBoxStack : public ::testing::TestWithParam<LevelPose> {};
+
+TEST_P(ShippedSmallBoxStack, Level010StackSettlesAndFallsAsleep) {
+    vexatest::PhysicsFixture world;
+    Level* level = ResourceHandler::LoadLevel(10, 1, "");
+    ASSERT_NE(level, nullptr);
+    level->Init(GetParam().position, Quaternion::Euler(0.0f, GetParam().yaw, 0.0f), true);
+    for (int i = 0; i < 10 && !level->initialized; ++i) {
+        world.Step();
+    }
+    ASSERT_TRUE(level->initialized);
+    // The level manager's order for the current level: physics on, reset, start.
+    level->SetEnablePhysics(true);
+    level->ResetLevel();
+    level->StartLevel();
+    const auto cubes = level->GetGameObject()->GetComponentsInChildren<PushSmallBox>(true);
+    ASSERT_EQ(cubes.size(), 8u);
+    std::vector<Vector3> built;
+    for (PushSmallBox* cube : cubes) {
+        built.push_back(cube->GetTransform()->GetPosition());
+    }
+    // Ten seconds of play; a body sleeps after two still seconds, so a stack that settles in about two seconds
+    // is asleep well before frame 240 and stays so.
+    std::vector<int> asleepSince(cubes.size(), -1);
+    for (int frame = 1; frame <= 600; ++frame) {
+        world.Step();
+        for (size_t i = 0; i < cubes.size(); ++i) {
+            if (!cubes[i]->GetComponent<engine::Rigidbody>()->IsSleeping()) {
+                asleepSince[i] = -1;
+            } else if (asleepSince[i] < 0) {
+                asleepSince[i] = frame;
+            }
+        }
+    }
+    for (size_t i = 0; i < cubes.size(); ++i) {
+        const std::string name = cubes[i]->GetGameObject()->GetName();
+        EXPECT_GT(asleepSince[i], 0) << name << " is awake after ten seconds";
+        EXPECT_LE(asleepSince[i], 240) << name << " fell asleep for good only at frame " << asleepSince[i];
+        EXPECT_LT(Vector3::Distance(cubes[i]->GetTransform()->GetPosition(), built[i]), 0.05f)
+            << name << " drifted from where the stack was built";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Career, ShippedSmallBoxStack,
+                         ::testing::Values(LevelPose{"AtTheOrigin", Vector3::Zero(), 0.0f},
+                                           LevelPose{"FarOutAndTurned", Vector3(-800.0f, -100.0f, 1500.0f), 200.0f}),
+                         [](const ::testing::TestParamInfo<LevelPose>& info) { return std::string(info.param.name); });
 
 TEST_F(PushItems, ShrinkingAStackKeepsTheFirstCubesAndDropsTheRest) {
     auto* item = Make<LevelPushSmallBoxes>();
