@@ -148,11 +148,19 @@ void PhysicsWorldImpl::Leave(HingeJoint& joint) {
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& owner) : owner(owner) {
     InstallContactCallbacks();
     btDefaultCollisionConstructionInfo construction;
-    construction.m_customCollisionAlgorithmMaxElementSize = static_cast<int>(sizeof(BoxMeshAlgorithm));
+    construction.m_customCollisionAlgorithmMaxElementSize =
+        static_cast<int>(std::max(sizeof(BoxMeshAlgorithm), sizeof(SphereMeshAlgorithm)));
     configuration = std::make_unique<btDefaultCollisionConfiguration>(construction);
     dispatcher = std::make_unique<btCollisionDispatcher>(configuration.get());
     dispatcher->registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE, &boxMeshCreate);
     dispatcher->registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &meshBoxCreate);
+    // Spheres against meshes, in the steps and in the overlap queries.
+    dispatcher->registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE, &sphereMeshCreate);
+    dispatcher->registerCollisionCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &meshSphereCreate);
+    dispatcher->registerClosestPointsCreateFunc(SPHERE_SHAPE_PROXYTYPE, TRIANGLE_MESH_SHAPE_PROXYTYPE,
+                                                &sphereMeshCreate);
+    dispatcher->registerClosestPointsCreateFunc(TRIANGLE_MESH_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE,
+                                                &meshSphereCreate);
     broadphase = std::make_unique<btDbvtBroadphase>();
     solver = std::make_unique<btSequentialImpulseConstraintSolver>();
     world = std::make_unique<SteppedWorld>(dispatcher.get(), broadphase.get(), solver.get(), configuration.get());

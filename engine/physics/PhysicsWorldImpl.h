@@ -10,6 +10,7 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereMeshCollision.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -258,6 +259,7 @@ private:
     PhysicsWorld& owner;
     // Declared before the dispatcher, which refers to them until it is gone.
     BoxMeshAlgorithm::CreateFunc boxMeshCreate{false}, meshBoxCreate{true};
+    SphereMeshAlgorithm::CreateFunc sphereMeshCreate{false}, meshSphereCreate{true};
     std::unique_ptr<btDefaultCollisionConfiguration> configuration;
     std::unique_ptr<btCollisionDispatcher> dispatcher;
     std::unique_ptr<btDbvtBroadphase> broadphase;
