@@ -174,8 +174,8 @@ void SphereCollision(Gameplay* gameplay, SoundController* sound, const Collision
     if (collision.ContactCount() == 0) {
         return;
     }
-    const float scale =
-        effects.scaleMin + (effects.scaleMax - effects.scaleMin) * engine::Mathf::Clamp01(intensity - effects.threshold);
+    const float scale = effects.scaleMin +
+                        (effects.scaleMax - effects.scaleMin) * engine::Mathf::Clamp01(intensity - effects.threshold);
     const engine::ContactPoint& contact = collision.GetContact(0);
     const auto place = [&](engine::GameObject* particle) {
         if (particle != nullptr) {

@@ -29,8 +29,7 @@ namespace DebugRun {
 /// Handlers bound to events, each with how to take it off again (guarded against an owner destroyed first).
 class Bindings {
 public:
-    template <typename Owner, typename Event, typename Action>
-    void Bind(Owner* owner, Event& event, Action action) {
+    template <typename Owner, typename Event, typename Action> void Bind(Owner* owner, Event& event, Action action) {
         if (owner == nullptr) {
             return;
         }
@@ -44,8 +43,7 @@ public:
         });
     }
     /// For an event that lives as long as the program (a static one).
-    template <typename Event, typename Action>
-    void BindStatic(Event& event, Action action) {
+    template <typename Event, typename Action> void BindStatic(Event& event, Action action) {
         auto token = event.Add(std::move(action));
         Event* e = &event;
         undo.push_back([e, token] { e->Remove(token); });
@@ -60,8 +58,7 @@ private:
 
 /// Binds the run handlers a developer state has under the game's names (ball start, death, checkpoints,
 /// spawnpoints, keys, collectables, finish, collisions, explosions; ghosts' collectables; environment portals).
-template <typename State>
-void BindRunHandlers(Bindings& bindings, Gameplay* g, State& state) {
+template <typename State> void BindRunHandlers(Bindings& bindings, Gameplay* g, State& state) {
     using engine::Collider;
     if (g != nullptr) {
         bindings.Bind(g, g->OnSphereStart, [&state] { state.Gameplay_OnSphereStart(); });
