@@ -22,8 +22,8 @@ public:
     btManifoldResult* result = nullptr;
     btDiscreteCollisionDetectorInterface::ClosestPointInput input;
     btVector3 aabbMin, aabbMax;
-    btVector3 centre;       // the sphere's centre in the mesh's frame
-    btScalar reach2 = 0;    // squared distance from the centre beyond which no triangle gets a contact
+    btVector3 centre;    // the sphere's centre in the mesh's frame
+    btScalar reach2 = 0; // squared distance from the centre beyond which no triangle gets a contact
     btScalar meshMargin = 0;
     btScalar threshold = 0; // the library's contact distance for the pair, metres
     bool meshIs0 = false;
@@ -116,8 +116,8 @@ void SphereMeshAlgorithm::processCollision(const btCollisionObjectWrapper* body0
     // The centre as the library's test computes it. The slack on the contact distance is far above the
     // rounding of either computation at the centre's coordinates, so only triangles plainly out of reach drop.
     walk.centre = walk.input.m_transformB.inverseTimes(walk.input.m_transformA).getOrigin();
-    const btScalar magnitude = std::max({std::abs(walk.centre.x()), std::abs(walk.centre.y()),
-                                         std::abs(walk.centre.z()), btScalar(1)});
+    const btScalar magnitude =
+        std::max({std::abs(walk.centre.x()), std::abs(walk.centre.y()), std::abs(walk.centre.z()), btScalar(1)});
     const btScalar contactDistance = walk.sphere->getRadius() + walk.threshold;
     const btScalar reach = contactDistance * btScalar(1.001) + magnitude * btScalar(1e-5);
     walk.reach2 = reach * reach;

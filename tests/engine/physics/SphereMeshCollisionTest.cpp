@@ -24,9 +24,7 @@ struct Added {
     int index = -1;
     int shapeType = -1;
     btVector3 vertex{0, 0, 0};
-    bool operator==(const Added& o) const {
-        return index == o.index && shapeType == o.shapeType && vertex == o.vertex;
-    }
+    bool operator==(const Added& o) const { return index == o.index && shapeType == o.shapeType && vertex == o.vertex; }
 };
 std::vector<Added>* recording = nullptr;
 
@@ -58,8 +56,8 @@ struct PairQuery : btCollisionWorld::ContactResultCallback {
     std::vector<Point> points;
     btScalar addSingleResult(btManifoldPoint& cp, const btCollisionObjectWrapper*, int, int index0,
                              const btCollisionObjectWrapper*, int, int index1) override {
-        points.push_back({cp.m_positionWorldOnA, cp.m_positionWorldOnB, cp.m_normalWorldOnB, cp.getDistance(), index0,
-                          index1});
+        points.push_back(
+            {cp.m_positionWorldOnA, cp.m_positionWorldOnB, cp.m_normalWorldOnB, cp.getDistance(), index0, index1});
         return 0;
     }
 };
@@ -197,13 +195,12 @@ TEST_P(SphereMeshCollision, ContactsAndQueriesMatchTheLibrarysOwnPath) {
     const Placement& placement = GetParam();
     Mesh source;
     btTriangleIndexVertexArray array(static_cast<int>(source.indices.size() / 3), source.indices.data(),
-                                     3 * sizeof(int), static_cast<int>(source.vertices.size()),
-                                     &source.vertices[0][0], sizeof(btVector3));
+                                     3 * sizeof(int), static_cast<int>(source.vertices.size()), &source.vertices[0][0],
+                                     sizeof(btVector3));
     btBvhTriangleMeshShape meshShape(&array, true);
     meshShape.setLocalScaling(placement.meshScale);
     btSphereShape sphereShape(0.5f);
-    btTransform meshFrame(btQuaternion(btVector3(0, 1, 0), placement.yawDegrees * SIMD_RADS_PER_DEG),
-                          placement.origin);
+    btTransform meshFrame(btQuaternion(btVector3(0, 1, 0), placement.yawDegrees * SIMD_RADS_PER_DEG), placement.origin);
 
     const CallbackGuard guard;
     std::vector<Added> addedLibrary, addedCustom;
@@ -229,9 +226,9 @@ TEST_P(SphereMeshCollision, ContactsAndQueriesMatchTheLibrarysOwnPath) {
                     recording = &addedCustom;
                     const std::vector<Point> actual = custom.Step(frame);
                     touching += expected.empty() ? 0 : 1;
-                    ASSERT_EQ(actual, expected) << "at local (" << local.x() << ", " << local.y() << ", " << local.z()
-                                                << ")\n  library: " << Describe(expected)
-                                                << "\n  custom:  " << Describe(actual);
+                    ASSERT_EQ(actual, expected)
+                        << "at local (" << local.x() << ", " << local.y() << ", " << local.z()
+                        << ")\n  library: " << Describe(expected) << "\n  custom:  " << Describe(actual);
                     ASSERT_EQ(addedCustom, addedLibrary) << "contact callbacks differ at x " << x << " z " << z;
                     probe.setWorldTransform(frame);
                     recording = &addedLibrary;
