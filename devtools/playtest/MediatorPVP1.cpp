@@ -57,7 +57,8 @@ void MediatorPVP1::Step() {
         bool taken = false;
         for (const engine::Ref<PowerBomb>& ref : *currentPowerBombs) {
             const PowerBomb* bomb = ref.Get();
-            if (bomb != nullptr && (bomb->GetTransform()->GetPosition() - spawn).SqrMagnitude() < SPAWN_TAKEN_SQR_DISTANCE) {
+            if (bomb != nullptr &&
+                (bomb->GetTransform()->GetPosition() - spawn).SqrMagnitude() < SPAWN_TAKEN_SQR_DISTANCE) {
                 taken = true;
                 break;
             }
@@ -75,7 +76,8 @@ void MediatorPVP1::Step() {
     }
     bomb->SetCollectable();
     currentPowerBombs->emplace_back(bomb);
-    bomb->GetTransform()->SetPosition(free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);
+    bomb->GetTransform()->SetPosition(
+        free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))]);
 }
 
 void MediatorPVP1::Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody*) {

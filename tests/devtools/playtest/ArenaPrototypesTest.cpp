@@ -83,8 +83,8 @@ protected:
         return bomb->GetTransform()->Find("Trigger")->GetGameObject()->GetComponent<engine::Collider>();
     }
     static bool Shown(VexaTarget* ball) {
-        Vexa::VisualSphereBaseController* view = ball->physicalOpponent ? ball->physicalOpponent->visualSphere.Get()
-                                                                        : ball->visualSphereController.Get();
+        Vexa::VisualSphereBaseController* view =
+            ball->physicalOpponent ? ball->physicalOpponent->visualSphere.Get() : ball->visualSphereController.Get();
         return view != nullptr && view->view && view->view->GetGameObject()->ActiveSelf();
     }
 
@@ -436,7 +436,8 @@ TEST_F(ArenaPrototypes, NothingReachesADestroyedMediator) {
         std::function<std::shared_ptr<MediatorPVPBase>()> make;
     };
     for (const Maker& m :
-         {Maker{"bomb tag", [&] { return std::shared_ptr<MediatorPVPBase>(Vexa::MediatorPVP1::Create(shared, canvas)); }},
+         {Maker{"bomb tag",
+                [&] { return std::shared_ptr<MediatorPVPBase>(Vexa::MediatorPVP1::Create(shared, canvas)); }},
           Maker{"rounds", [&] { return std::shared_ptr<MediatorPVPBase>(Vexa::MediatorPVP2::Create(shared, canvas)); }},
           Maker{"match", [&] {
                     return std::shared_ptr<MediatorPVPBase>(Vexa::MediatorPVP3::Create(shared, canvas, *controller));
