@@ -92,13 +92,14 @@ void BuildScore(GameObject& root) {
 }
 
 void BuildOpponentImage(GameObject& root) {
-    RootRect(root, {0.5f, 0.5f}, {220.0f, 200.0f});
+    RootRect(root, {0.5f, 0.5f}, {320.0f, 200.0f});
     auto* icon = root.AddComponent<OpponentIcon>();
     icon->image = UIKit::Image(UIKit::Rect(&root, "Image", {0.5f, 0.5f}, {0, 35}, {110, 110}), UIStyle::SPRITE_ROUND,
                                Color::White(), UIKit::WHOLE);
-    GameObject* nameBg = UIKit::Rect(&root, "NameBg", {0.5f, 0.5f}, {0, -55}, {220, 56});
+    // Room for the longest generated names at the label's size.
+    GameObject* nameBg = UIKit::Rect(&root, "NameBg", {0.5f, 0.5f}, {0, -55}, {320, 56});
     icon->nameBg = UIKit::Image(nameBg, UIStyle::SPRITE_PILL, UIKit::Hex("1B1235CC"));
-    icon->nameLabel = UIKit::Label(nameBg, "Name", "", 36, Color::White(), {0, 0}, {210, 56});
+    icon->nameLabel = UIKit::Label(nameBg, "Name", "", 32, Color::White(), {0, 0}, {300, 56});
 }
 
 void BuildPlayerProgress(GameObject& root) {
