@@ -3,6 +3,7 @@
 #include "app/GameStates.h"
 #include "ball/GameplayRig.h"
 #include "core/Localization.h"
+#include "devtools/playtest/PVPPrefabs.h"
 #include "devtools/playtest/RacesComposer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "geometry/LevelMarkerItems.h"
@@ -33,7 +34,8 @@ void RegisterAllTypes() {
         RegisterObstacleItems();
         Backend::RegisterTemplate();
         ArenaPrefabs::Register();
-        RegisterGameStates(); // the top-level states, one per id
+        PVPPrefabs::Register(); // the arena prototypes' bomb, markers and HUD
+        RegisterGameStates();   // the top-level states, one per id
         MLAgentPrefabs::Register();
         RegisterRacesComposerTemplates(); // the developer tools' templates
         return true;

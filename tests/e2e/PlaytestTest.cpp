@@ -22,8 +22,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ball/OpponentIcon.h"
+#include "ball/PhysicalOpponent.h"
 #include "core/GameConfig.h"
 #include "level/Level.h"
 #include "level/Powerups.h"
@@ -313,9 +317,9 @@ TEST_F(PlaytestSession, TheArenaOptionPlaysTheOneOnOnePrototype) {
     ASSERT_NE(arena, nullptr);
     EXPECT_TRUE(Vexa::GameConfig::isPVPGame);
     EXPECT_FALSE(Panel().GetGameObject()->ActiveSelf());
-    ASSERT_EQ(arena->players.size(), 2u);
-    Vexa::VexaTarget* me = arena->players[0];
-    Vexa::VexaTarget* them = arena->players[1];
+    ASSERT_EQ(arena->players->size(), 2u);
+    Vexa::VexaTarget* me = arena->Player(0);
+    Vexa::VexaTarget* them = arena->Player(1);
     EXPECT_EQ(me, Ball()->GetVexaTarget());
     EXPECT_EQ(me->playerName, "ME");
     EXPECT_FALSE(them->playerName.empty());
@@ -323,6 +327,32 @@ TEST_F(PlaytestSession, TheArenaOptionPlaysTheOneOnOnePrototype) {
     EXPECT_NE(arena->opponent->GetGameObject()->GetName().find(Vexa::ToString(Vexa::VexaSphereModels::Cat)),
               std::string::npos);
     Frames(2);
+
+    // The HUD comes from its templates: the canvas of the HUD copy carries the score label 200 units below its
+    // top (cleared every frame), the opponent's marker and a bomb-time marker for each ball; no bomb, no time bar.
+    engine::Canvas* canvas = state->multiplayerCanvas.Get();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(arena->multiplayerCanvas, canvas);
+    engine::Text* score = state->multiplayerScore.Get();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->GetTransform()->GetParent(), canvas->GetTransform());
+    EXPECT_EQ(engine::RectTransform::Of(score->GetGameObject())->GetAnchoredPosition(), engine::Vector2(0.0f, -200.0f));
+    EXPECT_EQ(score->GetText(), "");
+    auto* icon = canvas->GetComponentInChildren<Vexa::OpponentIcon>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->vexaTarget, them);
+    EXPECT_EQ(icon->vexaTargetPlayer, me);
+    EXPECT_NE(icon->theCamera, nullptr);
+    EXPECT_EQ(icon->nameLabel->GetText(), them->playerName);
+    for (Vexa::VexaTarget* ball : {me, them}) {
+        auto* progress = dynamic_cast<Vexa::PlayerProgress*>(ball->playerProgress.Get());
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->GetTransform()->GetParent(), canvas->GetTransform());
+        EXPECT_EQ(progress->vexaTarget, ball);
+    }
+    EXPECT_EQ(arena->timeSlider, nullptr);
+    EXPECT_EQ(arena->redAlert, nullptr);
+    EXPECT_TRUE(arena->currentPowerBombs->empty());
     EXPECT_LT((me->position - Vexa::MediatorPVP3::PlayerSpawn().position).Magnitude(), 1.0f);
 
     struct Goal {
@@ -343,12 +373,28 @@ TEST_F(PlaytestSession, TheArenaOptionPlaysTheOneOnOnePrototype) {
     // A new level ends this prototype (no goal reaches it any more) and starts another.
     std::weak_ptr<Vexa::MediatorPVP3> old = arena;
     arena.reset();
+    engine::Ref<engine::Canvas> oldCanvas(canvas);
+    engine::Ref<Vexa::OpponentIcon> oldIcon(icon);
     Panel().OnLevelSelected.Invoke(1, 1, "");
     ASSERT_TRUE(Until([&] { return state->levelLoads == 2; }, 5.0f));
     EXPECT_TRUE(old.expired());
     ASSERT_NE(state->mediatorPVP, nullptr);
     Vexa::GoalCollider::OnGoal.Invoke({0.0f, 1.5f, 16.5f});
-    EXPECT_EQ(state->mediatorPVP->players.at(0)->playerScore, 1);
+    EXPECT_EQ(state->mediatorPVP->Player(0)->playerScore, 1);
+    Frames(1);
+    EXPECT_FALSE(oldCanvas) << "the old prototype's HUD went with it";
+    EXPECT_FALSE(oldIcon);
+    EXPECT_NE(state->multiplayerCanvas, nullptr);
+
+    // The end of the play-test scene ends the prototype: no goal handler stays bound and the arena switch is off.
+    std::weak_ptr<Vexa::MediatorPVP3> last = state->mediatorPVP;
+    engine::Object::DestroyImmediate(controller->GetGameObject());
+    controller = nullptr;
+    state = nullptr;
+    EXPECT_TRUE(last.expired());
+    EXPECT_EQ(Vexa::GoalCollider::OnGoal.Count(), 0);
+    EXPECT_EQ(Vexa::PhysicalOpponent::OnSphereCollision.Count(), 0);
+    EXPECT_FALSE(Vexa::GameConfig::isPVPGame);
 }
 
 } // namespace e2e
