@@ -3,6 +3,7 @@
 #include "app/GameStates.h"
 #include "ball/GameplayRig.h"
 #include "core/Localization.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "engine/runtime/EngineTypes.h"
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
@@ -31,6 +32,7 @@ void RegisterAllTypes() {
         RegisterMarkerItems();
         RegisterObstacleItems();
         Backend::RegisterTemplate();
+        PlaytestPrefabs::Register(); // the play-test panel and controller, the developer respawner
         ArenaPrefabs::Register();
         RegisterGameStates(); // the top-level states, one per id
         MLAgentPrefabs::Register();

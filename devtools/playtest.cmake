@@ -12,6 +12,7 @@ target_sources(vexa_devtools PRIVATE
     playtest/PlayRecordPanel.cpp
     playtest/PlayTestController.cpp
     playtest/PlaytestData.cpp
+    playtest/PlaytestPrefabs.cpp
     playtest/PlaytestScene.cpp
     playtest/PropertySetter.cpp
     playtest/RacesComposer.cpp

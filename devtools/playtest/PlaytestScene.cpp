@@ -4,6 +4,7 @@
 #include "ball/Gameplay.h"
 #include "ball/VexaTarget.h"
 #include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -136,9 +137,12 @@ bool BuildPlaytestScene(engine::Scene& scene, const std::string& name, bool auto
     level->version = 1;
     level->prefix.clear();
 
-    engine::GameObject* object = scene.CreateGameObject("DebugController");
+    DebugController* controller = PlaytestPrefabs::LoadDebugController();
+    if (controller == nullptr) {
+        return false; // the loader named the missing template
+    }
+    engine::GameObject* object = controller->GetGameObject();
     object->SetActive(false); // the settings first, then its creation hook
-    auto* controller = object->AddComponent<DebugController>();
     controller->debugModel = VexaSphereModels::Tolvin;
     controller->environment = START_WORLD;
     if (name == REPLAY_SCENE) {

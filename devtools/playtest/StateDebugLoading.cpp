@@ -115,14 +115,11 @@ void StateDebugLoading::LoadSounds() {
 }
 
 void StateDebugLoading::LoadUI() {
-    engine::GameObject* existing = engine::GameObject::Find(PlayTestController::OBJECT_NAME);
-    PlayTestController* panel = existing != nullptr ? existing->GetComponent<PlayTestController>() : nullptr;
-    if (panel == nullptr) {
-        panel = PlayTestController::CreatePanel();
-        // The race-replay row is shown only in a scene set up to replay races.
-        if (PlayRecordPanel* row = panel->playRecordPanel.Get()) {
-            row->GetGameObject()->SetActive(controller.showPlayRecordPanel);
-        }
+    const bool inScene = engine::GameObject::Find(PlayTestController::OBJECT_NAME) != nullptr;
+    PlayTestController* panel = PlayTestController::Load();
+    // A new panel shows its race-replay row only in a scene set up to replay races.
+    if (PlayRecordPanel* row = panel != nullptr && !inScene ? panel->playRecordPanel.Get() : nullptr) {
+        row->GetGameObject()->SetActive(controller.showPlayRecordPanel);
     }
     controller.playtestUI = panel;
     OnResourceLoaded();

@@ -163,6 +163,10 @@ TEST(Loaders, BallPartsByPathAndWhatThisGameDoesNotHave) {
     PrefabLibrary::Unregister("Prefabs/MLAgents/MLVXEnvironmentModel"); // as in a build without the races
     PrefabLibrary::Unregister(ResourceHandler::PVP_LEVEL_PATH);
     PrefabLibrary::Unregister(ResourceHandler::PVP_BALL_PATH);
+    for (const char* path : {ResourceHandler::PLAYTEST_UI_PATH, ResourceHandler::DEBUG_CONTROLLER_PATH,
+                             ResourceHandler::DEBUG_RESPAWNER_PATH}) {
+        PrefabLibrary::Unregister(path); // as in a build without the developer tools
+    }
     EXPECT_EQ(ResourceHandler::LoadMLVXEnvironmentModel(), nullptr);
     EXPECT_TRUE(log.Contains("MLVXEnvironmentModel NOT FOUND in Resources/   !!!!"));
     for (auto* load : {&ResourceHandler::LoadPlaytestUI, &ResourceHandler::LoadDebugRacesUI,
