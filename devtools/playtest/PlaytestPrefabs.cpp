@@ -34,7 +34,12 @@ void BuildDebugController(engine::GameObject& root) {
 
 DebugController* LoadDebugController() {
     Register();
-    return LoadedComponent<DebugController>(ResourceHandler::LoadDebugController(), "play-test controller");
+    DebugController* controller =
+        LoadedComponent<DebugController>(ResourceHandler::LoadDebugController(), "play-test controller");
+    if (controller != nullptr) {
+        controller->GetGameObject()->SetActive(false); // a controller already in the scene waits as well
+    }
+    return controller;
 }
 
 } // namespace Vexa::PlaytestPrefabs

@@ -21,8 +21,8 @@ void Register();
 void BuildDebugController(engine::GameObject& root);
 
 /// The scene's "DebugController", else a new copy of the controller's template, named so and first among the root
-/// objects. A new copy stays inactive, so the caller sets the scene settings before the controller wakes and
-/// builds its state machine; the caller then activates it. Null (logged) without the template.
+/// objects; returned inactive, so the caller sets the scene settings before the controller wakes and builds its
+/// state machine, and then activates it. Null (logged) without the template.
 DebugController* LoadDebugController();
 
 /// The T of an object a loader gave; null for no object, and logged when the object carries no T (a scene

@@ -137,12 +137,10 @@ bool BuildPlaytestScene(engine::Scene& scene, const std::string& name, bool auto
     level->version = 1;
     level->prefix.clear();
 
-    DebugController* controller = PlaytestPrefabs::LoadDebugController();
+    DebugController* controller = PlaytestPrefabs::LoadDebugController(); // inactive: the settings first
     if (controller == nullptr) {
         return false; // the loader named the missing template
     }
-    engine::GameObject* object = controller->GetGameObject();
-    object->SetActive(false); // the settings first, then its creation hook
     controller->debugModel = VexaSphereModels::Tolvin;
     controller->environment = START_WORLD;
     if (name == REPLAY_SCENE) {
@@ -155,7 +153,7 @@ bool BuildPlaytestScene(engine::Scene& scene, const std::string& name, bool auto
         controller->mlAgentsCount = 4;
         controller->mlAgentsHandicap = 0.5f;
     }
-    object->SetActive(true);
+    controller->GetGameObject()->SetActive(true);
     if (autoplay && name != REPLAY_SCENE) {
         scene.CreateGameObject(PLAYTEST_AUTOPLAY_OBJECT)->AddComponent<PlaytestAutoplay>()->controller = controller;
     }

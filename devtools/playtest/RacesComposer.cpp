@@ -5,6 +5,7 @@
 #include "ball/VexaTarget.h"
 #include "core/SharedData.h"
 #include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "devtools/playtest/PlaytestScene.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "engine/core/Log.h"
@@ -245,13 +246,14 @@ bool BuildRacesComposerScene(engine::Scene& scene, const std::string& name) {
     level->version = version;
     level->prefix = prefix;
 
-    engine::GameObject* object = scene.CreateGameObject("DebugController");
-    object->SetActive(false); // the settings first, then its creation hook
-    auto* controller = object->AddComponent<DebugController>();
+    DebugController* controller = PlaytestPrefabs::LoadDebugController(); // inactive: the settings first
+    if (controller == nullptr) {
+        return false; // the loader named the missing template
+    }
     controller->debugModel = VexaSphereModels::OldBall;
     controller->environment = START_WORLD;
     controller->showRecording = true;
-    object->SetActive(true);
+    controller->GetGameObject()->SetActive(true);
     auto* composer = scene.CreateGameObject(DebugRacesComposer::OBJECT_NAME)->AddComponent<DebugRacesComposer>();
     composer->controller = controller;
     composer->segmentVersion = SEGMENT_VERSION;
