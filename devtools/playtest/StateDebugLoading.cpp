@@ -30,11 +30,11 @@ StateDebugLoading::StateDebugLoading(StateMachine& stateMachine, SharedData& sha
       controller(controller) {}
 
 void StateDebugLoading::Enter() {
-    loaders = {&StateDebugLoading::LoadGenerics,  &StateDebugLoading::LoadBallViews,
-               &StateDebugLoading::LoadGameplay,  &StateDebugLoading::LoadSounds,
-               &StateDebugLoading::LoadUI,        &StateDebugLoading::LoadManagers,
-               &StateDebugLoading::LoadRespawner, &StateDebugLoading::LoadGameRecording,
-               &StateDebugLoading::LoadBackend,   &StateDebugLoading::LoadLevelsCommon};
+    loaders = {[](StateDebugLoading& s) { s.LoadGenerics(); },  [](StateDebugLoading& s) { s.LoadBallViews(); },
+               [](StateDebugLoading& s) { s.LoadGameplay(); },  [](StateDebugLoading& s) { s.LoadSounds(); },
+               [](StateDebugLoading& s) { s.LoadUI(); },        [](StateDebugLoading& s) { s.LoadManagers(); },
+               [](StateDebugLoading& s) { s.LoadRespawner(); }, [](StateDebugLoading& s) { s.LoadGameRecording(); },
+               [](StateDebugLoading& s) { s.LoadBackend(); },   [](StateDebugLoading& s) { s.LoadLevelsCommon(); }};
     currentLoaded = true;
     currentIndex = 0;
 }
@@ -50,7 +50,7 @@ void StateDebugLoading::Update() {
     currentLoaded = false;
     const Loader step = loaders[static_cast<size_t>(currentIndex)];
     ++currentIndex;
-    (this->*step)();
+    step(*this);
 }
 
 void StateDebugLoading::OnResourceLoaded() {
