@@ -4,6 +4,7 @@
 #include "ball/GameplayRig.h"
 #include "core/Localization.h"
 #include "devtools/playtest/PVPPrefabs.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "devtools/playtest/RacesComposer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "geometry/LevelMarkerItems.h"
@@ -33,6 +34,7 @@ void RegisterAllTypes() {
         RegisterMarkerItems();
         RegisterObstacleItems();
         Backend::RegisterTemplate();
+        PlaytestPrefabs::Register(); // the play-test panel and controller, the developer respawner
         ArenaPrefabs::Register();
         PVPPrefabs::Register(); // the arena prototypes' bomb, markers and HUD
         RegisterGameStates();   // the top-level states, one per id

@@ -19,6 +19,7 @@ target_sources(vexa_devtools PRIVATE
     playtest/PlayRecordPanel.cpp
     playtest/PlayTestController.cpp
     playtest/PlaytestData.cpp
+    playtest/PlaytestPrefabs.cpp
     playtest/PlaytestScene.cpp
     playtest/PropertySetter.cpp
     playtest/PVPPrefabs.cpp

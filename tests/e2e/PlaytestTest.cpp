@@ -2,7 +2,8 @@
 // panel, the respawner, the recorder and the backend client one step per frame, then its game state plays career
 // level 1 with every kind of opponent: seven ghost followers ahead of the ball, four machine-learned agents on a
 // grid behind it, and the level's built-in recorded runs from the first push. The run is recorded and replayed.
-// A race stored on the backend is replayed by its number.
+// A race stored on the backend is replayed by its number. The controller, panel and respawner are copies of their
+// templates.
 
 #include "tests/e2e/PlayerSession.h"
 
@@ -12,6 +13,8 @@
 #include "ball/VexaTarget.h"
 #include "core/utils/GameTimer.h"
 #include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/DebugRespawner.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "devtools/playtest/MediatorPVP3.h"
 #include "devtools/playtest/MediatorPlayARace.h"
 #include "devtools/playtest/PlayRecordPanel.h"
@@ -19,6 +22,7 @@
 #include "devtools/playtest/PlaytestScene.h"
 #include "devtools/playtest/SaveRecordPanel.h"
 #include "devtools/playtest/StateDebugGame.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
@@ -30,6 +34,8 @@
 #include "ball/PhysicalOpponent.h"
 #include "core/GameConfig.h"
 #include "level/Level.h"
+#include "level/PrefabLibrary.h"
+#include "level/ResourceHandler.h"
 #include "level/Powerups.h"
 #include "races/backend/BackendConfig.h"
 #include "races/backend/BackendCredentials.h"
@@ -45,6 +51,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 namespace e2e {
@@ -111,6 +118,58 @@ TEST_F(PlaytestSession, LoadingRunsItsTenStepsOneAFrameThenTheGameState) {
     EXPECT_NE(controller->shared->gameRecordPlayer.Get(), nullptr);
     EXPECT_NE(controller->shared->backend.Get(), nullptr);
     EXPECT_NE(controller->shared->mediatorManager, nullptr);
+}
+
+// The controller, the panel and the respawner are copies of their templates, found by the resource handler's
+// loaders: each template is built once, and each copy is named and placed as the loader places it.
+TEST_F(PlaytestSession, TheControllerPanelAndRespawnerComeFromTheirTemplates) {
+    const std::vector<const char*> paths = {Vexa::ResourceHandler::DEBUG_CONTROLLER_PATH,
+                                            Vexa::ResourceHandler::PLAYTEST_UI_PATH,
+                                            Vexa::ResourceHandler::DEBUG_RESPAWNER_PATH};
+    std::map<std::string, int> builds;
+    struct Restore {
+        std::vector<const char*> paths;
+        ~Restore() {
+            for (const char* path : paths) {
+                Vexa::PrefabLibrary::Unregister(path);
+            }
+            Vexa::PlaytestPrefabs::Register();
+        }
+    } restore{paths};
+    // Wrap the shipped builders: the real template, built as the loaders ask for it.
+    const auto counted = [&](const char* path) {
+        return [path, &builds](engine::GameObject& root) {
+            ++builds[path];
+            if (std::string(path) == Vexa::ResourceHandler::PLAYTEST_UI_PATH) {
+                Vexa::PlayTestController::BuildPanel(root);
+            } else if (std::string(path) == Vexa::ResourceHandler::DEBUG_RESPAWNER_PATH) {
+                Vexa::DebugRespawner::BuildPanel(root);
+            } else {
+                Vexa::PlaytestPrefabs::BuildDebugController(root);
+            }
+        };
+    };
+    for (const char* path : paths) {
+        Vexa::PrefabLibrary::Register(path, counted(path));
+    }
+    engine::LogCapture log;
+    LaunchScene("playtest");
+    controller = Vexa::DebugController::Find();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(Until([&] { return controller->currentState == "Vexa.StateDebugGame"; }, 5.0f));
+    for (const char* path : paths) {
+        EXPECT_EQ(builds[path], 1) << path;
+    }
+    EXPECT_EQ(controller->GetGameObject()->GetName(), "DebugController");
+    EXPECT_TRUE(controller->GetGameObject()->ActiveSelf());
+    Vexa::PlayTestController* panel = controller->playtestUI.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetGameObject(), engine::GameObject::Find("PlayTestUI"));
+    Vexa::DebugRespawner* respawner = controller->respawner.Get();
+    ASSERT_NE(respawner, nullptr);
+    EXPECT_EQ(respawner->GetGameObject()->GetName(), "DEBUG Respawner");
+    EXPECT_EQ(respawner->GetGameObject()->GetTransform()->GetSiblingIndex(), 0) << "first among the root objects";
+    EXPECT_FALSE(log.Contains("NOT FOUND"));
 }
 
 TEST_F(PlaytestSession, ACareerLevelWithEveryKindOfOpponentIsRecordedAndReplayed) {
