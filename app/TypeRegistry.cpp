@@ -3,6 +3,7 @@
 #include "app/GameStates.h"
 #include "ball/GameplayRig.h"
 #include "core/Localization.h"
+#include "devtools/playtest/RacesComposer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
@@ -34,6 +35,7 @@ void RegisterAllTypes() {
         ArenaPrefabs::Register();
         RegisterGameStates(); // the top-level states, one per id
         MLAgentPrefabs::Register();
+        RegisterRacesComposerTemplates(); // the developer tools' templates
         return true;
     }();
     (void)registered;

@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Singleton.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 
 namespace Vexa {
 
@@ -19,6 +21,9 @@ void SphereLabelBase::OnEnable() {
 void SphereLabelBase::LateUpdate() {
     RefreshText();
     if (engine::Camera* camera = theCamera.Get()) {
+        if (canvas != nullptr) {
+            canvas->SetWorldCamera(camera);
+        }
         const engine::Vector3 away = GetTransform()->GetPosition() - camera->GetTransform()->GetPosition();
         if (away.SqrMagnitude() > 0.0f) {
             GetTransform()->SetRotation(engine::Quaternion::LookRotation(away, engine::Vector3::Up()));
@@ -34,6 +39,15 @@ void PlayerPositionSphereDisplay::RefreshText() {
     positionLabel = std::to_string(position);
     positionSufixLabel = GetSufix();
     positionIconVisible = position == 1;
+    if (positionText != nullptr) {
+        positionText->SetText(positionLabel);
+    }
+    if (positionSufixText != nullptr) {
+        positionSufixText->SetText(positionSufixLabel);
+    }
+    if (positionIcon != nullptr && positionIcon->ActiveSelf() != positionIconVisible) {
+        positionIcon->SetActive(positionIconVisible);
+    }
 }
 
 } // namespace Vexa

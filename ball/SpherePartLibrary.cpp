@@ -2,6 +2,7 @@
 
 #include "ball/SphereCopLights.h"
 #include "ball/SphereLabels.h"
+#include "core/GameConfig.h"
 #include "core/VexaSphere.h"
 #include "engine/core/Log.h"
 #include "engine/math/Color.h"
@@ -15,6 +16,10 @@
 #include "engine/render/Primitives.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/UIKit.h"
+#include "ui/UIStyle.h"
 
 #include <cmath>
 #include <functional>
@@ -918,6 +923,35 @@ engine::GameObject* ShadowCaster(const std::string& name) {
     return object;
 }
 
+/// The place badge: a small world-space canvas above the ball with the place, its suffix and, for the leader, the
+/// crown. Sizes are UI units; the canvas is scaled so that 260 units span one metre (a ball's width).
+engine::GameObject* PositionDisplay(const std::string& name) {
+    constexpr float METRES_PER_UNIT = 1.0f / 260.0f;
+    constexpr float HEIGHT_ABOVE_CENTRE = 0.95f; // metres: clear of the ball's top
+    engine::GameObject* object = engine::GameObject::Create(name);
+    auto* display = object->AddComponent<PlayerPositionSphereDisplay>();
+    engine::GameObject* root = engine::GameObject::Create("Canvas", object->GetTransform());
+    root->SetLayer(Layers::UI());
+    auto* rect = root->AddComponent<engine::RectTransform>();
+    rect->SetSizeDelta({220.0f, 110.0f});
+    root->GetTransform()->SetLocalPosition({0.0f, HEIGHT_ABOVE_CENTRE, 0.0f});
+    root->GetTransform()->SetLocalScale(Vector3::One() * METRES_PER_UNIT);
+    auto* canvas = root->AddComponent<engine::Canvas>();
+    canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+    display->canvas = canvas;
+    engine::GameObject* pill = UIKit::Rect(root, "Background", {0.5f, 0.5f}, {0, 0}, {200, 96});
+    UIKit::Image(pill, UIStyle::SPRITE_PILL, UIKit::Hex(UIStyle::PILL));
+    // The number ends and the suffix starts just right of the middle, so "1st" and "11th" both sit about centred.
+    display->positionText = UIKit::Label(root, "Position", "", 80, Color::White(), {-45, -2}, {100, 96},
+                                         {.align = engine::TextAnchor::MiddleRight, .outline = true});
+    display->positionSufixText = UIKit::Label(root, "Sufix", "", 40, Color::White(), {42, 14}, {70, 60},
+                                              {.align = engine::TextAnchor::MiddleLeft, .outline = true});
+    display->positionIcon = UIKit::Rect(root, "Crown", {0.5f, 0.5f}, {0, 86}, {96, 80});
+    UIKit::Image(display->positionIcon, UIStyle::ICON_CROWN, Color::White(), UIKit::WHOLE);
+    display->positionIcon->SetActive(false);
+    return object;
+}
+
 } // namespace
 
 bool SpherePartLibrary::Exists(const std::string& path) {
@@ -953,9 +987,7 @@ engine::GameObject* SpherePartLibrary::LoadSpherePart(const std::string& name, c
         return object;
     }
     if (path == "SpherePlayerPositionDisplay") {
-        engine::GameObject* object = engine::GameObject::Create(name);
-        object->AddComponent<PlayerPositionSphereDisplay>();
-        return object;
+        return PositionDisplay(name);
     }
     const size_t slash = path.find('/');
     if (slash == std::string::npos) {

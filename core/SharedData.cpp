@@ -186,8 +186,18 @@ void SharedData::UpdateOpponentsDetails() {
     }
     opponentsNames.clear();
     opponentsSpheres.clear();
+    // The start screen lists the opponents by name: a name already drawn for this race is drawn again, a bounded
+    // number of times, so that a name source with fewer names than opponents still fills the list.
+    constexpr int NAME_DRAWS = 100;
+    IGameSideServices& side = *GameServices::Get().side;
     for (int i = 0; i < EconomySettings::raceOpponentsCount; ++i) {
-        opponentsNames.push_back(GameServices::Get().side->GetRandomName());
+        std::string name = side.GetRandomName();
+        for (int draw = 1;
+             draw < NAME_DRAWS && std::find(opponentsNames.begin(), opponentsNames.end(), name) != opponentsNames.end();
+             ++draw) {
+            name = side.GetRandomName();
+        }
+        opponentsNames.push_back(std::move(name));
         opponentsSpheres.push_back(DromelX::Utils::RandomFromArray(options, &opponentsSpheres));
     }
 }

@@ -4,8 +4,11 @@ target_sources(vexa_devtools PRIVATE
     playtest/CornerClickDisabler.cpp
     playtest/DebugController.cpp
     playtest/DebugControls.cpp
+    playtest/DebugRacesController.cpp
+    playtest/DebugRacesUI.cpp
     playtest/DebugDisabler.cpp
     playtest/DebugRespawner.cpp
+    playtest/DebugRunSupport.cpp
     playtest/DevToolsServices.cpp
     playtest/MediatorPlayARace.cpp
     playtest/MediatorPVP3.cpp
@@ -24,4 +27,5 @@ target_sources(vexa_devtools PRIVATE
     playtest/StateDebugGame.cpp
     playtest/StateDebugGameOpponents.cpp
     playtest/StateDebugLoading.cpp
+    playtest/StateDebugRaces.cpp
     playtest/TimeHack.cpp)

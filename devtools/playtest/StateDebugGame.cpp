@@ -13,6 +13,7 @@
 #include "core/utils/GameTimer.h"
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRespawner.h"
+#include "devtools/playtest/DebugRunSupport.h"
 #include "devtools/playtest/MediatorPVP3.h"
 #include "devtools/playtest/MediatorPlayARace.h"
 #include "devtools/playtest/PlayRecordPanel.h"
@@ -49,29 +50,6 @@ namespace Vexa {
 using engine::Vector3;
 
 namespace {
-
-/// A level with no finish trigger of its own gets one at its finish point, so the ball's finish is reported.
-void EnsureFinishTrigger(Level& level) {
-    engine::Transform* root = level.GetTransform();
-    for (int i = 0; i < root->ChildCount(); ++i) {
-        if (root->GetChild(i)->GetGameObject()->CompareTag("Finish")) {
-            return;
-        }
-    }
-    MLCourse::AddFinishTrigger(level);
-}
-
-/// The level that stands in the scene: an authored one (baked now), else the first level object found.
-Level* FindExistingLevel() {
-    engine::Scene* scene = engine::Scene::Current();
-    if (scene == nullptr) {
-        return nullptr;
-    }
-    if (scene->FindObjectOfType<LevelController>() != nullptr) {
-        return LevelController::LoadExistingLevel();
-    }
-    return scene->FindObjectOfType<Level>();
-}
 
 void SetButtonShown(const engine::Ref<engine::Button>& button, bool shown) {
     if (engine::Button* b = button.Get()) {
@@ -135,7 +113,7 @@ void StateDebugGame::Enter() {
             ball->SetLevel(sceneLevel);
         }
     } else {
-        sceneLevel = FindExistingLevel();
+        sceneLevel = DebugRun::FindSceneLevel();
     }
     if (Level* level = sceneLevel) {
         level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) {
@@ -224,47 +202,16 @@ void StateDebugGame::SetActiveListeners(bool active) {
     }
     listenersBound = active;
     if (!active) {
-        for (auto it = unbind.rbegin(); it != unbind.rend(); ++it) {
-            (*it)();
-        }
-        unbind.clear();
+        bindings.UnbindAll();
         return;
     }
-    // Each binding keeps how to take itself off again, guarded against an owner destroyed first.
-    const auto bind = [this](auto* owner, auto& event, auto action) {
-        if (owner == nullptr) {
-            return;
-        }
-        engine::EventToken token = event.Add(std::move(action));
-        engine::Ref<std::remove_pointer_t<decltype(owner)>> ref(owner);
-        auto* e = &event;
-        unbind.push_back([ref, e, token] {
-            if (ref) {
-                e->Remove(token);
-            }
-        });
-    };
-    const auto bindStatic = [this](auto& event, auto action) {
-        engine::EventToken token = event.Add(std::move(action));
-        auto* e = &event;
-        unbind.push_back([e, token] { e->Remove(token); });
-    };
-    if (Gameplay* g = gameplay()) {
-        bind(g, g->OnSphereStart, [this] { Gameplay_OnSphereStart(); });
-        bind(g, g->OnSphereDeath, [this] { Gameplay_OnSphereDeath(); });
-        bind(g, g->OnCheckpointV2Reached, [this](engine::Collider* c) { Gameplay_OnCheckpointV2Reached(c); });
-        bind(g, g->OnCheckpointReached, [this](engine::Collider* c) { Gameplay_OnCheckpointReached(c); });
-        bind(g, g->OnSpawnpointReached, [this](engine::Collider* c) { Gameplay_OnSpawnpointReached(c); });
-        bind(g, g->OnKeyReached, [this](engine::Collider* c) { Gameplay_OnKeyReached(c); });
-        bind(g, g->OnCollectableReached, [this](engine::Collider* c) { Gameplay_OnCollectableReached(c); });
-        bind(g, g->OnFinishReached, [this] { Gameplay_OnFinishReached(); });
-        bind(g, g->OnBonusLevelReached, [this] { Gameplay_OnBonusLevelReached(); });
-        bind(g, g->OnSphereCollision,
-             [this](const engine::Collision& c, engine::Rigidbody* r) { Gameplay_OnSphereCollision(c, r); });
-        bind(g, g->OnPushObjectExplosion, [this](Vector3 p, float r) { Gameplay_OnPushObjectExplosion(p, r); });
+    const auto bind = [this](auto* owner, auto& event, auto action) { bindings.Bind(owner, event, std::move(action)); };
+    const auto bindStatic = [this](auto& event, auto action) { bindings.BindStatic(event, std::move(action)); };
+    Gameplay* g = gameplay();
+    DebugRun::BindRunHandlers(bindings, g, *this);
+    if (g != nullptr) {
+        bindings.Bind(g, g->OnBonusLevelReached, [this] { Gameplay_OnBonusLevelReached(); });
     }
-    bindStatic(PhysicalGhost::OnCollectableTriggerEnter,
-               [this](VexaTarget* t, engine::Collider* c) { Ghost_OnCollectableReached(t, c); });
     if (PlayTestController* ui = debugController.playtestUI.Get()) {
         bind(ui, ui->OnLevelSelected,
              [this](int id, int version, std::string prefix) { UI_OnLevelSelected(id, version, prefix); });
@@ -278,9 +225,6 @@ void StateDebugGame::SetActiveListeners(bool active) {
         bind(ui, ui->OnGameRewind, [this] { UI_OnGameRewind(); });
         bind(ui, ui->OnGameSkipForward, [this] { UI_OnGameSkipForward(); });
     }
-    bindStatic(EnvironmentPortal::OnEnvironmentChanged,
-               [this](EnvironmentPortal* p) { EnvironmentPortal_OnEnvironmentChanged(p); });
-    bindStatic(EnvironmentPortal::OnEnvironmentChangedBack, [](EnvironmentPortal*) {});
     bindStatic(PhysicalOpponent::OnSphereDeath, [this](PhysicalOpponent* o) { PhysicalOpponent_OnSphereDeath(o); });
 }
 
@@ -319,7 +263,7 @@ void StateDebugGame::Level_OnLoaded() {
     runInProgress = false;
     runDeaths = 0;
     runGameRecord = nullptr;
-    EnsureFinishTrigger(*level);
+    DebugRun::EnsureFinishTrigger(*level);
     worldCameraPaths.clear();
     for (const auto& path : level->GetCameraPaths(engine::Space::World)) {
         worldCameraPaths.push_back(*path);
@@ -412,26 +356,7 @@ void StateDebugGame::GameStart() {
     if (!currentLevel) {
         return;
     }
-    environmentPortals.clear();
-    if (engine::Scene* scene = engine::Scene::Current()) {
-        for (EnvironmentPortal* portal : scene->FindObjectsOfType<EnvironmentPortal>()) {
-            environmentPortals.emplace_back(portal);
-        }
-    }
-    if (environmentPortals.size() == 1) {
-        EnvironmentPortal* portal = environmentPortals.front().Get();
-        portal->Activate(portal->environmentID0, portal->environmentID1);
-    } else {
-        for (const auto& ref : environmentPortals) {
-            if (EnvironmentPortal* portal = ref.Get()) {
-                if (portal->debug_PortalNumber == 0) {
-                    portal->Activate(portal->environmentID0, portal->environmentID1);
-                } else {
-                    portal->Deactivate();
-                }
-            }
-        }
-    }
+    DebugRun::StartEnvironmentPortals(environmentPortals);
     if (debugController.debugIsGhost) {
         for (const auto& ref : vexaTargetOpponentGhosts) {
             if (PhysicalOpponent* opponent = ref ? ref->physicalOpponent.Get() : nullptr) {
@@ -595,28 +520,11 @@ OrientedPoint StateDebugGame::SpawnpointPose(engine::Collider* collider) const {
 }
 
 void StateDebugGame::Gameplay_OnCheckpointV2Reached(engine::Collider* collider) {
-    Level* level = currentLevel.Get();
-    if (level == nullptr) {
-        return;
-    }
-    level->SetCheckpointV2Activated(collider, true);
-    if (SoundController* sound = soundController()) {
-        sound->OnCheckpoint();
-    }
-    if (level->IsCheckpointV2Spawnpoint(collider)) {
-        if (Gameplay* g = gameplay()) {
-            g->SetSpawnPoint(level->GetCheckpointV2Spawnpoint(collider));
-        }
-    }
+    DebugRun::CheckpointV2Reached(currentLevel.Get(), gameplay(), soundController(), collider);
 }
 
 void StateDebugGame::Gameplay_OnCheckpointReached(engine::Collider* collider) {
-    if (Level* level = currentLevel.Get()) {
-        level->SetCheckpointActivated(collider, true);
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnCheckpoint();
-    }
+    DebugRun::CheckpointReached(currentLevel.Get(), soundController(), collider);
 }
 
 void StateDebugGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
@@ -642,37 +550,15 @@ void StateDebugGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
 }
 
 void StateDebugGame::Gameplay_OnKeyReached(engine::Collider* collider) {
-    if (Level* level = currentLevel.Get()) {
-        level->CollectKey(collider);
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnKey();
-    }
+    DebugRun::KeyReached(currentLevel.Get(), soundController(), collider);
 }
 
 void StateDebugGame::Gameplay_OnCollectableReached(engine::Collider* collider) {
-    Level* level = currentLevel.Get();
-    Gameplay* g = gameplay();
-    if (level == nullptr || g == nullptr || collider == nullptr) {
-        return;
-    }
-    engine::Log::Info("COLLECTED COLLECTABLE :) ", collider->GetGameObject()->GetName());
-    engine::Camera* camera = g->GetCameraOperator() ? g->GetCameraOperator()->theCamera.Get() : nullptr;
-    VexaTarget* target = g->GetVexaTarget();
-    const CollectableTypes type =
-        level->CollectCollectable(collider, camera, target != nullptr ? target->GetTransform() : nullptr);
-    if (SoundController* sound = soundController()) {
-        sound->OnCollectable(type);
-    }
+    DebugRun::CollectableReached(currentLevel.Get(), gameplay(), soundController(), collider);
 }
 
 void StateDebugGame::Ghost_OnCollectableReached(VexaTarget* ghost, engine::Collider* collider) {
-    Level* level = currentLevel.Get();
-    if (level == nullptr || ghost == nullptr || collider == nullptr) {
-        return;
-    }
-    engine::Log::Info("GHOST COLLECTED COLLECTABLE :) ", collider->GetGameObject()->GetName());
-    level->CollectCollectable(collider, nullptr, ghost->GetTransform());
+    DebugRun::GhostCollectableReached(currentLevel.Get(), ghost, collider);
 }
 
 void StateDebugGame::Gameplay_OnBonusLevelReached() {
@@ -684,61 +570,18 @@ void StateDebugGame::Gameplay_OnBonusLevelReached() {
 }
 
 void StateDebugGame::Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody) {
-    const float intensity = GameCommon::CalculateSphereCollisionIntensity(collision, rigidBody);
-    if (!(intensity > collisionIntensityThreshold)) {
-        return;
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereCollision(collision, intensity);
-    }
-    const float e = engine::Mathf::Clamp01((intensity - 0.02f) * 0.5f);
-    Gameplay* g = gameplay();
-    if (g != nullptr && g->GetCameraOperator() != nullptr) {
-        g->GetCameraOperator()->Shake(shkDurationMin + (shkDurationMax - shkDurationMin) * e,
-                                      shkMagnitudeMin + (shkMagnitudeMax - shkMagnitudeMin) * e);
-    }
-    if (collision.ContactCount() == 0) {
-        return;
-    }
-    const float scale = partScaleMin + (partScaleMax - partScaleMin) * engine::Mathf::Clamp01(intensity - 0.02f);
-    const engine::ContactPoint& contact = collision.GetContact(0);
-    const auto place = [&](engine::GameObject* particle) {
-        if (particle != nullptr) {
-            particle->GetTransform()->SetPosition(contact.point);
-            particle->GetTransform()->SetLocalScale({scale, scale, scale});
-        }
-    };
-    place(ResourceHandler::LoadParticleHit());
-    const VexaTarget* ball = g != nullptr ? g->GetVexaTarget() : nullptr;
-    if (ball != nullptr && Vector3::Dot(contact.normal, ball->groundNormal) > 0.9f) {
-        place(ResourceHandler::LoadParticlePuff());
-    }
+    DebugRun::SphereCollision(gameplay(), soundController(),
+                              {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin,
+                               shkMagnitudeMax, partScaleMin, partScaleMax},
+                              collision, rigidBody);
 }
 
 void StateDebugGame::Gameplay_OnPushObjectExplosion(Vector3 position, float radius) {
-    if (engine::GameObject* particle = ResourceHandler::LoadParticleExplosion()) {
-        particle->GetTransform()->SetPosition(position);
-        particle->GetTransform()->SetLocalScale(Vector3::One() * (radius / 5.0f));
-    }
+    DebugRun::PushObjectExplosion(position, radius);
 }
 
 void StateDebugGame::EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal* passed) {
-    if (SoundController* sound = soundController()) {
-        sound->OnEnvironmentPortal();
-    }
-    if (passed == nullptr || environmentPortals.size() < 2) {
-        return;
-    }
-    const int next = passed->debug_PortalNumber + 1;
-    for (const auto& ref : environmentPortals) {
-        if (EnvironmentPortal* portal = ref.Get()) {
-            if (portal->debug_PortalNumber == next) {
-                portal->Activate(portal->environmentID0, portal->environmentID1);
-            } else {
-                portal->Deactivate();
-            }
-        }
-    }
+    DebugRun::EnvironmentPortalPassed(environmentPortals, passed, soundController());
 }
 
 // --- panel commands ---

@@ -12,6 +12,7 @@
 #include "core/BaseState.h"
 #include "core/OrientedPoint.h"
 #include "core/VexaSphere.h"
+#include "devtools/playtest/DebugRunSupport.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "level/PointsPath.h"
@@ -176,7 +177,7 @@ private:
     void DestroyMediatorPVP();
 
     engine::Ref<Level> currentLevel;
-    std::vector<std::function<void()>> unbind;
+    DebugRun::Bindings bindings;
     bool listenersBound = false;
     /// Expires with the state: what waits on a level's load checks it first.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

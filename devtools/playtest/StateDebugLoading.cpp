@@ -12,6 +12,7 @@
 #include "core/UserPrefs.h"
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRespawner.h"
+#include "devtools/playtest/DebugRunSupport.h"
 #include "devtools/playtest/PlayRecordPanel.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "engine/core/Log.h"
@@ -77,32 +78,9 @@ void StateDebugLoading::LoadBallViews() {
 }
 
 void StateDebugLoading::LoadGameplay() {
-    Gameplay* gameplay = Gameplay::FindOrCreate();
-    if (gameplay == nullptr) {
-        return; // the rig logged why; loading waits here, as it does for a rig that never reports
-    }
-    controller.gameplay = gameplay;
-    LinkGameplay(gameplay);
-    gameplay->SetStandaloneMode(false);
-    if (VisualSphereGameController* old = gameplay->GetVisualSphereGameController()) {
-        engine::Object::Destroy(old->GetGameObject());
-    }
-    VisualSphereView* view = customSphereView.Get();
-    if (view == nullptr) {
-        view = SphereManager::CreateVisualSphere(debugModel, false, "");
-    }
-    if (view != nullptr) {
-        view->SetActive(true);
-        gameplay->SetVisualSphereGameController(SphereManager::PrepareForGame(view));
-    }
-    engine::EventToken token = gameplay->OnLoaded.Add([this] { OnResourceLoaded(); });
-    engine::Ref<Gameplay> ref(gameplay);
-    stopWaiting = [ref, token] {
-        if (ref) {
-            ref->OnLoaded.Remove(token);
-        }
-    };
-    gameplay->Init();
+    // Without a rig (it logged why) loading waits here, as it does for a rig that never reports.
+    controller.gameplay = DebugRun::LoadGameplay(
+        debugModel, customSphereView.Get(), [this] { OnResourceLoaded(); }, stopWaiting);
 }
 
 void StateDebugLoading::LoadSounds() {
@@ -142,14 +120,7 @@ void StateDebugLoading::LoadRespawner() {
 }
 
 void StateDebugLoading::LoadGameRecording() {
-    Gameplay* gameplay = controller.gameplay.Get();
-    VexaTarget* player = gameplay != nullptr ? gameplay->GetVexaTarget() : nullptr;
-    GameRecorder* recorder = GameRecorder::Init();
-    recorder->SetVexaTarget(player);
-    GameRecordPlayer* ghosts = GameRecordPlayer::Init();
-    ghosts->SetVexaTarget(player);
-    shared.SetGameRecorder(recorder);
-    shared.SetGameRecordPlayer(ghosts);
+    DebugRun::LoadGameRecording(shared, controller.gameplay.Get());
     OnResourceLoaded();
 }
 

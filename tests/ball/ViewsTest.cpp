@@ -1,6 +1,7 @@
 // Ball views and their content: every model's parts load with a look of its own, the effect models start and
 // stop their particles, the police lights keep their rhythm, the scripted flights (finish, rewind, skip) move
-// the target where they should, and the opponent's and ghost's class-wide events carry the ball that raised them.
+// the target where they should, the place badge over a racing ball shows its place and faces the camera, and the
+// opponent's and ghost's class-wide events carry the ball that raised them.
 #include "tests/ball/BallFixture.h"
 
 #include "ball/OpponentInputSource.h"
@@ -8,18 +9,22 @@
 #include "ball/PhysicalOpponent.h"
 #include "ball/SphereAnimators.h"
 #include "ball/SphereCopLights.h"
+#include "ball/SphereLabels.h"
 #include "ball/SphereManager.h"
 #include "ball/VexaTarget.h"
 #include "ball/VisualSphereView.h"
 #include "core/VexaSphere.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +102,51 @@ TEST(BallViews, EffectModelsRestartTheirParticlesWithTheEffects) {
         view->SetFXActive(false);
         EXPECT_FALSE(particles->GetGameObject()->ActiveSelf());
     }
+}
+
+TEST(BallViews, ThePlaceBadgeShowsThePlaceAboveTheBallFacingTheCamera) {
+    vexatest::HeadlessWorld world;
+    Vexa::VisualSphereView* view = Vexa::SphereManager::CreateVisualSphere(VexaSphereModels::Cat, false, "");
+    view->SetActive(true);
+    view->GetTransform()->SetPosition({2.0f, 1.0f, 5.0f});
+    engine::GameObject* eye = world.CreateObject("Camera");
+    engine::Camera* camera = eye->AddComponent<engine::Camera>();
+    eye->GetTransform()->SetPosition({2.0f, 4.0f, -3.0f});
+    const struct {
+        int place;
+        const char* number;
+        const char* sufix;
+        bool crown;
+    } places[] = {{1, "1", "st", true},  {2, "2", "nd", false},   {3, "3", "rd", false},
+                  {9, "9", "th", false}, {11, "11", "th", false}, {1, "1", "st", true}};
+    Vexa::PlayerPositionSphereDisplay* badge = nullptr;
+    for (const auto& c : places) {
+        SCOPED_TRACE(c.place);
+        view->SetPlayerPosition(c.place);
+        ASSERT_TRUE(view->playerPositionDisplay);
+        EXPECT_TRUE(badge == nullptr || view->playerPositionDisplay.Get() == badge) << "one badge, reused";
+        badge = view->playerPositionDisplay.Get();
+        badge->theCamera = camera;
+        world.Step(1);
+        ASSERT_TRUE(badge->positionText && badge->positionSufixText && badge->positionIcon && badge->canvas);
+        EXPECT_EQ(badge->positionText->GetText(), c.number);
+        EXPECT_EQ(badge->positionSufixText->GetText(), c.sufix);
+        EXPECT_EQ(badge->positionIcon->ActiveInHierarchy(), c.crown);
+    }
+    // The badge draws on a world-space canvas through the camera, above the ball, its face turned to the camera.
+    engine::Canvas* canvas = badge->canvas;
+    EXPECT_EQ(canvas->GetRenderMode(), engine::RenderMode::WorldSpace);
+    EXPECT_EQ(canvas->RenderCamera(), camera);
+    EXPECT_TRUE(canvas->GetGameObject()->ActiveInHierarchy());
+    const Vector3 at = canvas->GetTransform()->GetPosition();
+    EXPECT_GT(at.y, 1.5f) << "clear of the ball's top";
+    EXPECT_LT(at.y, 3.0f);
+    const Vector3 away = (at - eye->GetTransform()->GetPosition()).Normalized();
+    EXPECT_GT(Vector3::Dot(canvas->GetTransform()->Forward(), away), 0.98f);
+    // Place 0 takes the badge away.
+    view->SetPlayerPosition(0);
+    world.Step(1);
+    EXPECT_FALSE(view->playerPositionDisplay);
 }
 
 /// The police lights' material per frame, compressed into runs.

@@ -1,5 +1,6 @@
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
+#include "core/Services.h"
 #include "core/SharedData.h"
 #include "core/UserInventory.h"
 #include "engine/core/Random.h"
@@ -126,11 +127,31 @@ TEST_F(SharedDataTest, OpponentsAreEightDistinctBallsNotThePlayers) {
         shared.UpdateOpponentsDetails();
         ASSERT_EQ(shared.opponentsNames.size(), 8u);
         ASSERT_EQ(shared.opponentsSpheres.size(), 8u);
+        // The stand-in name source has exactly eight names: every one is drawn.
+        EXPECT_EQ(std::set<std::string>(shared.opponentsNames.begin(), shared.opponentsNames.end()).size(), 8u);
         std::set<M> distinct(shared.opponentsSpheres.begin(), shared.opponentsSpheres.end());
         EXPECT_EQ(distinct.size(), 8u);
         EXPECT_EQ(distinct.count(GetEconomy().GetSelectedSphere()), 0u);
         EXPECT_EQ(distinct.count(M::none), 0u);
     }
+}
+
+// A name source that cannot give eight names still fills the list: the redraws are bounded.
+TEST_F(SharedDataTest, OpponentsGetANameEvenFromASourceOfOneName) {
+    struct OneName : IGameSideServices {
+        std::string GetRandomName() override {
+            ++draws;
+            return "Solo";
+        }
+        int draws = 0;
+    };
+    auto one = std::make_shared<OneName>();
+    const std::shared_ptr<IGameSideServices> before = GameServices::Get().side;
+    GameServices::Get().side = one;
+    shared.UpdateOpponentsDetails();
+    GameServices::Get().side = before;
+    EXPECT_EQ(shared.opponentsNames, std::vector<std::string>(8, "Solo"));
+    EXPECT_LE(one->draws, 8 * 100);
 }
 
 } // namespace

@@ -6,4 +6,5 @@ list(APPEND VEXA_DEVTOOLS_TESTS
     playtest/DebugControlsTest.cpp
     playtest/DebugCompanionsTest.cpp
     playtest/SelectorTest.cpp
-    playtest/PlaytestGridTest.cpp)
+    playtest/PlaytestGridTest.cpp
+    playtest/DebugRacesUITest.cpp)

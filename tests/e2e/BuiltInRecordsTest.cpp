@@ -51,7 +51,7 @@ TEST_P(BuiltInRecords, EveryRecordReplaysFromTheStartAlongTheTrackToTheFinishAnd
     for (int n = 1; n <= set.count; ++n) {
         SCOPED_TRACE("record " + std::to_string(n));
         std::shared_ptr<Vexa::GameRecord> record = Vexa::GameRecordsHandler::LoadGameRecordFromResources(
-            set.level.number, set.level.version, set.level.prefix, std::to_string(n));
+            set.level.number, set.RecordVersion(n), set.level.prefix, set.RecordName(n));
         ASSERT_NE(record, nullptr) << "no built-in record";
         ASSERT_TRUE(record->isValid());
         EXPECT_EQ(record->sphereModel, Vexa::VexaSphereModels::Tolvin);

@@ -25,6 +25,7 @@
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <memory>
 #include <ostream>
@@ -80,11 +81,21 @@ private:
     ModeTemplate which;
 };
 
-/// The levels that ship built-in records, and how many each ships ("GameRecordings/<level>/1" .. count).
+/// The levels that ship built-in records, and how many each ships ("GameRecordings/<level>/1" .. count). The races'
+/// start segment ships its variants the other way round: record "1" of versions 1 .. count of the same level, one
+/// run each (the races composer draws the start's version at random).
 struct BuiltInRecordSet {
     ModeTemplate level;
     int count;
+    bool onePerVersion = false;
+
+    /// Record n (1 .. count) is "GameRecordings/<level of this version>/<this name>".
+    int RecordVersion(int n) const { return onePerVersion ? n : level.version; }
+    std::string RecordName(int n) const { return onePerVersion ? "1" : std::to_string(n); }
 };
+
+/// Runs of the races' start segment ("races0" level 1), one per start version.
+inline constexpr int RACES_START_RECORD_VERSIONS = 8;
 
 inline std::vector<BuiltInRecordSet> BuiltInRecordSets() {
     std::vector<BuiltInRecordSet> sets;
@@ -93,6 +104,13 @@ inline std::vector<BuiltInRecordSet> BuiltInRecordSets() {
     }
     for (int n = 1; n <= 4; ++n) {
         sets.push_back({{"Bananas", n, 1}, 24});
+    }
+    // The races: the start segment, then one run of every race segment of the two segment versions the mode joins.
+    sets.push_back({{"races0", 1, 1}, RACES_START_RECORD_VERSIONS, true});
+    for (const auto [version, segments] : {std::array{2, 35}, std::array{3, 15}}) {
+        for (int n = 1; n <= segments; ++n) {
+            sets.push_back({{"races", n, version}, 1});
+        }
     }
     return sets;
 }

@@ -3,7 +3,7 @@
 // sampling the ball; a run without a fall that parts from the runs kept so far becomes the next record. The level
 // lies where the race and banana modes put it, its own origin at the world origin and unturned, as a record holds
 // world positions; the samples are still taken into the level's own space, so that they hold wherever the maker
-// placed it. Writes <VEXA_RECORDS_OUT>/<level>/<n>.txt:
+// placed it. Writes <VEXA_RECORDS_OUT>/<level>/<n>.txt (the races' start: <level of version n>/1.txt):
 //
 //   VEXA_RECORDS_OUT=<repo>/assets/GameRecordings make_builtin_records [--gtest_filter='*race_003_v01']
 
@@ -91,8 +91,6 @@ TEST_P(BuiltInRecordMaker, WritesTheLevelsRecords) {
     const BuiltInRecordSet set = GetParam();
     const std::string name =
         Vexa::ResourceHandler::GetLevelResourceName(set.level.number, set.level.version, set.level.prefix);
-    const std::filesystem::path folder = std::filesystem::path(out) / name;
-    std::filesystem::create_directories(folder);
     int written = 0;
     std::vector<std::unique_ptr<Vexa::GameRecord>> kept;
     for (int attempt = 0; written < set.count && attempt < set.count * 10; ++attempt) {
@@ -114,9 +112,15 @@ TEST_P(BuiltInRecordMaker, WritesTheLevelsRecords) {
         if (together) {
             continue; // a ghost that rides with an earlier one adds nothing
         }
-        std::ofstream file(folder / (std::to_string(++written) + ".txt"));
+        ++written;
+        const std::filesystem::path folder =
+            std::filesystem::path(out) /
+            Vexa::ResourceHandler::GetLevelResourceName(set.level.number, set.RecordVersion(written), set.level.prefix);
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path path = folder / (set.RecordName(written) + ".txt");
+        std::ofstream file(path);
         file << record->Encode();
-        ASSERT_TRUE(file.good()) << "could not write " << (folder / std::to_string(written)).string();
+        ASSERT_TRUE(file.good()) << "could not write " << path.string();
         kept.push_back(std::move(record));
     }
     EXPECT_EQ(written, set.count) << "too many styles fell off " << name;

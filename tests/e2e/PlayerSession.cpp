@@ -268,8 +268,6 @@ void PlayerSession::ClickAt(Vector2 point) {
 void PlayerSession::Steer(float sideways) {
     Vexa::Gameplay* ball = Ball();
     Vexa::Level* level = SteeredLevel();
-    const float width = static_cast<float>(engine::Input::ScreenWidth());
-    const float height = static_cast<float>(engine::Input::ScreenHeight());
     std::optional<Vector2> push;
     if (ball != nullptr && level != nullptr) {
         Vexa::careertest::PathPilot pilot;
@@ -278,6 +276,12 @@ void PlayerSession::Steer(float sideways) {
         pilot.lane = steerLane;
         push = pilot.ScreenPush(*ball, *level);
     }
+    Swipe(push);
+}
+
+void PlayerSession::Swipe(std::optional<Vector2> push) {
+    const float width = static_cast<float>(engine::Input::ScreenWidth());
+    const float height = static_cast<float>(engine::Input::ScreenHeight());
     engine::InputEvent event;
     event.id = STEER_FINGER;
     if (!push) {

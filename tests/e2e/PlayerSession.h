@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -88,6 +89,9 @@ protected:
     /// finger stays down and moves by the swipe the ball needs; it is lifted and put back at the middle of the
     /// screen when it nears the edge.
     void Steer(float sideways = 0.0f);
+    /// One frame of the steering finger playing a swipe (in the swipe processor's units, after its scaling): the
+    /// finger stays down and moves by it, lifted and put back at steerFrom when it nears the edge; none lifts it.
+    void Swipe(std::optional<engine::Vector2> push);
     /// Lifts the steering finger.
     void Release();
     /// Steers until the condition holds or the seconds run out; true when it holds.

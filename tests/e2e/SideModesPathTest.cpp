@@ -2,8 +2,10 @@
 // the wheel plays its mode through the real start-up to its finish window (the super bonus level's roulette is not
 // reached by the scripted steering yet: its start is covered by the menu tests), steered by scripted input (a fall in
 // the portal run declines the revive), pays what the mode's table says for the result it reached, and the file on
-// disk holds the coins and the mode's counter; the bonus portal of a career level plays its detour and comes back.
+// disk holds the coins and the mode's counter; the arena card's match is played by a scripted player who pushes the
+// arena ball into the far goal until it has won; the bonus portal of a career level plays its detour and comes back.
 
+#include "tests/e2e/ArenaPilot.h"
 #include "tests/e2e/MenuDriver.h"
 
 #include "flow/GameModesManager.h"
@@ -14,6 +16,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/Level.h"
 #include "modes/StateGameBonusPortal.h"
+#include "races/arena/StateGamePVP.h"
+#include "ui/screens/arena/ArenaScreens.h"
 #include "ui/screens/career/ScreenFinishModes.h"
 #include "ui/screens/career/ScreenGifts.h"
 #include "ui/screens/career/ScreenRevive.h"
@@ -152,6 +156,49 @@ TEST_F(SideModesPath, EveryPickAGameCardPlaysItsModeToItsFinishAndPaysItsTable) 
         EXPECT_EQ((*StoredRecord()).*pick.counter, counted + 1) << "the mode's counter on disk";
         Quit();
     }
+}
+
+TEST_F(SideModesPath, TheArenaCardPlaysAMatchWonByPushingTheBallIntoTheFarGoal) {
+    SeedRecord([](UserInventory& record) {
+        record.lastUnlockedLevel = 5; // its finish deals pick-a-game
+        record.keys = 0;
+    });
+    Vexa::UIButton* select = PlayToPickAGame(4, 2, GameMode::Football);
+    ASSERT_NE(select, nullptr);
+    const int played = StoredRecord()->pvpPlayCount;
+    ASSERT_TRUE(ClickWhenReachable(select));
+    ASSERT_TRUE(Until([&] { return InState("StateGamePVP"); }, 4.0f)) << "the arena did not start: " << State();
+    auto* arena = dynamic_cast<Vexa::StateGamePVP*>(Mode());
+    ASSERT_NE(arena, nullptr);
+    using GS = Vexa::StateGameBase::GameState;
+    // The search, the delay before play and the long countdown.
+    ASSERT_TRUE(Until([&] { return arena->gameState == GS::runInProgress; }, 10.0f)) << "no kick-off";
+    const int coins = Shared().economy->GetCoins();
+    Vexa::ScreenFinishPVP* result = Root().screenFinishPVP;
+    // The goal pauses and the countdowns between the goals are played through with the finger up.
+    const ArenaPilot pilot;
+    bool over = false;
+    for (int frame = 0; frame < 600 * 60 && !over; ++frame) {
+        const bool play = arena->gameState == GS::runInProgress && !arena->goalInProgress;
+        Swipe(play ? pilot.ScreenPush(*Ball()) : std::nullopt);
+        over = result->isVisible;
+    }
+    Release();
+    ASSERT_TRUE(over) << "no result in 600 s; score " << arena->currentVexaTarget->playerScore << " : "
+                      << arena->vexaTargetOpponent->playerScore;
+    EXPECT_EQ(arena->currentVexaTarget->playerScore, Vexa::StateGamePVP::GOALS_TO_WIN);
+    EXPECT_LT(arena->vexaTargetOpponent->playerScore, Vexa::StateGamePVP::GOALS_TO_WIN);
+    ASSERT_TRUE(result->win) << "the match was lost";
+    EXPECT_FALSE(Reachable(result->buttonContinueBig)) << "a win offers the small continue after its delay";
+    ASSERT_TRUE(ClickWhenReachable(result->buttonContinueSmall, 8.0f));
+    ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 8.0f)) << "the result led to " << State();
+    Frames(30);
+    EXPECT_EQ(Shared().economy->GetCoins(), coins + Vexa::StateGamePVP::REWARD_COINS);
+    const auto stored = StoredRecord();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->coins, Shared().economy->GetCoins()) << "the coins on disk are not the coins held";
+    EXPECT_EQ(stored->pvpPlayCount, played + 1);
+    EXPECT_EQ(stored->pvpDifficulty, 1) << "a win raises the arena difficulty";
 }
 
 TEST_F(SideModesPath, EveryWheelOutcomePlaysItsModeToItsFinishAndPaysItsTable) {

@@ -1,7 +1,8 @@
 // The side modes that pay from their own result, over the real headless game on the shipped career levels (the
 // content's race, banana and segment templates are data the rules do not depend on): the race level's ghosts,
-// ranking, stored records and place-based pay; the banana hunt's pickups by the player and by ghosts, its
-// countdown and time-out; the portal run's segment choice, portal count, revive and pay.
+// ranking, stored records and place-based pay; the banana hunt's pickups by the player and by ghosts (one banana
+// met by both in one physics step is taken once), its countdown and time-out; the portal run's segment choice, portal
+// count, revive and pay.
 
 #include "tests/flow/career/CareerGame.h"
 #include "tests/flow/career/OffscreenShots.h"
@@ -9,6 +10,7 @@
 #include "tests/support/TempDir.h"
 
 #include "ball/PhysicalGhost.h"
+#include "ball/PhysicalSphere.h"
 #include "ball/VexaTarget.h"
 #include "ball/VisualSphereView.h"
 #include "ball/SphereLabels.h"
@@ -324,6 +326,53 @@ TEST_F(ResultModesTest, BananaHuntCountsPickupsLosesGhostPickupsCountsDownAndTim
     EXPECT_EQ(mode.notificationCount, StateGameBanana::COUNTDOWN_START);
     EXPECT_EQ(mode.bananaCount, 0);
     EXPECT_EQ(Eco().GetLastBananaLevel(), bananaCounter + 2);
+}
+
+TEST_F(ResultModesTest, ABananaTouchedByTheBallAndAGhostInOnePhysicsStepIsTakenOnce) {
+    Machine().AddState(StateId::GameBanana, std::make_shared<StateGameBananaOnCareerLevel>(Machine(), Shared()));
+    StateGameBanana& mode = *Machine().GetState<StateGameBanana>(StateId::GameBanana);
+    EnterFromCaller(StateId::GameBanana);
+    ASSERT_TRUE(StepUntil([&] { return mode.gameState == GS::runInProgress; }, 3.0f));
+    Level* level = mode.currentLevel.Get();
+    ASSERT_NE(level, nullptr);
+    PhysicalSphere* sphere = Ball().physicalSphere.Get();
+    ASSERT_NE(sphere, nullptr);
+    // A ghost body of its own, held away from the course until the step that matters.
+    engine::GameObject* ghostObject = engine::GameObject::Create("Ghost");
+    VexaTarget* ghost = ghostObject->AddComponent<VexaTarget>();
+    ghost->position = Vector3(0.0f, 200.0f, 0.0f);
+    PhysicalGhost* ghostBody = PhysicalGhost::Create(ghost, "SameStep");
+    Step(2);
+    const Vector3 aside = sphere->rigidBody->GetPosition();
+    // Every banana not yet taken, each met by both balls at once.
+    int met = 0;
+    for (CollectableContainer* c : level->collectableContainers) {
+        Collectable* banana = c->collectable;
+        if (banana == nullptr || banana->type != CollectableTypes::banana || banana->isCollected || met == 3) {
+            continue;
+        }
+        SCOPED_TRACE(met);
+        ++met;
+        const Vector3 at = banana->trigger->GetTransform()->GetPosition();
+        const int before = mode.bananaCount;
+        ghost->position = at;
+        sphere->rigidBody->SetPosition(at);
+        sphere->rigidBody->SetVelocity(Vector3::Zero());
+        Step(1);
+        EXPECT_TRUE(banana->isCollected);
+        const bool toGhost = banana->vexaTarget.Get() == ghostObject->GetTransform();
+        const bool toPlayer = banana->vexaTarget.Get() == mode.currentVexaTarget->GetTransform();
+        EXPECT_TRUE(toGhost != toPlayer) << "it flies to one of the two";
+        // Whoever touched it first in the step took it; the other's contact in that step finds it gone.
+        EXPECT_EQ(mode.bananaCount - before, toPlayer ? 1 : 0) << "the player counts it only when the player took it";
+        // Both balls out of the way again before the next banana.
+        ghost->position = Vector3(0.0f, 200.0f, 0.0f);
+        sphere->rigidBody->SetPosition(aside);
+        Step(2);
+    }
+    EXPECT_GT(met, 0) << "no banana to meet";
+    engine::Object::Destroy(ghostBody->GetGameObject());
+    engine::Object::Destroy(ghostObject);
 }
 
 // --- portal run ---

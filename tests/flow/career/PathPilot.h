@@ -133,7 +133,6 @@ public:
         return joined;
     }
 
-private:
     /// The screen vector the processor turns into the horizontal world vector: the same length, in the screen
     /// direction (searched every 2 degrees at the current camera) whose world direction lies closest to it.
     static Vector2 ScreenFor(GameInputProcessor& processor, Vector3 world) {

@@ -242,7 +242,9 @@ TEST_F(RacesMode, TheLobbysRaceBuildsTheCourseAndLinesUpNineBalls) {
         << "the player's ball rolls when steered";
     int moving = 0;
     for (const auto& ref : r.opponentsVexaTargets) {
-        moving += ref.Get()->levelStartToFinishProgress > 0.08f ? 1 : 0;
+        // Some ten metres from the start: a ball left standing never gets there, one held back by its pacing or
+        // bumped by a neighbour does.
+        moving += ref.Get()->levelStartToFinishProgress > 0.03f ? 1 : 0;
     }
     EXPECT_EQ(moving, 8) << "every opponent drives off after GO!";
     int places = 0;

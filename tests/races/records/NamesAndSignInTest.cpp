@@ -154,6 +154,12 @@ TEST_F(SignInTest, TheRacesServicesLoadTheRecorderAndGhostPlayerAndNameOpponents
     for (const std::string& name : shared.opponentsNames) {
         EXPECT_TRUE(name.rfind("Player", 0) == 0 || std::find(names.begin(), names.end(), name) != names.end()) << name;
     }
+    // No two opponents of a race share a name.
+    for (int seed = 0; seed < 50; ++seed) {
+        engine::Random::InitState(seed);
+        shared.UpdateOpponentsDetails();
+        EXPECT_EQ(std::set<std::string>(shared.opponentsNames.begin(), shared.opponentsNames.end()).size(), 8u);
+    }
 
     sdk::PlatformSignIn::Authenticate(nullptr);
     sdk::Dispatcher::Poll();
