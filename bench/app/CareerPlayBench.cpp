@@ -1,7 +1,8 @@
 // A career level played headless with its whole interface, as bots and training runs play it: the game started as
 // main() starts it on a fresh data folder, the menu's PLAY, then the first career level from its GO steered along
 // the course by the path pilot (the run's HUD, its counters and its windows laid out and updated every frame). The
-// realTime counter is how many times faster than the 60 Hz clock the game runs.
+// pilot's own steering search is left out of the timing. The realTime counter is how many times faster than the
+// 60 Hz clock the game runs.
 #include "app/GameLaunch.h"
 #include "core/StateMachine.h"
 #include "engine/scene/GameObject.h"
@@ -78,7 +79,9 @@ void BM_HeadlessCareerLevelFrame(benchmark::State& state) {
     }
     steered = 0;
     for (auto _ : state) {
+        state.PauseTiming(); // the pilot's search for its swipe is the harness's, not the game's
         steer();
+        state.ResumeTiming();
         game->RunFrame();
     }
     state.counters["steeredFrames"] = steered;
