@@ -108,7 +108,8 @@ TEST_F(DrawnRegionTest, ShadowMapTexelsLeftFromAnEarlierViewNeverShow) {
     auto second = RenderOnce();
     ASSERT_NE(second, nullptr);
     const int shadowed = Brightness(At(*second, camera->WorldToScreenPoint(Vector3(20, 0, 20))));
-    for (Vector3 ground : {Vector3(22.5f, 0, 20), Vector3(17.5f, 0, 20), Vector3(23, 0, 26), Vector3(17, 0, 26), Vector3(21, 0, 17)}) {
+    for (Vector3 ground :
+         {Vector3(22.5f, 0, 20), Vector3(17.5f, 0, 20), Vector3(23, 0, 26), Vector3(17, 0, 26), Vector3(21, 0, 17)}) {
         const int lit = Brightness(At(*second, camera->WorldToScreenPoint(ground)));
         EXPECT_GT(lit, shadowed + 150) << "the ground at " << ground.x << ", " << ground.z << " must be lit";
     }
