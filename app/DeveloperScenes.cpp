@@ -6,6 +6,7 @@
 #include "devtools/scenes/DevToolsServiceScenes.h"
 #include "devtools/scenes/DevToolsTestScenes.h"
 #include "devtools/scenes/LevelTestScene.h"
+#include "devtools/scenes/SceneTools.h"
 #include "prototype/PrototypeScene.h"
 #include "devtools/scenes/AdsTestScene.h"
 #include "devtools/scenes/DataProtectionTestUI.h"
@@ -54,7 +55,11 @@ const std::vector<DeveloperScene>& Table() {
         {Prototype::IsPrototypeDeveloperScene, Prototype::BuildPrototypeDeveloperScene, "prototype, zado-test"},
         {[](const std::string& n) { return n == "ml-training" || n == "ml-training-player"; },
          [](engine::Scene& scene, const std::string& name, bool) {
-             return BuildMLTrainingScene(scene, name == "ml-training-player");
+             if (!BuildMLTrainingScene(scene, name == "ml-training-player")) {
+                 return false;
+             }
+             AddTestUserControls(scene); // ">>" resets the environment, "R!" respawns the player's ball
+             return true;
          },
          "ml-training[-player]"},
         {IsPlaytestScene,

@@ -3,6 +3,8 @@
 #include "app/GameStates.h"
 #include "ball/GameplayRig.h"
 #include "core/Localization.h"
+#include "devtools/playtest/PVPPrefabs.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "devtools/playtest/RacesComposer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "geometry/LevelMarkerItems.h"
@@ -32,8 +34,10 @@ void RegisterAllTypes() {
         RegisterMarkerItems();
         RegisterObstacleItems();
         Backend::RegisterTemplate();
+        PlaytestPrefabs::Register(); // the play-test panel and controller, the developer respawner
         ArenaPrefabs::Register();
-        RegisterGameStates(); // the top-level states, one per id
+        PVPPrefabs::Register(); // the arena prototypes' bomb, markers and HUD
+        RegisterGameStates();   // the top-level states, one per id
         MLAgentPrefabs::Register();
         RegisterRacesComposerTemplates(); // the developer tools' templates
         return true;

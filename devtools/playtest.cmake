@@ -10,13 +10,19 @@ target_sources(vexa_devtools PRIVATE
     playtest/DebugRespawner.cpp
     playtest/DebugRunSupport.cpp
     playtest/DevToolsServices.cpp
+    playtest/FantasyNameGenerator.cpp
     playtest/MediatorPlayARace.cpp
+    playtest/MediatorPVP1.cpp
+    playtest/MediatorPVP2.cpp
     playtest/MediatorPVP3.cpp
+    playtest/MediatorPVPBase.cpp
     playtest/PlayRecordPanel.cpp
     playtest/PlayTestController.cpp
     playtest/PlaytestData.cpp
+    playtest/PlaytestPrefabs.cpp
     playtest/PlaytestScene.cpp
     playtest/PropertySetter.cpp
+    playtest/PVPPrefabs.cpp
     playtest/RacesComposer.cpp
     playtest/RecordingProgressBar.cpp
     playtest/SaveRecordPanel.cpp

@@ -6,6 +6,7 @@ target_sources(vexa_devtools PRIVATE
     scenes/AudioFilter.cpp
     scenes/AudioTest.cpp
     scenes/BallTestScene.cpp
+    scenes/BezierCurve.cpp
     scenes/BackendTest.cpp
     scenes/BackendTestWindows.cpp
     scenes/CardMotionTest.cpp
@@ -18,6 +19,7 @@ target_sources(vexa_devtools PRIVATE
     scenes/LevelTestScene.cpp
     scenes/OfflineEarningsTestingUI.cpp
     scenes/PersistentSettings.cpp
+    scenes/SceneTools.cpp
     scenes/ScreenShotMultiRes.cpp
     scenes/SettingsController.cpp
     scenes/SoundSampleStore.cpp

@@ -2,6 +2,7 @@
 
 #include "ball/Gameplay.h"
 #include "core/SharedData.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "devtools/playtest/Selector.h"
 #include "devtools/playtest/SelectorButton.h"
 #include "engine/core/Log.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
+#include "level/ResourceHandler.h"
 #include "level/Spawnpoints.h"
 
 #include <string>
@@ -39,17 +41,20 @@ DebugRespawner* DebugRespawner::LoadOrCreate() {
             return existing;
         }
     }
+    PlaytestPrefabs::Register();
+    return PlaytestPrefabs::LoadedComponent<DebugRespawner>(ResourceHandler::LoadDebugRespawner(), "respawner");
+}
+
+void DebugRespawner::BuildPanel(engine::GameObject& root) {
     using engine::Anchor;
-    engine::GameObject* root = engine::UiBuilder::CreateCanvas(OBJECT_NAME, {1080, 1920}, 0.5f, 90);
-    root->GetTransform()->SetAsFirstSibling();
+    engine::UiBuilder::MakeCanvas(root, {1080, 1920}, 0.5f, 90);
     engine::GameObject* row =
-        engine::UiBuilder::CreateRect(root, "SpawnSelector", Anchor::BottomLeft, {20, 200}, {1040, 220});
+        engine::UiBuilder::CreateRect(&root, "SpawnSelector", Anchor::BottomLeft, {20, 200}, {1040, 220});
     auto* grid = row->AddComponent<engine::GridLayoutGroup>();
     grid->SetCellSize({96, 64});
     grid->SetSpacing({8, 8});
-    auto* respawner = root->AddComponent<DebugRespawner>();
+    auto* respawner = root.AddComponent<DebugRespawner>();
     respawner->spawnSelector = row->AddComponent<Selector>();
-    return respawner;
 }
 
 void DebugRespawner::Update() {

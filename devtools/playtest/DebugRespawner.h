@@ -13,6 +13,10 @@
 #include <functional>
 #include <optional>
 
+namespace engine {
+class GameObject;
+}
+
 namespace Vexa {
 
 class Gameplay;
@@ -41,8 +45,11 @@ public:
     /// The level the buttons were built for.
     engine::Ref<Level> level;
 
-    /// The scene's respawner, or a new panel "DEBUG Respawner" first among the root objects.
+    /// The scene's respawner, else a new copy of its template ("Prefabs/_Debug/DebugRespawner") named
+    /// "DEBUG Respawner", first among the root objects; null (logged) without the template.
     static DebugRespawner* LoadOrCreate();
+    /// Fills the root of the respawner's template: a canvas carrying the respawner and its button row.
+    static void BuildPanel(engine::GameObject& root);
 
     void SetSharedData(SharedData* value) { shared = value; }
     /// Rebuilds the row for count spawnpoints: ids 0 .. count, then the finish.

@@ -42,8 +42,10 @@ public:
 
 DebugControls* LoadDeveloperTools(SharedData& shared) {
     DebugRespawner* respawner = DebugRespawner::LoadOrCreate();
-    respawner->SetSharedData(&shared);
-    respawner->GetGameObject()->SetActive(false); // shown with the menu
+    if (respawner != nullptr) {
+        respawner->SetSharedData(&shared);
+        respawner->GetGameObject()->SetActive(false); // shown with the menu
+    }
     // The desktop game is the device: the gesture is always needed.
     return DebugControls::Create(shared, respawner, true);
 }

@@ -5,6 +5,7 @@
 #include "core/utils/GameTimer.h"
 #include "core/utils/TimeUtils.h"
 #include "devtools/playtest/PlayRecordPanel.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "devtools/playtest/PropertySetter.h"
 #include "devtools/playtest/SaveRecordPanel.h"
 #include "devtools/playtest/Selector.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "flow/GameCommon.h"
+#include "level/PrefabLibrary.h"
 #include "level/ResourceHandler.h"
 
 #include <algorithm>
@@ -59,9 +61,24 @@ engine::Button* PlainButton(engine::GameObject* parent, const std::string& name,
 } // namespace
 
 PlayTestController* PlayTestController::CreatePanel() {
+    PlaytestPrefabs::Register();
+    engine::GameObject* root = PrefabLibrary::Instantiate(ResourceHandler::PLAYTEST_UI_PATH);
+    if (root == nullptr) {
+        return nullptr; // the loader named the missing template
+    }
+    root->SetName(OBJECT_NAME);
+    return root->GetComponent<PlayTestController>();
+}
+
+PlayTestController* PlayTestController::Load() {
+    PlaytestPrefabs::Register();
+    return PlaytestPrefabs::LoadedComponent<PlayTestController>(ResourceHandler::LoadPlaytestUI(), "play-test panel");
+}
+
+void PlayTestController::BuildPanel(engine::GameObject& templateRoot) {
     using engine::Anchor;
-    engine::GameObject* root = engine::UiBuilder::CreateCanvas(OBJECT_NAME, {1080, 1920}, 0.5f, 50);
-    root->SetActive(false); // references first, hooks after
+    engine::UiBuilder::MakeCanvas(templateRoot, {1080, 1920}, 0.5f, 50);
+    engine::GameObject* root = &templateRoot;
     auto* panel = root->AddComponent<PlayTestController>();
 
     panel->gameTimeLabel = engine::UiBuilder::CreateText(root, "GameTime", Anchor::Top, {0, -20}, {400, 70}, "", 48);
@@ -119,8 +136,6 @@ PlayTestController* PlayTestController::CreatePanel() {
         ->onClick.AddListener(panel, &PlayTestController::LoadNextScene);
 
     panel->propertySetter = root->AddComponent<PropertySetter>();
-    root->SetActive(true);
-    return panel;
 }
 
 void PlayTestController::Awake() {

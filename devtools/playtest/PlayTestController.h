@@ -6,8 +6,8 @@
 // ("PlaytestData"), rewritten on every slot, top-speed or handling click.
 //
 // Start (first frame): the settings area is shown with time stopped, the rows are built, the data loaded and the
-// selected slot applied to the ball, then the area is hidden and time runs again. CreatePanel builds the whole
-// screen in code under the object "PlayTestUI".
+// selected slot applied to the ball, then the area is hidden and time runs again. The screen is the template
+// "Prefabs/_Playtest/PlayTestUI" (built in code by BuildPanel), copied as the object "PlayTestUI".
 
 #include "core/VexaSphere.h"
 #include "devtools/playtest/PlaytestData.h"
@@ -94,8 +94,12 @@ public:
     /// Loads the next scene of the build order; without one LoadNextScene only logs.
     static inline std::function<void()> nextSceneLoader;
 
-    /// Builds the panel's screen under a new canvas "PlayTestUI" and returns its controller.
+    /// Fills the root of the panel's template ("Prefabs/_Playtest/PlayTestUI"): a canvas carrying the controller.
+    static void BuildPanel(engine::GameObject& root);
+    /// A new copy of the panel's template named "PlayTestUI"; null (logged) without the template.
     static PlayTestController* CreatePanel();
+    /// The scene's "PlayTestUI" panel, else a new copy of the template; null (logged) without either.
+    static PlayTestController* Load();
 
     void Awake() override;
     void Start() override;

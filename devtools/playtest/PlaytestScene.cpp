@@ -4,6 +4,7 @@
 #include "ball/Gameplay.h"
 #include "ball/VexaTarget.h"
 #include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Transform.h"
@@ -136,9 +137,10 @@ bool BuildPlaytestScene(engine::Scene& scene, const std::string& name, bool auto
     level->version = 1;
     level->prefix.clear();
 
-    engine::GameObject* object = scene.CreateGameObject("DebugController");
-    object->SetActive(false); // the settings first, then its creation hook
-    auto* controller = object->AddComponent<DebugController>();
+    DebugController* controller = PlaytestPrefabs::LoadDebugController(); // inactive: the settings first
+    if (controller == nullptr) {
+        return false; // the loader named the missing template
+    }
     controller->debugModel = VexaSphereModels::Tolvin;
     controller->environment = START_WORLD;
     if (name == REPLAY_SCENE) {
@@ -151,7 +153,7 @@ bool BuildPlaytestScene(engine::Scene& scene, const std::string& name, bool auto
         controller->mlAgentsCount = 4;
         controller->mlAgentsHandicap = 0.5f;
     }
-    object->SetActive(true);
+    controller->GetGameObject()->SetActive(true);
     if (autoplay && name != REPLAY_SCENE) {
         scene.CreateGameObject(PLAYTEST_AUTOPLAY_OBJECT)->AddComponent<PlaytestAutoplay>()->controller = controller;
     }

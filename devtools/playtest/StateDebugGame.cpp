@@ -16,6 +16,7 @@
 #include "devtools/playtest/DebugRunSupport.h"
 #include "devtools/playtest/MediatorPVP3.h"
 #include "devtools/playtest/MediatorPlayARace.h"
+#include "devtools/playtest/PVPPrefabs.h"
 #include "devtools/playtest/PlayRecordPanel.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/SaveRecordPanel.h"
@@ -30,12 +31,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameCommon.h"
 #include "geometry/LevelController.h"
 #include "level/Environment.h"
 #include "level/Level.h"
 #include "level/Portals.h"
+#include "level/PrefabLibrary.h"
 #include "level/ResourceHandler.h"
 #include "races/arena/PVPBall.h"
 #include "races/ml/MLCourse.h"
@@ -84,6 +88,39 @@ void StateDebugGame::DestroyMediatorPVP() {
     if (std::shared_ptr<MediatorPVP3> mediator = std::move(mediatorPVP)) {
         mediator->DestroyMediator();
     }
+    // A screen-space canvas leaves its parent when laid out, so the canvas goes on its own.
+    if (engine::Canvas* canvas = multiplayerCanvas.Get()) {
+        engine::Object::Destroy(canvas->GetGameObject());
+    }
+    if (engine::GameObject* hud = multiplayerHud.Get()) {
+        engine::Object::Destroy(hud);
+    }
+    multiplayerHud.Reset();
+    multiplayerCanvas.Reset();
+    multiplayerScore.Reset();
+}
+
+void StateDebugGame::CreateMediatorPVP() {
+    PVPPrefabs::Register();
+    engine::GameObject* hud = PrefabLibrary::Instantiate(PVPPrefabs::MULTIPLAYER_HUD);
+    multiplayerHud = hud;
+    engine::Canvas* canvas = hud != nullptr ? hud->GetComponentInChildren<engine::Canvas>(true) : nullptr;
+    multiplayerCanvas = canvas;
+    engine::GameObject* score = PrefabLibrary::Instantiate(PVPPrefabs::SCORE);
+    multiplayerScore = score != nullptr ? score->GetComponent<engine::Text>() : nullptr;
+    if (score != nullptr && canvas != nullptr) {
+        engine::Transform* t = score->GetTransform();
+        t->SetParent(canvas->GetTransform(), false);
+        t->SetLocalPosition(Vector3::Zero());
+        t->SetLocalRotation(engine::Quaternion::Identity());
+        t->SetLocalScale(Vector3::One());
+        if (auto* rect = engine::RectTransform::Of(score)) {
+            rect->SetAnchoredPosition({0.0f, -200.0f});
+        }
+    } else if (score != nullptr && hud != nullptr) {
+        score->GetTransform()->SetParent(hud->GetTransform(), false); // goes with the HUD
+    }
+    mediatorPVP = MediatorPVP3::Create(shared, canvas, debugController);
 }
 
 Gameplay* StateDebugGame::gameplay() const {
@@ -153,6 +190,9 @@ void StateDebugGame::Exit() {
 void StateDebugGame::Update() {
     if (mediatorPVP) {
         mediatorPVP->Step();
+        if (engine::Text* score = multiplayerScore.Get()) {
+            score->SetText("");
+        }
     }
     if (engine::Input::GetMouseButtonUp(0)) {
         const engine::Vector2 p = engine::Input::MousePosition();
@@ -295,7 +335,7 @@ void StateDebugGame::Level_OnLoaded() {
         if (PlayTestController* panel = testUI.Get()) {
             panel->GetGameObject()->SetActive(false);
         }
-        mediatorPVP = MediatorPVP3::Create(shared, nullptr, debugController);
+        CreateMediatorPVP();
     }
     ++levelLoads;
 }

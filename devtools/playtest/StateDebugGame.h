@@ -24,11 +24,13 @@
 #include <vector>
 
 namespace engine {
+class Canvas;
 class Collider;
 class Collision;
 class Component;
 class GameObject;
 class Rigidbody;
+class Text;
 } // namespace engine
 
 namespace Vexa {
@@ -99,6 +101,9 @@ public:
     std::shared_ptr<MediatorPlayARace> mediatorPlayARace;
     /// The one-on-one arena prototype, made after each level load when the controller's arena option is set.
     std::shared_ptr<MediatorPVP3> mediatorPVP;
+    /// The prototype's HUD: the canvas inside the "Prefabs/MultiplayerHud" copy and the score label on it.
+    engine::Ref<engine::Canvas> multiplayerCanvas;
+    engine::Ref<engine::Text> multiplayerScore;
     Gameplay* gameplay() const;
     SoundController* soundController() const;
 
@@ -173,8 +178,10 @@ private:
     std::vector<engine::Component*> DeveloperObjects() const;
     /// Shows the run time on the recording panel.
     void ShowRecordingTime();
-    /// Ends the arena prototype (its handlers, its opponent), if one runs.
+    /// Ends the arena prototype (its handlers, its opponent, its HUD), if one runs.
     void DestroyMediatorPVP();
+    /// The HUD copy and the prototype on its canvas.
+    void CreateMediatorPVP();
 
     engine::Ref<Level> currentLevel;
     DebugRun::Bindings bindings;
@@ -183,6 +190,8 @@ private:
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     /// World copies of the level's camera paths handed to the camera.
     std::vector<PointsPath> worldCameraPaths;
+    /// The "Prefabs/MultiplayerHud" copy of the running prototype.
+    engine::Ref<engine::GameObject> multiplayerHud;
 };
 
 } // namespace Vexa

@@ -31,11 +31,11 @@ StateDebugLoading::StateDebugLoading(StateMachine& stateMachine, SharedData& sha
       controller(controller) {}
 
 void StateDebugLoading::Enter() {
-    loaders = {&StateDebugLoading::LoadGenerics,  &StateDebugLoading::LoadBallViews,
-               &StateDebugLoading::LoadGameplay,  &StateDebugLoading::LoadSounds,
-               &StateDebugLoading::LoadUI,        &StateDebugLoading::LoadManagers,
-               &StateDebugLoading::LoadRespawner, &StateDebugLoading::LoadGameRecording,
-               &StateDebugLoading::LoadBackend,   &StateDebugLoading::LoadLevelsCommon};
+    loaders = {[](StateDebugLoading& s) { s.LoadGenerics(); },  [](StateDebugLoading& s) { s.LoadBallViews(); },
+               [](StateDebugLoading& s) { s.LoadGameplay(); },  [](StateDebugLoading& s) { s.LoadSounds(); },
+               [](StateDebugLoading& s) { s.LoadUI(); },        [](StateDebugLoading& s) { s.LoadManagers(); },
+               [](StateDebugLoading& s) { s.LoadRespawner(); }, [](StateDebugLoading& s) { s.LoadGameRecording(); },
+               [](StateDebugLoading& s) { s.LoadBackend(); },   [](StateDebugLoading& s) { s.LoadLevelsCommon(); }};
     currentLoaded = true;
     currentIndex = 0;
 }
@@ -51,7 +51,7 @@ void StateDebugLoading::Update() {
     currentLoaded = false;
     const Loader step = loaders[static_cast<size_t>(currentIndex)];
     ++currentIndex;
-    (this->*step)();
+    step(*this);
 }
 
 void StateDebugLoading::OnResourceLoaded() {
@@ -93,14 +93,11 @@ void StateDebugLoading::LoadSounds() {
 }
 
 void StateDebugLoading::LoadUI() {
-    engine::GameObject* existing = engine::GameObject::Find(PlayTestController::OBJECT_NAME);
-    PlayTestController* panel = existing != nullptr ? existing->GetComponent<PlayTestController>() : nullptr;
-    if (panel == nullptr) {
-        panel = PlayTestController::CreatePanel();
-        // The race-replay row is shown only in a scene set up to replay races.
-        if (PlayRecordPanel* row = panel->playRecordPanel.Get()) {
-            row->GetGameObject()->SetActive(controller.showPlayRecordPanel);
-        }
+    const bool inScene = engine::GameObject::Find(PlayTestController::OBJECT_NAME) != nullptr;
+    PlayTestController* panel = PlayTestController::Load();
+    // A new panel shows its race-replay row only in a scene set up to replay races.
+    if (PlayRecordPanel* row = panel != nullptr && !inScene ? panel->playRecordPanel.Get() : nullptr) {
+        row->GetGameObject()->SetActive(controller.showPlayRecordPanel);
     }
     controller.playtestUI = panel;
     OnResourceLoaded();

@@ -22,7 +22,8 @@ class VisualSphereView;
 
 class StateDebugLoading : public BaseState {
 public:
-    using Loader = void (StateDebugLoading::*)();
+    /// One step; plain functions, as calls through tables of member pointers miscompile under UBSan with GCC 12.
+    using Loader = void (*)(StateDebugLoading&);
     static constexpr int STEP_COUNT = 10;
 
     StateDebugLoading(StateMachine& stateMachine, SharedData& shared, DebugController& controller,

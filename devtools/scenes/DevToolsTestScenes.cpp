@@ -9,6 +9,7 @@
 #include "devtools/scenes/SoundSampleStore.h"
 #include "devtools/scenes/SphereSoundHolderSwitchingUI.h"
 #include "devtools/scenes/TuningFields.h"
+#include "devtools/scenes/SceneTools.h"
 #include "devtools/scenes/Visualizers.h"
 
 #include "ball/SoundAssets.h"
@@ -252,7 +253,7 @@ void BuildCardScene(engine::Scene& scene, bool autoplay) {
 
 bool IsDevToolsTestScene(const std::string& name) {
     return name == "tuning-test" || name == "stats-test" || name == "screenshot-test" || name == "sound-test" ||
-           name == "card-motion-test" || name == "visualisers-test";
+           name == "card-motion-test" || name == "visualisers-test" || name == "scene-tools-test";
 }
 
 bool BuildDevToolsTestScene(engine::Scene& scene, const std::string& name, bool autoplay) {
@@ -268,6 +269,8 @@ bool BuildDevToolsTestScene(engine::Scene& scene, const std::string& name, bool 
         BuildCardScene(scene, autoplay);
     } else if (name == "visualisers-test") {
         BuildVisualisersScene(scene);
+    } else if (name == "scene-tools-test") {
+        BuildSceneToolsScene(scene, autoplay);
     } else {
         engine::Log::Error("[DevToolsTestScenes] No test scene named '", name, "'");
         return false;

@@ -130,9 +130,17 @@ void UiBuilder::Place(RectTransform& rect, Vector2 anchor, Vector2 pivot, Vector
 GameObject* UiBuilder::CreateCanvas(const std::string& name, Vector2 referenceResolution, float matchWidthOrHeight,
                                     int sortingOrder) {
     GameObject* o = NewChild(nullptr, name);
-    auto* canvas = o->AddComponent<Canvas>();
+    MakeCanvas(*o, referenceResolution, matchWidthOrHeight, sortingOrder);
+    return o;
+}
+
+void UiBuilder::MakeCanvas(GameObject& o, Vector2 referenceResolution, float matchWidthOrHeight, int sortingOrder) {
+    if (o.GetComponent<RectTransform>() == nullptr) {
+        o.AddComponent<RectTransform>();
+    }
+    auto* canvas = o.AddComponent<Canvas>();
     canvas->SetSortingOrder(sortingOrder);
-    auto* scaler = o->AddComponent<CanvasScaler>();
+    auto* scaler = o.AddComponent<CanvasScaler>();
     scaler->SetReferenceResolution(referenceResolution);
     scaler->SetMatchWidthOrHeight(matchWidthOrHeight);
     // Sized for the screen at once, so what is built under it is laid out against the real size.
@@ -141,7 +149,6 @@ GameObject* UiBuilder::CreateCanvas(const std::string& name, Vector2 referenceRe
     if (Scene* scene = Scene::Current(); scene != nullptr && scene->FindObjectOfType<EventSystem>() == nullptr) {
         scene->CreateGameObject("EventSystem")->AddComponent<EventSystem>();
     }
-    return o;
 }
 
 GameObject* UiBuilder::CreateRect(GameObject* parent, const std::string& name, Anchor anchor, Vector2 position,

@@ -60,6 +60,8 @@ namespace UiBuilder {
 /// A screen-space overlay canvas scaled to a reference resolution, with an event system in the scene when none.
 GameObject* CreateCanvas(const std::string& name, Vector2 referenceResolution, float matchWidthOrHeight = 0.5f,
                          int sortingOrder = 0);
+/// Makes an existing object (a template's root) such a canvas: CreateCanvas without creating the object.
+void MakeCanvas(GameObject& object, Vector2 referenceResolution, float matchWidthOrHeight = 0.5f, int sortingOrder = 0);
 /// An empty object with a rect transform.
 GameObject* CreateRect(GameObject* parent, const std::string& name, Anchor anchor, Vector2 position, Vector2 size);
 /// An empty object with a rect transform hung from one anchor point (0..1 of the parent) with its own pivot; the

@@ -7,10 +7,15 @@
 #include "engine/math/Vector3.h"
 #include "races/records/AIInputProcessor.h"
 
+#include "engine/scene/Ref.h"
+
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace Vexa {
 
+class PowerBomb;
 class VexaTarget;
 
 /// The arena AI.
@@ -33,7 +38,12 @@ public:
     VexaTarget* vexaTargetPlayer = nullptr; ///< The player's ball; not owned.
     VexaTarget* vexaTargetSelf = nullptr;   ///< The AI's own ball; its spawn point gives the play height.
     engine::Vector3 currentWayPoint;        ///< The world point the AI steers to.
-    float lastUpdateTime = 0.0f;            ///< Game time the waypoint was last chosen, seconds.
+    /// Bomb games: the roaming points, world space, and the bomb and ball lists of the game, shared with the
+    /// mediator that runs it (the lists outlive it). The arena rule reads none of them.
+    std::vector<engine::Vector3> wayPoints;
+    std::shared_ptr<const std::vector<engine::Ref<PowerBomb>>> currentPowerBombs;
+    std::shared_ptr<const std::vector<engine::Ref<VexaTarget>>> players;
+    float lastUpdateTime = 0.0f; ///< Game time the waypoint was last chosen, seconds.
     /// The goal the AI attacks (the player's side); Reset puts it at the spawn height.
     engine::Vector3 goalPosition{0.0f, 0.0f, -16.0f};
     State state = State::Start;

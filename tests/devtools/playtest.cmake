@@ -2,6 +2,7 @@
 list(APPEND VEXA_DEVTOOLS_TESTS
     playtest/PlaytestFixture.cpp
     playtest/PlayTestPanelTest.cpp
+    playtest/ArenaPrototypesTest.cpp
     playtest/DebugRespawnerTest.cpp
     playtest/DebugControlsTest.cpp
     playtest/DebugCompanionsTest.cpp

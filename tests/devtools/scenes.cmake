@@ -6,6 +6,7 @@ list(APPEND VEXA_DEVTOOLS_TESTS
     CardMotionSequenceTest.cpp
     LocalHttpServer.cpp
     ../services/ServicesFixture.cpp
+    SceneToolsTest.cpp
     SoundTestsTest.cpp
     ScreenshotToolTest.cpp
     StatsOverlayTest.cpp

@@ -1,5 +1,6 @@
 // Developer tools through the real start-up with --developer: the inventory maker rebuilds a player's record
-// from a local backend and the game's next start plays with it; the tuning panel's values outlive a restart.
+// from a local backend and the game's next start plays with it; the tuning panel's values outlive a restart; the
+// small scene tools run and render in their scene.
 
 #include "tests/e2e/PlayerSession.h"
 
@@ -8,6 +9,7 @@
 #include "core/UserInventory.h"
 #include "devtools/scenes/InventoryMaker.h"
 #include "devtools/scenes/PersistentSettings.h"
+#include "devtools/scenes/SceneTools.h"
 #include "devtools/scenes/SettingsController.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -15,11 +17,14 @@
 #include "races/backend/BackendConfig.h"
 #include "races/backend/BackendCredentials.h"
 #include "tests/devtools/LocalHttpServer.h"
+#include "ui/UIHighlightAnimation.h"
+#include "ui/UIItem.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <thread>
@@ -153,6 +158,48 @@ TEST_F(PlayerSession, TuningValuesOutliveARestartAndLeaveThePlayersRecordAlone) 
     Launch(); // the tuning scene touched only its own keys
     EXPECT_EQ(Shared().economy->GetCoins(), coins);
     EXPECT_NE(StoredRecord(), nullptr);
+}
+
+} // namespace e2e
+
+namespace e2e {
+
+// `vexa --developer --offscreen --scene scene-tools-test --screenshot FILE`: the curve camera rides the track beside
+// the rolling ball and the highlight test cycles its marks, rendered through the real start-up.
+TEST_F(PlayerSession, TheSceneToolsRunAndRenderInTheirDeveloperScene) {
+    const std::filesystem::path picture = dataFolder.Path() / "scene-tools.png";
+    LaunchScene("scene-tools-test", [&](Vexa::LaunchOptions& options) {
+        options.headless = false;
+        options.offscreen = true;
+        options.width = 480;
+        options.height = 270;
+        options.screenshot = picture.string();
+        options.frames = 100;
+    });
+    engine::GameObject* rig = engine::GameObject::Find("CurveCamera");
+    engine::GameObject* ball = engine::GameObject::Find("Ball");
+    engine::GameObject* marks = engine::GameObject::Find("HightlightTest");
+    ASSERT_NE(rig, nullptr);
+    ASSERT_NE(ball, nullptr);
+    ASSERT_NE(marks, nullptr);
+    auto* follower = rig->GetComponent<Vexa::TestBezier>();
+    auto* test = marks->GetComponent<Vexa::HightlightTest>();
+    ASSERT_NE(follower, nullptr);
+    ASSERT_NE(test, nullptr);
+    Frames(100);                              // past the first step of the highlight cycle (1.5 s)
+    EXPECT_GT(follower->points.size(), 300u); // a loop of about 56 m, a tenth apart
+    const int nearest = follower->ClosestPointIndex(ball->GetTransform()->GetPosition());
+    ASSERT_GE(nearest, 0);
+    EXPECT_LT((rig->GetTransform()->GetPosition() - follower->points[static_cast<size_t>(nearest)]).Magnitude(), 1e-4f);
+    EXPECT_LT((ball->GetTransform()->GetPosition() - rig->GetTransform()->GetPosition()).Magnitude(), 0.6f);
+    ASSERT_EQ(test->items.size(), 3u);
+    for (const auto& item : test->items) {
+        ASSERT_TRUE(item);
+        EXPECT_TRUE(item->GetHighlight()->IsPlaying()) << item->GetGameObject()->GetName();
+    }
+    EXPECT_EQ(game->Finish(), 0) << "the picture was written";
+    game.reset();
+    EXPECT_TRUE(std::filesystem::exists(picture));
 }
 
 } // namespace e2e

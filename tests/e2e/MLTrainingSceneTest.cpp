@@ -1,8 +1,9 @@
 // The training scene as `vexa --headless --scene ml-training` starts it: the environment comes from its template
 // through the resource loader, the shipped network drives the eight follow agents, the course of career levels
-// is built, and the agents reach its finish.
+// is built, and the agents reach its finish. Two buttons over the scene respawn the ball and rebuild the course.
 
 #include "app/GameLaunch.h"
+#include "devtools/scenes/SceneTools.h"
 #include "races/ml/VXMLEnvironmentController.h"
 #include "races/ml/VXMLEnvironmentModel.h"
 #include "races/ml/MLSphereAgentVXFollowRaceV1.h"
@@ -28,6 +29,18 @@ std::unique_ptr<Vexa::GameLaunch> StartScene(const std::string& scene, const vex
     options.seed = 5;
     options.dataDir = (folder.Path() / "data").string();
     return Vexa::GameLaunch::Start(options, code);
+}
+
+/// The scene's controller (the scene always has one).
+Vexa::VXMLEnvironmentController* Controller() {
+    return engine::GameObject::Find("VXMLEnvironmentController")->GetComponent<Vexa::VXMLEnvironmentController>();
+}
+
+/// Runs frames, two seconds at most, until the controller has built that many courses.
+void RunUntilCourses(Vexa::GameLaunch& game, const Vexa::VXMLEnvironmentController& controller, int courses) {
+    for (int frame = 0; frame < 120 && controller.coursesBuilt < courses; ++frame) {
+        game.RunFrame();
+    }
 }
 
 TEST(MLTrainingScene, TheShippedNetworkDrivesTheAgentsToTheFinish) {
@@ -63,11 +76,8 @@ TEST(MLTrainingScene, ThePlayersOwnBallLeadsAndItsFinishBuildsTheNextCourse) {
     int code = 0;
     std::unique_ptr<Vexa::GameLaunch> game = StartScene("ml-training-player", folder, &code);
     ASSERT_TRUE(game) << code;
-    auto* controller =
-        engine::GameObject::Find("VXMLEnvironmentController")->GetComponent<Vexa::VXMLEnvironmentController>();
-    for (int frame = 0; frame < 120 && controller->coursesBuilt < 1; ++frame) {
-        game->RunFrame();
-    }
+    Vexa::VXMLEnvironmentController* controller = Controller();
+    RunUntilCourses(*game, *controller, 1);
     ASSERT_EQ(controller->coursesBuilt, 1);
     Vexa::VXMLEnvironmentModel* model = controller->model.Get();
     Vexa::Gameplay* ball = controller->gameplay.Get();
@@ -93,11 +103,43 @@ TEST(MLTrainingScene, ThePlayersOwnBallLeadsAndItsFinishBuildsTheNextCourse) {
 
     // The finish: the next course is built and the ball put on its start again.
     ball->OnFinishReached.Invoke();
-    for (int frame = 0; frame < 120 && controller->coursesBuilt < 2; ++frame) {
-        game->RunFrame();
-    }
+    RunUntilCourses(*game, *controller, 2);
     EXPECT_EQ(controller->coursesBuilt, 2);
     EXPECT_TRUE(ball->isActivated);
+    EXPECT_EQ(game->Finish(), 0);
+}
+
+// The two buttons over the training scene: "R!" puts the player's ball back on its spawn, ">>" rebuilds the course.
+TEST(MLTrainingScene, TheTestButtonsRespawnTheBallAndResetTheEnvironment) {
+    vexatest::TempDir folder;
+    int code = 0;
+    std::unique_ptr<Vexa::GameLaunch> game = StartScene("ml-training-player", folder, &code);
+    ASSERT_TRUE(game) << code;
+    Vexa::VXMLEnvironmentController* controller = Controller();
+    engine::GameObject* buttons = engine::GameObject::Find("TestUserControls");
+    ASSERT_NE(buttons, nullptr);
+    auto* controls = buttons->GetComponent<Vexa::TestUserControls>();
+    ASSERT_NE(controls, nullptr);
+    EXPECT_EQ(controls->environment.Get(), controller);
+    RunUntilCourses(*game, *controller, 1);
+    ASSERT_EQ(controller->coursesBuilt, 1);
+    game->RunFrame();
+    Vexa::Gameplay* ball = controller->gameplay.Get();
+    ASSERT_NE(ball, nullptr);
+    const engine::Vector3 start = controller->RealPlayerStart().position;
+    int respawns = 0;
+    ball->OnSphereRespawned.Add([&] { ++respawns; });
+    ball->GetVexaTarget()->GetTransform()->SetPosition(start + engine::Vector3(3.0f, 0.0f, 6.0f));
+
+    const Vexa::DevGuiPanel gui = controls->BuildGui();
+    ASSERT_TRUE(gui.Click("R!"));
+    game->RunFrame();
+    EXPECT_EQ(respawns, 1);
+    EXPECT_LT((ball->GetVexaTarget()->position - start).Magnitude(), 1.0f);
+
+    ASSERT_TRUE(gui.Click(">>"));
+    RunUntilCourses(*game, *controller, 2);
+    EXPECT_EQ(controller->coursesBuilt, 2);
     EXPECT_EQ(game->Finish(), 0);
 }
 

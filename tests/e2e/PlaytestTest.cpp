@@ -2,7 +2,8 @@
 // panel, the respawner, the recorder and the backend client one step per frame, then its game state plays career
 // level 1 with every kind of opponent: seven ghost followers ahead of the ball, four machine-learned agents on a
 // grid behind it, and the level's built-in recorded runs from the first push. The run is recorded and replayed.
-// A race stored on the backend is replayed by its number.
+// A race stored on the backend is replayed by its number. The controller, panel and respawner are copies of their
+// templates.
 
 #include "tests/e2e/PlayerSession.h"
 
@@ -12,6 +13,8 @@
 #include "ball/VexaTarget.h"
 #include "core/utils/GameTimer.h"
 #include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/DebugRespawner.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
 #include "devtools/playtest/MediatorPVP3.h"
 #include "devtools/playtest/MediatorPlayARace.h"
 #include "devtools/playtest/PlayRecordPanel.h"
@@ -19,13 +22,20 @@
 #include "devtools/playtest/PlaytestScene.h"
 #include "devtools/playtest/SaveRecordPanel.h"
 #include "devtools/playtest/StateDebugGame.h"
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ball/OpponentIcon.h"
+#include "ball/PhysicalOpponent.h"
 #include "core/GameConfig.h"
 #include "level/Level.h"
+#include "level/PrefabLibrary.h"
+#include "level/ResourceHandler.h"
 #include "level/Powerups.h"
 #include "races/backend/BackendConfig.h"
 #include "races/backend/BackendCredentials.h"
@@ -41,6 +51,7 @@
 #include <chrono>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <thread>
 
 namespace e2e {
@@ -107,6 +118,58 @@ TEST_F(PlaytestSession, LoadingRunsItsTenStepsOneAFrameThenTheGameState) {
     EXPECT_NE(controller->shared->gameRecordPlayer.Get(), nullptr);
     EXPECT_NE(controller->shared->backend.Get(), nullptr);
     EXPECT_NE(controller->shared->mediatorManager, nullptr);
+}
+
+// The controller, the panel and the respawner are copies of their templates, found by the resource handler's
+// loaders: each template is built once, and each copy is named and placed as the loader places it.
+TEST_F(PlaytestSession, TheControllerPanelAndRespawnerComeFromTheirTemplates) {
+    const std::vector<const char*> paths = {Vexa::ResourceHandler::DEBUG_CONTROLLER_PATH,
+                                            Vexa::ResourceHandler::PLAYTEST_UI_PATH,
+                                            Vexa::ResourceHandler::DEBUG_RESPAWNER_PATH};
+    std::map<std::string, int> builds;
+    struct Restore {
+        std::vector<const char*> paths;
+        ~Restore() {
+            for (const char* path : paths) {
+                Vexa::PrefabLibrary::Unregister(path);
+            }
+            Vexa::PlaytestPrefabs::Register();
+        }
+    } restore{paths};
+    // Wrap the shipped builders: the real template, built as the loaders ask for it.
+    const auto counted = [&](const char* path) {
+        return [path, &builds](engine::GameObject& root) {
+            ++builds[path];
+            if (std::string(path) == Vexa::ResourceHandler::PLAYTEST_UI_PATH) {
+                Vexa::PlayTestController::BuildPanel(root);
+            } else if (std::string(path) == Vexa::ResourceHandler::DEBUG_RESPAWNER_PATH) {
+                Vexa::DebugRespawner::BuildPanel(root);
+            } else {
+                Vexa::PlaytestPrefabs::BuildDebugController(root);
+            }
+        };
+    };
+    for (const char* path : paths) {
+        Vexa::PrefabLibrary::Register(path, counted(path));
+    }
+    engine::LogCapture log;
+    LaunchScene("playtest");
+    controller = Vexa::DebugController::Find();
+    ASSERT_NE(controller, nullptr);
+    ASSERT_TRUE(Until([&] { return controller->currentState == "Vexa.StateDebugGame"; }, 5.0f));
+    for (const char* path : paths) {
+        EXPECT_EQ(builds[path], 1) << path;
+    }
+    EXPECT_EQ(controller->GetGameObject()->GetName(), "DebugController");
+    EXPECT_TRUE(controller->GetGameObject()->ActiveSelf());
+    Vexa::PlayTestController* panel = controller->playtestUI.Get();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetGameObject(), engine::GameObject::Find("PlayTestUI"));
+    Vexa::DebugRespawner* respawner = controller->respawner.Get();
+    ASSERT_NE(respawner, nullptr);
+    EXPECT_EQ(respawner->GetGameObject()->GetName(), "DEBUG Respawner");
+    EXPECT_EQ(respawner->GetGameObject()->GetTransform()->GetSiblingIndex(), 0) << "first among the root objects";
+    EXPECT_FALSE(log.Contains("NOT FOUND"));
 }
 
 TEST_F(PlaytestSession, ACareerLevelWithEveryKindOfOpponentIsRecordedAndReplayed) {
@@ -313,9 +376,9 @@ TEST_F(PlaytestSession, TheArenaOptionPlaysTheOneOnOnePrototype) {
     ASSERT_NE(arena, nullptr);
     EXPECT_TRUE(Vexa::GameConfig::isPVPGame);
     EXPECT_FALSE(Panel().GetGameObject()->ActiveSelf());
-    ASSERT_EQ(arena->players.size(), 2u);
-    Vexa::VexaTarget* me = arena->players[0];
-    Vexa::VexaTarget* them = arena->players[1];
+    ASSERT_EQ(arena->players->size(), 2u);
+    Vexa::VexaTarget* me = arena->Player(0);
+    Vexa::VexaTarget* them = arena->Player(1);
     EXPECT_EQ(me, Ball()->GetVexaTarget());
     EXPECT_EQ(me->playerName, "ME");
     EXPECT_FALSE(them->playerName.empty());
@@ -323,6 +386,32 @@ TEST_F(PlaytestSession, TheArenaOptionPlaysTheOneOnOnePrototype) {
     EXPECT_NE(arena->opponent->GetGameObject()->GetName().find(Vexa::ToString(Vexa::VexaSphereModels::Cat)),
               std::string::npos);
     Frames(2);
+
+    // The HUD comes from its templates: the canvas of the HUD copy carries the score label 200 units below its
+    // top (cleared every frame), the opponent's marker and a bomb-time marker for each ball; no bomb, no time bar.
+    engine::Canvas* canvas = state->multiplayerCanvas.Get();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_EQ(arena->multiplayerCanvas, canvas);
+    engine::Text* score = state->multiplayerScore.Get();
+    ASSERT_NE(score, nullptr);
+    EXPECT_EQ(score->GetTransform()->GetParent(), canvas->GetTransform());
+    EXPECT_EQ(engine::RectTransform::Of(score->GetGameObject())->GetAnchoredPosition(), engine::Vector2(0.0f, -200.0f));
+    EXPECT_EQ(score->GetText(), "");
+    auto* icon = canvas->GetComponentInChildren<Vexa::OpponentIcon>(true);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->vexaTarget, them);
+    EXPECT_EQ(icon->vexaTargetPlayer, me);
+    EXPECT_NE(icon->theCamera, nullptr);
+    EXPECT_EQ(icon->nameLabel->GetText(), them->playerName);
+    for (Vexa::VexaTarget* ball : {me, them}) {
+        auto* progress = dynamic_cast<Vexa::PlayerProgress*>(ball->playerProgress.Get());
+        ASSERT_NE(progress, nullptr);
+        EXPECT_EQ(progress->GetTransform()->GetParent(), canvas->GetTransform());
+        EXPECT_EQ(progress->vexaTarget, ball);
+    }
+    EXPECT_EQ(arena->timeSlider, nullptr);
+    EXPECT_EQ(arena->redAlert, nullptr);
+    EXPECT_TRUE(arena->currentPowerBombs->empty());
     EXPECT_LT((me->position - Vexa::MediatorPVP3::PlayerSpawn().position).Magnitude(), 1.0f);
 
     struct Goal {
@@ -343,12 +432,28 @@ TEST_F(PlaytestSession, TheArenaOptionPlaysTheOneOnOnePrototype) {
     // A new level ends this prototype (no goal reaches it any more) and starts another.
     std::weak_ptr<Vexa::MediatorPVP3> old = arena;
     arena.reset();
+    engine::Ref<engine::Canvas> oldCanvas(canvas);
+    engine::Ref<Vexa::OpponentIcon> oldIcon(icon);
     Panel().OnLevelSelected.Invoke(1, 1, "");
     ASSERT_TRUE(Until([&] { return state->levelLoads == 2; }, 5.0f));
     EXPECT_TRUE(old.expired());
     ASSERT_NE(state->mediatorPVP, nullptr);
     Vexa::GoalCollider::OnGoal.Invoke({0.0f, 1.5f, 16.5f});
-    EXPECT_EQ(state->mediatorPVP->players.at(0)->playerScore, 1);
+    EXPECT_EQ(state->mediatorPVP->Player(0)->playerScore, 1);
+    Frames(1);
+    EXPECT_FALSE(oldCanvas) << "the old prototype's HUD went with it";
+    EXPECT_FALSE(oldIcon);
+    EXPECT_NE(state->multiplayerCanvas, nullptr);
+
+    // The end of the play-test scene ends the prototype: no goal handler stays bound and the arena switch is off.
+    std::weak_ptr<Vexa::MediatorPVP3> last = state->mediatorPVP;
+    engine::Object::DestroyImmediate(controller->GetGameObject());
+    controller = nullptr;
+    state = nullptr;
+    EXPECT_TRUE(last.expired());
+    EXPECT_EQ(Vexa::GoalCollider::OnGoal.Count(), 0);
+    EXPECT_EQ(Vexa::PhysicalOpponent::OnSphereCollision.Count(), 0);
+    EXPECT_FALSE(Vexa::GameConfig::isPVPGame);
 }
 
 } // namespace e2e

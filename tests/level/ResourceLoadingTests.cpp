@@ -163,8 +163,12 @@ TEST(Loaders, BallPartsByPathAndWhatThisGameDoesNotHave) {
     PrefabLibrary::Unregister("Prefabs/MLAgents/MLVXEnvironmentModel"); // as in a build without the races
     PrefabLibrary::Unregister(ResourceHandler::PVP_LEVEL_PATH);
     PrefabLibrary::Unregister(ResourceHandler::PVP_BALL_PATH);
-    PrefabLibrary::Unregister(ResourceHandler::DEBUG_RACES_UI_PATH); // as in a build without the developer tools
-    PrefabLibrary::Unregister(ResourceHandler::DEBUG_RACES_CONTROLLER_PATH);
+    // As in a build without the developer tools.
+    for (const char* path : {ResourceHandler::PLAYTEST_UI_PATH, ResourceHandler::DEBUG_CONTROLLER_PATH,
+                             ResourceHandler::DEBUG_RESPAWNER_PATH, ResourceHandler::DEBUG_RACES_UI_PATH,
+                             ResourceHandler::DEBUG_RACES_CONTROLLER_PATH}) {
+        PrefabLibrary::Unregister(path);
+    }
     EXPECT_EQ(ResourceHandler::LoadMLVXEnvironmentModel(), nullptr);
     EXPECT_TRUE(log.Contains("MLVXEnvironmentModel NOT FOUND in Resources/   !!!!"));
     for (auto* load : {&ResourceHandler::LoadPlaytestUI, &ResourceHandler::LoadDebugRacesUI,

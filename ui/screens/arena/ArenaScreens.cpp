@@ -259,12 +259,13 @@ engine::FieldList<ScreenPVPStart> ScreenPVPStart::Fields() {
 
 void ScreenPVPIngame::BuildContent() {
     engine::GameObject* root = GetGameObject();
-    player1Label = Kit::Label(root, "Player1Label", "", 40, WHITE, {-300, 820}, {400, 60});
-    player1Score = Kit::Label(root, "Player1Score", "0", 64, GOLD, {-70, 820}, {100, 80});
-    player2Score = Kit::Label(root, "Player2Score", "0", 64, GOLD, {70, 820}, {100, 80});
-    player2Label = Kit::Label(root, "Player2Label", "", 40, WHITE, {300, 820}, {400, 60});
-    player1Win = Kit::Label(root, "Player1Win", "WIN!", 36, GOLD, {-300, 760}, {300, 50});
-    player2Win = Kit::Label(root, "Player2Win", "WIN!", 36, GOLD, {300, 760}, {300, 50});
+    // The bar sits below the HUD's coin and ticket counters, which take the top 240 units of the screen.
+    player1Label = Kit::Label(root, "Player1Label", "", 40, WHITE, {-300, 680}, {400, 60});
+    player1Score = Kit::Label(root, "Player1Score", "0", 64, GOLD, {-70, 680}, {100, 80});
+    player2Score = Kit::Label(root, "Player2Score", "0", 64, GOLD, {70, 680}, {100, 80});
+    player2Label = Kit::Label(root, "Player2Label", "", 40, WHITE, {300, 680}, {400, 60});
+    player1Win = Kit::Label(root, "Player1Win", "WIN!", 36, GOLD, {-300, 620}, {300, 50});
+    player2Win = Kit::Label(root, "Player2Win", "WIN!", 36, GOLD, {300, 620}, {300, 50});
     infoLabel = Kit::Label(root, "InfoLabel", "", 72, GOLD, {0, 400}, {1000, 100});
     for (engine::Text* t : {player1Win, player2Win, infoLabel}) {
         SetActive(t, false);
