@@ -224,6 +224,7 @@ void FinishGate::SetActivePortal(bool state, int environmentID) {
         }
         portalCamera->SetNearClipPlane(0.01f);
         portalCamera->SetTargetTexture(portalTexture);
+        portalCamera->SetSampledAtScreenPlace(true); // only the portal window reads the picture, at its own pixels
         if (std::shared_ptr<Environment> env = ResourceHandler::LoadEnvironment(environmentID)) {
             portalCamera->GetGameObject()->GetOrAddComponent<engine::Skybox>()->SetMaterial(env->skybox);
             portalCamera->SetClearFlags(engine::CameraClearFlags::Skybox);

@@ -105,6 +105,7 @@ void EnvironmentPortal::SetupRendering(engine::Camera& gameCamera) {
         camera->GetTransform()->SetLocalScale(Vector3::One());
         camera->SetNearClipPlane(0.01f);
         camera->SetTargetTexture(portalTexture);
+        camera->SetSampledAtScreenPlace(true); // only the portal faces read the picture, at their own pixels
         camera->SetClearFlags(engine::CameraClearFlags::Skybox);
     }
     ShowFaces(true);

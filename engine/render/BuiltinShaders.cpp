@@ -341,6 +341,7 @@ std::vector<ShaderDescription> BuiltinShaders() {
         auto d =
             Surface("Unlit/PortalShader", {"PORTAL"}, {Col("_Color", 1, 1, 1), Tex("_MainTex"), TexClear("_Overlay")});
         d.cull = CullMode::Off;
+        d.screenSampled = true;
         d.castsShadows = false;
         all.push_back(d);
     }

@@ -86,6 +86,7 @@ void Camera::CopyFrom(const Camera& other) {
     depth = other.depth;
     rect = other.rect;
     targetTexture = other.targetTexture;
+    sampledAtScreenPlace = other.sampledAtScreenPlace;
     GetTransform()->SetPositionAndRotation(other.GetTransform()->GetPosition(), other.GetTransform()->GetRotation());
     GetGameObject()->SetLayer(other.GetGameObject()->GetLayer());
 }

@@ -2,7 +2,8 @@
 // A camera: what part of the world is drawn, how, and where to. Its view looks along its transform's +z with +y up
 // (left-handed); the projection is perspective (vertical field of view, degrees) or orthographic (half height,
 // metres). Screen coordinates are pixels from the bottom-left corner of the target (screen or render texture).
-// The render system draws every active, enabled camera each frame in ascending depth.
+// The render system draws every active, enabled camera each frame in ascending depth; at the same depth the cameras
+// that draw into a texture go first, so what the screen's cameras show of their pictures is from the same frame.
 
 #include "engine/math/Color.h"
 #include "engine/math/Matrix4x4.h"
@@ -85,6 +86,12 @@ public:
     const std::shared_ptr<RenderTexture>& GetTargetTexture() const { return targetTexture; }
     void SetTargetTexture(std::shared_ptr<RenderTexture> texture) { targetTexture = std::move(texture); }
 
+    /// True when only screen-sampled materials (those that read the picture at their own pixel's place, such as
+    /// portals) of the screen's cameras read this camera's target texture: then each frame only the part of the
+    /// picture they cover is drawn, and nothing while none of them is in view. Off by default.
+    bool IsSampledAtScreenPlace() const { return sampledAtScreenPlace; }
+    void SetSampledAtScreenPlace(bool value) { sampledAtScreenPlace = value; }
+
     /// Copies every setting of another camera, its world pose and its object's layer.
     void CopyFrom(const Camera& other);
 
@@ -127,6 +134,7 @@ private:
     float depth = 0.0f;
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<RenderTexture> targetTexture;
+    bool sampledAtScreenPlace = false;
 };
 
 /// A sky material for one camera, replacing the scene's skybox when that camera clears to sky.

@@ -78,6 +78,70 @@ bool BoundsVisible(const std::array<Vector4, 6>& planes, const Bounds& b) {
     return true;
 }
 
+/// Pixel rectangle [x0, x1) x [y0, y1) of a target; empty when x1 <= x0 or y1 <= y0.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Empty() const { return x1 <= x0 || y1 <= y0; }
+    void Add(const PixelRect& o) {
+        if (o.Empty()) {
+            return;
+        }
+        if (Empty()) {
+            *this = o;
+            return;
+        }
+        x0 = std::min(x0, o.x0), y0 = std::min(y0, o.y0), x1 = std::max(x1, o.x1), y1 = std::max(y1, o.y1);
+    }
+    PixelRect Intersect(const PixelRect& o) const {
+        return {std::max(x0, o.x0), std::max(y0, o.y0), std::min(x1, o.x1), std::min(y1, o.y1)};
+    }
+};
+
+/// Where the bounds land in [0, 1] x [0, 1] of a clip space (x and y of the normalised device coordinates mapped to
+/// [0, 1]): false when a corner lies on or behind the eye plane, where the projection does not bound the box.
+bool ProjectBounds(const Matrix4x4& viewProjection, const Bounds& b, float& u0, float& v0, float& u1, float& v1) {
+    u0 = v0 = 1.0f;
+    u1 = v1 = 0.0f;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector4 p((corner & 1) ? b.center.x + b.extents.x : b.center.x - b.extents.x,
+                        (corner & 2) ? b.center.y + b.extents.y : b.center.y - b.extents.y,
+                        (corner & 4) ? b.center.z + b.extents.z : b.center.z - b.extents.z, 1.0f);
+        const Vector4 clip = viewProjection * p;
+        if (clip.w <= 1e-5f) {
+            return false;
+        }
+        const float u = 0.5f + 0.5f * clip.x / clip.w, v = 0.5f + 0.5f * clip.y / clip.w;
+        u0 = std::min(u0, u), v0 = std::min(v0, v), u1 = std::max(u1, u), v1 = std::max(v1, v);
+    }
+    return true;
+}
+
+/// The texels of a width x height target that the [u0, u1] x [v0, v1] part of it covers, grown by a margin of
+/// whole texels for filtering and rounding, and clamped to the target.
+PixelRect TexelsCovering(float u0, float v0, float u1, float v1, int width, int height, int margin) {
+    const auto lo = [margin](float t, int size) {
+        return std::clamp(static_cast<int>(std::floor(t * static_cast<float>(size))) - margin, 0, size);
+    };
+    const auto hi = [margin](float t, int size) {
+        return std::clamp(static_cast<int>(std::ceil(t * static_cast<float>(size))) + margin, 0, size);
+    };
+    return {lo(u0, width), lo(v0, height), hi(u1, width), hi(v1, height)};
+}
+
+/// The bounds cut down to a box; false when they do not meet.
+bool ClipBounds(const Bounds& b, const Vector3& lo, const Vector3& hi, Bounds& out) {
+    const Vector3 a(std::max(b.center.x - b.extents.x, lo.x), std::max(b.center.y - b.extents.y, lo.y),
+                    std::max(b.center.z - b.extents.z, lo.z));
+    const Vector3 c(std::min(b.center.x + b.extents.x, hi.x), std::min(b.center.y + b.extents.y, hi.y),
+                    std::min(b.center.z + b.extents.z, hi.z));
+    if (a.x > c.x || a.y > c.y || a.z > c.z) {
+        return false;
+    }
+    out.center = (a + c) * 0.5f;
+    out.extents = (c - a) * 0.5f;
+    return true;
+}
+
 Light* FindSun() {
     if (Light* sun = RenderSettings::GetSun(); sun != nullptr && sun->IsActiveAndEnabled()) {
         return sun;
@@ -110,9 +174,17 @@ struct RenderSystem::Impl {
     bool shadowsOn = false;
     Matrix4x4 shadowMatrix = Matrix4x4::Identity();
     const gpu::Program* boundProgram = nullptr;
+    std::vector<DrawItem> sampledItems; // scratch of ScreenSampledRegion
 
-    void Render(Camera& camera, GLuint defaultFramebuffer);
+    /// Draws the camera; region (target pixels) limits what is cleared and drawn, when given.
+    void Render(Camera& camera, GLuint defaultFramebuffer, const PixelRect* region);
+    /// What the camera's renderers hand over for drawing.
+    static void Gather(const Camera& camera, std::vector<DrawItem>& out);
+    /// The pixels of a screen-sampled camera's picture that the screen's cameras read this frame (empty: none).
+    PixelRect ScreenSampledRegion(const Camera& target, const std::vector<Camera*>& cameras);
     void PrepareShadows(const Camera& camera);
+    /// The shadow-map texels the camera's visible lit receivers can read.
+    PixelRect ShadowReceiverTexels(const Camera& camera, const Matrix4x4& lightViewProjection) const;
     void DrawSky(const Material& sky);
     void Draw(const DrawItem& item);
     void SetGlobals(const gpu::Program& program);
@@ -186,7 +258,14 @@ void RenderSystem::RenderFrame() {
     Display::SetSize(context->Width(), context->Height());
     glBindFramebuffer(GL_FRAMEBUFFER, context->DefaultFramebuffer());
     glViewport(0, 0, context->Width(), context->Height());
-    const std::vector<Camera*> cameras = Camera::AllCameras();
+    std::vector<Camera*> cameras = Camera::AllCameras();
+    // At the same depth the cameras that draw into textures go first: the screen shows their pictures of this frame.
+    std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
+        if (a->GetDepth() != b->GetDepth()) {
+            return a->GetDepth() < b->GetDepth();
+        }
+        return a->GetTargetTexture() != nullptr && b->GetTargetTexture() == nullptr;
+    });
     if (cameras.empty()) {
         // Nothing looks at the scene: show black rather than whatever the buffer held.
         glDisable(GL_SCISSOR_TEST);
@@ -194,6 +273,16 @@ void RenderSystem::RenderFrame() {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
     for (Camera* camera : cameras) {
+        if (camera->GetTargetTexture() != nullptr && camera->IsSampledAtScreenPlace()) {
+            const PixelRect region = impl->ScreenSampledRegion(*camera, cameras);
+            if (region.Empty()) {
+                ++stats.camerasSkipped;
+                continue;
+            }
+            ++stats.cameras;
+            impl->Render(*camera, context->DefaultFramebuffer(), &region);
+            continue;
+        }
         RenderCamera(*camera);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, context->DefaultFramebuffer());
@@ -210,7 +299,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
         return;
     }
     ++stats.cameras;
-    impl->Render(camera, context->DefaultFramebuffer());
+    impl->Render(camera, context->DefaultFramebuffer(), nullptr);
 }
 
 std::shared_ptr<Texture2D> RenderSystem::CaptureScreen() const {
@@ -231,7 +320,54 @@ std::shared_ptr<Texture2D> RenderSystem::CaptureScreen() const {
     return image;
 }
 
-void RenderSystem::Impl::Render(Camera& camera, GLuint defaultFramebuffer) {
+void RenderSystem::Impl::Gather(const Camera& camera, std::vector<DrawItem>& out) {
+    const uint32_t mask = camera.GetCullingMask();
+    for (Renderer* renderer : Renderer::All()) {
+        if (!renderer->IsActiveAndEnabled()) {
+            continue;
+        }
+        const int layer = renderer->GetGameObject()->GetLayer();
+        if ((mask & (1u << layer)) == 0) {
+            continue;
+        }
+        renderer->CollectDraws(camera, out);
+    }
+}
+
+PixelRect RenderSystem::Impl::ScreenSampledRegion(const Camera& target, const std::vector<Camera*>& cameras) {
+    const Texture* picture = target.GetTargetTexture().get();
+    const Rect pixels = target.GetPixelRect();
+    const PixelRect whole{static_cast<int>(pixels.x), static_cast<int>(pixels.y),
+                          static_cast<int>(pixels.x + pixels.width), static_cast<int>(pixels.y + pixels.height)};
+    PixelRect region;
+    for (const Camera* screen : cameras) {
+        if (screen->GetTargetTexture() != nullptr) {
+            continue;
+        }
+        sampledItems.clear();
+        Gather(*screen, sampledItems);
+        const Matrix4x4 viewProjection = screen->ProjectionMatrix() * screen->WorldToCameraMatrix();
+        const auto planes = FrustumPlanes(viewProjection);
+        for (const DrawItem& item : sampledItems) {
+            if (item.material == nullptr || item.mesh == nullptr ||
+                !item.material->GetShader()->Description().screenSampled ||
+                item.material->GetMainTexture().get() != picture || !BoundsVisible(planes, item.worldBounds)) {
+                continue;
+            }
+            float u0, v0, u1, v1;
+            if (!ProjectBounds(viewProjection, item.worldBounds, u0, v0, u1, v1)) {
+                return whole; // the surface reaches behind the eye: its screen extent is not bounded this way
+            }
+            // The surface reads the viewport position (0..1) of its pixel, scaled to the whole picture.
+            region.Add(TexelsCovering(std::clamp(u0, 0.0f, 1.0f), std::clamp(v0, 0.0f, 1.0f),
+                                      std::clamp(u1, 0.0f, 1.0f), std::clamp(v1, 0.0f, 1.0f), picture->Width(),
+                                      picture->Height(), 2));
+        }
+    }
+    return region.Intersect(whole);
+}
+
+void RenderSystem::Impl::Render(Camera& camera, GLuint defaultFramebuffer, const PixelRect* region) {
     GLuint framebuffer = defaultFramebuffer;
     if (const auto& target = camera.GetTargetTexture()) {
         framebuffer = device.RenderTargetFramebuffer(*target);
@@ -250,17 +386,7 @@ void RenderSystem::Impl::Render(Camera& camera, GLuint defaultFramebuffer) {
 
     // Gather what this camera sees.
     items.clear();
-    const uint32_t mask = camera.GetCullingMask();
-    for (Renderer* renderer : Renderer::All()) {
-        if (!renderer->IsActiveAndEnabled()) {
-            continue;
-        }
-        const int layer = renderer->GetGameObject()->GetLayer();
-        if ((mask & (1u << layer)) == 0) {
-            continue;
-        }
-        renderer->CollectDraws(camera, items);
-    }
+    Gather(camera, items);
 
     sun = FindSun();
     PrepareShadows(camera);
@@ -270,7 +396,12 @@ void RenderSystem::Impl::Render(Camera& camera, GLuint defaultFramebuffer) {
     const GLsizei vw = static_cast<GLsizei>(viewport.width), vh = static_cast<GLsizei>(viewport.height);
     glViewport(vx, vy, vw, vh);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(vx, vy, vw, vh);
+    PixelRect drawn{vx, vy, vx + vw, vy + vh};
+    if (region != nullptr) {
+        drawn = drawn.Intersect(*region);
+    }
+    glScissor(drawn.x0, drawn.y0, std::max(0, drawn.x1 - drawn.x0), std::max(0, drawn.y1 - drawn.y0));
+    stats.cameraPixels += drawn.Empty() ? 0 : static_cast<long>(drawn.x1 - drawn.x0) * (drawn.y1 - drawn.y0);
     glFrontFace(GL_CW);
     glDepthMask(GL_TRUE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -395,13 +526,19 @@ void RenderSystem::Impl::PrepareShadows(const Camera& camera) {
         Matrix4x4::Ortho(-radius, radius, -radius, radius, 0.0f, 2.0f * radius + pullBack);
     const Matrix4x4 lightViewProjection = lightProjection * lightView;
     const auto planes = FrustumPlanes(lightViewProjection);
+    // Texels outside what the visible receivers can read keep whatever they held: nothing reads them this frame.
+    const PixelRect needed = ShadowReceiverTexels(camera, lightViewProjection);
 
     glBindFramebuffer(GL_FRAMEBUFFER, device.ShadowFramebuffer(shadowMapSize));
-    glDisable(GL_SCISSOR_TEST);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(needed.x0, needed.y0, std::max(0, needed.x1 - needed.x0), std::max(0, needed.y1 - needed.y0));
     glViewport(0, 0, shadowMapSize, shadowMapSize);
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    if (!needed.Empty()) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        stats.shadowTexels += static_cast<long>(needed.x1 - needed.x0) * (needed.y1 - needed.y0);
+    }
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -421,6 +558,11 @@ void RenderSystem::Impl::PrepareShadows(const Camera& camera) {
             !item.material->GetShader()->Description().castsShadows || !BoundsVisible(planes, item.worldBounds)) {
             continue;
         }
+        float u0, v0, u1, v1;
+        if (ProjectBounds(lightViewProjection, item.worldBounds, u0, v0, u1, v1) &&
+            TexelsCovering(u0, v0, u1, v1, shadowMapSize, shadowMapSize, 1).Intersect(needed).Empty()) {
+            continue; // it would only darken texels nothing reads
+        }
         if (!device.PrepareMesh(*item.mesh)) {
             continue;
         }
@@ -431,12 +573,52 @@ void RenderSystem::Impl::PrepareShadows(const Camera& camera) {
         stats.triangles += item.mesh->GetIndexCount(item.subMesh) / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     // Clip space [-1, 1] to texture space [0, 1] in x, y and depth.
     Matrix4x4 bias = Matrix4x4::Identity();
     bias.m[0] = bias.m[5] = bias.m[10] = 0.5f;
     bias.m[12] = bias.m[13] = bias.m[14] = 0.5f;
     shadowMatrix = bias * lightViewProjection;
     shadowsOn = true;
+}
+
+PixelRect RenderSystem::Impl::ShadowReceiverTexels(const Camera& camera, const Matrix4x4& lightViewProjection) const {
+    // A receiver reads the map where its own surface lands in it, inside the part of its box that the view can show.
+    Vector3 lo(1e30f, 1e30f, 1e30f), hi(-1e30f, -1e30f, -1e30f);
+    for (float depth : {camera.GetNearClipPlane(), camera.GetFarClipPlane()}) {
+        for (float y : {0.0f, 1.0f}) {
+            for (float x : {0.0f, 1.0f}) {
+                const Vector3 c = camera.ViewportToWorldPoint(Vector3(x, y, depth));
+                lo = Vector3(std::min(lo.x, c.x), std::min(lo.y, c.y), std::min(lo.z, c.z));
+                hi = Vector3(std::max(hi.x, c.x), std::max(hi.y, c.y), std::max(hi.z, c.z));
+            }
+        }
+    }
+    const auto planes = FrustumPlanes(projection * view);
+    const uint32_t lightMask = sun->GetCullingMask();
+    PixelRect needed;
+    for (const DrawItem& item : items) {
+        if (!item.receiveShadows || item.material == nullptr || item.mesh == nullptr ||
+            (lightMask & (1u << item.layer)) == 0) {
+            continue;
+        }
+        const ShaderDescription& description = item.material->GetShader()->Description();
+        Bounds seen;
+        if (description.kind != ShaderKind::Surface || !description.lit || !BoundsVisible(planes, item.worldBounds) ||
+            !ClipBounds(item.worldBounds, lo, hi, seen)) {
+            continue;
+        }
+        float u0, v0, u1, v1;
+        if (!ProjectBounds(lightViewProjection, seen, u0, v0, u1, v1)) {
+            return {0, 0, shadowMapSize, shadowMapSize};
+        }
+        if (u1 < 0.0f || v1 < 0.0f || u0 > 1.0f || v0 > 1.0f) {
+            continue; // off the map: the receiver reads no texel there
+        }
+        needed.Add(TexelsCovering(std::max(u0, 0.0f), std::max(v0, 0.0f), std::min(u1, 1.0f), std::min(v1, 1.0f),
+                                  shadowMapSize, shadowMapSize, 2));
+    }
+    return needed;
 }
 
 void RenderSystem::Impl::DrawSky(const Material& sky) {

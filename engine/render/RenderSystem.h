@@ -1,7 +1,10 @@
 #pragma once
-// The frame system that draws: in OnRender every active, enabled camera in ascending depth (each clears, draws its
-// sky, the opaque queue front to back and the transparent queue back to front, with the sun's shadow map made for
-// it), then the overlay passes (the UI), then presents. Built without a context it is the null renderer of
+// The frame system that draws: in OnRender every active, enabled camera in ascending depth, those drawing into a
+// texture first at the same depth (each clears, draws its sky, the opaque queue front to back and the transparent
+// queue back to front, with the sun's shadow map made for it), then the overlay passes (the UI), then presents.
+// Software GL pays for every pixel touched, so the shadow map is cleared and drawn only over the texels that the
+// camera's visible shadow receivers can read, and a camera whose picture is only read at the screen place of its
+// portal surfaces draws only the part they cover. Built without a context it is the null renderer of
 // headless runs and does nothing.
 //
 // Conventions converted here once: the engine's left-handed world and view (+z forward) go to OpenGL clip space
@@ -26,10 +29,13 @@ class Device;
 
 /// Counters of the last frame.
 struct RenderStats {
-    int cameras = 0;       ///< Cameras drawn.
-    int drawCalls = 0;     ///< Draw calls issued, shadow pass included.
-    int triangles = 0;     ///< Triangles submitted, shadow pass included.
-    int shadowCasters = 0; ///< Draws in the shadow pass.
+    int cameras = 0;        ///< Cameras drawn.
+    int drawCalls = 0;      ///< Draw calls issued, shadow pass included.
+    int triangles = 0;      ///< Triangles submitted, shadow pass included.
+    int shadowCasters = 0;  ///< Draws in the shadow pass.
+    long shadowTexels = 0;  ///< Shadow-map texels cleared and drawn over, all cameras.
+    long cameraPixels = 0;  ///< Pixels of the cameras' targets cleared and drawn over.
+    int camerasSkipped = 0; ///< Cameras whose picture nothing in view reads.
 };
 
 /// Draws the scene's cameras into a graphics context.

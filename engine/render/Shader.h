@@ -65,6 +65,7 @@ struct ShaderDescription {
     bool colorWrite = true;                  ///< Writes colour at all.
     bool castsShadows = true;                ///< Drawn into the shadow map (opaque surfaces only).
     bool lit = false;                        ///< Reads the directional light, ambient and shadows.
+    bool screenSampled = false;              ///< Reads _MainTex at its own pixel's place in the viewport.
 };
 
 /// A named shader program.
