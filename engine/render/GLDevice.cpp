@@ -281,6 +281,7 @@ GLuint Device::TextureName(const Texture* texture) {
     }
     ApplySampler(*image, image->MipMaps());
     h.version = wanted;
+    image->ReleasePixels(); // GL holds the picture now; a later read makes the pixels again
     return h.a;
 }
 

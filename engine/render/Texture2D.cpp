@@ -136,7 +136,7 @@ std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, std::funct
 
 void Texture2D::RealizeNow() const {
     // The painter runs once, on a texture that already counts as made (so its own reads and writes go through).
-    const std::function<void(Texture2D&)> painter = std::move(make);
+    std::function<void(Texture2D&)> painter = std::move(make);
     make = nullptr;
     pixels.assign(static_cast<size_t>(width) * height, Color32(0, 0, 0, 0));
     auto& self = const_cast<Texture2D&>(*this);
@@ -144,6 +144,17 @@ void Texture2D::RealizeNow() const {
     const uint64_t first = version;
     painter(self);
     self.version = first;
+    remake = std::move(painter); // after the painter: its own edits are part of what it makes
+}
+
+bool Texture2D::ReleasePixels() const {
+    if (!remake) {
+        return false;
+    }
+    std::vector<Color32>().swap(pixels);
+    make = std::move(remake);
+    remake = nullptr;
+    return true;
 }
 
 const std::shared_ptr<Texture2D>& Texture2D::White() {
@@ -199,11 +210,13 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
         return;
     }
     Realize();
+    remake = nullptr; // edited: no longer what the painter makes
     pixels[static_cast<size_t>(y) * width + x] = color;
 }
 
 void Texture2D::SetPixels32(std::vector<Color32> values) {
     make = nullptr; // replaced wholesale: a deferred image need not be made first
+    remake = nullptr;
     if (values.size() != static_cast<size_t>(width) * height) {
         throw std::logic_error("Texture2D::SetPixels32: pixel count does not match the size");
     }

@@ -3,7 +3,8 @@
 // as in render textures; PNG files, stored top row first, are flipped on load and on encode.
 // A deferred texture knows its size at once but makes its pixels (paints them, or decodes its file) the first time
 // anything reads, edits or uploads them: what is never drawn costs no time and no memory, and headless runs never
-// draw. Main thread only, like the renderer.
+// draw. Once uploaded, a made texture nobody edited frees its CPU pixels and makes them again (the same way) if they
+// are read later, so a drawn picture costs GPU memory only. Main thread only, like the renderer.
 
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
@@ -35,8 +36,12 @@ public:
     /// A texture of the given size that the painter fills when its pixels are first needed (sizes below 1 throw
     /// std::logic_error); the painter gets the texture with its pixels transparent black.
     static std::shared_ptr<Texture2D> Deferred(int width, int height, std::function<void(Texture2D&)> painter);
-    /// True while the pixels have not been made yet.
+    /// True while the pixels have not been made yet (or were freed after an upload).
     bool IsDeferred() const { return static_cast<bool>(make); }
+    /// Frees the CPU pixels when they can be made again exactly as before: the texture was deferred and nothing
+    /// edited it since. Later reads make them again; the version stays, so nothing is uploaded twice. True when
+    /// freed. The renderer calls this after an upload.
+    bool ReleasePixels() const;
     /// A 1x1 opaque white texture shared by materials with no texture set.
     static const std::shared_ptr<Texture2D>& White();
     /// A 1x1 fully transparent texture for overlay slots with no texture set.
@@ -88,6 +93,8 @@ private:
     std::string name;
     mutable std::vector<Color32> pixels;
     mutable std::function<void(Texture2D&)> make;
+    /// The painter of pixels made and not edited since (empty otherwise): what ReleasePixels hands back to make.
+    mutable std::function<void(Texture2D&)> remake;
     uint64_t version = 1;
     bool mipmaps = true;
 };

@@ -174,6 +174,61 @@ TEST(Texture2DTest, DeferredBadImagesAreReportedAtTheHeaderOrLeftTransparent) {
     EXPECT_TRUE(decodeLog.Contains("cannot be decoded"));
 }
 
+TEST(Texture2DTest, ReleasedPixelsAreMadeAgainOnReadAndEditedOnesAreKept) {
+    // What the texture went through before the renderer offers to free its pixels, and whether it may.
+    using Step = std::function<void(Texture2D&)>;
+    const struct {
+        const char* what;
+        Step before;
+        bool freed;
+        Color32 at11;
+    } cases[] = {
+        {"made, not edited", [](Texture2D& t) { (void)t.GetPixels32(); }, true, Color32(9, 9, 9, 9)},
+        {"made, mipmaps switched",
+         [](Texture2D& t) {
+             t.SetMipMaps(false);
+             (void)t.GetPixel32(0, 0);
+         },
+         true, Color32(9, 9, 9, 9)},
+        {"edited one pixel", [](Texture2D& t) { t.SetPixel32(0, 0, Color32(1, 2, 3, 4)); }, false, Color32(9, 9, 9, 9)},
+        {"replaced wholesale", [](Texture2D& t) { t.SetPixels32(std::vector<Color32>(4, Color32(5, 5, 5, 5))); }, false,
+         Color32(5, 5, 5, 5)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int painted = 0;
+        auto texture = Texture2D::Deferred(2, 2, [&painted](Texture2D& t) {
+            ++painted;
+            t.SetPixel32(1, 1, Color32(9, 9, 9, 9));
+        });
+        c.before(*texture);
+        const std::vector<Color32> before = texture->GetPixels32();
+        const int paintedBefore = painted;
+        const uint64_t version = texture->Version();
+        EXPECT_EQ(texture->ReleasePixels(), c.freed);
+        EXPECT_EQ(texture->IsDeferred(), c.freed);
+        EXPECT_EQ(texture->GetPixels32(), before) << "a read after the release sees the same picture";
+        EXPECT_EQ(texture->GetPixel32(1, 1), c.at11);
+        EXPECT_EQ(painted, paintedBefore + (c.freed ? 1 : 0));
+        EXPECT_EQ(texture->Version(), version) << "making the pixels again is no edit to upload";
+        EXPECT_EQ(texture->ReleasePixels(), c.freed) << "made again, it is freeable again; edited, never";
+    }
+    // Eager textures (and the shared white one) have nothing to make their pixels from: they keep them.
+    EXPECT_FALSE(Texture2D::White()->ReleasePixels());
+    EXPECT_EQ(Texture2D::White()->GetPixel32(0, 0), Color32(255, 255, 255, 255));
+    // A decoded image freed after its upload decodes again to the same pixels; an edit after that pins it.
+    Texture2D source(3, 2);
+    source.SetPixel32(2, 1, Color32(40, 50, 60, 70));
+    auto decoded = Texture2D::LoadFromMemoryDeferred(source.EncodeToPNG());
+    ASSERT_NE(decoded, nullptr);
+    (void)decoded->GetPixels32();
+    EXPECT_TRUE(decoded->ReleasePixels());
+    EXPECT_EQ(decoded->GetPixels32(), source.GetPixels32());
+    decoded->SetPixel32(0, 0, Color32(1, 1, 1, 1));
+    EXPECT_FALSE(decoded->ReleasePixels());
+    EXPECT_EQ(decoded->GetPixel32(0, 0), Color32(1, 1, 1, 1));
+}
+
 TEST(MaterialTest, PropertiesFallBackToShaderDefaultsAndHasPropertyFollowsTheShader) {
     auto overlay = Material::Create("Standard/Overlay");
     ASSERT_NE(overlay, nullptr);
