@@ -6,6 +6,7 @@
 #include "core/SharedData.h"
 #include "devtools/playtest/DebugRacesUI.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "level/PrefabLibrary.h"
@@ -31,10 +32,11 @@ TEST(DebugRacesUITest, OnePanelFromItsTemplateAndARemovedRowLeavesTheListAtOnce)
     EXPECT_EQ(DebugRacesUI::instance.Get(), panel);
     EXPECT_EQ(Vexa::ResourceHandler::LoadDebugRacesUI(), panel->GetGameObject()); // the scene's panel first
     // A second copy of the template destroys itself.
-    engine::GameObject* second = Vexa::PrefabLibrary::Instantiate(Vexa::ResourceHandler::DEBUG_RACES_UI_PATH);
-    ASSERT_NE(second, nullptr);
+    const engine::Ref<engine::GameObject> second =
+        Vexa::PrefabLibrary::Instantiate(Vexa::ResourceHandler::DEBUG_RACES_UI_PATH);
+    ASSERT_TRUE(second);
     f.Step();
-    EXPECT_TRUE(second->IsDestroyed());
+    EXPECT_FALSE(second); // destroyed, and released at the end of the frame
     EXPECT_EQ(DebugRacesUI::instance.Get(), panel);
     ASSERT_TRUE(panel->runTimer);
 
@@ -61,9 +63,9 @@ TEST(DebugRacesUITest, TheReplayOverlayOffersTheRaceOnlyWithBothHooks) {
     InGameRaceReplay* overlay = InGameRaceReplay::Create();
     EXPECT_TRUE(InGameRaceReplay::isActive);
     EXPECT_EQ(InGameRaceReplay::instance.Get(), overlay);
-    InGameRaceReplay* second = InGameRaceReplay::Create();
+    const engine::Ref<InGameRaceReplay> second = InGameRaceReplay::Create();
     f.Step();
-    EXPECT_TRUE(second == nullptr || second->IsDestroyed());
+    EXPECT_FALSE(second);
     EXPECT_EQ(InGameRaceReplay::instance.Get(), overlay);
 
     engine::GameObject* button = overlay->button->GetGameObject();
