@@ -100,7 +100,7 @@ inline void StartToMenu(benchmark::State& state, Display display) {
         state.PauseTiming();
         if (frames < 0) {
             state.SkipWithError(game ? "the game did not reach the menu"
-                                      : "the game did not start (a window needs a display: run under Xvfb)");
+                                     : "the game did not start (a window needs a display: run under Xvfb)");
             break;
         }
         game->Finish();
