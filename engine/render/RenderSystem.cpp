@@ -178,8 +178,9 @@ struct RenderSystem::Impl {
 
     /// Draws the camera; region (target pixels) limits what is cleared and drawn, when given.
     void Render(Camera& camera, GLuint defaultFramebuffer, const PixelRect* region);
-    /// What the camera's renderers hand over for drawing.
-    static void Gather(const Camera& camera, std::vector<DrawItem>& out);
+    /// What the camera's renderers hand over for drawing; with screenSampledOnly, only renderers with a material on
+    /// a screen-sampled shader (the portal faces) are asked, which is all a picture's region needs.
+    static void Gather(const Camera& camera, std::vector<DrawItem>& out, bool screenSampledOnly = false);
     /// The pixels of a screen-sampled camera's picture that the screen's cameras read this frame (empty: none).
     PixelRect ScreenSampledRegion(const Camera& target, const std::vector<Camera*>& cameras);
     void PrepareShadows(const Camera& camera);
@@ -320,10 +321,17 @@ std::shared_ptr<Texture2D> RenderSystem::CaptureScreen() const {
     return image;
 }
 
-void RenderSystem::Impl::Gather(const Camera& camera, std::vector<DrawItem>& out) {
+void RenderSystem::Impl::Gather(const Camera& camera, std::vector<DrawItem>& out, bool screenSampledOnly) {
     const uint32_t mask = camera.GetCullingMask();
+    // Every renderer draws with its shared materials, or (a sprite) with a copy on the same shader.
+    const auto screenSampled = [](const Renderer& renderer) {
+        const auto& materials = renderer.GetSharedMaterials();
+        return std::any_of(materials.begin(), materials.end(), [](const std::shared_ptr<Material>& m) {
+            return m != nullptr && m->GetShader() != nullptr && m->GetShader()->Description().screenSampled;
+        });
+    };
     for (Renderer* renderer : Renderer::All()) {
-        if (!renderer->IsActiveAndEnabled()) {
+        if (!renderer->IsActiveAndEnabled() || (screenSampledOnly && !screenSampled(*renderer))) {
             continue;
         }
         const int layer = renderer->GetGameObject()->GetLayer();
@@ -345,7 +353,7 @@ PixelRect RenderSystem::Impl::ScreenSampledRegion(const Camera& target, const st
             continue;
         }
         sampledItems.clear();
-        Gather(*screen, sampledItems);
+        Gather(*screen, sampledItems, true);
         const Matrix4x4 viewProjection = screen->ProjectionMatrix() * screen->WorldToCameraMatrix();
         const auto planes = FrustumPlanes(viewProjection);
         for (const DrawItem& item : sampledItems) {
