@@ -195,11 +195,11 @@ TEST_F(MenuStateTest, RacesThisBuildLacksTakeNoTicketAndSayComingSoon) {
         const char* what;
         int tickets;
         int rvTickets;
-        void (StateMenu::*press)();
+        void (*press)(StateMenu&); // a plain function: GCC 12's sanitizers miscompile member pointers in tables
     };
     const Case cases[] = {
-        {"RACE with ten tickets", StateMenu::RACE_TICKETS_COST, 0, &StateMenu::StartRaces_OnRace},
-        {"RACE from the no-tickets window with an RV ticket", 0, 1, &StateMenu::NoTickets_OnRace},
+        {"RACE with ten tickets", StateMenu::RACE_TICKETS_COST, 0, [](StateMenu& m) { m.StartRaces_OnRace(); }},
+        {"RACE from the no-tickets window with an RV ticket", 0, 1, [](StateMenu& m) { m.NoTickets_OnRace(); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -208,7 +208,7 @@ TEST_F(MenuStateTest, RacesThisBuildLacksTakeNoTicketAndSayComingSoon) {
         GiveRVTickets(c.rvTickets);
         ui->inGameNotificationLabel->Hide(true);
         menu->ScreenHome_OnRaces();
-        (menu->*c.press)();
+        c.press(*menu);
         Run(1.0f);
         EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
         EXPECT_EQ(economy().GetTickets(), c.tickets);
