@@ -1,5 +1,6 @@
 #include "engine/assets/AssetBundle.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/serial/JsonIO.h"
 
@@ -31,12 +32,12 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::string& file) 
             return nullptr;
         }
     }
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    const std::optional<std::string> read = ReadFileText(file);
+    if (!read) {
         Log::Warning("[AssetBundle] Cannot load '", file, "': the file is missing or unreadable");
         return nullptr;
     }
-    const std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    const std::string& text = *read;
     JsonValue json;
     std::string error;
     if (!serialio::Parse(text, json, error)) {

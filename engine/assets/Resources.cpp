@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/assets/TextAsset.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -10,7 +11,6 @@
 #include "engine/storage/Paths.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <map>
 #include <system_error>
@@ -178,23 +178,17 @@ void EnsureBuiltinLoaders() {
 } // namespace
 
 std::optional<std::vector<std::uint8_t>> ResourceFile::ReadBytes() const {
-    auto text = ReadText();
-    if (!text) {
-        return std::nullopt;
+    auto bytes = ReadFileBytes(file);
+    if (!bytes) {
+        Log::Warning("[Resources] Cannot read ", file.string());
     }
-    return std::vector<std::uint8_t>(text->begin(), text->end());
+    return bytes;
 }
 
 std::optional<std::string> ResourceFile::ReadText() const {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
+    auto text = ReadFileText(file);
+    if (!text) {
         Log::Warning("[Resources] Cannot read ", file.string());
-        return std::nullopt;
-    }
-    std::string text((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        Log::Warning("[Resources] Cannot read ", file.string());
-        return std::nullopt;
     }
     return text;
 }

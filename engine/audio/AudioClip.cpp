@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 
 #include <SDL.h>
@@ -9,7 +10,6 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 
 namespace engine {
@@ -98,13 +98,12 @@ AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels,
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         Log::Warning("[AudioClip] Cannot open ", path);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    return LoadFromMemory(std::filesystem::path(path).stem().string(), bytes);
+    return LoadFromMemory(std::filesystem::path(path).stem().string(), *bytes);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(const std::string& name, std::span<const std::uint8_t> bytes) {

@@ -2,9 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MipChain.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Texture2D.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -274,10 +276,22 @@ GLuint Device::TextureName(const Texture* texture) {
     }
     glBindTexture(GL_TEXTURE_2D, h.a);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    const std::vector<Color32>& pixels = image->GetPixels32();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width(), image->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->GetPixels32().data());
+                 pixels.data());
     if (image->MipMaps()) {
-        glGenerateMipmap(GL_TEXTURE_2D);
+        // The whole chain down to 1x1, made here rather than by glGenerateMipmap (see MipChain.h).
+        int width = image->Width();
+        int height = image->Height();
+        std::vector<Color32> level = HalvePicture(pixels, width, height);
+        for (int index = 1; width > 1 || height > 1; ++index) {
+            width = std::max(1, width / 2);
+            height = std::max(1, height / 2);
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+            if (width > 1 || height > 1) {
+                level = HalvePicture(level, width, height);
+            }
+        }
     }
     ApplySampler(*image, image->MipMaps());
     h.version = wanted;

@@ -1,5 +1,6 @@
 #include "engine/render/Texture2D.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/render/GpuRelease.h"
 
@@ -65,13 +66,12 @@ Texture2D::~Texture2D() {
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadFromFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    const auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         Log::Error("[Texture2D] Cannot open image file ", path);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    auto texture = LoadFromMemory(bytes);
+    auto texture = LoadFromMemory(*bytes);
     if (texture == nullptr) {
         Log::Error("[Texture2D] Cannot decode image file ", path);
         return nullptr;

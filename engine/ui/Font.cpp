@@ -1,6 +1,7 @@
 #include "engine/ui/Font.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/serial/FieldList.h"
@@ -9,7 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <iterator>
 
 namespace engine {
@@ -73,13 +73,12 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string na
 }
 
 std::shared_ptr<Font> Font::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    auto bytes = ReadFileBytes(path);
+    if (!bytes) {
         Log::Error("[Font] cannot read ", path);
         return nullptr;
     }
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return FromBytes(std::move(bytes), path);
+    return FromBytes(std::move(*bytes), path);
 }
 
 void Font::RegisterLoader() {
