@@ -3,13 +3,25 @@
 // in play. A window paces itself to 60 Hz on the system clock, so the start's time holds the loading steps' own
 // waits as well as their work; "frames" is how many frames it took.
 //
+// BM_WindowedLaunchToMenu starts the game's own executable, a new process each time, and stops the clock when it
+// reports the menu: the player's start, process loading and the services' first start-up (with their waits)
+// included. BM_WindowedStartToMenu runs the start inside this process: only its first launch is cold, so it runs
+// once.
+//
 // Peak memory is the process's high-water mark: run each memory benchmark alone (--benchmark_filter) so nothing
 // before it raised the mark, e.g.
 //     xvfb-run -s "-screen 0 1280x720x24" build/release/bench/bench_app --benchmark_filter=BM_WindowedCareerPeak
 
 #include "bench/app/GameBench.h"
 
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <string>
+
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -40,7 +52,65 @@ std::unique_ptr<Vexa::GameLaunch> WindowAtMenu(benchmark::State& state, const ve
 void BM_WindowedStartToMenu(benchmark::State& state) {
     StartToMenu(state, Display::Window);
 }
-BENCHMARK(BM_WindowedStartToMenu)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_WindowedStartToMenu)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+/// Seconds from starting `vexa` on a fresh data folder until it logs that loading finished; negative when it ended or
+/// failed first. The process is stopped then.
+double LaunchToMenuSeconds(const vexatest::TempDir& folder) {
+    int out[2];
+    if (pipe(out) != 0) {
+        return -1.0;
+    }
+    const std::string dataDir = folder.Path().string();
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(out[1], STDOUT_FILENO);
+        dup2(out[1], STDERR_FILENO);
+        close(out[0]);
+        close(out[1]);
+        execl(VEXA_GAME_EXECUTABLE, VEXA_GAME_EXECUTABLE, "--data-dir", dataDir.c_str(), "--frames", "3600",
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(out[1]);
+    double seconds = -1.0;
+    if (child > 0) {
+        FILE* log = fdopen(out[0], "r");
+        char line[4096];
+        while (log != nullptr && std::fgets(line, sizeof(line), log) != nullptr) {
+            if (std::string(line).find("[StateLoading] Loading finished") != std::string::npos) {
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                break;
+            }
+        }
+        kill(child, SIGTERM);
+        waitpid(child, nullptr, 0);
+        if (log != nullptr) {
+            std::fclose(log);
+        }
+    } else {
+        close(out[0]);
+    }
+    return seconds;
+}
+
+void BM_WindowedLaunchToMenu(benchmark::State& state) {
+    if (std::getenv("DISPLAY") == nullptr) {
+        state.SkipWithError("a window needs a display: run under Xvfb");
+        return;
+    }
+    for (auto _ : state) {
+        vexatest::TempDir folder;
+        const double seconds = LaunchToMenuSeconds(folder);
+        if (seconds < 0.0) {
+            state.SkipWithError("the game did not reach the menu");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+}
+BENCHMARK(BM_WindowedLaunchToMenu)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 void BM_WindowedMenuPeakMemory(benchmark::State& state) {
     vexatest::TempDir folder;

@@ -14,6 +14,21 @@ namespace {
 // About 21 ms at 48 kHz: short enough for game sounds, long enough for software mixing on a slow machine.
 constexpr Uint16 CALLBACK_FRAMES = 1024;
 
+/// After a failed open, the audio subsystem stays up until the process exits: shutting it down joins the driver's
+/// device-watch thread, which sleeps in 100 ms steps, and that wait landed on the start's path on every machine
+/// without a sound card. One reference is held; a later failure gives its own back at once (no join then).
+void KeepAudioSubsystemUntilExit() {
+    static bool held = false;
+    if (held) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
+    held = true;
+    static const struct Release {
+        ~Release() { SDL_QuitSubSystem(SDL_INIT_AUDIO); }
+    } release;
+}
+
 } // namespace
 
 struct AudioDevice::Impl {
@@ -48,7 +63,7 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(AudioMixer& mixer) {
     impl->device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (impl->device == 0) {
         Log::Warning("[AudioDevice] No sound device could be opened, the game runs without sound: ", SDL_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        KeepAudioSubsystemUntilExit();
         return nullptr;
     }
     Log::Info("[AudioDevice] Playing through ", SDL_GetCurrentAudioDriver(), " at ", have.freq, " Hz");

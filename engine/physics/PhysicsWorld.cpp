@@ -148,6 +148,11 @@ void PhysicsWorldImpl::Leave(HingeJoint& joint) {
 PhysicsWorldImpl::PhysicsWorldImpl(PhysicsWorld& owner) : owner(owner) {
     InstallContactCallbacks();
     btDefaultCollisionConstructionInfo construction;
+    // The pools are written through when made, so every element is resident memory: 1024 contact manifolds and
+    // 1024 algorithms (the library's 4096 of each held 4.4 MB); beyond them the dispatcher allocates each one, with
+    // the same results.
+    construction.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    construction.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
     construction.m_customCollisionAlgorithmMaxElementSize =
         static_cast<int>(std::max(sizeof(BoxMeshAlgorithm), sizeof(SphereMeshAlgorithm)));
     configuration = std::make_unique<btDefaultCollisionConfiguration>(construction);
