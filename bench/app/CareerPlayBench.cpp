@@ -19,9 +19,7 @@ void BM_HeadlessCareerLevelFrame(benchmark::State& state) {
         return;
     }
     Vexa::careertest::PathPilot pilot;
-    if (!StartCareerRun(*game, pilot)) {
-        state.SkipWithError("the career run did not start");
-        game->Finish();
+    if (!StartCareerRun(state, *game, pilot)) {
         return;
     }
     int steered = 0;

@@ -76,8 +76,8 @@ inline bool Steer(Vexa::careertest::PathPilot& pilot) {
 }
 
 /// From the menu: PLAY (pressed again while a menu pop-up takes the press), then the pilot's first push starts the
-/// run. True once the run is under way.
-inline bool StartCareerRun(Vexa::GameLaunch& game, Vexa::careertest::PathPilot& pilot) {
+/// run. True once the run is under way; false, with the benchmark skipped and the game finished, when it never was.
+inline bool StartCareerRun(benchmark::State& state, Vexa::GameLaunch& game, Vexa::careertest::PathPilot& pilot) {
     for (int i = 0; i < FRAME_LIMIT && !CareerRunning(); ++i) {
         if (InState(Vexa::StateId::Menu) && i % 60 == 0) {
             Entry()->GetStateMachine()->GetState<Vexa::StateMenu>(Vexa::StateId::Menu)->OnButtonStart();
@@ -85,7 +85,12 @@ inline bool StartCareerRun(Vexa::GameLaunch& game, Vexa::careertest::PathPilot& 
         Steer(pilot);
         game.RunFrame();
     }
-    return CareerRunning();
+    if (!CareerRunning()) {
+        state.SkipWithError("the career run did not start");
+        game.Finish();
+        return false;
+    }
+    return true;
 }
 
 /// Times launches to the menu, each on a fresh data folder; "frames" is how many frames the last one took.

@@ -133,9 +133,7 @@ void BM_WindowedCareerPeakMemory(benchmark::State& state) {
         return;
     }
     Vexa::careertest::PathPilot pilot;
-    if (!StartCareerRun(*game, pilot)) {
-        state.SkipWithError("the career run did not start");
-        game->Finish();
+    if (!StartCareerRun(state, *game, pilot)) {
         return;
     }
     for (auto _ : state) {

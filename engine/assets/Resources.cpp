@@ -11,7 +11,6 @@
 #include "engine/storage/Paths.h"
 
 #include <algorithm>
-#include <iterator>
 #include <map>
 #include <system_error>
 #include <unordered_map>

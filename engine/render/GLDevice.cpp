@@ -283,14 +283,12 @@ GLuint Device::TextureName(const Texture* texture) {
         // The whole chain down to 1x1, made here rather than by glGenerateMipmap (see MipChain.h).
         int width = image->Width();
         int height = image->Height();
-        std::vector<Color32> level = HalvePicture(pixels, width, height);
+        std::vector<Color32> level;
         for (int index = 1; width > 1 || height > 1; ++index) {
+            level = HalvePicture(index == 1 ? pixels : level, width, height);
             width = std::max(1, width / 2);
             height = std::max(1, height / 2);
             glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-            if (width > 1 || height > 1) {
-                level = HalvePicture(level, width, height);
-            }
         }
     }
     ApplySampler(*image, image->MipMaps());

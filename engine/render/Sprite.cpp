@@ -1,14 +1,13 @@
 #include "engine/render/Sprite.h"
 
 #include "engine/assets/Resources.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture2D.h"
 #include "engine/serial/Serial.h"
 #include "engine/serial/FieldList.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -69,11 +68,9 @@ void Sprite::RegisterLoader() {
         std::filesystem::path meta = file.file;
         meta.replace_extension(".sprite.json");
         if (std::filesystem::exists(meta)) {
-            std::ifstream in(meta);
-            std::stringstream text;
-            text << in.rdbuf();
+            const std::optional<std::string> text = ReadFileText(meta);
             Sprite settings;
-            if (Serial::FromJson(text.str(), settings)) {
+            if (text && Serial::FromJson(*text, settings)) {
                 sprite->border = settings.border;
                 sprite->pixelsPerUnit = settings.pixelsPerUnit > 0.0f ? settings.pixelsPerUnit : 100.0f;
                 sprite->pivot = settings.pivot;

@@ -18,6 +18,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/PhysicsFixture.h"
+#include "tests/support/LevelStart.h"
 
 #include <gtest/gtest.h>
 
@@ -52,15 +53,7 @@ TEST_P(ShippedObstacles, LoadWithTheirRunTimePartsDrawnAndMoving) {
     Vexa::Level* level = Vexa::ResourceHandler::LoadLevel(Vexa::ResourceHandler::ExtractLevelID(expected.level), 1,
                                                           bonus ? "bonus" : "");
     ASSERT_NE(level, nullptr);
-    level->Init(Vector3::Zero(), engine::Quaternion::Identity(), false);
-    for (int i = 0; i < 10 && !level->initialized; ++i) {
-        world.Step();
-    }
-    ASSERT_TRUE(level->initialized);
-    // The level manager's order for the current level: physics on, reset, start.
-    level->SetEnablePhysics(true);
-    level->ResetLevel();
-    level->StartLevel();
+    ASSERT_TRUE(vexatest::StartAsCurrentLevel(world, *level, Vector3::Zero(), engine::Quaternion::Identity(), false));
     engine::GameObject& root = *level->GetGameObject();
 
     const auto hammers = Parts<Vexa::Hammer>(root);

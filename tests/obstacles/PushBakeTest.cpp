@@ -19,6 +19,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/PhysicsFixture.h"
+#include "tests/support/LevelStart.h"
 
 #include <gtest/gtest.h>
 
@@ -65,15 +66,7 @@ TEST(PushFamilyBake, BakedLevelPlaysWithItsPushObjects) {
     ASSERT_NE(levelObject, nullptr);
     Level* level = levelObject->GetComponent<Level>();
     ASSERT_NE(level, nullptr);
-    level->Init(Vector3::Zero(), engine::Quaternion::Identity(), false);
-    for (int i = 0; i < 10 && !level->initialized; ++i) {
-        world.Step();
-    }
-    ASSERT_TRUE(level->initialized);
-    // The level manager's order for the current level: physics on, reset, start.
-    level->SetEnablePhysics(true);
-    level->ResetLevel();
-    level->StartLevel();
+    ASSERT_TRUE(vexatest::StartAsCurrentLevel(world, *level, Vector3::Zero(), engine::Quaternion::Identity(), false));
 
     const auto boxes = levelObject->GetComponentsInChildren<PushBox>();
     ASSERT_EQ(boxes.size(), 1u);

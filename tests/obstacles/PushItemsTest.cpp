@@ -3,6 +3,7 @@
 
 #include "obstacles/LevelPushObjects.h"
 #include "tests/obstacles/PushTestScene.h"
+#include "tests/support/LevelStart.h"
 
 #include "core/GameConfig.h"
 #include "level/Level.h"
@@ -256,15 +257,8 @@ TEST_P(ShippedSmallBoxStack, Level010StackSettlesAndFallsAsleep) {
     vexatest::PhysicsFixture world;
     Level* level = ResourceHandler::LoadLevel(10, 1, "");
     ASSERT_NE(level, nullptr);
-    level->Init(GetParam().position, Quaternion::Euler(0.0f, GetParam().yaw, 0.0f), true);
-    for (int i = 0; i < 10 && !level->initialized; ++i) {
-        world.Step();
-    }
-    ASSERT_TRUE(level->initialized);
-    // The level manager's order for the current level: physics on, reset, start.
-    level->SetEnablePhysics(true);
-    level->ResetLevel();
-    level->StartLevel();
+    ASSERT_TRUE(vexatest::StartAsCurrentLevel(world, *level, GetParam().position,
+                                              Quaternion::Euler(0.0f, GetParam().yaw, 0.0f), true));
     const auto cubes = level->GetGameObject()->GetComponentsInChildren<PushSmallBox>(true);
     ASSERT_EQ(cubes.size(), 8u);
     std::vector<Vector3> built;

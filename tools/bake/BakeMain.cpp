@@ -25,6 +25,7 @@
 
 #include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
@@ -36,7 +37,6 @@
 #include <iostream>
 #include <memory>
 #include <optional>
-#include <sstream>
 
 namespace fs = std::filesystem;
 
@@ -50,10 +50,7 @@ bool WriteText(const fs::path& file, const std::string& text) {
 }
 
 std::string ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
+    return engine::ReadFileText(file).value_or(std::string());
 }
 
 // Bakes a source into the template file; false with the reason on the error stream.

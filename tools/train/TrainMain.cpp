@@ -7,6 +7,7 @@
 // train resumes from the state folder when it holds a run of the same seed and shape; it prints a progress bar
 // and writes curve.csv and curve.svg there. eval prints a Markdown table.
 #include "app/TypeRegistry.h"
+#include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/ml/ModelFile.h"
 #include "tools/train/Rollout.h"
@@ -16,7 +17,6 @@
 
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 
 namespace {
 
@@ -111,8 +111,7 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::ifstream file(modelPath, std::ios::binary);
-    const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<uint8_t> bytes = engine::ReadFileBytes(modelPath).value_or(std::vector<uint8_t>());
     const auto read = engine::ml::ReadModel(bytes);
     if (!read.model) {
         std::fprintf(stderr, "%s: %s\n", modelPath.c_str(), read.error.c_str());
