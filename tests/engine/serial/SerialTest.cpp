@@ -1,6 +1,7 @@
 // Field lists through JSON and back: every value kind, reading over defaults, wrong input, hooks, copy, visit.
 
 #include "engine/core/Log.h"
+#include "engine/serial/JsonIO.h"
 #include "engine/serial/Serial.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,8 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -390,3 +393,52 @@ TEST(SerialCorpus, EveryBadFileFailsWithOneLogLine) {
 }
 
 } // namespace
+
+// The document parser builds objects its own way (members gathered, then placed once); what it builds and how it
+// fails must be exactly what the JSON library's own builder gives for the same text.
+TEST(SerialParse, DocumentsAndFailuresMatchTheLibrarysOwnBuilder) {
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) {
+        wide += (i ? ",\"k" : "\"k") + std::to_string(39 - i) + "\":{\"v\":[" + std::to_string(i) +
+                ",{\"x\":" + std::to_string(i * 0.25) + "}]}";
+    }
+    wide += "}";
+    const std::vector<std::string> texts = {
+        wide,
+        R"({"b":1,"a":2,"b":3,"c":{"a":[],"a":{}}})", // a repeated key keeps its first place and its last value
+        R"([1,-2,18446744073709551615,-9223372036854775808,0.5,-0.0,1e300,2E-3,true,false,null])",
+        R"({"s":"tab\t quote\" slash\/ \u00e9 \ud83d\ude00 é","e":"","o":{},"a":[[],[{}]]})",
+        R"(  "just a string"  )",
+        "42",
+        R"({"a":1)",        // ends early
+        R"({"a":1}x)",      // trailing text
+        R"({"a":01})",      // leading zero
+        R"({"a":1e999})",   // too large
+        "{\"a\":\"\xff\"}", // not UTF-8
+        "",
+        R"({"a":1 /* no comments */})",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::optional<engine::JsonValue> expected;
+        std::string expectedError;
+        try {
+            expected = engine::JsonValue::parse(text);
+        } catch (const engine::JsonValue::parse_error& e) {
+            expectedError = e.byte > text.size() ? "the text ends early (truncated or empty)"
+                                                 : "syntax error at byte " + std::to_string(e.byte);
+        } catch (const engine::JsonValue::exception&) {
+            expectedError = "a number too large to read";
+        }
+        engine::JsonValue parsed;
+        std::string error;
+        const bool ok = engine::serialio::Parse(text, parsed, error);
+        ASSERT_EQ(ok, expected.has_value()) << error;
+        if (ok) {
+            EXPECT_EQ(parsed, *expected);
+            EXPECT_EQ(parsed.dump(), expected->dump()); // the same members in the same order
+        } else {
+            EXPECT_EQ(error, expectedError);
+        }
+    }
+}
