@@ -147,6 +147,9 @@ private:
 } // namespace
 
 bool Parse(std::string_view text, JsonValue& out, std::string& error) {
+    if (ReadPlainJson(text, out)) {
+        return true; // it reads no deeper than the limit
+    }
     if (!DepthWithinLimit(text)) {
         error = "nested more than " + std::to_string(JSON_MAX_DEPTH) + " levels deep";
         return false;
