@@ -291,11 +291,11 @@ void WriteNode(JsonWriter& writer, const GameObject& object, CaptureContext& con
     writer.EndObject();
 }
 
-std::string WriteTree(const GameObject& root, JsonStyle style) {
+/// Writes the template document of a tree (text or, for a document writer, the parsed document).
+void WriteTree(JsonWriter& writer, const GameObject& root) {
     Resources::RegisterBuiltins();
     CaptureContext context;
     context.Number(root);
-    JsonWriter writer(style);
     writer.BeginObject();
     writer.Key("template");
     writer.Int(TEMPLATE_VERSION);
@@ -319,6 +319,11 @@ std::string WriteTree(const GameObject& root, JsonStyle style) {
         Log::Info("[Template] ", root.GetName(), ": ", context.outsideRefs,
                   " references to objects outside the tree are stored as none");
     }
+}
+
+std::string WriteTree(const GameObject& root, JsonStyle style) {
+    JsonWriter writer(style);
+    WriteTree(writer, root);
     return writer.Take();
 }
 
@@ -502,6 +507,11 @@ std::shared_ptr<Template> Template::FromJson(std::string_view text, std::string_
         Log::Warning("[Template] Cannot load '", sourceName, "': ", error);
         return nullptr;
     }
+    return FromDocument(std::move(doc));
+}
+
+std::shared_ptr<Template> Template::FromDocument(std::unique_ptr<Doc> doc) {
+    const std::string_view sourceName = doc->source;
     Checker checker;
     if (!checker.CheckDocument(doc->json)) {
         Log::Warning("[Template] Cannot load '", sourceName, "': ", checker.error);
@@ -512,7 +522,13 @@ std::shared_ptr<Template> Template::FromJson(std::string_view text, std::string_
 }
 
 std::shared_ptr<Template> Template::Capture(const GameObject& root) {
-    return FromJson(WriteTree(root, JsonStyle::Compact), root.GetName());
+    // The document itself, as parsing the written text would give it, without writing or reading the text.
+    JsonWriter writer{JsonWriter::DocumentTag{}};
+    WriteTree(writer, root);
+    auto doc = std::make_unique<Doc>();
+    doc->source = root.GetName();
+    doc->json = serialio::TakeDocument(writer);
+    return FromDocument(std::move(doc));
 }
 
 std::string Template::ToJson(const GameObject& root, JsonStyle style) {

@@ -58,6 +58,8 @@ public:
     Doc& Document() const { return *doc; }
 
 private:
+    /// Checks a parsed document (its source set) and makes the template; null with one log line.
+    static std::shared_ptr<Template> FromDocument(std::unique_ptr<Doc> doc);
     explicit Template(std::unique_ptr<Doc> doc);
 
     std::unique_ptr<Doc> doc;

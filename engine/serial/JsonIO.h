@@ -3,11 +3,14 @@
 // Includes nlohmann-json: include it only from .cpp files.
 
 #include "engine/serial/FieldList.h"
+#include "engine/serial/JsonWriter.h"
 
 #include <nlohmann/json.hpp>
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +26,43 @@ namespace serialio {
 
 /// Parses text; on failure false with a plain-English reason ("syntax error at byte 17", "nested too deeply").
 bool Parse(std::string_view text, JsonValue& out, std::string& error);
+
+/// An object of these members in this order; a repeated name keeps its first place and takes its last value, as
+/// when a text is parsed. The members are moved out.
+JsonValue MakeObject(std::vector<std::pair<std::string, JsonValue>>& members);
+
+/// A number as parsing its text gives it: a text of digits an integer (unsigned unless negative), any other a
+/// double. False when an integer does not fit 64 bits or a double does not read back finite.
+bool NumberFromText(std::string_view text, JsonValue& out);
+
+/// Builds one document from values and the opening and closing of objects and arrays, in text order. An object's
+/// members are gathered and placed once when it closes (MakeObject): growing an object member by member copies
+/// every member's subtree at each growth, since a member's key is const and members cannot move.
+class DocumentBuilder {
+public:
+    void Value(JsonValue value);
+    void BeginObject();
+    /// Names the next member of the open object.
+    void Key(std::string name);
+    void EndObject();
+    void BeginArray();
+    void EndArray();
+    /// The document, once every object and array is closed.
+    JsonValue& Result() { return result; }
+
+private:
+    struct Open {
+        bool isObject;
+        std::string key;
+        std::vector<std::pair<std::string, JsonValue>> members;
+        JsonValue array;
+    };
+    std::vector<Open> open;
+    JsonValue result;
+};
+
+/// The document a writer made with JsonWriter::DocumentTag built; null for a text writer.
+JsonValue TakeDocument(JsonWriter& writer);
 
 /// Reads the common subset of JSON quickly (no \u escapes, integers within 64 bits, finite numbers); false when
 /// the text is outside it or not JSON, and Parse then asks the JSON library. What it reads is what the library

@@ -1,5 +1,7 @@
 #include "engine/serial/JsonWriter.h"
 
+#include "engine/serial/JsonIO.h"
+
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -53,7 +55,46 @@ std::size_t ValidUtf8Length(std::string_view text, std::size_t i) {
     return length;
 }
 
+/// The text as AppendQuoted writes it, unquoted and unescaped: what reading the quoted text gives back.
+std::string Sanitized(std::string_view value) {
+    std::string clean;
+    clean.reserve(value.size());
+    for (std::size_t i = 0; i < value.size();) {
+        const std::size_t length = ValidUtf8Length(value, i);
+        if (length == 0) {
+            clean += "\xEF\xBF\xBD";
+            ++i;
+        } else {
+            clean.append(value.substr(i, length));
+            i += length;
+        }
+    }
+    return clean;
+}
+
 } // namespace
+
+struct JsonWriter::Document {
+    serialio::DocumentBuilder builder;
+};
+
+/// TakeDocument's way in to the writer's document.
+struct JsonWriterDocument {
+    static JsonValue Take(JsonWriter& writer) {
+        const std::unique_ptr<JsonWriter::Document> document = std::move(writer.document);
+        return document ? std::move(document->builder.Result()) : JsonValue(nullptr);
+    }
+};
+
+JsonValue serialio::TakeDocument(JsonWriter& writer) {
+    return JsonWriterDocument::Take(writer);
+}
+
+JsonWriter::JsonWriter(JsonStyle style) : style(style) {}
+JsonWriter::JsonWriter(DocumentTag) : style(JsonStyle::Compact), document(std::make_unique<Document>()) {}
+JsonWriter::~JsonWriter() = default;
+JsonWriter::JsonWriter(JsonWriter&&) noexcept = default;
+JsonWriter& JsonWriter::operator=(JsonWriter&&) noexcept = default;
 
 std::string JsonWriter::FloatText(float value) {
     if (!std::isfinite(value)) {
@@ -97,19 +138,20 @@ void JsonWriter::BeforeValue() {
         return;
     }
     if (stack.empty()) {
-        if (!out.empty()) {
+        if (wroteTop) {
             throw std::logic_error("JsonWriter: a second value at the top level");
         }
+        wroteTop = true;
         return;
     }
     Level& level = stack.back();
     if (level.isObject) {
         throw std::logic_error("JsonWriter: a member value without a key");
     }
-    if (level.count++ > 0) {
+    if (level.count++ > 0 && !document) {
         out += ',';
     }
-    if (style == JsonStyle::Indented) {
+    if (style == JsonStyle::Indented && !document) {
         NewLine();
     }
 }
@@ -117,6 +159,12 @@ void JsonWriter::BeforeValue() {
 void JsonWriter::Key(std::string_view name) {
     if (stack.empty() || !stack.back().isObject || afterKey) {
         throw std::logic_error("JsonWriter: a key outside an object");
+    }
+    afterKey = true;
+    if (document) {
+        ++stack.back().count;
+        document->builder.Key(Sanitized(name));
+        return;
     }
     if (stack.back().count++ > 0) {
         out += ',';
@@ -126,19 +174,26 @@ void JsonWriter::Key(std::string_view name) {
     }
     AppendQuoted(name);
     out += style == JsonStyle::Indented ? ": " : ":";
-    afterKey = true;
 }
 
 void JsonWriter::BeginObject() {
     BeforeValue();
-    out += '{';
     stack.push_back({true, 0});
+    if (document) {
+        document->builder.BeginObject();
+        return;
+    }
+    out += '{';
 }
 
 void JsonWriter::BeginArray() {
     BeforeValue();
-    out += '[';
     stack.push_back({false, 0});
+    if (document) {
+        document->builder.BeginArray();
+        return;
+    }
+    out += '[';
 }
 
 void JsonWriter::EndObject() {
@@ -147,6 +202,10 @@ void JsonWriter::EndObject() {
     }
     const bool empty = stack.back().count == 0;
     stack.pop_back();
+    if (document) {
+        document->builder.EndObject();
+        return;
+    }
     if (style == JsonStyle::Indented && !empty) {
         NewLine();
     }
@@ -159,6 +218,10 @@ void JsonWriter::EndArray() {
     }
     const bool empty = stack.back().count == 0;
     stack.pop_back();
+    if (document) {
+        document->builder.EndArray();
+        return;
+    }
     if (style == JsonStyle::Indented && !empty) {
         NewLine();
     }
@@ -167,16 +230,29 @@ void JsonWriter::EndArray() {
 
 void JsonWriter::Null() {
     BeforeValue();
+    if (document) {
+        document->builder.Value(nullptr);
+        return;
+    }
     out += "null";
 }
 
 void JsonWriter::Bool(bool value) {
     BeforeValue();
+    if (document) {
+        document->builder.Value(value);
+        return;
+    }
     out += value ? "true" : "false";
 }
 
 void JsonWriter::Int(std::int64_t value) {
     BeforeValue();
+    if (document) {
+        // A parsed text of digits is unsigned unless negative.
+        document->builder.Value(value < 0 ? JsonValue(value) : JsonValue(static_cast<std::uint64_t>(value)));
+        return;
+    }
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
@@ -184,6 +260,10 @@ void JsonWriter::Int(std::int64_t value) {
 
 void JsonWriter::UInt(std::uint64_t value) {
     BeforeValue();
+    if (document) {
+        document->builder.Value(value);
+        return;
+    }
     char buffer[32];
     auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     out.append(buffer, result.ptr);
@@ -194,8 +274,7 @@ void JsonWriter::Float(float value) {
         String(NonFiniteText(value));
         return;
     }
-    BeforeValue();
-    out += FloatText(value);
+    Number(FloatText(value));
 }
 
 void JsonWriter::Double(double value) {
@@ -203,12 +282,27 @@ void JsonWriter::Double(double value) {
         String(NonFiniteText(value));
         return;
     }
+    Number(DoubleText(value));
+}
+
+void JsonWriter::Number(const std::string& text) {
     BeforeValue();
-    out += DoubleText(value);
+    if (document) {
+        // The value reading the text gives (a float's shortest text may read as an integer).
+        JsonValue number;
+        serialio::NumberFromText(text, number);
+        document->builder.Value(std::move(number));
+        return;
+    }
+    out += text;
 }
 
 void JsonWriter::String(std::string_view value) {
     BeforeValue();
+    if (document) {
+        document->builder.Value(Sanitized(value));
+        return;
+    }
     AppendQuoted(value);
 }
 

@@ -6,6 +6,7 @@
 // output always parses.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,14 @@ enum class JsonStyle { Compact, Indented };
 /// Writes one JSON value as text; the caller pairs Begin and End calls and puts a Key before each member.
 class JsonWriter {
 public:
-    explicit JsonWriter(JsonStyle style = JsonStyle::Compact) : style(style) {}
+    explicit JsonWriter(JsonStyle style = JsonStyle::Compact);
+    /// Marks a writer that builds the parsed document itself instead of text: the document is exactly what
+    /// parsing the text would give (serialio::TakeDocument in JsonIO.h takes it), without writing or reading text.
+    struct DocumentTag {};
+    explicit JsonWriter(DocumentTag);
+    ~JsonWriter();
+    JsonWriter(JsonWriter&&) noexcept;
+    JsonWriter& operator=(JsonWriter&&) noexcept;
 
     void BeginObject();
     void EndObject();
@@ -37,7 +45,7 @@ public:
     void Double(double value);
     void String(std::string_view value);
 
-    /// The text written so far.
+    /// The text written so far (empty for a document writer).
     const std::string& Text() const { return out; }
     std::string Take() { return std::move(out); }
 
@@ -47,11 +55,16 @@ public:
     static std::string DoubleText(double value);
 
 private:
+    friend struct JsonWriterDocument;
+    struct Document;
+
     struct Level {
         bool isObject;
         int count;
     };
     void BeforeValue();
+    /// A finite number's text (FloatText, DoubleText).
+    void Number(const std::string& text);
     void NewLine();
     void AppendQuoted(std::string_view value);
 
@@ -59,6 +72,8 @@ private:
     std::string out;
     std::vector<Level> stack;
     bool afterKey = false;
+    bool wroteTop = false;
+    std::unique_ptr<Document> document; // set for a document writer
 };
 
 } // namespace engine

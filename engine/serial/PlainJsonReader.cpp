@@ -86,9 +86,6 @@ private:
         }
     }
 
-    /// Members are gathered, then placed once into an object of the right size: growing the object member by member
-    /// would copy every member's subtree at each growth (a member's key is const, so members cannot move). A
-    /// repeated key keeps its first place and takes its last value, as with the library's parser.
     bool Object(JsonValue& out) {
         ++p;
         SkipSpace();
@@ -130,12 +127,7 @@ private:
                 ++p;
             }
         }
-        out = JsonValue(JsonValue::value_t::object);
-        auto& object = out.get_ref<JsonValue::object_t&>();
-        object.reserve(members.size());
-        for (auto& [name, value] : members) {
-            object[name] = std::move(value);
-        }
+        out = MakeObject(members);
         return true;
     }
 
@@ -279,13 +271,11 @@ private:
         } else if (!Digits()) {
             return false;
         }
-        bool integer = true;
         if (p != end && *p == '.') {
             ++p;
             if (!Digits()) {
                 return false;
             }
-            integer = false;
         }
         if (p != end && (*p == 'e' || *p == 'E')) {
             ++p;
@@ -295,24 +285,8 @@ private:
             if (!Digits()) {
                 return false;
             }
-            integer = false;
         }
-        if (integer && *start == '-') {
-            std::int64_t value = 0;
-            const auto [last, fault] = std::from_chars(start, p, value);
-            out = value;
-            return fault == std::errc() && last == p;
-        }
-        if (integer) {
-            std::uint64_t value = 0;
-            const auto [last, fault] = std::from_chars(start, p, value);
-            out = value;
-            return fault == std::errc() && last == p;
-        }
-        double value = 0.0;
-        const auto [last, fault] = std::from_chars(start, p, value);
-        out = value;
-        return fault == std::errc() && last == p && std::isfinite(value);
+        return NumberFromText(std::string_view(start, static_cast<std::size_t>(p - start)), out);
     }
 
     const char* p;

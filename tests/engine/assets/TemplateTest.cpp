@@ -116,6 +116,17 @@ TEST_F(TemplateTest, StoredFormReadsBackAndWritesTheSameBytes) {
     EXPECT_EQ(Template::ToJson(*copy, engine::JsonStyle::Compact), Template::ToJson(*rig, engine::JsonStyle::Compact));
 }
 
+TEST_F(TemplateTest, ACaptureHoldsTheDocumentItsStoredFormReadsAs) {
+    GameObject* rig = MakeRig();
+    FollowerOf(rig, "A")->speed = 0.1f;
+    const std::shared_ptr<Template> captured = Template::Capture(*rig);
+    const std::shared_ptr<Template> read =
+        Template::FromJson(Template::ToJson(*rig, engine::JsonStyle::Compact), "rig");
+    ASSERT_TRUE(captured && read);
+    EXPECT_EQ(captured->ToJson(), read->ToJson()); // the same document: 1 and 1.0, too, print apart
+    EXPECT_EQ(captured->GetName(), "Rig");
+}
+
 TEST_F(TemplateTest, UnderAParentTheTemplatePoseIsLocal) {
     std::shared_ptr<Template> stored = Template::Capture(*MakeRig());
     GameObject* parent = GameObject::Create("Parent");

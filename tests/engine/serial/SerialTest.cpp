@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cfloat>
+#include <stdexcept>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -593,4 +595,57 @@ TEST(SerialParse, RandomDocumentsReadAsTheLibraryReadsThem) {
         ASSERT_TRUE(engine::serialio::Parse(written, parsed, error)) << error;
         ExpectSameDocument(parsed, engine::JsonValue::parse(written));
     }
+}
+
+// A document writer builds what reading the text writer's text gives: the same number kinds (a float's shortest
+// text may read as an integer), non-finite numbers as their strings, bad UTF-8 replaced, a repeated key's place.
+TEST(SerialWriter, ADocumentWriterBuildsWhatReadingTheTextGives) {
+    const auto write = [](engine::JsonWriter& w) {
+        w.BeginObject();
+        w.Key("ints");
+        w.BeginArray();
+        for (std::int64_t v : {std::int64_t{-5}, std::int64_t{0}, std::int64_t{7}, INT64_MIN, INT64_MAX}) {
+            w.Int(v);
+        }
+        w.UInt(UINT64_MAX);
+        w.EndArray();
+        w.Key("floats");
+        w.BeginArray();
+        for (float v : {1.0f, 0.1f, -0.0f, 123456792.0f, 7.038531e-26f, 1e20f, -3.0f, 1e-45f, FLT_MAX,
+                        std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity()}) {
+            w.Float(v);
+        }
+        for (double v : {0.1, 1e300, 123456789012345678.0, -0.0, 4.0}) {
+            w.Double(v);
+        }
+        w.EndArray();
+        w.Key("texts");
+        w.BeginArray();
+        for (std::string_view v : {std::string_view("plain"), std::string_view("q\"b\\n\n\x01"),
+                                   std::string_view("bad \xff\xc0\x80 end"), std::string_view("é中😀")}) {
+            w.String(v);
+        }
+        w.EndArray();
+        w.Key("k\xff");
+        w.Bool(true);
+        w.Key("same");
+        w.Null();
+        w.Key("empty");
+        w.BeginObject();
+        w.EndObject();
+        w.Key("same");
+        w.BeginArray();
+        w.EndArray();
+        w.EndObject();
+    };
+    engine::JsonWriter text;
+    write(text);
+    engine::JsonWriter document{engine::JsonWriter::DocumentTag{}};
+    write(document);
+    EXPECT_TRUE(document.Text().empty());
+    const engine::JsonValue built = engine::serialio::TakeDocument(document);
+    ExpectSameDocument(built, engine::JsonValue::parse(text.Text()));
+    EXPECT_TRUE(engine::serialio::TakeDocument(document).is_null()) << "taken once";
+    EXPECT_THROW(engine::JsonWriter{engine::JsonWriter::DocumentTag{}}.EndObject(), std::logic_error);
 }
