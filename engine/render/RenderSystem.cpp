@@ -551,11 +551,11 @@ void RenderSystem::Impl::PrepareShadows(const Camera& camera) {
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glDisable(GL_STENCIL_TEST);
-    // Both faces go into the map (single-sided ground quads cast too); the slope-scaled offset keeps lit surfaces
-    // from shadowing themselves.
+    // Both faces go into the map (single-sided ground quads cast too); the slope-scaled offset and one step of the
+    // 16-bit map's depth keep lit surfaces from shadowing themselves.
     glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(2.0f, 4.0f);
+    glPolygonOffset(2.0f, 1.0f);
     glUseProgram(program->id);
     UploadMatrix(program->Location("vx_LightViewProj"), lightViewProjection);
     const GLint modelLocation = program->Location("vx_Model");

@@ -24,6 +24,11 @@ namespace serialio {
 /// Parses text; on failure false with a plain-English reason ("syntax error at byte 17", "nested too deeply").
 bool Parse(std::string_view text, JsonValue& out, std::string& error);
 
+/// Reads the common subset of JSON quickly (no \u escapes, integers within 64 bits, finite numbers); false when
+/// the text is outside it or not JSON, and Parse then asks the JSON library. What it reads is what the library
+/// reads.
+bool ReadPlainJson(std::string_view text, JsonValue& out);
+
 /// Reads a parsed value over a value of the described type; on failure false with "<path>: <reason>".
 bool ReadValue(const JsonValue& json, const TypeDesc& type, void* value, SerialContext* context, std::string& error);
 

@@ -7,6 +7,8 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -68,15 +70,94 @@ bool DepthWithinLimit(std::string_view text) {
     return true;
 }
 
+/// Builds a document from the parser's events. The library's own builder grows each object's member list one
+/// member at a time, and since a member's key is const the list copies every member (its whole subtree) each time
+/// it grows. Here an object's members are gathered in a list of movable pairs and placed, in text order, into an
+/// object sized once when the object closes: the same document (a repeated key keeps its first place and its last
+/// value, as the library's builder does) without the copies.
+class DocumentBuilder {
+public:
+    using Number = JsonValue::number_integer_t;
+    using Unsigned = JsonValue::number_unsigned_t;
+    using Float = JsonValue::number_float_t;
+
+    bool null() { return Add(JsonValue(nullptr)); }
+    bool boolean(bool value) { return Add(JsonValue(value)); }
+    bool number_integer(Number value) { return Add(JsonValue(value)); }
+    bool number_unsigned(Unsigned value) { return Add(JsonValue(value)); }
+    bool number_float(Float value, const std::string&) { return Add(JsonValue(value)); }
+    bool string(std::string& value) { return Add(JsonValue(std::move(value))); }
+    bool binary(JsonValue::binary_t& value) { return Add(JsonValue(std::move(value))); }
+    bool start_object(std::size_t) {
+        open.push_back(Open{true, {}, {}, {}});
+        return true;
+    }
+    bool key(std::string& name) {
+        open.back().key = std::move(name);
+        return true;
+    }
+    bool end_object() {
+        Open done = std::move(open.back());
+        open.pop_back();
+        JsonValue object(JsonValue::value_t::object);
+        auto& members = object.get_ref<JsonValue::object_t&>();
+        members.reserve(done.members.size());
+        for (auto& [name, value] : done.members) {
+            members[name] = std::move(value);
+        }
+        return Add(std::move(object));
+    }
+    bool start_array(std::size_t) {
+        open.push_back(Open{false, {}, {}, JsonValue(JsonValue::value_t::array)});
+        return true;
+    }
+    bool end_array() {
+        JsonValue array = std::move(open.back().array);
+        open.pop_back();
+        return Add(std::move(array));
+    }
+    template <class Exception> bool parse_error(std::size_t, const std::string&, const Exception& exception) {
+        throw exception; // the same exception the library's own builder throws
+    }
+
+    JsonValue result;
+
+private:
+    struct Open {
+        bool isObject;
+        std::string key;
+        std::vector<std::pair<std::string, JsonValue>> members;
+        JsonValue array;
+    };
+
+    bool Add(JsonValue value) {
+        if (open.empty()) {
+            result = std::move(value);
+        } else if (open.back().isObject) {
+            open.back().members.emplace_back(std::move(open.back().key), std::move(value));
+        } else {
+            open.back().array.push_back(std::move(value));
+        }
+        return true;
+    }
+
+    std::vector<Open> open;
+};
+
 } // namespace
 
 bool Parse(std::string_view text, JsonValue& out, std::string& error) {
+    if (ReadPlainJson(text, out)) {
+        return true; // it reads no deeper than the limit
+    }
     if (!DepthWithinLimit(text)) {
         error = "nested more than " + std::to_string(JSON_MAX_DEPTH) + " levels deep";
         return false;
     }
     try {
-        out = JsonValue::parse(text.begin(), text.end());
+        DocumentBuilder builder;
+        JsonValue::sax_parse(text.begin(), text.end(), &builder);
+        out = std::move(builder.result);
         return true;
     } catch (const JsonValue::parse_error& e) {
         error = e.byte > text.size() ? "the text ends early (truncated or empty)"

@@ -1,6 +1,7 @@
 // Field lists through JSON and back: every value kind, reading over defaults, wrong input, hooks, copy, visit.
 
 #include "engine/core/Log.h"
+#include "engine/serial/JsonIO.h"
 #include "engine/serial/Serial.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,11 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <functional>
 #include <optional>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -390,3 +395,202 @@ TEST(SerialCorpus, EveryBadFileFailsWithOneLogLine) {
 }
 
 } // namespace
+
+// Same value and the same number kinds (integer, unsigned, float) all the way down: == alone treats 1 and 1.0 alike.
+void ExpectSameDocument(const engine::JsonValue& a, const engine::JsonValue& b, const std::string& path = "$") {
+    ASSERT_EQ(a.type(), b.type()) << path;
+    if (a.is_object()) {
+        ASSERT_EQ(a.size(), b.size()) << path;
+        auto ib = b.begin();
+        for (auto ia = a.begin(); ia != a.end(); ++ia, ++ib) {
+            ASSERT_EQ(ia.key(), ib.key()) << path;
+            ExpectSameDocument(ia.value(), ib.value(), path + "." + ia.key());
+        }
+    } else if (a.is_array()) {
+        ASSERT_EQ(a.size(), b.size()) << path;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ExpectSameDocument(a[i], b[i], path + "[" + std::to_string(i) + "]");
+        }
+    } else {
+        EXPECT_EQ(a, b) << path;
+    }
+}
+
+// What the JSON library's own parser makes of a text: the document, or the failure worded as Parse words it.
+struct LibraryReading {
+    std::optional<engine::JsonValue> document;
+    std::string error;
+};
+
+LibraryReading ReadWithTheLibrary(const std::string& text) {
+    LibraryReading reading;
+    try {
+        reading.document = engine::JsonValue::parse(text);
+    } catch (const engine::JsonValue::parse_error& e) {
+        reading.error = e.byte > text.size() ? "the text ends early (truncated or empty)"
+                                             : "syntax error at byte " + std::to_string(e.byte);
+    } catch (const engine::JsonValue::exception&) {
+        reading.error = "a number too large to read";
+    }
+    return reading;
+}
+
+// Parse reads most texts with its own quick reader and the rest with the library: either way the document and the
+// failures must be exactly the library's.
+TEST(SerialParse, DocumentsAndFailuresMatchTheLibrarysOwnParser) {
+    std::string wide = "{";
+    for (int i = 0; i < 40; ++i) {
+        wide += (i ? ",\"k" : "\"k") + std::to_string(39 - i) + "\":{\"v\":[" + std::to_string(i) +
+                ",{\"x\":" + std::to_string(i * 0.25) + "}]}";
+    }
+    wide += "}";
+    struct Case {
+        std::string text;
+        bool quick; // read by the quick reader (false: left to the library, or not JSON)
+    };
+    const std::vector<Case> cases = {
+        {wide, true},
+        {R"({"b":1,"a":2,"b":3,"c":{"a":[],"a":{}}})", true}, // a repeated key keeps its first place, last value
+        {R"([1,-2,0,-0,18446744073709551615,-9223372036854775808,0.5,-0.0,1e300,2E-3,1E+2,0.1,true,false,null])", true},
+        {R"({"s":"tab\t quote\" slash\/ back\\ \b\f\n\r é 😀 中","e":"","o":{},"a":[[],[{}]]})", true},
+        {" \t\r\n \"just a string\" \n", true},
+        {"42", true},
+        {R"(["\u00e9 \ud83d\ude00"])", false},                  // \u escapes: the library reads them
+        {"[18446744073709551616,-9223372036854775809]", false}, // beyond 64 bits: the library makes them floats
+        {"[1e-400]", false},
+        {R"({"a":1)", false},
+        {R"({"a":1}x)", false},
+        {R"({"a":01})", false},
+        {"[-]", false},
+        {"[1.]", false},
+        {"[.5]", false},
+        {"[1e]", false},
+        {"[+1]", false},
+        {R"({"a":1e999})", false},
+        {R"({"a":1,})", false},
+        {"[1,]", false},
+        {R"({"a" 1})", false},
+        {R"({1:2})", false},
+        {"[tru]", false},
+        {"[nul]", false},
+        {"\"\xff\"", false},                                      // not UTF-8
+        {"\"\xc0\x80\"", false},                                  // overlong
+        {"\"\xed\xa0\x80\"", false},                              // a surrogate
+        {"\"\xf4\x90\x80\x80\"", false},                          // past U+10FFFF
+        {"\"\xe0\x80\x80\"", false},                              // overlong, three bytes
+        {"\"\xf0\x80\x80\x80\"", false},                          // overlong, four bytes
+        {"\"\xf5\x80\x80\x80\"", false},                          // no such lead byte
+        {"\"\xe0\xa0\x80 \xed\x9f\xbf \xf4\x8f\xbf\xbf\"", true}, // the edges that are allowed
+        {"\"\xe2\x82\"", false},                                  // cut short
+        {"\"a\x01\"", false},                                     // a control character
+        {"\"\\x\"", false},
+        {"\"open", false},
+        {"", false},
+        {"   ", false},
+        {R"({"a":1 /* no comments */})", false},
+        {std::string(512, '[') + std::string(512, ']'), true}, // as deep as a document may be
+        {std::string(513, '[') + std::string(513, ']'), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        engine::JsonValue quick;
+        EXPECT_EQ(engine::serialio::ReadPlainJson(c.text, quick), c.quick);
+        const LibraryReading expected = ReadWithTheLibrary(c.text);
+        engine::JsonValue parsed = "untouched";
+        std::string error;
+        const bool ok = engine::serialio::Parse(c.text, parsed, error);
+        if (c.text.size() > 1000) { // the limit is this game's own: the library reads any depth
+            EXPECT_EQ(ok, c.quick);
+            EXPECT_EQ(error, ok ? "" : "nested more than 512 levels deep");
+            continue;
+        }
+        ASSERT_EQ(ok, expected.document.has_value()) << error;
+        if (ok) {
+            ExpectSameDocument(parsed, *expected.document);
+            EXPECT_EQ(parsed.dump(), expected.document->dump()); // the same members in the same order
+        } else {
+            EXPECT_EQ(error, expected.error);
+            EXPECT_EQ(parsed, "untouched");
+        }
+    }
+}
+
+// Every JSON file the game ships (levels, templates, tables) reads the same as the library reads it.
+TEST(SerialParse, EveryShippedJsonFileReadsAsTheLibraryReadsIt) {
+    int files = 0;
+    int quick = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(VEXA_ASSETS_DIR)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(entry.path().string());
+        const LibraryReading expected = ReadWithTheLibrary(text);
+        ASSERT_TRUE(expected.document.has_value()) << expected.error;
+        engine::JsonValue parsed;
+        std::string error;
+        ASSERT_TRUE(engine::serialio::Parse(text, parsed, error)) << error;
+        ExpectSameDocument(parsed, *expected.document);
+        engine::JsonValue plain;
+        quick += engine::serialio::ReadPlainJson(text, plain) ? 1 : 0;
+        ++files;
+    }
+    EXPECT_GT(files, 50);
+    EXPECT_GT(quick, files * 9 / 10) << "most shipped files are read by the quick reader";
+}
+
+// Random documents written by the library (with random numbers of every kind, keys repeated, text with escapes and
+// multi-byte characters, random spacing) read back as the library reads them.
+TEST(SerialParse, RandomDocumentsReadAsTheLibraryReadsThem) {
+    std::mt19937 random(2026);
+    const std::vector<std::string> pieces = {"a", "é", "中", "😀", "\"", "\\", "/", "\n", "\t", " ", "\x01", "k"};
+    const auto text = [&] {
+        std::string s;
+        for (int n = std::uniform_int_distribution<int>(0, 6)(random); n > 0; --n) {
+            s += pieces[std::uniform_int_distribution<std::size_t>(0, pieces.size() - 1)(random)];
+        }
+        return s;
+    };
+    std::function<engine::JsonValue(int)> make = [&](int depth) -> engine::JsonValue {
+        switch (std::uniform_int_distribution<int>(0, depth > 4 ? 5 : 7)(random)) {
+        case 0:
+            return nullptr;
+        case 1:
+            return random() % 2 == 0;
+        case 2:
+            return static_cast<std::int64_t>(random()) - static_cast<std::int64_t>(random() >> 1) * 3;
+        case 3:
+            return static_cast<std::uint64_t>(random()) << (random() % 33);
+        case 4: {
+            const double magnitude = std::pow(10.0, std::uniform_int_distribution<int>(-30, 30)(random));
+            return std::uniform_real_distribution<double>(-1.0, 1.0)(random) * magnitude;
+        }
+        case 5:
+            return text();
+        case 6: {
+            engine::JsonValue object = engine::JsonValue::object();
+            for (int n = std::uniform_int_distribution<int>(0, 12)(random); n > 0; --n) {
+                object[text()] = make(depth + 1);
+            }
+            return object;
+        }
+        default: {
+            engine::JsonValue array = engine::JsonValue::array();
+            for (int n = std::uniform_int_distribution<int>(0, 12)(random); n > 0; --n) {
+                array.push_back(make(depth + 1));
+            }
+            return array;
+        }
+        }
+    };
+    for (int round = 0; round < 300; ++round) {
+        const engine::JsonValue original = make(0);
+        const std::string written = original.dump(round % 3 == 0 ? 2 : -1, ' ', round % 2 == 0);
+        SCOPED_TRACE(written);
+        engine::JsonValue parsed;
+        std::string error;
+        ASSERT_TRUE(engine::serialio::Parse(written, parsed, error)) << error;
+        ExpectSameDocument(parsed, engine::JsonValue::parse(written));
+    }
+}
