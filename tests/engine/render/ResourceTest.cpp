@@ -261,6 +261,16 @@ TEST(Texture2DTest, APainterReplacesThePictureAndLetsItGoAfterUse) {
     texture->SetAlphaOnly(true);
     EXPECT_GT(texture->Version(), before);
     EXPECT_TRUE(Texture2D(*texture).AlphaOnly());
+    // A painter that looks before it paints starts from transparent black; one that paints nothing leaves it so.
+    Color32 seen(1, 1, 1, 1);
+    auto looking = Texture2D::Deferred(2, 1, [&seen](Texture2D& t) {
+        seen = t.GetPixel32(1, 0);
+        t.SetPixel32(0, 0, Color32(3, 3, 3, 3));
+    });
+    EXPECT_EQ(looking->GetPixels32(), (std::vector<Color32>{Color32(3, 3, 3, 3), Color32(0, 0, 0, 0)}));
+    EXPECT_EQ(seen, Color32(0, 0, 0, 0));
+    EXPECT_EQ(Texture2D::Deferred(2, 1, [](Texture2D&) {})->GetPixels32(),
+              std::vector<Color32>(2, Color32(0, 0, 0, 0)));
 }
 
 TEST(Texture2DTest, PictureFromAFileKeepsNoBytesAndReadsTheFileEachTimeItIsMade) {
