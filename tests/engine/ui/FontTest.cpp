@@ -51,7 +51,8 @@ TEST(FontTest, AtlasHoldsTheSameGlyphsThroughAddingClearingAndRelease) {
         {"fresh, never flushed", [](Font&) {}, false, 17934430397050004261ull},
         {"fresh, flushed", [](Font&) {}, true, 7458414468836500261ull},
         {"a title at 32 pixels", [](Font& f) { AddText(f, "Level 12 of 40", 32); }, true, 15435045122946677784ull},
-        {"two more sizes", [](Font& f) { AddText(f, "Half alpha", 56), AddText(f, "Half alpha", 13); }, true, 12182438494021000818ull},
+        {"two more sizes", [](Font& f) { AddText(f, "Half alpha", 56), AddText(f, "Half alpha", 13); }, true,
+         12182438494021000818ull},
         {"full, cleared and refilled",
          [](Font& f) {
              const uint64_t version = f.AtlasVersion();
