@@ -279,8 +279,23 @@ GLuint Device::TextureName(const Texture* texture) {
     glBindTexture(GL_TEXTURE_2D, h.a);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     const std::vector<Color32>& pixels = image->GetPixels32();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image->Width(), image->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    // A white picture with its content in alpha keeps that one channel (a quarter of the memory); the swizzle hands
+    // every shader white with that alpha, which is what the full picture sampled as.
+    const bool alphaOnly = image->AlphaOnly();
+    static constexpr GLint WHITE_WITH_ALPHA[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+    static constexpr GLint AS_STORED[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+    glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, alphaOnly ? WHITE_WITH_ALPHA : AS_STORED);
+    std::vector<uint8_t> alpha;
+    const auto upload = [&](int index, int width, int height, const std::vector<Color32>& picture) {
+        if (!alphaOnly) {
+            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, picture.data());
+            return;
+        }
+        alpha.resize(picture.size());
+        std::transform(picture.begin(), picture.end(), alpha.begin(), [](Color32 c) { return c.a; });
+        glTexImage2D(GL_TEXTURE_2D, index, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha.data());
+    };
+    upload(0, image->Width(), image->Height(), pixels);
     if (image->MipMaps()) {
         // The whole chain down to 1x1, made here rather than by glGenerateMipmap (see MipChain.h).
         int width = image->Width();
@@ -290,7 +305,7 @@ GLuint Device::TextureName(const Texture* texture) {
             level = HalvePicture(index == 1 ? pixels : level, width, height);
             width = std::max(1, width / 2);
             height = std::max(1, height / 2);
-            glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+            upload(index, width, height, level);
         }
     }
     ApplySampler(*image, image->MipMaps());

@@ -52,13 +52,10 @@ void Sprite::RegisterLoader() {
     }
     registered = true;
     Resources::RegisterLoader<Sprite>({".png"}, [](const ResourceFile& file) -> std::shared_ptr<Sprite> {
-        auto bytes = file.ReadBytes();
-        if (!bytes) {
-            return nullptr;
-        }
-        auto texture = Texture2D::LoadFromMemoryDeferred(std::move(*bytes)); // decoded when first drawn
+        // Only the header is read now: most sprites loaded are never drawn, and those drawn read their file then.
+        auto texture = Texture2D::LoadFromFileDeferred(file.file);
         if (!texture) {
-            Log::Error("[Sprite] ", file.path, " is not an image");
+            Log::Error("[Sprite] ", file.path, " is not a readable image");
             return nullptr;
         }
         texture->SetName(file.path);

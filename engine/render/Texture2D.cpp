@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -17,15 +18,40 @@ namespace engine {
 
 namespace {
 
-std::shared_ptr<Texture2D> FromRgbaTopDown(const unsigned char* data, int width, int height) {
-    auto texture = std::make_shared<Texture2D>(width, height);
+namespace fs = std::filesystem;
+
+/// Rows of a decoded RGBA image (top row first, as files store it) with row 0 at the bottom, as textures keep them.
+std::vector<Color32> BottomUp(const unsigned char* data, int width, int height) {
     std::vector<Color32> pixels(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y) {
         const unsigned char* row = data + static_cast<size_t>(height - 1 - y) * width * 4;
         std::memcpy(&pixels[static_cast<size_t>(y) * width], row, static_cast<size_t>(width) * 4);
     }
-    texture->SetPixels32(std::move(pixels));
-    return texture;
+    return pixels;
+}
+
+/// Logs why a deferred image made no pixels (they stay transparent).
+void ReportUndecoded(const Texture2D& texture, const char* why) {
+    Log::Error("[Texture2D] Image '", texture.GetName(), "' cannot be decoded: ", why);
+}
+
+/// Decodes encoded image bytes into a deferred texture whose size came from their header.
+void DecodeInto(Texture2D& texture, const std::vector<uint8_t>& bytes) {
+    if (bytes.empty() || bytes.size() > static_cast<size_t>(INT32_MAX)) {
+        ReportUndecoded(texture, "the data is empty or too large");
+        return;
+    }
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data =
+        stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, STBI_rgb_alpha);
+    if (data == nullptr || w != texture.Width() || h != texture.Height()) {
+        ReportUndecoded(texture, data == nullptr ? stbi_failure_reason() : "its size differs from its header");
+        stbi_image_free(data);
+        return;
+    }
+    std::vector<Color32> rows = BottomUp(data, w, h);
+    stbi_image_free(data);
+    texture.SetPixels32(std::move(rows));
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -58,6 +84,7 @@ Texture2D::Texture2D(int width, int height, DeferTag) {
 Texture2D::Texture2D(const Texture2D& other) : Texture(other), name(other.name), pixels(other.GetPixels32()) {
     gpu = GpuHandle();
     mipmaps = other.mipmaps;
+    alphaOnly = other.alphaOnly;
 }
 
 Texture2D::~Texture2D() {
@@ -91,7 +118,8 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromMemory(const std::vector<uint8_t>&
         Log::Error("[Texture2D] Image data cannot be decoded: ", stbi_failure_reason());
         return nullptr;
     }
-    auto texture = FromRgbaTopDown(data, w, h);
+    auto texture = std::make_shared<Texture2D>(w, h);
+    texture->SetPixels32(BottomUp(data, w, h));
     stbi_image_free(data);
     return texture;
 }
@@ -106,25 +134,45 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromMemoryDeferred(std::vector<uint8_t
         Log::Error("[Texture2D] Image data cannot be decoded: ", stbi_failure_reason());
         return nullptr;
     }
-    auto shared = std::make_shared<std::vector<uint8_t>>(std::move(bytes));
-    return Deferred(w, h, [shared](Texture2D& texture) {
-        int dw = 0, dh = 0, dc = 0;
-        unsigned char* data =
-            stbi_load_from_memory(shared->data(), static_cast<int>(shared->size()), &dw, &dh, &dc, STBI_rgb_alpha);
-        if (data == nullptr || dw != texture.Width() || dh != texture.Height()) {
-            Log::Error("[Texture2D] Image '", texture.GetName(), "' cannot be decoded: ",
-                       data == nullptr ? stbi_failure_reason() : "its size differs from its header");
-            stbi_image_free(data);
-            return;
+    const size_t length = bytes.size();
+    auto shared = std::make_shared<const std::vector<uint8_t>>(std::move(bytes));
+    auto texture = Deferred(w, h, [shared](Texture2D& made) { DecodeInto(made, *shared); });
+    texture->encodedBytes = length;
+    return texture;
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFromFileDeferred(const std::filesystem::path& path) {
+    // The length and time written now tell, when the pixels are made, whether the file is still the one whose header
+    // gave the size.
+    std::error_code ec;
+    const uintmax_t length = fs::file_size(path, ec);
+    const fs::file_time_type written = ec ? fs::file_time_type() : fs::last_write_time(path, ec);
+    std::FILE* file = ec ? nullptr : std::fopen(path.string().c_str(), "rb");
+    if (file == nullptr) {
+        Log::Error("[Texture2D] Cannot open image file ", path.string());
+        return nullptr;
+    }
+    int w = 0, h = 0, channels = 0;
+    const int known = stbi_info_from_file(file, &w, &h, &channels); // reads the header only
+    std::fclose(file);
+    if (known == 0 || w < 1 || h < 1) {
+        Log::Error("[Texture2D] Image file ", path.string(), " cannot be decoded: ", stbi_failure_reason());
+        return nullptr;
+    }
+    auto texture = Deferred(w, h, [path, length, written](Texture2D& made) {
+        std::error_code timeError;
+        const fs::file_time_type now = fs::last_write_time(path, timeError);
+        const std::optional<std::vector<uint8_t>> bytes = timeError ? std::nullopt : ReadFileBytes(path);
+        if (!bytes) {
+            ReportUndecoded(made, "its file cannot be read");
+        } else if (bytes->size() != length || now != written) {
+            ReportUndecoded(made, "its file changed since it was loaded");
+        } else {
+            DecodeInto(made, *bytes);
         }
-        std::vector<Color32> rows(static_cast<size_t>(dw) * dh);
-        for (int y = 0; y < dh; ++y) {
-            const unsigned char* row = data + static_cast<size_t>(dh - 1 - y) * dw * 4;
-            std::memcpy(&rows[static_cast<size_t>(y) * dw], row, static_cast<size_t>(dw) * 4);
-        }
-        stbi_image_free(data);
-        texture.SetPixels32(std::move(rows));
     });
+    texture->SetName(path.string());
+    return texture;
 }
 
 std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, std::function<void(Texture2D&)> painter) {
@@ -134,16 +182,38 @@ std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, std::funct
 }
 
 void Texture2D::RealizeNow() const {
-    // The painter runs once, on a texture that already counts as made (so its own reads and writes go through).
+    const auto blank = [this] { pixels.assign(static_cast<size_t>(width) * height, Color32(0, 0, 0, 0)); };
+    if (!make) {
+        blank(); // a painter at work reads or edits its starting pixels
+        return;
+    }
+    // The painter runs once, on a texture that already counts as made (so its own reads and writes go through). Its
+    // transparent black start is filled only if it touches it: one replacing every pixel needs a single picture.
     std::function<void(Texture2D&)> painter = std::move(make);
     make = nullptr;
-    pixels.assign(static_cast<size_t>(width) * height, Color32(0, 0, 0, 0));
     auto& self = const_cast<Texture2D&>(*this);
     // The first pixels are no edit: the version stays, so an upload under way sends them once.
     const uint64_t first = version;
+    const std::size_t encoded = encodedBytes; // the painter's own SetPixels32 does not drop what it keeps
     painter(self);
+    if (pixels.empty()) {
+        blank(); // it painted nothing (an image that failed to decode)
+    }
     self.version = first;
+    self.encodedBytes = encoded;
     remake = std::move(painter); // after the painter: its own edits are part of what it makes
+}
+
+void Texture2D::SetPainter(std::function<void(Texture2D&)> painter) {
+    std::vector<Color32>().swap(pixels);
+    make = std::move(painter);
+    remake = nullptr;
+    encodedBytes = 0;
+    Apply();
+}
+
+std::size_t Texture2D::HeldBytes() const {
+    return pixels.capacity() * sizeof(Color32) + (make || remake ? encodedBytes : 0);
 }
 
 bool Texture2D::ReleasePixels() const {
@@ -216,6 +286,7 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
 void Texture2D::SetPixels32(std::vector<Color32> values) {
     make = nullptr; // replaced wholesale: a deferred image need not be made first
     remake = nullptr;
+    encodedBytes = 0;
     if (values.size() != static_cast<size_t>(width) * height) {
         throw std::logic_error("Texture2D::SetPixels32: pixel count does not match the size");
     }

@@ -4,11 +4,15 @@
 // A deferred texture knows its size at once but makes its pixels (paints them, or decodes its file) the first time
 // anything reads, edits or uploads them: what is never drawn costs no time and no memory, and headless runs never
 // draw. Once uploaded, a made texture nobody edited frees its CPU pixels and makes them again (the same way) if they
-// are read later, so a drawn picture costs GPU memory only. Main thread only, like the renderer.
+// are read later, so a drawn picture costs GPU memory only. A picture read from a file keeps only its size until then
+// and reads the file again each time it makes its pixels, so one never drawn holds none of its bytes either.
+// Main thread only, like the renderer.
 
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 
+#include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,15 +37,26 @@ public:
     /// Reads only the image's header now and decodes it when its pixels are first needed; nullptr and one log line
     /// when the header is not an image. Pixels that fail to decode later stay transparent, with one log line.
     static std::shared_ptr<Texture2D> LoadFromMemoryDeferred(std::vector<uint8_t> bytes);
+    /// Reads only the image file's header now (named after the path) and the whole file each time the pixels are
+    /// made; nullptr and one log line when the file cannot be opened or its header is not an image. A file gone,
+    /// changed (in length or time written) or failing to decode by then leaves the pixels transparent, with one
+    /// log line.
+    static std::shared_ptr<Texture2D> LoadFromFileDeferred(const std::filesystem::path& path);
     /// A texture of the given size that the painter fills when its pixels are first needed (sizes below 1 throw
     /// std::logic_error); the painter gets the texture with its pixels transparent black.
     static std::shared_ptr<Texture2D> Deferred(int width, int height, std::function<void(Texture2D&)> painter);
+    /// Replaces the picture by what the painter makes when the pixels are next needed (on transparent black, as for
+    /// Deferred): the CPU pixels go now and, made again, are freed after their upload. An edit to upload.
+    void SetPainter(std::function<void(Texture2D&)> painter);
     /// True while the pixels have not been made yet (or were freed after an upload).
     bool IsDeferred() const { return static_cast<bool>(make); }
     /// Frees the CPU pixels when they can be made again exactly as before: the texture was deferred and nothing
     /// edited it since. Later reads make them again; the version stays, so nothing is uploaded twice. True when
     /// freed. The renderer calls this after an upload.
     bool ReleasePixels() const;
+    /// CPU memory the picture holds, bytes: its pixels, plus the encoded image kept to make them from (none for a
+    /// picture read from its file).
+    std::size_t HeldBytes() const;
     /// A 1x1 opaque white texture shared by materials with no texture set.
     static const std::shared_ptr<Texture2D>& White();
     /// A 1x1 fully transparent texture for overlay slots with no texture set.
@@ -73,6 +88,10 @@ public:
     /// Builds mipmaps on upload (default true).
     bool MipMaps() const { return mipmaps; }
     void SetMipMaps(bool enabled) { mipmaps = enabled, ++version; }
+    /// True for a picture that is white with its content in alpha (a glyph atlas): the GPU keeps the alpha channel
+    /// alone and samples it as white with that alpha, a quarter of the memory. Default false.
+    bool AlphaOnly() const { return alphaOnly; }
+    void SetAlphaOnly(bool enabled) { alphaOnly = enabled, ++version; }
 
     /// PNG bytes of the image (top row first, as PNG stores it).
     std::vector<uint8_t> EncodeToPNG() const;
@@ -82,9 +101,10 @@ public:
 private:
     struct DeferTag {};
     Texture2D(int width, int height, DeferTag);
-    /// Makes the pixels of a deferred texture.
+    /// Makes the pixels of a deferred texture. They are empty only while it is deferred, or while its painter runs
+    /// and has not touched them yet: they are then the transparent black it starts from, filled on first touch.
     void Realize() const {
-        if (make) {
+        if (pixels.empty()) {
             RealizeNow();
         }
     }
@@ -95,8 +115,11 @@ private:
     mutable std::function<void(Texture2D&)> make;
     /// The painter of pixels made and not edited since (empty otherwise): what ReleasePixels hands back to make.
     mutable std::function<void(Texture2D&)> remake;
+    /// Length of the encoded image the painter keeps (LoadFromMemoryDeferred), bytes; counted while it is held.
+    std::size_t encodedBytes = 0;
     uint64_t version = 1;
     bool mipmaps = true;
+    bool alphaOnly = false;
 };
 
 } // namespace engine

@@ -62,11 +62,13 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string na
     }
     stbtt_GetFontVMetrics(&info->font, &info->ascent, &info->descent, &info->lineGap);
     font->info = std::move(info);
-    font->atlas = std::make_shared<Texture2D>(ATLAS_SIZE, ATLAS_SIZE);
+    // Transparent black until the first flush, made only if something reads it before then.
+    font->atlas = Texture2D::Deferred(ATLAS_SIZE, ATLAS_SIZE, [](Texture2D&) {});
     font->atlas->SetName(font->name + " atlas");
     font->atlas->SetMipMaps(false);
+    font->atlas->SetAlphaOnly(true);
     font->atlas->SetWrapMode(TextureWrapMode::Clamp);
-    font->coverage.assign(static_cast<size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0);
+    font->coverage = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0);
     font->atlasDirty = true;
     return font;
 }
@@ -124,7 +126,7 @@ float Font::Kerning(uint32_t first, uint32_t second, int pixelSize) const {
 }
 
 void Font::ClearAtlas() {
-    std::fill(coverage.begin(), coverage.end(), 0);
+    std::fill(coverage->begin(), coverage->end(), 0);
     glyphs.clear();
     shelfX = shelfY = 1;
     shelfHeight = 0;
@@ -191,7 +193,7 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
         // stb writes rows top first; the atlas keeps row 0 at the bottom.
         for (int row = 0; row < h; ++row) {
             std::copy_n(&bitmap[static_cast<size_t>(row) * w], w,
-                        &coverage[static_cast<size_t>(ay + h - 1 - row) * ATLAS_SIZE + ax]);
+                        &(*coverage)[static_cast<size_t>(ay + h - 1 - row) * ATLAS_SIZE + ax]);
         }
         atlasDirty = true;
         const float inv = 1.0f / static_cast<float>(ATLAS_SIZE);
@@ -207,12 +209,15 @@ void Font::FlushAtlas() {
         return;
     }
     atlasDirty = false;
-    std::vector<Color32> pixels(coverage.size());
-    for (size_t i = 0; i < coverage.size(); ++i) {
-        pixels[i] = Color32(255, 255, 255, coverage[i]);
-    }
-    atlas->SetPixels32(std::move(pixels));
-    atlas->Apply();
+    // The RGBA picture exists only while it is uploaded (or read), made from the coverage as it is then; the painter
+    // shares the coverage, so an atlas that outlives its font still makes its glyphs.
+    atlas->SetPainter([coverage = std::shared_ptr<const std::vector<uint8_t>>(coverage)](Texture2D& texture) {
+        std::vector<Color32> pixels(coverage->size());
+        for (size_t i = 0; i < coverage->size(); ++i) {
+            pixels[i] = Color32(255, 255, 255, (*coverage)[i]);
+        }
+        texture.SetPixels32(std::move(pixels));
+    });
 }
 
 FieldList<Font> Font::Fields() {

@@ -3,7 +3,9 @@
 // at a whole pixel size (the text's size times its canvas's scale factor, so text is sharp on screen) and kept;
 // when the atlas is full it is cleared and AtlasVersion() grows, and texts rebuild their meshes (which brings their
 // glyphs back). No hinting: the same text gives the same pixels on every machine. The atlas is white with the
-// glyph coverage in alpha, so the one UI shader draws images and text alike.
+// glyph coverage in alpha, so the one UI shader draws images and text alike. The font keeps the coverage alone (one
+// byte a pixel); the atlas texture paints its pixels from it when they are uploaded and lets them go after, and the
+// GPU keeps the alpha channel only.
 // Resources::Load<Font>("Fonts/Comfortaa-Bold") loads a .ttf; Font::Default() is the game's font.
 
 #include "engine/math/Rect.h"
@@ -80,7 +82,8 @@ private:
     std::vector<uint8_t> data;
     std::unique_ptr<Info> info;
     std::shared_ptr<Texture2D> atlas;
-    std::vector<uint8_t> coverage; // alpha of the atlas, row 0 at the bottom
+    /// Alpha of the atlas, row 0 at the bottom; shared with the atlas's painter, which may outlive the font.
+    std::shared_ptr<std::vector<uint8_t>> coverage;
     bool atlasDirty = false;
     uint64_t atlasVersion = 1;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;

@@ -124,6 +124,67 @@ TEST_F(GoldenImageTest, RenderTextureShownOnAQuad) {
     EXPECT_LE(ColorDistance(At(*image, Vector3(2, 2, 0)), Color32(0, 0, 0, 255)), 2) << "outside the quad";
 }
 
+TEST_F(GoldenImageTest, PictureKeptAsAlphaAloneDrawsAsItsFullPicture) {
+    // A white picture with a busy alpha on a blended and an opaque quad; the same picture kept by the GPU as its alpha
+    // channel alone must give the very same screen, magnified and minified through its mipmaps.
+    const struct {
+        const char* what;
+        bool mipmaps;
+        FilterMode filter;
+        float size; ///< Quad side, metres (64 texels across).
+    } cases[] = {
+        {"about one texel a pixel, bilinear", false, FilterMode::Bilinear, 1.4f},
+        {"minified through mipmaps, trilinear", true, FilterMode::Trilinear, 0.3f},
+        {"magnified, nearest texel", false, FilterMode::Point, 1.4f},
+    };
+    Camera* camera = AddCamera(Vector3(0, 0, -3), Vector3(0, 0, 0), Color(0.8f, 0.1f, 0.1f, 1));
+    auto blended = Material::Create("Unlit/Transparent");
+    auto opaque = Material::Create("Unlit/Texture");
+    opaque->SetColor(Color(0.2f, 0.9f, 0.5f, 1));
+    MeshRenderer* left = AddMesh("Blended", Primitives::Quad(), {blended}, Vector3(-0.8f, 0, 0));
+    MeshRenderer* right = AddMesh("Opaque", Primitives::Quad(), {opaque}, Vector3(0.8f, 0, 0));
+    const auto paint = [](Texture2D& t) {
+        for (int y = 0; y < t.Height(); ++y) {
+            for (int x = 0; x < t.Width(); ++x) {
+                t.SetPixel32(x, y, Color32(255, 255, 255, static_cast<uint8_t>((x * 37 + y * 91 + 60) % 256)));
+            }
+        }
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        left->GetTransform()->SetLocalScale(Vector3(c.size, c.size, 1));
+        right->GetTransform()->SetLocalScale(Vector3(c.size, c.size, 1));
+        std::shared_ptr<Texture2D> pictures[2];
+        std::shared_ptr<Texture2D> screens[2];
+        for (int i = 0; i < 2; ++i) {
+            pictures[i] = Texture2D::Deferred(64, 64, paint);
+            pictures[i]->SetMipMaps(c.mipmaps);
+            pictures[i]->SetFilterMode(c.filter);
+            pictures[i]->SetAlphaOnly(i == 1);
+            blended->SetMainTexture(pictures[i]);
+            opaque->SetMainTexture(pictures[i]);
+            screens[i] = RenderOnce();
+            ASSERT_NE(screens[i], nullptr);
+        }
+        const std::vector<Color32>& full = screens[0]->GetPixels32();
+        const std::vector<Color32>& single = screens[1]->GetPixels32();
+        ASSERT_EQ(full.size(), single.size());
+        int differing = 0;
+        for (size_t p = 0; p < full.size(); ++p) {
+            differing += full[p] == single[p] ? 0 : 1;
+        }
+        EXPECT_EQ(differing, 0) << "pixels that differ from the full picture's";
+        // The picture was drawn: the blended quad mixes it with the background and the opaque one takes its tint.
+        const Color32 mixed = At(*screens[1], camera->WorldToScreenPoint(Vector3(-0.8f, 0, 0)));
+        EXPECT_GT(mixed.g, 30);
+        EXPECT_GT(ColorDistance(mixed, Color32(204, 26, 26, 255)), 20);
+        const Color32 tinted = At(*screens[1], camera->WorldToScreenPoint(Vector3(0.8f, 0, 0)));
+        EXPECT_LE(ColorDistance(tinted, Color32(51, 230, 128, 255)), 3);
+        EXPECT_TRUE(pictures[1]->IsDeferred()) << "uploaded, the CPU copy is let go";
+        EXPECT_EQ(pictures[1]->HeldBytes(), 0u);
+    }
+}
+
 TEST_F(GoldenImageTest, StencilMaskedPortal) {
     Camera* camera = AddCamera(Vector3(0, 0, -4), Vector3(0, 0, 0));
     AddMesh("Wall", Primitives::Quad(), {UnlitColor(Color(0.5f, 0.5f, 0.5f))}, Vector3(0, 0, 2), Vector3(20, 20, 1));

@@ -1,19 +1,27 @@
-// Meshes, textures and materials on the CPU: validation, normals, combining, PNG orientation, per-object copies.
+// Meshes, textures and materials on the CPU: validation, normals, combining, PNG orientation, pixels made on first
+// use (painted, decoded, read from their file), per-object copies.
 
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Primitives.h"
 #include "engine/render/Shader.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -227,6 +235,163 @@ TEST(Texture2DTest, ReleasedPixelsAreMadeAgainOnReadAndEditedOnesAreKept) {
     decoded->SetPixel32(0, 0, Color32(1, 1, 1, 1));
     EXPECT_FALSE(decoded->ReleasePixels());
     EXPECT_EQ(decoded->GetPixel32(0, 0), Color32(1, 1, 1, 1));
+}
+
+TEST(Texture2DTest, APainterReplacesThePictureAndLetsItGoAfterUse) {
+    auto texture = std::make_shared<Texture2D>(2, 2);
+    texture->SetPixel32(0, 0, Color32(1, 2, 3, 4)); // edited: nothing could make these pixels again
+    EXPECT_FALSE(texture->ReleasePixels());
+    int painted = 0;
+    const uint64_t version = texture->Version();
+    texture->SetPainter([&painted](Texture2D& t) {
+        ++painted;
+        t.SetPixels32(std::vector<Color32>(4, Color32(255, 255, 255, 77)));
+    });
+    EXPECT_GT(texture->Version(), version) << "a new picture is an edit to upload";
+    EXPECT_TRUE(texture->IsDeferred());
+    EXPECT_EQ(texture->HeldBytes(), 0u) << "the old pixels went with the old picture";
+    EXPECT_EQ(painted, 0);
+    EXPECT_EQ(texture->GetPixel32(0, 0), Color32(255, 255, 255, 77));
+    EXPECT_EQ(texture->HeldBytes(), 4 * sizeof(Color32));
+    EXPECT_TRUE(texture->ReleasePixels());
+    EXPECT_EQ(texture->GetPixel32(1, 1), Color32(255, 255, 255, 77));
+    EXPECT_EQ(painted, 2);
+    // The flag of a one-channel picture is part of what is uploaded, and a copy keeps it.
+    const uint64_t before = texture->Version();
+    texture->SetAlphaOnly(true);
+    EXPECT_GT(texture->Version(), before);
+    EXPECT_TRUE(Texture2D(*texture).AlphaOnly());
+    // A painter that looks before it paints starts from transparent black; one that paints nothing leaves it so.
+    Color32 seen(1, 1, 1, 1);
+    auto looking = Texture2D::Deferred(2, 1, [&seen](Texture2D& t) {
+        seen = t.GetPixel32(1, 0);
+        t.SetPixel32(0, 0, Color32(3, 3, 3, 3));
+    });
+    EXPECT_EQ(looking->GetPixels32(), (std::vector<Color32>{Color32(3, 3, 3, 3), Color32(0, 0, 0, 0)}));
+    EXPECT_EQ(seen, Color32(0, 0, 0, 0));
+    EXPECT_EQ(Texture2D::Deferred(2, 1, [](Texture2D&) {})->GetPixels32(),
+              std::vector<Color32>(2, Color32(0, 0, 0, 0)));
+}
+
+TEST(Texture2DTest, PictureFromAFileKeepsNoBytesAndReadsTheFileEachTimeItIsMade) {
+    vexatest::TempDir dir;
+    Texture2D source(5, 3);
+    source.SetPixel32(0, 0, Color32(255, 0, 0, 255));
+    source.SetPixel32(4, 2, Color32(0, 40, 250, 90));
+    const std::filesystem::path file = dir / "picture.png";
+    ASSERT_TRUE(source.SavePNG(file.string()));
+    const std::vector<uint8_t> png = source.EncodeToPNG();
+
+    auto fromFile = Texture2D::LoadFromFileDeferred(file);
+    ASSERT_NE(fromFile, nullptr);
+    EXPECT_EQ(fromFile->Width(), 5); // from the header alone
+    EXPECT_EQ(fromFile->Height(), 3);
+    EXPECT_EQ(fromFile->GetName(), file.string());
+    EXPECT_TRUE(fromFile->IsDeferred());
+    EXPECT_EQ(fromFile->HeldBytes(), 0u) << "nothing of the file is kept before the pixels are made";
+    // The same picture held in memory keeps its encoded bytes for as long as it may decode them.
+    auto fromMemory = Texture2D::LoadFromMemoryDeferred(png);
+    ASSERT_NE(fromMemory, nullptr);
+    EXPECT_EQ(fromMemory->HeldBytes(), png.size());
+
+    const std::vector<Color32> pixels = fromFile->GetPixels32();
+    EXPECT_EQ(pixels, source.GetPixels32());
+    EXPECT_EQ(pixels, fromMemory->GetPixels32());
+    EXPECT_EQ(fromFile->HeldBytes(), pixels.size() * sizeof(Color32));
+    EXPECT_EQ(fromMemory->HeldBytes(), pixels.size() * sizeof(Color32) + png.size());
+    EXPECT_TRUE(fromFile->ReleasePixels());
+    EXPECT_TRUE(fromMemory->ReleasePixels());
+    EXPECT_EQ(fromFile->HeldBytes(), 0u);
+    EXPECT_EQ(fromMemory->HeldBytes(), png.size());
+    EXPECT_EQ(fromFile->GetPixels32(), pixels) << "made again from the file";
+    fromFile->SetPixel32(1, 1, Color32(9, 9, 9, 9));
+    EXPECT_FALSE(fromFile->ReleasePixels()) << "edited, the pixels are no longer what the file holds";
+
+    // A file that cannot be opened or holds no image is refused at once, with one line.
+    std::ofstream(dir / "text.png") << "not an image";
+    const struct {
+        const char* what;
+        std::filesystem::path path;
+    } refused[] = {{"missing", dir / "missing.png"}, {"not an image", dir / "text.png"}, {"a folder", dir.Path()}};
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.what);
+        LogCapture log;
+        EXPECT_EQ(Texture2D::LoadFromFileDeferred(c.path), nullptr);
+        EXPECT_EQ(log.Count("[Texture2D]"), 1);
+    }
+}
+
+TEST(Texture2DTest, PictureWhoseFileIsGoneOrChangedWhenMadeStaysTransparent) {
+    Texture2D source(4, 4);
+    for (int i = 0; i < 4; ++i) {
+        source.SetPixel32(i, i, Color32(200, 100, static_cast<uint8_t>(i * 60), 255));
+    }
+    Texture2D other(6, 2);
+    other.SetPixel32(1, 1, Color32(1, 2, 3, 255));
+    namespace fs = std::filesystem;
+    // What happens to the file between the header read and the pixels being made.
+    using Change = std::function<void(const fs::path&)>;
+    const struct {
+        const char* what;
+        Change change;
+        const char* why;
+    } cases[] = {
+        {"removed", [](const fs::path& f) { fs::remove(f); }, "its file cannot be read"},
+        {"replaced by another picture", [&other](const fs::path& f) { ASSERT_TRUE(other.SavePNG(f.string())); },
+         "its file changed since it was loaded"},
+        {"the same bytes, written again later",
+         [](const fs::path& f) { fs::last_write_time(f, fs::last_write_time(f) + std::chrono::seconds(5)); },
+         "its file changed since it was loaded"},
+        {"cut short", [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); },
+         "its file changed since it was loaded"},
+    };
+    for (const bool madeBefore : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + (madeBefore ? ", after an upload let the pixels go" : ", first use"));
+            vexatest::TempDir dir;
+            const fs::path file = dir / "picture.png";
+            ASSERT_TRUE(source.SavePNG(file.string()));
+            auto texture = Texture2D::LoadFromFileDeferred(file);
+            ASSERT_NE(texture, nullptr);
+            if (madeBefore) {
+                EXPECT_EQ(texture->GetPixels32(), source.GetPixels32());
+                ASSERT_TRUE(texture->ReleasePixels());
+            }
+            c.change(file);
+            LogCapture log;
+            EXPECT_EQ(texture->GetPixels32(), std::vector<Color32>(16, Color32(0, 0, 0, 0)));
+            EXPECT_EQ(log.Count("[Texture2D]"), 1);
+            EXPECT_TRUE(log.Contains(std::string("cannot be decoded: ") + c.why));
+            EXPECT_EQ(texture->Width(), 4) << "the size stays what the header said";
+        }
+    }
+}
+
+TEST(SpriteTest, LoadedSpriteReadsOnlyItsHeaderUntilItsPixelsAreNeeded) {
+    vexatest::TempDir dir;
+    std::filesystem::create_directories(dir / "Sprites");
+    Texture2D source(3, 2);
+    source.SetPixel32(2, 1, Color32(10, 200, 30, 255));
+    ASSERT_TRUE(source.SavePNG((dir / "Sprites/Dot.png").string()));
+    std::ofstream(dir / "Sprites/Broken.png") << "not an image";
+    Resources::SetRoot(dir.Path());
+    struct RootBack {
+        ~RootBack() { Resources::SetRoot({}); }
+    } rootBack;
+    Sprite::RegisterLoader();
+    auto sprite = Resources::Load<Sprite>("Sprites/Dot");
+    ASSERT_NE(sprite, nullptr);
+    auto texture = std::dynamic_pointer_cast<Texture2D>(sprite->GetTexture());
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->GetName(), "Sprites/Dot");
+    EXPECT_EQ(texture->GetWrapMode(), TextureWrapMode::Clamp);
+    EXPECT_EQ(texture->HeldBytes(), 0u);
+    EXPECT_EQ(texture->GetPixels32(), source.GetPixels32());
+    {
+        LogCapture log;
+        EXPECT_EQ(Resources::Load<Sprite>("Sprites/Broken"), nullptr);
+        EXPECT_TRUE(log.Contains("[Sprite] Sprites/Broken is not a readable image"));
+    }
 }
 
 TEST(MaterialTest, PropertiesFallBackToShaderDefaultsAndHasPropertyFollowsTheShader) {

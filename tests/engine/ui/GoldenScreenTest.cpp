@@ -11,6 +11,7 @@
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -132,6 +133,10 @@ TEST_P(GoldenScreenTest, TestScreenMatchesGoldenAndKeepsItsCorners) {
         ASSERT_NE(image, nullptr);
         EXPECT_GT(ui.Stats().drawCalls, 0);
         EXPECT_TRUE(MatchesGolden(*image, "test_screen_" + std::to_string(width) + "x" + std::to_string(height)));
+        // Drawn, the glyph atlas keeps no RGBA copy on the CPU (the font keeps its one-byte coverage).
+        const std::shared_ptr<Texture2D>& atlas = Font::Default()->Atlas();
+        EXPECT_TRUE(atlas->IsDeferred());
+        EXPECT_EQ(atlas->HeldBytes(), 0u);
 
         // The badges hug the corners at this size: their centres are 20 + 45 units in, in screen pixels.
         const float scale = std::exp2(0.5f * std::log2(width / 720.0f) + 0.5f * std::log2(height / 1280.0f));
