@@ -284,11 +284,8 @@ void RegisterRenderTypes() {
     RegisterJsonLoader<Mesh>("Mesh");
     RegisterJsonLoader<AnimatorController>("AnimatorController");
     Resources::RegisterLoader<Texture2D>({".png"}, [](const ResourceFile& file) -> std::shared_ptr<Texture2D> {
-        auto bytes = file.ReadBytes();
-        if (!bytes) {
-            return nullptr;
-        }
-        auto texture = Texture2D::LoadFromMemoryDeferred(std::move(*bytes)); // logs why it failed
+        // The header now, the file again when the picture is made (first drawn); logs why it failed.
+        auto texture = Texture2D::LoadFromFileDeferred(file.file);
         if (texture) {
             texture->SetName(file.path);
         }
