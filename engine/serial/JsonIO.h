@@ -27,6 +27,10 @@ namespace serialio {
 /// Parses text; on failure false with a plain-English reason ("syntax error at byte 17", "nested too deeply").
 bool Parse(std::string_view text, JsonValue& out, std::string& error);
 
+/// Length of the UTF-8 sequence at text[i] when it is well formed (1 for a byte below 0x80; no overlong form, no
+/// surrogate, nothing past U+10FFFF, as JSON readers demand), else 0.
+std::size_t WellFormedUtf8Length(std::string_view text, std::size_t i);
+
 /// An object of these members in this order; a repeated name keeps its first place and takes its last value, as
 /// when a text is parsed. The members are moved out.
 JsonValue MakeObject(std::vector<std::pair<std::string, JsonValue>>& members);

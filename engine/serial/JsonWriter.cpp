@@ -18,41 +18,16 @@ const char* NonFiniteText(double value) {
     return value > 0 ? "Infinity" : "-Infinity";
 }
 
-// Appends the UTF-8 sequence starting at text[i] when it is well formed and returns its length, else 0.
-std::size_t ValidUtf8Length(std::string_view text, std::size_t i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (lead < 0x80) {
-        return 1;
-    } else if ((lead & 0xE0) == 0xC0) {
-        length = 2;
-        code = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        length = 3;
-        code = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        length = 4;
-        code = lead & 0x07;
-    } else {
-        return 0;
+/// Appends the character at value[i] (a byte below 0x80, or a well-formed UTF-8 sequence) or, for a byte that starts
+/// none, U+FFFD; returns the index after it.
+std::size_t AppendCharacter(std::string& out, std::string_view value, std::size_t i) {
+    const std::size_t length = serialio::WellFormedUtf8Length(value, i);
+    if (length == 0) {
+        out += "\xEF\xBF\xBD";
+        return i + 1;
     }
-    if (i + length > text.size()) {
-        return 0;
-    }
-    for (std::size_t k = 1; k < length; ++k) {
-        if ((byte(i + k) & 0xC0) != 0x80) {
-            return 0;
-        }
-        code = (code << 6) | (byte(i + k) & 0x3F);
-    }
-    // Overlong forms, surrogates and code points past U+10FFFF are refused by JSON readers.
-    static constexpr std::uint32_t MIN_FOR_LENGTH[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (code < MIN_FOR_LENGTH[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return 0;
-    }
-    return length;
+    out.append(value.substr(i, length));
+    return i + length;
 }
 
 /// The text as AppendQuoted writes it, unquoted and unescaped: what reading the quoted text gives back.
@@ -60,14 +35,7 @@ std::string Sanitized(std::string_view value) {
     std::string clean;
     clean.reserve(value.size());
     for (std::size_t i = 0; i < value.size();) {
-        const std::size_t length = ValidUtf8Length(value, i);
-        if (length == 0) {
-            clean += "\xEF\xBF\xBD";
-            ++i;
-        } else {
-            clean.append(value.substr(i, length));
-            i += length;
-        }
+        i = AppendCharacter(clean, value, i);
     }
     return clean;
 }
@@ -311,14 +279,7 @@ void JsonWriter::AppendQuoted(std::string_view value) {
     for (std::size_t i = 0; i < value.size();) {
         const unsigned char c = static_cast<unsigned char>(value[i]);
         if (c >= 0x80) {
-            const std::size_t length = ValidUtf8Length(value, i);
-            if (length == 0) {
-                out += "\xEF\xBF\xBD";
-                ++i;
-            } else {
-                out.append(value.substr(i, length));
-                i += length;
-            }
+            i = AppendCharacter(out, value, i);
             continue;
         }
         switch (c) {

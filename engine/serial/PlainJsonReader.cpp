@@ -13,10 +13,6 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-bool IsContinuation(unsigned char c) {
-    return c >= 0x80 && c <= 0xBF;
-}
-
 /// Recursive descent over strict JSON. Every text it accepts is valid JSON and gives the value the library's parser
 /// gives; anything outside its subset (a \u escape, an integer beyond 64 bits, a number that does not read back
 /// finite, any syntax error) makes it give up, and the caller hands the whole text to the library's parser, which
@@ -161,34 +157,6 @@ private:
         }
     }
 
-    /// Length of the well-formed UTF-8 sequence at p (Unicode's table of well-formed byte sequences: no overlong
-    /// forms, no surrogates, nothing past U+10FFFF), or 0.
-    std::size_t Utf8Length() const {
-        const auto at = [this](std::size_t i) { return static_cast<unsigned char>(p[i]); };
-        const std::size_t left = static_cast<std::size_t>(end - p);
-        const unsigned char c = at(0);
-        if (c >= 0xC2 && c <= 0xDF) {
-            return left >= 2 && IsContinuation(at(1)) ? 2 : 0;
-        }
-        if (c >= 0xE0 && c <= 0xEF) {
-            if (left < 3 || !IsContinuation(at(2))) {
-                return 0;
-            }
-            const unsigned char low = c == 0xE0 ? 0xA0 : 0x80;
-            const unsigned char high = c == 0xED ? 0x9F : 0xBF;
-            return at(1) >= low && at(1) <= high ? 3 : 0;
-        }
-        if (c >= 0xF0 && c <= 0xF4) {
-            if (left < 4 || !IsContinuation(at(2)) || !IsContinuation(at(3))) {
-                return 0;
-            }
-            const unsigned char low = c == 0xF0 ? 0x90 : 0x80;
-            const unsigned char high = c == 0xF4 ? 0x8F : 0xBF;
-            return at(1) >= low && at(1) <= high ? 4 : 0;
-        }
-        return 0;
-    }
-
     bool String(std::string& out) {
         ++p; // the opening quote
         const char* run = p;
@@ -203,7 +171,8 @@ private:
                 return false;
             }
             if (c >= 0x80) {
-                const std::size_t length = Utf8Length();
+                const std::size_t length =
+                    WellFormedUtf8Length(std::string_view(p, static_cast<std::size_t>(end - p)), 0);
                 if (length == 0) {
                     return false;
                 }
