@@ -159,7 +159,9 @@ bool LevelEditor::OpenText(const std::string& sourceText, const std::string& nam
         SetStatus("A level name is letters, digits and underscores: '" + name + "' is not");
         return false;
     }
-    std::shared_ptr<engine::Template> source = engine::Template::FromJson(sourceText, name);
+    // The log line of a source refused names its file and the field at fault.
+    std::shared_ptr<engine::Template> source =
+        engine::Template::FromJson(sourceText, "content/levels/" + name + ".json");
     if (!source) {
         SetStatus("The source of " + name + " is not a level source");
         return false;

@@ -68,25 +68,10 @@ struct Checker {
         V scratch{};
         std::string reason;
         if (!serialio::ReadValue(*it, TypeOf<V>(), &scratch, nullptr, reason)) {
-            return Fail(where + "." + key, reason.substr(reason.find(": ") + 2));
-        }
-        return true;
-    }
-
-    // A pose value must also be finite: null, "NaN" and "Infinity" read as numbers, but a transform refuses them.
-    template <class V> bool CheckPose(const JsonValue& node, const char* key, const std::string& where) {
-        if (!CheckValue<V>(node, key, where)) {
+            // The reason begins with the path inside the value ("x: ..."), or "top level" for the value itself.
+            const bool whole = reason.rfind("top level: ", 0) == 0;
+            error = where + "." + key + (whole ? reason.substr(9) : "." + reason);
             return false;
-        }
-        auto it = node.find(key);
-        if (it == node.end()) {
-            return true;
-        }
-        V value{};
-        std::string reason;
-        serialio::ReadValue(*it, TypeOf<V>(), &value, nullptr, reason);
-        if (!value.IsFinite()) {
-            return Fail(where + "." + key, "expected finite numbers, found " + it->dump());
         }
         return true;
     }
@@ -111,8 +96,8 @@ struct Checker {
         if (auto active = node.find("active"); active != node.end() && !active->is_boolean()) {
             return Fail(where + ".active", "expected true or false");
         }
-        if (!CheckId(node, where) || !CheckPose<Vector3>(node, "position", where) ||
-            !CheckPose<Quaternion>(node, "rotation", where) || !CheckPose<Vector3>(node, "scale", where)) {
+        if (!CheckId(node, where) || !CheckValue<Vector3>(node, "position", where) ||
+            !CheckValue<Quaternion>(node, "rotation", where) || !CheckValue<Vector3>(node, "scale", where)) {
             return false;
         }
         if (auto components = node.find("components"); components != node.end()) {
@@ -129,14 +114,24 @@ struct Checker {
                 if (type == entry.end() || !type->is_string()) {
                     return Fail(at + ".type", "expected the component's type name");
                 }
-                if (!ComponentRegistry::Find(type->get_ref<const std::string&>())) {
+                const ComponentType* known = ComponentRegistry::Find(type->get_ref<const std::string&>());
+                if (!known) {
                     return Fail(at, "names the unknown component type '" + type->get<std::string>() + "'");
                 }
                 if (auto enabled = entry.find("enabled"); enabled != entry.end() && !enabled->is_boolean()) {
                     return Fail(at + ".enabled", "expected true or false");
                 }
-                if (auto fields = entry.find("fields"); fields != entry.end() && !fields->is_object()) {
-                    return Fail(at + ".fields", "expected an object");
+                if (auto fields = entry.find("fields"); fields != entry.end()) {
+                    if (!fields->is_object()) {
+                        return Fail(at + ".fields", "expected an object");
+                    }
+                    // A template with a number that is not finite is refused whole here, as unreadable, rather
+                    // than when a copy is made, half built, in the middle of play.
+                    std::string reason;
+                    if (known->fields && !serialio::CheckNumbers(*fields, *known->fields, reason)) {
+                        error = at + ".fields." + reason;
+                        return false;
+                    }
                 }
                 if (!CheckId(entry, at)) {
                     return false;

@@ -80,6 +80,10 @@ bool ReadValue(const JsonValue& json, const TypeDesc& type, void* value, SerialC
 bool ReadRecord(const JsonValue& json, const RecordDesc& record, void* value, SerialContext* context,
                 std::string& error);
 
+/// Checks, without reading, that every number field the object holds for the record (nested records, lists, maps
+/// and inline assets included) is a finite number; on failure false with "<path>: expected a finite number".
+bool CheckNumbers(const JsonValue& json, const RecordDesc& record, std::string& error);
+
 /// JSON type name of a parsed value for messages ("string", "object" ...).
 const char* JsonTypeName(const JsonValue& json);
 

@@ -144,6 +144,91 @@ bool Parse(std::string_view text, JsonValue& out, std::string& error) {
 
 namespace {
 
+bool IsFiniteNumber(const JsonValue& json) {
+    return json.is_number() && std::isfinite(json.get<double>());
+}
+
+// Walks a parsed value along its type without storing anything, for the one fault a stored template must not
+// carry into a copy: a number field whose value is not a finite number. Everything else is the read's to judge.
+struct NumberCheck {
+    std::string path;
+    std::string found; // what stood where the number belongs
+
+    bool Field(const std::string& name, const JsonValue& json, const TypeDesc& type) {
+        const std::size_t mark = path.size();
+        path += path.empty() ? name : "." + name;
+        const bool ok = Any(json, type);
+        if (ok) {
+            path.resize(mark);
+        }
+        return ok;
+    }
+    bool Record(const JsonValue& json, const RecordDesc& record) {
+        if (!json.is_object()) {
+            return true;
+        }
+        for (const FieldDesc& field : record.fields) {
+            if (auto it = json.find(field.name); it != json.end() && !Field(field.name, *it, *field.type)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    bool Element(const std::string& index, const JsonValue& json, const TypeDesc& type) {
+        const std::size_t mark = path.size();
+        path += index;
+        const bool ok = Any(json, type);
+        if (ok) {
+            path.resize(mark);
+        }
+        return ok;
+    }
+    bool Any(const JsonValue& json, const TypeDesc& type) {
+        switch (type.kind) {
+        case FieldKind::Float:
+        case FieldKind::Double:
+            found = json.is_string() ? json.dump() : JsonTypeName(json);
+            return IsFiniteNumber(json);
+        case FieldKind::Vector2:
+        case FieldKind::Vector3:
+        case FieldKind::Vector4:
+        case FieldKind::Quaternion:
+        case FieldKind::Color:
+            for (int i = 0; json.is_object() && i < type.componentCount; ++i) {
+                auto it = json.find(type.componentNames[i]);
+                if (it != json.end() && !Field(type.componentNames[i], *it, TypeOf<float>())) {
+                    return false;
+                }
+            }
+            return true;
+        case FieldKind::Record:
+            return Record(json, *type.record());
+        case FieldKind::Shared:
+            // An inline asset holds fields; a path or a table index is read, and judged, where it points.
+            return !json.is_object() || json.contains("$path") || json.contains("$asset") ||
+                   Record(json, *type.record());
+        case FieldKind::List:
+            for (std::size_t i = 0; json.is_array() && i < json.size(); ++i) {
+                if (!Element("[" + std::to_string(i) + "]", json[i], *type.element())) {
+                    return false;
+                }
+            }
+            return true;
+        case FieldKind::Map:
+            for (auto it = json.begin(); json.is_object() && it != json.end(); ++it) {
+                if (!Element("[\"" + it.key() + "\"]", it.value(), *type.element())) {
+                    return false;
+                }
+            }
+            return true;
+        case FieldKind::Optional:
+            return json.is_null() || Any(json, *type.element());
+        default:
+            return true;
+        }
+    }
+};
+
 struct Reader {
     SerialContext* context;
     std::string path;
@@ -216,28 +301,14 @@ struct Reader {
         return true;
     }
 
+    // A stored number must be finite: null (how other writers store NaN), "NaN" and "Infinity" are refused here,
+    // at the read, rather than reaching a transform or the physics that would reject them later.
     bool ReadNumber(const JsonValue& json, double& out) {
-        if (json.is_number()) {
-            out = json.get<double>();
-            return true;
+        if (!IsFiniteNumber(json)) {
+            return Expected("a finite number", json);
         }
-        if (json.is_null()) {
-            out = std::numeric_limits<double>::quiet_NaN(); // other writers store NaN as null
-            return true;
-        }
-        if (json.is_string()) {
-            const std::string& text = json.get_ref<const std::string&>();
-            if (text == "NaN") {
-                out = std::numeric_limits<double>::quiet_NaN();
-                return true;
-            }
-            if (text == "Infinity" || text == "-Infinity") {
-                out =
-                    text[0] == '-' ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-                return true;
-            }
-        }
-        return Expected("a number", json);
+        out = json.get<double>();
+        return true;
     }
 
     bool ReadFloat(const JsonValue& json, float& out) {
@@ -463,6 +534,15 @@ bool ReadRecord(const JsonValue& json, const RecordDesc& record, void* value, Se
         return false;
     }
     return true;
+}
+
+bool CheckNumbers(const JsonValue& json, const RecordDesc& record, std::string& error) {
+    NumberCheck check;
+    if (check.Record(json, record)) {
+        return true;
+    }
+    error = check.path + ": expected a finite number, found " + check.found;
+    return false;
 }
 
 } // namespace serialio

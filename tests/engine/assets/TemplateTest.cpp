@@ -212,6 +212,31 @@ TEST_F(TemplateTest, BadTemplatesFailCleanly) {
     EXPECT_GE(files, 6);
 }
 
+TEST_F(TemplateTest, ANumberThatIsNotFiniteRefusesTheTemplateAtLoadNamingItsPath) {
+    struct Case {
+        const char* components; // the components of the root's one child
+        const char* logged;
+    };
+    const Case cases[] = {
+        {R"([{"type":"Follower","fields":{"speed":null}}])", "root.children[0].components[0].fields.speed: expected a "
+                                                             "finite number, found null"},
+        {R"([{"type":"Marker"},{"type":"Follower","fields":{"route":[{"wait":1},{"wait":"Infinity"}]}}])",
+         "root.children[0].components[1].fields.route[1].wait: expected a finite number, found \"Infinity\""},
+        {R"([{"type":"MeshHolder","fields":{"mesh":{"vertices":[{"x":1,"y":null,"z":0}]}}}])",
+         "root.children[0].components[0].fields.mesh.vertices[0].y: expected a finite number"},
+    };
+    for (const Case& c : cases) {
+        const std::string text =
+            std::string(R"({"template":1,"root":{"name":"R","children":[{"name":"C","components":)") + c.components +
+            "}]}}";
+        engine::LogCapture log;
+        EXPECT_EQ(Template::FromJson(text, "Levels/x.json"), nullptr) << c.components;
+        EXPECT_EQ(log.Lines().size(), 1u) << c.components;
+        EXPECT_TRUE(log.Contains(std::string("[Template] Cannot load 'Levels/x.json': ") + c.logged))
+            << (log.Lines().empty() ? std::string() : log.Lines().back().text);
+    }
+}
+
 TEST_F(TemplateTest, UnknownComponentIsNamedInTheLogLine) {
     engine::LogCapture log;
     EXPECT_FALSE(Template::FromJson(R"({"template":1,"root":{"name":"X","components":[{"type":"Rocket"}]}})", "x"));

@@ -117,16 +117,8 @@ Everything Tricky() {
     e.inner = {7, "in"};
     e.inners = {{1, "one"}, {2, "two"}};
     e.ints = {-1, 0, 1};
-    // Floats whose shortest text differs in rounding through a double, non-finite values, large and tiny ones.
-    e.floats = {7.038531e-26f,
-                -7.038531e-26f,
-                16777217.0f,
-                1e20f,
-                123.456f,
-                std::numeric_limits<float>::infinity(),
-                -std::numeric_limits<float>::infinity(),
-                std::numeric_limits<float>::quiet_NaN(),
-                1.17549435e-38f};
+    // Floats whose shortest text differs in rounding through a double, large and tiny ones.
+    e.floats = {7.038531e-26f, -7.038531e-26f, 16777217.0f, 1e20f, 123.456f, 1.17549435e-38f};
     e.strings = {"", "a", "\x01"};
     e.byName = {{"b", {2, "bee"}}, {"a", {1, "ay"}}};
     e.byId = {{-5, 0.5f}, {10, 2.0f}};
@@ -160,11 +152,7 @@ TEST(SerialRoundTrip, EveryKindReadsBackToTheSameValuesAndBytes) {
         EXPECT_EQ(Bits(back.v3.z), Bits(-0.0f));
         ASSERT_EQ(back.floats.size(), original.floats.size());
         for (std::size_t i = 0; i < original.floats.size(); ++i) {
-            if (std::isnan(original.floats[i])) {
-                EXPECT_TRUE(std::isnan(back.floats[i]));
-            } else {
-                EXPECT_EQ(Bits(back.floats[i]), Bits(original.floats[i])) << "floats[" << i << "]";
-            }
+            EXPECT_EQ(Bits(back.floats[i]), Bits(original.floats[i])) << "floats[" << i << "]";
         }
         EXPECT_EQ(back.byName.at("b").s, "bee");
         EXPECT_EQ(back.byId.at(-5), 0.5f);
@@ -278,11 +266,9 @@ TEST(SerialRead, AbsentKeysKeepTheirValuesAndUnknownKeysAreIgnored) {
     EXPECT_EQ(e.ints, std::vector<int>{9});
     EXPECT_EQ(e.inners.size(), 2u);
 
-    // Whole numbers written as floats by other writers read into integer fields; null reads as NaN.
-    ASSERT_TRUE(Serial::FromJson(R"({"i64":3.0,"f":null,"d":"-Infinity"})", e));
+    // Whole numbers written as floats by other writers read into integer fields.
+    ASSERT_TRUE(Serial::FromJson(R"({"i64":3.0})", e));
     EXPECT_EQ(e.i64, 3);
-    EXPECT_TRUE(std::isnan(e.f));
-    EXPECT_EQ(e.d, -std::numeric_limits<double>::infinity());
 }
 
 TEST(SerialRead, FaultsFailWithTheFieldPathAndLeaveTheRecordUntouched) {
@@ -302,6 +288,13 @@ TEST(SerialRead, FaultsFailWithTheFieldPathAndLeaveTheRecordUntouched) {
         {R"({"u64":-1})", "u64: the number is out of range for uint64"},
         {R"({"f":1e39})", "f: the number is out of range for float"},
         {R"({"d":1e999})", "a number too large to read"},
+        // A stored number is finite: null (another writer's NaN) and the non-finite words are refused.
+        {R"({"f":null})", "f: expected a finite number, found null"},
+        {R"({"d":"-Infinity"})", "d: expected a finite number, found a string"},
+        {R"({"v3":{"x":1,"y":"NaN"}})", "v3.y: expected a finite number"},
+        {R"({"floats":[1,null]})", "floats[1]: expected a finite number"},
+        {R"({"byId":{"3":null}})", "byId[\"3\"]: expected a finite number"},
+        {R"({"grid":[[],[1,"Infinity"]]})", "grid[1][1]: expected a finite number"},
         {R"({"v3":[1,2,3]})", "v3: expected an object, found an array"},
         {R"({"flag":1})", "flag: expected true or false"},
         {R"({"shared":{"$path":"../../etc/passwd"}})", "shared: the asset '../../etc/passwd' cannot be loaded"},
