@@ -1,6 +1,7 @@
 #include "engine/storage/Preferences.h"
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 
 #include <filesystem>
@@ -21,7 +22,11 @@ PreferencesStore& Preferences::Store() {
     auto& store = Current();
     if (!store) {
         std::string path = (std::filesystem::path(Paths::PersistentDataPath()) / FILE_NAME).string();
-        store = PreferencesStore::Open(path);
+        // The store is a name inside the data folder like any other file there: a symbolic link that leads out of
+        // it is refused (logged by Files), and SQLite is told not to follow a link at all.
+        if (Files(Paths::PersistentDataPath()).Resolve(FILE_NAME)) {
+            store = PreferencesStore::Open(path);
+        }
         if (!store) {
             Log::Error("[Preferences] preferences will not be kept after this session: ", path, " cannot be used");
             store = PreferencesStore::OpenInMemory();

@@ -89,11 +89,13 @@ bool IsUnwritableCode(int code) {
     }
 }
 
-// PRAGMA quick_check: "ok" for a whole file. Only a run that reports damage counts; a check that cannot run
-// (busy, out of memory) says nothing about the file.
-bool PassesQuickCheck(sqlite3* database, std::string& finding) {
+// PRAGMA integrity_check: "ok" for a whole file. The store is small, so the full check runs: the quick one does
+// not compare the key index with the rows, and a file cut short by a page can pass it, take later commits and end
+// up holding a key twice. Only a run that reports damage counts; a check that cannot run (busy, out of memory)
+// says nothing about the file.
+bool PassesIntegrityCheck(sqlite3* database, std::string& finding) {
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(database, "PRAGMA quick_check(1)", -1, &statement, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(database, "PRAGMA integrity_check(1)", -1, &statement, nullptr) != SQLITE_OK) {
         int code = sqlite3_extended_errcode(database);
         finding = sqlite3_errmsg(database);
         sqlite3_finalize(statement);
@@ -162,7 +164,9 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& file
     std::string problem;
     OpenOutcome outcome = OpenOutcome::Ok;
     std::unique_ptr<PreferencesStore> store = TryOpen(filePath, false, outcome, problem);
-    if (outcome == OpenOutcome::Damaged && !inMemory) {
+    // A file whose header is damaged no longer reads as a database at all: it is damage like any other, and left
+    // in place it would make every later start a new install that saves nothing.
+    if ((outcome == OpenOutcome::Damaged || outcome == OpenOutcome::NotDatabase) && !inMemory) {
         store.reset();
         auto aside = MoveAside(filePath);
         if (!aside) {
@@ -214,7 +218,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::TryOpen(const std::string& f
     outcome = OpenOutcome::Ok;
     sqlite3* database = nullptr;
     std::string name = filePath;
-    int flags = readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    // A store that is a symbolic link is not followed: it could lead anywhere outside the data folder.
+    int flags = SQLITE_OPEN_NOFOLLOW | (readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
     int status = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
     if (status == SQLITE_OK && readOnly) {
         // A store that the last run closed cleanly has no write-ahead log; in a folder where SQLite cannot create
@@ -227,7 +232,8 @@ std::unique_ptr<PreferencesStore> PreferencesStore::TryOpen(const std::string& f
                 sqlite3_close_v2(database);
                 database = nullptr;
                 name = "file:" + filePath + "?immutable=1";
-                status = sqlite3_open_v2(name.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                status = sqlite3_open_v2(name.c_str(), &database,
+                                         SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
             }
         }
     }
@@ -292,7 +298,7 @@ PreferencesStore::OpenOutcome PreferencesStore::Load(std::string& problem) {
     // A file whose pages are damaged would take later commits into a broken tree without a word.
     if (filePath != ":memory:") {
         std::string finding;
-        if (!PassesQuickCheck(database, finding)) {
+        if (!PassesIntegrityCheck(database, finding)) {
             problem = "integrity check: " + finding;
             return OpenOutcome::Damaged;
         }

@@ -197,62 +197,95 @@ TEST(PreferencesStore, FailedSaveKeepsChangesAndTheLastSavedState) {
     EXPECT_EQ(OpenOrFail(path)->GetInt("coins"), 20);
 }
 
-TEST(PreferencesStore, RefusesFilesItCannotUseAndLeavesThemAlone) {
-    vexatest::TempDir dir;
-    { std::ofstream(dir / "garbage.db") << "this is not a database, just some text that is long enough"; }
-    {
-        sqlite3* newer = nullptr;
-        ASSERT_EQ(sqlite3_open((dir / "newer.db").c_str(), &newer), SQLITE_OK);
-        sqlite3_exec(newer, "CREATE TABLE prefs (x); PRAGMA user_version=99", nullptr, nullptr, nullptr);
-        sqlite3_close(newer);
-    }
-    for (const char* name : {"garbage.db", "newer.db", "missing-folder/prefs.db"}) {
-        engine::LogCapture log;
-        EXPECT_EQ(PreferencesStore::Open((dir / name).string()), nullptr) << name;
-        EXPECT_TRUE(log.Contains("[PreferencesStore]")) << name;
-    }
-    std::ifstream garbage(dir / "garbage.db");
-    std::string content((std::istreambuf_iterator<char>(garbage)), std::istreambuf_iterator<char>());
-    EXPECT_EQ(content, "this is not a database, just some text that is long enough");
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
-// A store of a few pages whose pages are then overwritten in the middle: SQLite still opens it.
-void WriteDamagedStore(const std::filesystem::path& path) {
-    {
-        auto store = OpenOrFail(path);
-        for (int i = 0; i < 400; ++i) {
-            store->SetString("key" + std::to_string(i), std::string(200, static_cast<char>('a' + i % 26)));
-        }
-        ASSERT_TRUE(store->Save());
-    } // the last connection checkpoints the log into the file
+// A saved store of some keys (checkpointed into the file when its connection closes): 400 take a few dozen
+// pages, 20 the three pages of the schema, the rows and the key index.
+void WriteStoreOfSomePages(const std::filesystem::path& path, int keys) {
+    auto store = OpenOrFail(path);
+    for (int i = 0; i < keys; ++i) {
+        store->SetString("key" + std::to_string(i), std::string(keys > 100 ? 200 : 8, static_cast<char>('a' + i % 26)));
+    }
+    ASSERT_TRUE(store->Save());
+}
+
+void OverwritePages(const std::filesystem::path& path) {
     std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
     file.seekp(4096 * 3);
     const std::string junk(4096 * 2, '\x5a');
     file.write(junk.data(), static_cast<std::streamsize>(junk.size()));
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+void ChangeByte(const std::filesystem::path& path, std::streamoff at, char value) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(at);
+    file.put(value);
+}
+
+TEST(PreferencesStore, RefusesFilesItCannotUseAndLeavesThemAlone) {
+    vexatest::TempDir dir;
+    {
+        sqlite3* newer = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "newer.db").c_str(), &newer), SQLITE_OK);
+        sqlite3_exec(newer, "CREATE TABLE prefs (x); PRAGMA user_version=99", nullptr, nullptr, nullptr);
+        sqlite3_close(newer);
+    }
+    { std::ofstream(dir / "elsewhere.db") << "not ours"; }
+    std::filesystem::create_symlink(dir / "elsewhere.db", dir / "linked.db");
+    for (const char* name : {"newer.db", "missing-folder/prefs.db", "linked.db"}) {
+        engine::LogCapture log;
+        EXPECT_EQ(PreferencesStore::Open((dir / name).string()), nullptr) << name;
+        EXPECT_TRUE(log.Contains("[PreferencesStore]")) << name;
+    }
+    EXPECT_EQ(ReadAll(dir / "elsewhere.db"), "not ours") << "a store that is a link is not followed";
+    EXPECT_FALSE(std::filesystem::exists(dir / "newer.db.damaged-0"));
 }
 
 TEST(PreferencesStore, DamagedFileIsKeptAsideAndAFreshStoreStarts) {
-    vexatest::TempDir dir;
-    const auto path = dir / "prefs.db";
-    WriteDamagedStore(path);
-    const std::string damaged = ReadAll(path);
-    {
+    struct Case {
+        const char* name;
+        int keys;
+        std::function<void(const std::filesystem::path&)> damage;
+    };
+    const Case cases[] = {
+        {"pages overwritten in the middle (SQLite still opens it)", 400, OverwritePages},
+        {"one header byte changed", 400, [](const std::filesystem::path& path) { ChangeByte(path, 0, 'T'); }},
+        // The quick check passes this one; written into, it would hold a key twice.
+        {"one byte short of three pages", 20,
+         [](const std::filesystem::path& path) {
+             ASSERT_EQ(std::filesystem::file_size(path), 3u * 4096u);
+             std::filesystem::resize_file(path, 3 * 4096 - 1);
+         }},
+        {"a text that was never a store", 400,
+         [](const std::filesystem::path& path) {
+             std::ofstream(path, std::ios::trunc) << "this is not a database, just some text that is long enough";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vexatest::TempDir dir;
+        const auto path = dir / "prefs.db";
+        WriteStoreOfSomePages(path, c.keys);
+        c.damage(path);
+        const std::string damaged = ReadAll(path);
+        {
+            engine::LogCapture log;
+            auto store = OpenOrFail(path);
+            ASSERT_NE(store, nullptr);
+            EXPECT_EQ(log.Count("is damaged"), 1);
+            EXPECT_TRUE(log.Contains("prefs.db.damaged-0"));
+            EXPECT_TRUE(store->Keys().empty());
+            store->SetInt("coins", 5);
+            EXPECT_TRUE(store->Save());
+        }
+        EXPECT_EQ(ReadAll(dir / "prefs.db.damaged-0"), damaged); // kept byte for byte
         engine::LogCapture log;
-        auto store = OpenOrFail(path);
-        ASSERT_NE(store, nullptr);
-        EXPECT_TRUE(log.Contains("is damaged"));
-        EXPECT_TRUE(log.Contains("prefs.db.damaged-0"));
-        EXPECT_TRUE(store->Keys().empty());
-        store->SetInt("coins", 5);
-        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(OpenOrFail(path)->GetInt("coins"), 5);
+        EXPECT_FALSE(log.Contains("[PreferencesStore]")) << "the fresh store opens as any whole one";
     }
-    EXPECT_EQ(ReadAll(dir / "prefs.db.damaged-0"), damaged); // kept byte for byte
-    EXPECT_EQ(OpenOrFail(path)->GetInt("coins"), 5);
 }
 
 TEST(PreferencesStore, NewFilesAreTheOwnersOnly) {
