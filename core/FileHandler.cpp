@@ -12,7 +12,7 @@ bool FileHandler::SaveFile(const std::string& filePath, const std::string& fileN
 }
 
 std::optional<std::string> FileHandler::LoadFile(const std::string& filePath, const std::string& fileName) {
-    return engine::Files(filePath).ReadText(fileName);
+    return engine::Files(filePath).ReadText(fileName, MAX_FILE_BYTES);
 }
 
 bool FileHandler::DeleteFile(const std::string& filePath, const std::string& fileName) {

@@ -2,6 +2,7 @@
 // The few file operations of the backend progress queue and the record checks, on engine::Files so that they never
 // throw: every failure comes back as false or empty. A file name that would leave its folder is refused.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,7 +13,10 @@ class FileHandler {
 public:
     /// Creates the folder when missing and replaces the file atomically; false on any error.
     static bool SaveFile(const std::string& filePath, const std::string& fileName, const std::string& content);
-    /// The file's text; empty when the file is missing or on any error.
+    /// Largest file LoadFile reads, bytes: a queued upload or a record check's file is far smaller.
+    static constexpr std::uint64_t MAX_FILE_BYTES = 4u << 20;
+    /// The file's text; empty when the file is missing, larger than MAX_FILE_BYTES (logged: it is damaged) or on
+    /// any error.
     static std::optional<std::string> LoadFile(const std::string& filePath, const std::string& fileName);
     /// True only when the file existed and was deleted.
     static bool DeleteFile(const std::string& filePath, const std::string& fileName);

@@ -35,7 +35,7 @@ std::optional<std::string> JsonSettingsManager::Load(const std::string& name, co
     // A text resource is addressed without extension; it is stored as .json (or .txt) under the assets folder.
     const engine::Files resources(Root());
     for (const char* extension : {".json", ".txt", ""}) {
-        if (auto text = resources.ReadText(folder + name + extension)) {
+        if (auto text = resources.ReadText(folder + name + extension, MAX_FILE_BYTES)) {
             return text;
         }
     }

@@ -2,6 +2,7 @@
 // Reads the built-in JSON text resources (level catalogue, default player record, older layouts' defaults)
 // and writes settings files for the authoring tools.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,8 @@ public:
     static constexpr const char* defaultSavePath = "Assets/Resources/Settings/";
     /// Folder of the built-in text resources.
     static constexpr const char* defaultLoadPath = "Settings/";
+    /// Largest text resource Load reads, bytes (the largest built-in one is a few kilobytes).
+    static constexpr std::uint64_t MAX_FILE_BYTES = 4u << 20;
 
     /// Text of the resource path + name (path empty: "Settings/"); empty with an error line when it is missing.
     static std::optional<std::string> Load(const std::string& name, const std::string& path = "");

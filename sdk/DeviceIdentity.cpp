@@ -30,7 +30,7 @@ std::string DeviceIdentity::DeviceUniqueIdentifier() {
         return Cached();
     }
     engine::Files data = engine::Files::PersistentData();
-    if (auto stored = data.ReadText(FILE_NAME)) {
+    if (auto stored = data.ReadText(FILE_NAME, MAX_FILE_BYTES)) {
         std::string text = *stored;
         while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) {
             text.pop_back();

@@ -3,6 +3,7 @@
 // launches like a phone's device id), and an advertising-identifier request that answers asynchronously with
 // tracking off, as a device whose user limited ad tracking. Neither identifier is ever written to the log.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -23,6 +24,8 @@ public:
     static void Reset();
     /// File of the identifier in the data folder.
     static constexpr const char* FILE_NAME = "device_id";
+    /// Largest identifier file read, bytes (it holds 32 hex digits and a newline); a larger one is replaced.
+    static constexpr std::uint64_t MAX_FILE_BYTES = 1024;
 };
 
 } // namespace sdk

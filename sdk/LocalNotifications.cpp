@@ -49,7 +49,7 @@ const std::string& FileName() {
 NotificationRecord& Mutable() {
     if (!Loaded()) {
         NotificationRecord record;
-        if (auto text = engine::Files::PersistentData().ReadText(FileName())) {
+        if (auto text = engine::Files::PersistentData().ReadText(FileName(), LocalNotifications::MAX_FILE_BYTES)) {
             if (!engine::Serial::FromJson(*text, record)) {
                 engine::Log::Warning("[LocalNotifications] the recorded schedule is unreadable and starts empty");
                 record = {};

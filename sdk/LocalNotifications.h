@@ -47,6 +47,10 @@ struct NotificationRecord {
 /// Static local-notification service.
 class LocalNotifications {
 public:
+    /// Largest schedule file read, bytes (a few channels and notifications take a few kilobytes); a larger one is
+    /// damaged and the schedule starts empty.
+    static constexpr std::uint64_t MAX_FILE_BYTES = 1u << 20;
+
     /// Registers or replaces a channel (by id).
     static void RegisterChannel(const NotificationChannel& channel);
     /// Schedules a notification (replacing one with the same id); false for an unknown channel.

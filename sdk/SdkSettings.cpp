@@ -89,7 +89,7 @@ std::optional<SdkSettings>& Current() {
 }
 
 void ReadFileOver(const engine::Files& folder, const char* name, SdkSettings& settings, bool required) {
-    auto text = folder.ReadText(name);
+    auto text = folder.ReadText(name, SdkSettings::MAX_FILE_BYTES);
     if (!text) {
         if (required) {
             engine::Log::Warning("[SdkSettings] ", name, " is missing; the stand-ins use their defaults");

@@ -7,6 +7,7 @@
 
 #include "engine/serial/FieldListFwd.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -138,6 +139,8 @@ struct SdkSettings {
     static constexpr const char* BUILTIN_FILE = "Settings/SdkSettings.json";
     /// Name of the override file in the data folder.
     static constexpr const char* OVERRIDE_FILE = "sdk_settings.json";
+    /// Largest settings file read, bytes (the built-in one is a few kilobytes); a larger one is ignored.
+    static constexpr std::uint64_t MAX_FILE_BYTES = 1u << 20;
 };
 
 } // namespace sdk

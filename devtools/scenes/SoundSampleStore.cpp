@@ -16,7 +16,8 @@ namespace Vexa {
 namespace {
 
 constexpr const char* SAMPLES_KEY = "accelerationSamplesList";
-constexpr int HISTORY_FRAMES = 10; ///< Frames the smoothed series averages over.
+constexpr std::uint64_t MAX_FILE_BYTES = 1u << 20; ///< The stored samples take a few kilobytes.
+constexpr int HISTORY_FRAMES = 10;                 ///< Frames the smoothed series averages over.
 constexpr float GRAPH_SCALE = 100.0f;
 
 float X(int i) {
@@ -37,7 +38,7 @@ bool PersistendSoundSampleSaver::SaveSoundTestData(const SoundTestData& data) {
 
 std::shared_ptr<SoundTestData> PersistendSoundSampleSaver::LoadSoundTestData() {
     auto record = std::make_shared<SoundTestData>();
-    const std::optional<std::string> text = engine::Files::PersistentData().ReadText(fileName);
+    const std::optional<std::string> text = engine::Files::PersistentData().ReadText(fileName, MAX_FILE_BYTES);
     if (!text) {
         return record;
     }

@@ -41,12 +41,16 @@ public:
 
     /// No bound on the size of what a read returns.
     static constexpr std::uint64_t NO_LIMIT = UINT64_MAX;
+    /// The bound of a read whose caller names none, bytes: far above anything the game stores in one file, far
+    /// below what would exhaust memory. Callers pass the bound that fits what their file holds.
+    static constexpr std::uint64_t DEFAULT_MAX_BYTES = 64u << 20;
 
     /// The whole file as text (bytes unchanged); empty when it is missing, unreadable or larger than maxBytes
-    /// (logged: a file that outgrew what its reader expects is not read into memory).
-    std::optional<std::string> ReadText(std::string_view path, std::uint64_t maxBytes = NO_LIMIT) const;
+    /// (logged: a file that outgrew what its reader expects is damaged and is not read into memory).
+    std::optional<std::string> ReadText(std::string_view path, std::uint64_t maxBytes = DEFAULT_MAX_BYTES) const;
     /// The whole file as bytes; empty when it is missing, unreadable or larger than maxBytes (logged).
-    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view path, std::uint64_t maxBytes = NO_LIMIT) const;
+    std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view path,
+                                                       std::uint64_t maxBytes = DEFAULT_MAX_BYTES) const;
     /// Replaces the file's content atomically, creating missing folders on the way; false on any failure.
     bool WriteText(std::string_view path, std::string_view text) const;
     /// Replaces the file's content atomically with the bytes, creating missing folders; false on any failure.
