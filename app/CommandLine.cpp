@@ -20,7 +20,8 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--network", o.network, "Let a headless run reach the network (it stays offline otherwise)");
     app.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator");
-    app.add_option("--data-dir", o.dataDir, "Folder of saves and preferences (default $XDG_DATA_HOME/vexa)");
+    auto* dataDirOption =
+        app.add_option("--data-dir", o.dataDir, "Folder of saves and preferences (default $XDG_DATA_HOME/vexa)");
     app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
     auto* editorOption =
         app.add_option("--editor", o.editorLevel, "Open the level editor (optionally on a level)")->expected(0, 1);
@@ -46,6 +47,19 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     if (version) {
         result.exitCode = 0;
         result.output = std::string("vexa ") + engine::EngineVersion() + "\n";
+        return result;
+    }
+    // Asked-for options that could only be ignored are refused: an empty folder would quietly be the default
+    // one, and a headless run draws no frame to write.
+    const char* refusal = nullptr;
+    if (dataDirOption->count() > 0 && o.dataDir.empty()) {
+        refusal = "--data-dir needs a folder, and it was given an empty name";
+    } else if (o.headless && !o.screenshot.empty()) {
+        refusal = "--screenshot needs a drawn frame, and --headless draws none (use --offscreen)";
+    }
+    if (refusal != nullptr) {
+        result.exitCode = 2;
+        result.output = std::string("vexa: ") + refusal + "\n";
         return result;
     }
     if (*seedOption) {

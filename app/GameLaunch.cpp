@@ -13,6 +13,8 @@
 #include "level/LevelServices.h"
 #include "races/racing/RacesServices.h"
 #include "sdk/DeepLinks.h"
+#include "sdk/DeviceIdentity.h"
+#include "sdk/LocalNotifications.h"
 #include "sdk/SdkSettings.h"
 #include "services/ServicesSetup.h"
 #include "ui/UI.h"
@@ -21,6 +23,7 @@
 #include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/FrameSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/gui/GuiSystem.h"
@@ -34,6 +37,7 @@
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/FolderLock.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
@@ -67,8 +71,9 @@ public:
     }
 };
 
-/// A launch starts from its data folder as a new process does: the preferences store and the stand-in SDKs'
-/// settings that an earlier launch in this process opened (the end-to-end tests launch many times) are let go,
+/// A launch starts from its data folder as a new process does: the preferences store, the stand-in SDKs' settings
+/// and what they read from the folder that an earlier launch in this process opened (the end-to-end tests launch
+/// many times) are let go,
 /// and developer mode is the build's own unless this launch asks for it.
 void StartFromDataFolder(const LaunchOptions& options) {
     static const bool buildDeveloperMode = GameConfig::developerMode; // before any launch has changed it
@@ -78,6 +83,8 @@ void StartFromDataFolder(const LaunchOptions& options) {
     }
     engine::Preferences::SetStore(nullptr); // reopened from the data folder on first use
     sdk::SdkSettings::Reload();             // the data folder may hold an override file
+    sdk::LocalNotifications::Reset();       // read from the data folder on first use, as the store is
+    sdk::DeviceIdentity::Reset();
 }
 
 engine::PresentationMode ModeOf(const LaunchOptions& options) {
@@ -110,7 +117,8 @@ struct HeadlessOffline {
 /// Everything a run owns, declared in the order it is built; members are destroyed in reverse, so the scene's
 /// objects go while the systems they reach still exist.
 struct GameLaunch::Parts {
-    HeadlessOffline offline; // first in, last out: the whole run sees the same network
+    std::unique_ptr<engine::FolderLock> folderLock; // held until everything that writes the data folder is gone
+    HeadlessOffline offline;                        // the whole run sees the same network
     LaunchOptions options;
     std::unique_ptr<engine::Presentation> presentation;
     std::unique_ptr<engine::IClock> clock;
@@ -158,9 +166,29 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
         engine::Random::InitState(static_cast<int>(now ^ (now >> 32)));
     }
     RegisterAllTypes();
+    // One game at a time on a data folder: a second one would overwrite the first's saves with its own. The
+    // folder is taken before anything of it is read or written.
+    if (!options.dataDir.empty()) {
+        engine::Paths::SetPersistentDataPath(options.dataDir);
+    }
+    const std::string dataFolder = engine::Paths::ChosenPersistentDataPath();
+    engine::FolderLock::Outcome locked = engine::FolderLock::Outcome::NoLock;
+    std::string lockProblem;
+    std::unique_ptr<engine::FolderLock> folderLock = engine::FolderLock::Take(dataFolder, locked, lockProblem);
+    if (locked == engine::FolderLock::Outcome::InUse) {
+        std::fprintf(stderr, "vexa cannot start: the data folder %s is in use by another running game\n",
+                     dataFolder.c_str());
+        *exitCode = 1;
+        return nullptr;
+    }
+    if (!folderLock) {
+        engine::Log::Warning("[GameLaunch] the data folder ", dataFolder, " cannot be locked (", lockProblem,
+                             "); a second game started on it would not be stopped");
+    }
     StartFromDataFolder(options);
 
     auto p = std::make_unique<Parts>();
+    p->folderLock = std::move(folderLock);
     p->options = options;
     const engine::PresentationMode mode = ModeOf(options);
     p->offline.Apply(options, mode);

@@ -220,6 +220,12 @@ std::string Paths::PersistentDataPath() {
     return path;
 }
 
+std::string Paths::ChosenPersistentDataPath() {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return state.dataOverride.empty() ? DefaultDataPath() : state.dataOverride;
+}
+
 void Paths::SetPersistentDataPath(const std::string& path) {
     State& state = GetState();
     std::lock_guard lock(state.mutex);

@@ -13,6 +13,9 @@ public:
     /// The persistent-data folder: the override if one is set, else $XDG_DATA_HOME/vexa, else
     /// ~/.local/share/vexa. It is created on first use; a failure to create it is logged and the path returned.
     static std::string PersistentDataPath();
+    /// The persistent-data folder PersistentDataPath() names, without creating or opening it (a start-up that must
+    /// first take the folder's lock).
+    static std::string ChosenPersistentDataPath();
     /// Overrides the persistent-data folder (relative paths are made absolute); an empty path restores the
     /// default.
     static void SetPersistentDataPath(const std::string& path);

@@ -8,17 +8,137 @@
 
 #include "engine/net/Network.h"
 
+#include "engine/storage/FolderLock.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
+
+int RunGame(std::vector<std::string> args) {
+    args.insert(args.begin(), "vexa");
+    std::vector<char*> argv;
+    for (std::string& arg : args) {
+        argv.push_back(arg.data());
+    }
+    return Vexa::RunVexa(static_cast<int>(argv.size()), argv.data());
+}
+
+/// Every file below the folder with its size and modification time, to see that a run touched nothing.
+std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> Snapshot(const fs::path& folder) {
+    std::map<std::string, std::pair<std::uintmax_t, fs::file_time_type>> files;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) {
+            files[entry.path().string()] = {entry.file_size(), entry.last_write_time()};
+        }
+    }
+    return files;
+}
+
+// Options that could only be ignored are refused before anything starts: nothing is created.
+TEST(RunVexa, OptionsItCannotHonourAreRefusedWithOneLine) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* said;
+    };
+    vexatest::TempDir folder;
+    const std::string data = (folder.Path() / "data").string();
+    const Case cases[] = {
+        {{"--headless", "--frames", "3", "--data-dir", ""}, "--data-dir needs a folder"},
+        {{"--headless", "--frames", "3", "--data-dir", data, "--screenshot", (folder.Path() / "h.png").string()},
+         "--screenshot needs a drawn frame"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        testing::internal::CaptureStderr();
+        const int code = RunGame(c.args);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(code, 0);
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(fs::exists(data));
+        EXPECT_FALSE(fs::exists(folder.Path() / "h.png"));
+    }
+}
+
+// One game at a time on a data folder: a second start on it stops at once, naming the folder, and touches nothing.
+TEST(RunVexa, ASecondGameOnTheSameDataFolderIsRefusedAndTouchesNothing) {
+    vexatest::TempDir folder;
+    const std::string data = (folder.Path() / "data").string();
+    Vexa::LaunchOptions options;
+    options.headless = true;
+    options.seed = 5;
+    options.dataDir = data;
+    int code = -1;
+    {
+        std::unique_ptr<Vexa::GameLaunch> first = Vexa::GameLaunch::Start(options, &code);
+        ASSERT_NE(first, nullptr);
+        for (int frame = 0; frame < 120; ++frame) {
+            first->RunFrame();
+        }
+        const auto before = Snapshot(data);
+        testing::internal::CaptureStderr();
+        EXPECT_NE(RunGame({"--headless", "--frames", "60", "--data-dir", data}), 0);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("the data folder " + data + " is in use by another running game"), std::string::npos)
+            << said;
+        EXPECT_EQ(Snapshot(data), before);
+        for (int frame = 0; frame < 30; ++frame) {
+            first->RunFrame(); // the first game goes on
+        }
+        EXPECT_EQ(first->Finish(), 0);
+    }
+    EXPECT_EQ(RunGame({"--headless", "--frames", "3", "--data-dir", data}), 0) << "the lock went with the first game";
+}
+
+// The lock is the system's: a game killed with SIGKILL leaves nothing that blocks the next start.
+TEST(RunVexa, AGameKilledOutrightDoesNotBlockTheNextStart) {
+    vexatest::TempDir folder;
+    const std::string data = (folder.Path() / "data").string();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The game's own executable, running until it is killed.
+        execl(VEXA_EXECUTABLE, VEXA_EXECUTABLE, "--headless", "--data-dir", data.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    // Wait until the game holds its folder.
+    const std::string lockFile = data + "/" + engine::FolderLock::FILE_NAME;
+    bool held = false;
+    for (int attempt = 0; attempt < 600 && !held; ++attempt) {
+        const int descriptor = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+        if (descriptor >= 0) {
+            held = ::flock(descriptor, LOCK_EX | LOCK_NB) != 0;
+            ::close(descriptor);
+        }
+        if (!held) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(held) << "the game never took its data folder";
+    EXPECT_TRUE(WIFSIGNALED(status));
+    EXPECT_TRUE(fs::exists(lockFile)) << "the killed game left its lock file";
+    EXPECT_EQ(RunGame({"--headless", "--frames", "3", "--data-dir", data}), 0);
+}
 
 TEST(RunVexa, AHeadlessRunWritesItsFilesForTheOwnerOnly) {
     vexatest::TempDir folder;
