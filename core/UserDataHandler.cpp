@@ -57,6 +57,7 @@ int UserDataHandler::GetInventoryVersion() {
 }
 
 void UserDataHandler::CheckUserData() {
+    corruptedDataFound = false; // this start's finding: a record of an earlier start in this process is gone
     const bool newVersion = UserPrefs::isNewVersion;
     if (newVersion) {
         // Desktop builds always hold layout 4 or later, so no older layout conversion runs here.

@@ -32,14 +32,37 @@ engine::FieldList<UserRacesLevelData> UserRacesLevelData::Fields() {
     return engine::FieldList<UserRacesLevelData>("UserRacesLevelData")
         .Add("levelID", &UserRacesLevelData::levelID)
         .Add("levelVersion", &UserRacesLevelData::levelVersion)
-        .Add("lastResults", &UserRacesLevelData::lastResults);
+        .Add("lastResults", &UserRacesLevelData::lastResults)
+        .Check(&UserRacesLevelData::CheckStoredLengths);
 }
+
+namespace {
+
+/// Empty when the stored list is within its bound, else the reason the record is refused.
+template <typename List> std::string LengthFault(const char* field, const List& list, std::size_t bound) {
+    if (list.size() <= bound) {
+        return {};
+    }
+    return std::string(field) + " holds " + std::to_string(list.size()) + " entries, more than the " +
+           std::to_string(bound) + " the game writes";
+}
+
+/// Keeps the newest `count` entries of a list that grows at its end.
+template <typename List> void KeepNewest(List& list, std::size_t count) {
+    if (list.size() > count) {
+        list.erase(list.begin(), list.end() - static_cast<std::ptrdiff_t>(count));
+    }
+}
+
+} // namespace
 
 void UserRacesLevelData::AddResult(float time) {
     lastResults.push_back(time);
-    while (static_cast<int>(lastResults.size()) > lastResultsMaxCount) {
-        lastResults.erase(lastResults.begin());
-    }
+    KeepNewest(lastResults, static_cast<std::size_t>(lastResultsMaxCount));
+}
+
+std::string UserRacesLevelData::CheckStoredLengths() {
+    return LengthFault("lastResults", lastResults, static_cast<std::size_t>(lastResultsMaxCount));
 }
 
 engine::FieldList<UserInventoryBase> UserInventoryBase::Fields() {
@@ -84,7 +107,8 @@ engine::FieldList<UserInventory> UserInventory::Fields() {
         .Add("serializedLevelData", &U::serializedLevelData)
         .Add("serializedRacesLevelData", &U::serializedRacesLevelData)
         .BeforeWrite(&U::OnBeforeSerialize)
-        .AfterRead(&U::OnAfterDeserialize);
+        .AfterRead(&U::OnAfterDeserialize)
+        .Check(&U::CheckStoredLengths);
 }
 
 UserInventory::UserInventory() {
@@ -251,6 +275,20 @@ void UserInventory::BringIntoRange() {
     }
 }
 
+std::string UserInventory::CheckStoredLengths() {
+    for (const std::string& fault :
+         {LengthFault("spheres", spheres, MAX_OWNED_MODELS),
+          LengthFault("environments", environments, MAX_OWNED_MODELS),
+          LengthFault("lastRacesResults", lastRacesResults, static_cast<std::size_t>(lastRacesMaxCount)),
+          LengthFault("serializedLevelData", serializedLevelData, MAX_LEVEL_RECORDS),
+          LengthFault("serializedRacesLevelData", serializedRacesLevelData, MAX_RACE_LEVEL_RECORDS)}) {
+        if (!fault.empty()) {
+            return fault;
+        }
+    }
+    return {};
+}
+
 void UserInventory::OnBeforeSerialize() {
     serializedLevelData = levelData.All();
     serializedRacesLevelData = racesLevelData.All();
@@ -390,9 +428,7 @@ bool UserInventory::SelectEnvironment(int id, bool forced) {
 void UserInventory::AddRacesScore(float score) {
     ++totalRacesPlayed;
     lastRacesResults.push_back(score);
-    while (static_cast<int>(lastRacesResults.size()) > lastRacesMaxCount) {
-        lastRacesResults.erase(lastRacesResults.begin());
-    }
+    KeepNewest(lastRacesResults, static_cast<std::size_t>(lastRacesMaxCount));
 }
 
 float UserInventory::GetRacesAverageScore(int lastCount) const {

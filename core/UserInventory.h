@@ -10,9 +10,11 @@
 
 #include "engine/serial/FieldListFwd.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace Vexa {
@@ -56,6 +58,8 @@ struct UserRacesLevelData {
     UserRacesLevelData(int levelID, int levelVersion) : levelID(levelID), levelVersion(levelVersion) {}
     /// Appends and drops the oldest beyond ten.
     void AddResult(float time);
+    /// Refuses a stored record with more results than AddResult keeps (the record is damaged).
+    std::string CheckStoredLengths();
 
     static engine::FieldList<UserRacesLevelData> Fields();
 };
@@ -69,33 +73,34 @@ struct UserInventoryBase {
     static engine::FieldList<UserInventoryBase> Fields();
 };
 
-/// Records keyed by level id in order of first insertion.
+/// Records keyed by level id in order of first insertion; finding and putting take constant time, so a record
+/// of many levels reads in time linear in their count. A found record's levelID must not be changed.
 template <typename Record> class LevelRecordMap {
 public:
     Record* Find(int id) {
-        for (auto& record : records) {
-            if (record.levelID == id) {
-                return &record;
-            }
-        }
-        return nullptr;
+        auto found = positions.find(id);
+        return found == positions.end() ? nullptr : &records[found->second];
     }
     const Record* Find(int id) const { return const_cast<LevelRecordMap*>(this)->Find(id); }
     /// Inserts or replaces (keeping the first position).
     void Put(const Record& record) {
-        if (Record* existing = Find(record.levelID)) {
-            *existing = record;
-        } else {
+        auto [found, added] = positions.try_emplace(record.levelID, records.size());
+        if (added) {
             records.push_back(record);
+        } else {
+            records[found->second] = record;
         }
     }
     int Count() const { return static_cast<int>(records.size()); }
-    std::vector<Record>& All() { return records; }
     const std::vector<Record>& All() const { return records; }
-    void Clear() { records.clear(); }
+    void Clear() {
+        records.clear();
+        positions.clear();
+    }
 
 private:
     std::vector<Record> records;
+    std::unordered_map<int, std::size_t> positions; // levelID -> index in records
 };
 
 /// The persisted player record (layout 666).
@@ -110,6 +115,12 @@ public:
     /// Highest last unlocked level a stored record keeps. Career ids have no end, but no career comes near a
     /// million levels, and the bound keeps every later unlock far from the integer limit.
     static constexpr int MAX_UNLOCKED_LEVEL = 1000000;
+    /// Longest stored lists a record may hold; a longer one marks the record as damaged. One level record per
+    /// level id (career ids end at MAX_UNLOCKED_LEVEL); race levels are the few race courses; balls and worlds
+    /// are the game's few models and worlds, with room for ones a later version adds.
+    static constexpr std::size_t MAX_LEVEL_RECORDS = MAX_UNLOCKED_LEVEL;
+    static constexpr std::size_t MAX_RACE_LEVEL_RECORDS = 10000;
+    static constexpr std::size_t MAX_OWNED_MODELS = 1000;
 
     // Stored fields, in the JSON order after the header.
     std::string playerName;
@@ -171,6 +182,8 @@ public:
     bool IsReadableRecord(const std::string& stored) const;
     /// Brings balances and counters of a stored record into the ranges of the balance rules (logged).
     void BringIntoRange();
+    /// Refuses a stored record whose lists are longer than the game ever writes (the record is damaged).
+    std::string CheckStoredLengths();
     /// Sets `modified` to now and returns compact JSON followed by its tag.
     std::string ToSecuredJson();
     /// Compact JSON of the record as it stands.

@@ -3,11 +3,13 @@
 #include "core/Crypto.h"
 #include "core/UserPrefs.h"
 #include "core/utils/TimeUtils.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Preferences.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 
 namespace Vexa {
 namespace {
@@ -97,6 +99,71 @@ TEST_F(UserInventoryTest, TaggedRecordWithAFieldThatDoesNotReadIsKeptAsideBefore
         EXPECT_EQ(UserPrefs::GetString(UserInventory::KeptAsideKey("corrupted", 0)), stored);
         EXPECT_NE(UserPrefs::GetString("UserInventory"), stored);
     }
+}
+
+// A stored list reads up to the length the game writes; one entry more marks the record as damaged (it is kept
+// aside by the next save like any record that does not read).
+TEST_F(UserInventoryTest, StoredListsReadUpToTheirBoundAndOnePastIsDamaged) {
+    auto repeat = [](std::size_t count, const std::string& entry) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < count; ++i) {
+            list += (i ? "," : "") + entry;
+        }
+        return list + "]";
+    };
+    // Records of distinct level ids, so none replaces another.
+    auto levels = [](std::size_t count, const char* extra) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < count; ++i) {
+            list += (i ? ",{\"levelID\":" : "{\"levelID\":") + std::to_string(i + 1) + extra + "}";
+        }
+        return list + "]";
+    };
+    struct Case {
+        const char* field;
+        std::size_t bound;
+        std::function<std::string(std::size_t)> list;
+    };
+    const Case cases[] = {
+        {"lastRacesResults", UserInventory::lastRacesMaxCount, [&](std::size_t n) { return repeat(n, "0.5"); }},
+        {"environments", UserInventory::MAX_OWNED_MODELS, [&](std::size_t n) { return repeat(n, "1"); }},
+        {"spheres", UserInventory::MAX_OWNED_MODELS, [&](std::size_t n) { return repeat(n, "1"); }},
+        {"serializedRacesLevelData", UserInventory::MAX_RACE_LEVEL_RECORDS,
+         [&](std::size_t n) { return levels(n, ""); }},
+        {"serializedRacesLevelData", UserRacesLevelData::lastResultsMaxCount,
+         [&](std::size_t n) { return "[{\"levelID\":1,\"lastResults\":" + repeat(n, "12.5") + "}]"; }},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t count : {c.bound, c.bound + 1}) {
+            SCOPED_TRACE(std::string(c.field) + " of " + std::to_string(count));
+            const std::string text = Crypto::ConvertToSecuredText(std::string(R"({"version":666,"coins":55,")") +
+                                                                  c.field + "\":" + c.list(count) + "}");
+            engine::LogCapture log;
+            auto record = UserInventory::CreateInstance(text, true);
+            EXPECT_EQ(record->corrupted, count > c.bound);
+            EXPECT_EQ(record->GetCoins() == 55, count <= c.bound);
+            EXPECT_EQ(log.Contains("the game writes"), count > c.bound);
+        }
+    }
+}
+
+TEST_F(UserInventoryTest, ARecordOfManyLevelsReadsEveryOneOnceInOrder) {
+    // Every level read once and found by id; a repeated id keeps its first place and the later values.
+    std::string list;
+    constexpr int LEVELS = 5000;
+    for (int id = LEVELS; id >= 1; --id) {
+        list += "{\"levelID\":" + std::to_string(id) + ",\"stars\":1},";
+    }
+    list += R"({"levelID":7,"stars":3})";
+    auto record = UserInventory::CreateInstance(
+        Crypto::ConvertToSecuredText(R"({"version":666,"serializedLevelData":[)" + list + "]}"), true);
+    ASSERT_FALSE(record->corrupted);
+    ASSERT_EQ(record->levelData.Count(), LEVELS);
+    EXPECT_EQ(record->levelData.All().front().levelID, LEVELS);
+    EXPECT_EQ(record->levelData.All()[LEVELS - 7].levelID, 7);
+    EXPECT_EQ(record->levelData.Find(7)->stars, 3);
+    EXPECT_EQ(record->levelData.Find(1)->stars, 1);
+    EXPECT_EQ(record->levelData.Find(LEVELS + 1), nullptr);
 }
 
 TEST_F(UserInventoryTest, StoredValuesOutOfRangeAreBroughtIntoRangeOnLoad) {
