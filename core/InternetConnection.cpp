@@ -2,6 +2,7 @@
 
 #include "core/JsonSettingsManager.h"
 #include "core/SharedData.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/net/Network.h"
 #include "engine/net/Ping.h"
@@ -16,6 +17,10 @@ std::string InternetConnection::pingAddress = "one.one.one.one";
 int InternetConnection::pingPort = engine::Ping::DEFAULT_PORT;
 
 namespace {
+std::string Probed() {
+    return InternetConnection::pingAddress + ":" + std::to_string(InternetConnection::pingPort);
+}
+
 engine::Ref<InternetConnection>& Checker() {
     static engine::Ref<InternetConnection> checker;
     return checker;
@@ -89,9 +94,9 @@ void InternetConnection::StartCheck() {
     bool network = reach == engine::Reachability::LocalNetwork ||
                    (allowCarrierDataNetwork && reach == engine::Reachability::CarrierData);
     if (!network) {
-        online = false;
         checking = false;
         ping.reset();
+        Settle(false, "the system reports no network");
         return;
     }
     internetReachable = true;
@@ -102,19 +107,38 @@ void InternetConnection::StartCheck() {
 void InternetConnection::Update() {
     if (checking && ping) {
         if (ping->IsDone()) {
-            online = ping->ReplySeconds() >= 0.0;
+            const bool answered = ping->ReplySeconds() >= 0.0;
+            const std::string why =
+                answered ? std::string() : "no answer from " + Probed() + ": " + ping->Result().error;
             checking = false;
             ping.reset();
+            Settle(answered, why);
         } else if (currentTime() - pingStartTime >= waitingTime) {
-            online = false;
             checking = false;
             ping.reset();
+            Settle(false,
+                   "no answer from " + Probed() + " within " + std::to_string(static_cast<int>(waitingTime)) + " s");
         } else {
             return;
         }
     }
     if (currentTime() - lastCheckTime > checkInterval) {
         StartCheck();
+    }
+}
+
+void InternetConnection::Settle(bool answered, const std::string& why) {
+    online = answered;
+    const Answer answer = answered ? Answer::Online : Answer::Offline;
+    if (answer == lastAnswer) {
+        return; // an offline game checks every few seconds: only a change is news
+    }
+    lastAnswer = answer;
+    if (answered) {
+        engine::Log::Info("[InternetConnection] the internet answers (", Probed(), ")");
+    } else {
+        engine::Log::Info("[InternetConnection] the internet does not answer (", why, "); checking again every ",
+                          static_cast<int>(checkInterval), " s");
     }
 }
 

@@ -56,6 +56,10 @@ public:
 private:
     static InternetConnection* Instance();
     void StartCheck();
+    /// Sets `online` after a check; one log line when the answer differs from the last check's.
+    void Settle(bool answered, const std::string& why);
+    /// What the last check found: unknown before the first.
+    enum class Answer { Unknown, Online, Offline } lastAnswer = Answer::Unknown;
     std::unique_ptr<engine::Ping> ping;
 };
 

@@ -149,8 +149,8 @@ struct HttpClient::Impl {
         delivery.response.error = error;
         delivery.probe.error = error;
         if (transfer.isProbe) {
-            // Probes fail whenever the device is offline; that is news, not a fault.
-            Log::Info("[HttpClient] probe of ", ForLog(transfer.url), " failed: ", error);
+            // Probes fail whenever the device is offline, every few seconds: the prober tells what changed.
+            Log::Debug("[HttpClient] probe of ", ForLog(transfer.url), " failed: ", error);
         } else {
             Log::Warning("[HttpClient] ", transfer.method, " ", ForLog(transfer.url), " failed: ", error);
         }
