@@ -1,6 +1,6 @@
 // Cost of reading the player record as a start-up does (tag check, parse, field reads, level records by id), for
-// records of many levels and race levels (a tenth as many): the time per record stays flat as the count grows, since each level
-// record is placed through an index rather than a search of those before it.
+// records of many levels and race levels (a tenth as many): the time per record stays flat as the count grows, since
+// each level record is placed through an index rather than a search of those before it.
 
 #include "core/Crypto.h"
 #include "core/UserInventory.h"

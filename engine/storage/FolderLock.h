@@ -16,9 +16,9 @@ public:
 
     /// How an attempt to take the lock ended.
     enum class Outcome {
-        Taken,   ///< This process holds the folder now.
-        InUse,   ///< Another running game holds it.
-        NoLock,  ///< No lock can be kept there (a read-only folder): nothing is held, nothing was refused.
+        Taken,  ///< This process holds the folder now.
+        InUse,  ///< Another running game holds it.
+        NoLock, ///< No lock can be kept there (a read-only folder): nothing is held, nothing was refused.
     };
 
     /// Takes the folder's lock without waiting, creating the folder and the lock file when missing (for the owner

@@ -132,13 +132,12 @@ protected:
 TEST_F(DamagedFiles, ALevelTemplateWithANullNumberIsRefusedAtReadAndTheGameGoesOn) {
     const std::string relative = "LevelPrefabs/001_v01/001_v01.json";
     vexatest::TempDir root;
-    ResourcesWith resources(root.Path(), {{relative, WithNull(fs::path(engine::Paths::AssetsPath()) / relative,
-                                                              {"root", "components", "0", "fields", "pointFinish",
-                                                               "position", "x"})}});
+    ResourcesWith resources(
+        root.Path(), {{relative, WithNull(fs::path(engine::Paths::AssetsPath()) / relative,
+                                          {"root", "components", "0", "fields", "pointFinish", "position", "x"})}});
     engine::LogCapture log;
     Launch();
-    EXPECT_EQ(log.Count("root.components[0].fields.pointFinish.position.x: expected a finite number, found null"),
-              1);
+    EXPECT_EQ(log.Count("root.components[0].fields.pointFinish.position.x: expected a finite number, found null"), 1);
     EXPECT_TRUE(log.Contains("[Template] Cannot load 'LevelPrefabs/001_v01/001_v01'"));
     Seconds(3);
     EXPECT_TRUE(InState("StateMenu")) << State();
