@@ -14,7 +14,6 @@
 #include "races/ml/MLTrainingScene.h"
 
 #include "engine/core/Log.h"
-#include "engine/render/DemoScene.h"
 
 #include <functional>
 
@@ -70,12 +69,6 @@ const std::vector<DeveloperScene>& Table() {
         {IsRacesComposerScene,
          [](engine::Scene& scene, const std::string& name, bool) { return BuildRacesComposerScene(scene, name); },
          RACES_COMPOSER_SCENE_NAMES},
-        {[](const std::string& n) { return n == "demo"; },
-         [](engine::Scene& scene, const std::string&, bool) {
-             engine::BuildDemoScene(scene);
-             return true;
-         },
-         "demo"},
     };
     return table;
 }

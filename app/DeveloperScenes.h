@@ -1,6 +1,7 @@
 #pragma once
-// The developer scenes `vexa --scene NAME` opens instead of the game: test scenes of the ball, the interface and
-// the engine's demo. Each is one entry of a table, so a subsystem adds its scene with one line in the .cpp.
+// The developer scenes `vexa --scene NAME` opens instead of the game: test scenes of the ball, the interface, the
+// levels and the developer tools. Each is one entry of a table, so a subsystem adds its scene with one line in the
+// .cpp.
 
 #include <string>
 #include <vector>

@@ -1,6 +1,5 @@
 #include "app/GameStates.h"
 
-#include "core/PlaceholderState.h"
 #include "core/StateRegistry.h"
 #include "flow/StateBallsCollection.h"
 #include "flow/StateGame.h"

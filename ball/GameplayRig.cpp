@@ -12,7 +12,6 @@
 #include "core/GameConfig.h"
 #include "core/Services.h"
 #include "engine/assets/Resources.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
 
@@ -56,11 +55,6 @@ private:
     engine::Ref<Gameplay> facade;
     engine::EventToken token;
 };
-
-engine::Camera* AddCamera(engine::GameObject& parent, const char* name) {
-    engine::GameObject* object = engine::GameObject::Create(name, parent.GetTransform());
-    return object->AddComponent<engine::Camera>();
-}
 
 } // namespace
 

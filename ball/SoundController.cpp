@@ -214,6 +214,10 @@ void SoundController::OnApplicationPause(bool paused) {
     }
 }
 
+void SoundController::OnApplicationQuit() {
+    persistentSoundData.Save();
+}
+
 // ---- volumes ----
 
 void SoundController::SetSoundVolume(float value) {

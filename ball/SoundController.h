@@ -142,6 +142,8 @@ public:
 
     /// Going to the background writes the stored volumes.
     void OnApplicationPause(bool paused) override;
+    /// So does quitting: a window closed from the pause screen keeps what was switched there.
+    void OnApplicationQuit() override;
     void OnDestroy() override;
 
 private:

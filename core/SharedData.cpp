@@ -186,6 +186,7 @@ void SharedData::UpdateOpponentsDetails() {
     }
     opponentsNames.clear();
     opponentsSpheres.clear();
+    opponentsVexaTargets.clear();
     // The start screen lists the opponents by name: a name already drawn for this race is drawn again, a bounded
     // number of times, so that a name source with fewer names than opponents still fills the list.
     constexpr int NAME_DRAWS = 100;

@@ -21,6 +21,8 @@ class GameRecorder;
 class GameRecordPlayer;
 class Backend;
 class BackendProgressManager;
+class PlayTestController;
+class VexaTarget;
 
 /// Shared context of states and mediators.
 class SharedData {
@@ -44,6 +46,7 @@ public:
     std::shared_ptr<MediatorManager> mediatorManager;
     engine::Ref<GameRecorder> gameRecorder;         ///< The run recorder (a process-wide component).
     engine::Ref<GameRecordPlayer> gameRecordPlayer; ///< The ghost player (a process-wide component).
+    engine::Ref<PlayTestController> playtestUI;     ///< The play-test panel; only the play-test loading sets it.
 
     void SetBackend(engine::Ref<Backend> value) { backend = std::move(value); }
     void SetProgressManager(engine::Ref<BackendProgressManager> value) { progressManager = std::move(value); }
@@ -58,6 +61,7 @@ public:
     void SetMediatorManager(std::shared_ptr<MediatorManager> value);
     void SetGameRecorder(engine::Ref<GameRecorder> value) { gameRecorder = std::move(value); }
     void SetGameRecordPlayer(engine::Ref<GameRecordPlayer> value) { gameRecordPlayer = std::move(value); }
+    void SetPlaytestUI(engine::Ref<PlayTestController> value) { playtestUI = std::move(value); }
 
     /// The level manager's text of its current levels; empty without one.
     std::string debugCurrentLevels() const { return levelManager ? levelManager->DebugCurrentLevels() : ""; }
@@ -74,6 +78,9 @@ public:
     float chestTimerStart = 0.0f; ///< Scaled seconds since start at which the chest countdown began.
     std::vector<std::string> opponentsNames;
     std::vector<VexaSphereModels> opponentsSpheres;
+    /// The opponents' per-ball records in slot order while a race runs (index i is opponentsNames[i] and
+    /// opponentsSpheres[i]); filled by the races state, kept until the opponents are drawn again.
+    std::vector<engine::Ref<VexaTarget>> opponentsVexaTargets;
     /// Coins a bonus-portal detour took, handed to the career run it comes back into.
     int bonusCollectedCoins = 0;
     /// The pickups the career run has taken since it was entered or restarted (child indices under its level's root,

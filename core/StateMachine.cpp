@@ -70,13 +70,18 @@ void StateMachine::RemoveState(const IState* state) {
     if (!state) {
         throw std::logic_error("StateMachine::RemoveState: null state");
     }
+    bool typeRegistered = false;
     for (auto it = states.begin(); it != states.end(); ++it) {
         if (it->second.get() == state) {
             states.erase(it);
             return;
         }
+        typeRegistered = typeRegistered || typeid(*it->second) == typeid(*state);
     }
-    throw std::out_of_range("StateMachine::RemoveState: the state is not registered");
+    // Another instance of the class holds the registration (the one that replaced this): it stays.
+    if (!typeRegistered) {
+        throw std::out_of_range("StateMachine::RemoveState: no state of this class is registered");
+    }
 }
 
 IState* StateMachine::GetState(StateId id) const {

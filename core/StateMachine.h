@@ -19,8 +19,9 @@ class StateMachine {
 public:
     /// Registers the state under the id, replacing an earlier instance of that id.
     void AddState(StateId id, std::shared_ptr<IState> state);
-    /// Removes the entry of the state's id when the registered instance is this very state.
-    /// Throws std::out_of_range when the state is registered under no id.
+    /// Removes the entry of the state's id when the registered instance is this very state; another instance of
+    /// its class leaves the registration untouched. Throws std::out_of_range when no state of its class is
+    /// registered.
     void RemoveState(const IState* state);
     /// The state registered under the id; throws std::logic_error("State not found on the State Machine!").
     IState* GetState(StateId id) const;

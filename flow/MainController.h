@@ -44,11 +44,13 @@ private:
     std::unique_ptr<SharedData> shared;
     std::unique_ptr<StateMachine> stateMachine;
 
-    // At the end of every frame: the changed player record into the store, then the store onto the disk.
+    // At the end of every frame: the changed player record into the store, then the store onto the disk; once more
+    // after the quit hooks, for what they wrote.
     class RecordCommitter : public engine::FrameSystem {
     public:
         explicit RecordCommitter(MainController& owner) : owner(owner) {}
         void OnEndOfFrame() override;
+        void OnQuit() override { OnEndOfFrame(); }
 
     private:
         MainController& owner;

@@ -186,10 +186,16 @@ void MediatorGameFinish::ComputeRewards() {
     in.giftProgressPercent = e.GetGiftProgressPercent();
     in.giftOpenCount = e.GetGiftOpenCount();
     in.lives = e.GetLives();
-    in.bestRewardSphere = shared->GetNextRewardSphere(VexaSphereModels::none);
-    in.bestRewardCoins = Pick(EconomySettings::chestCoinsBest);
-    in.bestRewardDraw = engine::Random::Range(4, 9);
-    in.giftSphere = shared->GetNextRewardSphere(in.bestRewardSphere);
+    // Only a finish with chests draws their best prize, and only the career's draws its gift: a finish that drew
+    // for what it never shows would shift every later draw of a seeded run.
+    if (FinishRewards::UsesKeys(kind)) {
+        in.bestRewardSphere = shared->GetNextRewardSphere(VexaSphereModels::none);
+        in.bestRewardCoins = Pick(EconomySettings::chestCoinsBest);
+        in.bestRewardDraw = engine::Random::Range(4, 9);
+    }
+    if (kind == FinishKind::Career) {
+        in.giftSphere = shared->GetNextRewardSphere(in.bestRewardSphere);
+    }
     in.raceFinishPlace = raceFinishPlace;
     in.bananaCount = bananaCount;
     in.portalsFinish = portalsFinish;

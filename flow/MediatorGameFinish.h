@@ -88,6 +88,9 @@ public:
 
     void OnDestroyMediator() override;
     std::string GetName() const override { return "MediatorGameFinish"; }
+    /// Reads the run and the record into rewards once the run is over, drawing at random only what this kind of
+    /// finish offers: the chests' best prize where there are chests, the gift only in the career.
+    void ComputeRewards();
 
 protected:
     void Init(FinishKind finishKind, SharedData& shared, int runCollectedCoins, int runCollectedKeys,
@@ -97,7 +100,6 @@ private:
     void OnEconomyRunPaused(bool paused);
     void ContinueFinish();
     void OnEconomyRunFinished();
-    void ComputeRewards();
     void ShowGiftsScreen();
     void ScreenGifts_Continue();
     void ShowFinishScreen();

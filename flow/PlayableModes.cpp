@@ -1,6 +1,6 @@
 #include "flow/PlayableModes.h"
 
-#include "core/PlaceholderState.h"
+#include "core/BaseState.h"
 #include "core/StateMachine.h"
 #include "engine/core/Log.h"
 #include "ui/ColorUtils.h"

@@ -17,6 +17,7 @@
 #include "core/StateMachine.h"
 #include "core/UserPrefs.h"
 #include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -267,7 +268,7 @@ void StateMenu::Enter() {
     engine::Tweens::DelayedCall(
         UNLOAD_UNUSED_DELAY, [] { engine::Resources::UnloadUnusedAssets(); }, true);
     if (DeepLinkingHandler* links = DeepLinkingHandler::instance(); links != nullptr && links->isDeepLinkActivated) {
-        links->ResetDeepLinkActivation();
+        DeepLinkingHandler_OnDeepLinkActivated(links->deeplinkParam);
     }
     if (UI* u = ui()) {
         u->HideTransitionScreen(0.3f, nullptr);
@@ -361,11 +362,8 @@ void StateMenu::AddOrRemoveListeners(bool add) {
             [this](const Dromel::AdViewInfo& info) { OnRewardedAdResult(info); });
         lockedToken = NoNetManager::OnScreenLocked.Add([this] { DontShowCrossPromo(); });
         unlockedToken = NoNetManager::OnScreenUnlocked.Add([this] { CanShowCrossPromo(); });
-        deepLinkToken = DeepLinkingHandler::OnDeepLinkActivated.Add([](DeepLinkingHandler::Param) {
-            if (DeepLinkingHandler* links = DeepLinkingHandler::instance()) {
-                links->ResetDeepLinkActivation();
-            }
-        });
+        deepLinkToken = DeepLinkingHandler::OnDeepLinkActivated.Add(
+            [this](DeepLinkingHandler::Param param) { DeepLinkingHandler_OnDeepLinkActivated(param); });
         return;
     }
     Dromel::SessionManager::OnApplicationEnteredBackground.Remove(backgroundToken);
@@ -396,6 +394,33 @@ void StateMenu::SessionManager_OnApplicationResumed(Dromel::GameSessionStatus) {
     shared.AppActivated();
     DontShowCrossPromo();
     MediatorOEReward::Create(shared, [this] { OnOfflineEarningsFinish(); });
+}
+
+void StateMenu::DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param param) {
+    if (param == DeepLinkingHandler::Param::earthday) {
+        constexpr VexaSphereModels EARTH = VexaSphereModels::Earth;
+        Economy& economy = *shared.economy;
+        economy.AquireSphere(EARTH, 0);
+        if (!economy.SelectSphere(EARTH)) {
+            engine::Log::Error("[StateMenu] Cannot select sphere ", ToString(EARTH));
+        }
+        // The menu ball rolls with the new view at once: the old one goes back to the pool.
+        if (auto* pool = dynamic_cast<SphereManager*>(shared.sphereManager.get())) {
+            if (VisualSphereView* previous = pool->currentView.Get()) {
+                pool->ReleaseSphereView(previous);
+            }
+            VisualSphereView* view = pool->GetSphereView(EARTH);
+            view->GetGameObject()->SetActive(true);
+            view->SetFXActive(true);
+            pool->currentView = view;
+            if (Gameplay* gameplay = Gameplay::Instance()) {
+                gameplay->SetVisualSphereGameController(SphereManager::PrepareForGame(view));
+            }
+        }
+    }
+    if (DeepLinkingHandler* links = DeepLinkingHandler::instance()) {
+        links->ResetDeepLinkActivation();
+    }
 }
 
 void StateMenu::OnOfflineEarningsFinish() {

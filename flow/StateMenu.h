@@ -11,6 +11,7 @@
 #include "core/StateId.h"
 #include "services/AdPlacement.h"
 #include "services/AdViewInfo.h"
+#include "services/DeepLinkingHandler.h"
 #include "services/SessionManager.h"
 
 #include "engine/core/Event.h"
@@ -108,6 +109,9 @@ public:
     void OnRewardedSuccess_ShopTicket();
     void OnRewardedSuccess_ShopCoins();
     void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
+    /// An opened link: "earthday" gives the Earth ball free, selects it and shows it on the menu ball; every link
+    /// is then forgotten.
+    void DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param param);
 
     Dromel::AdPlacement currentAdPlacement = Dromel::AdPlacement::None;
     bool waitingForRewardedCoins = false;

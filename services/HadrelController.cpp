@@ -11,7 +11,10 @@ namespace Vexa {
 engine::Event<> HadrelController::OnHadrelReady;
 
 HadrelController::HadrelController() {
+    // A new controller (the next launch's, in a process that launches again) has not started the SDK yet.
     instance = this;
+    initialized = false;
+    ready = false;
     loadedToken = sdk::PublisherSdk::OnLoaded.Add(
         [this](bool success, sdk::RemoteConfigError error) { OnHadrelLoadedEvent(success, static_cast<int>(error)); });
     readyToken = sdk::PublisherSdk::OnReady.Add([this] { OnHadrelReadyEvent(); });

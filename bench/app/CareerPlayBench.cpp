@@ -9,7 +9,9 @@ namespace {
 
 using namespace vexabench;
 
-constexpr int RUN_FRAMES = 20 * 60; // twenty seconds of a run: level 1 is not finished by then
+// Six seconds of the run: the pilot takes about eight and a half to finish level 1, and what comes after (the finish
+// and its windows) is not a level frame. A run that ends inside the timed frames fails the benchmark.
+constexpr int RUN_FRAMES = 6 * 60;
 
 void BM_HeadlessCareerLevelFrame(benchmark::State& state) {
     vexatest::TempDir folder;
@@ -23,11 +25,16 @@ void BM_HeadlessCareerLevelFrame(benchmark::State& state) {
         return;
     }
     int steered = 0;
+    bool ended = false;
     for (auto _ : state) {
         state.PauseTiming(); // the pilot's search for its swipe is the harness's, not the game's
+        ended = ended || !CareerRunning();
         steered += Steer(pilot) ? 1 : 0;
         state.ResumeTiming();
         game->RunFrame();
+    }
+    if (ended || !CareerRunning()) {
+        state.SkipWithError("the run ended inside the timed frames");
     }
     state.counters["steeredFrames"] = steered;
     state.counters["stillRunning"] = CareerRunning() ? 1 : 0;

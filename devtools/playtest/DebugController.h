@@ -20,7 +20,6 @@ namespace Vexa {
 
 class DebugRespawner;
 class Gameplay;
-class PlayTestController;
 class SoundController;
 class VisualSphereView;
 
@@ -57,7 +56,6 @@ public:
     // What the loading brought up, for the game state (the shared context holds the game's interfaces only).
     engine::Ref<Gameplay> gameplay;
     engine::Ref<SoundController> soundController;
-    engine::Ref<PlayTestController> playtestUI;
     engine::Ref<DebugRespawner> respawner;
 
     /// The scene's controller, or null.

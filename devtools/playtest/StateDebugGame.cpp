@@ -163,7 +163,7 @@ void StateDebugGame::Enter() {
     } else {
         engine::Log::Warning("[StateDebugGame] No level in the scene; pick one on the panel");
     }
-    testUI = debugController.playtestUI;
+    testUI = shared.playtestUI;
     PlayTestController* panel = testUI.Get();
     if (panel != nullptr && panel->playRecordPanel && panel->playRecordPanel->GetGameObject()->ActiveInHierarchy()) {
         if (Gameplay* g = gameplay()) {
@@ -219,7 +219,7 @@ std::vector<engine::Component*> StateDebugGame::DeveloperObjects() const {
     if (DebugRespawner* respawner = debugController.respawner.Get()) {
         tools.push_back(respawner);
     }
-    if (PlayTestController* panel = debugController.playtestUI.Get()) {
+    if (PlayTestController* panel = shared.playtestUI.Get()) {
         tools.push_back(panel);
     }
     return tools;
@@ -252,7 +252,7 @@ void StateDebugGame::SetActiveListeners(bool active) {
     if (g != nullptr) {
         bindings.Bind(g, g->OnBonusLevelReached, [this] { Gameplay_OnBonusLevelReached(); });
     }
-    if (PlayTestController* ui = debugController.playtestUI.Get()) {
+    if (PlayTestController* ui = shared.playtestUI.Get()) {
         bind(ui, ui->OnLevelSelected,
              [this](int id, int version, std::string prefix) { UI_OnLevelSelected(id, version, prefix); });
         bind(ui, ui->OnSpawnpointSelected, [this](int index) { UI_OnSpawnpointSelected(index); });

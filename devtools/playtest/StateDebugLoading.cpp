@@ -99,7 +99,7 @@ void StateDebugLoading::LoadUI() {
     if (PlayRecordPanel* row = panel != nullptr && !inScene ? panel->playRecordPanel.Get() : nullptr) {
         row->GetGameObject()->SetActive(controller.showPlayRecordPanel);
     }
-    controller.playtestUI = panel;
+    shared.SetPlaytestUI(panel);
     OnResourceLoaded();
 }
 
@@ -126,7 +126,7 @@ void StateDebugLoading::LoadBackend() {
     if (backend == nullptr) {
         engine::Log::Error("Failed to load backend");
     } else {
-        if (PlayTestController* panel = controller.playtestUI.Get()) {
+        if (PlayTestController* panel = shared.playtestUI.Get()) {
             backend->loadingIndicator = panel->loadingIndicator;
         }
         shared.SetBackend(backend);

@@ -2,8 +2,6 @@
 
 #include "core/EconomySettings.h"
 #include "core/LevelCatalogue.h"
-#include "core/UserInventory.h"
-#include "core/UserPrefs.h"
 #include "engine/core/Log.h"
 #include "engine/render/DemoScene.h"
 #include "engine/scene/GameObject.h"
@@ -142,26 +140,6 @@ void InventoryMakerV4::FinishGeneration() {
     }
     generating = false;
     generatedInventory = userInventory.ToSecuredJson();
-    if (saveInventory) {
-        StoreAsPlayerRecord();
-    }
-}
-
-void InventoryMakerV4::StoreAsPlayerRecord() {
-    // The game's own record, so its next start plays with these levels; any record stored before is kept aside.
-    UserInventory::KeepStoredValueAside("replaced");
-    auto record = std::make_unique<UserInventory>(); // the defaults of a new player
-    record->SetPlayerName(userInventory.playerName);
-    for (const VexaV4::v4_UserLevelData& level : userInventory.serializedLevelData) {
-        record->AddLevel(level.levelID, level.levelVersion);
-        if (level.bestTime > 0) {
-            record->SetBestTime(level.levelID, level.levelVersion, level.bestTime, level.stars);
-        }
-    }
-    record->Save();
-    UserPrefs::Save();
-    engine::Log::Info("[InventoryMakerV4] Stored as the player's record: ", userInventory.serializedLevelData.size(),
-                      " levels");
 }
 
 void BuildInventoryMakerScene(engine::Scene& scene) {

@@ -4,8 +4,7 @@
 // identity, asks every catalogued level's leaderboard for the player's best time one request at a time, and
 // builds a version-4 record with those levels unlocked, their times and stars, the levels below the highest one
 // filled in as passed, and the ball count of the milestone levels reached. The stored text is left in
-// generatedInventory; with saveInventory its levels also become the player's stored record in the game's own
-// layout (the game does not carry a version-4 record's levels over), which the game's next start plays with.
+// generatedInventory.
 
 #include "core/legacy/LayoutV4.h"
 #include "engine/scene/Behaviour.h"
@@ -38,8 +37,6 @@ public:
     VexaV4::v4_UserInventory userInventory;
     bool waitingForResponse = false;
     int currentLevel = 1;
-    /// Store the finished record's levels as the player's record (what was stored before is kept aside).
-    bool saveInventory = false;
 
     void Awake() override;
     void Start() override;
@@ -49,7 +46,6 @@ public:
     void OnGetLeaderboardResponse(const std::optional<ResponseContentGetLeaderboardData>& response);
     /// The completion step: missing levels, ball count, the status and the stored text.
     void FinishGeneration();
-    void StoreAsPlayerRecord();
 
 private:
     /// The generation waits one frame after the last level before it finishes.

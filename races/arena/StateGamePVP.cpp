@@ -310,9 +310,6 @@ void StateGamePVP::StartPVP_Quit() {
 }
 
 void StateGamePVP::StartPVP_NameChanged(const std::string& newName) {
-    if (currentVexaTarget != nullptr) {
-        currentVexaTarget->playerName = newName; // the score bar names the player as edited
-    }
     if (economy() != nullptr) {
         economy()->SetPlayerName(newName);
     }

@@ -268,7 +268,7 @@ void StateGameRaces::CurrentLevel_OnLoaded() {
         display->ResetProgress();
         display->SetLabel("", LABEL_WHITE);
         display->HideSpheres();
-        for (size_t i = 0; i < opponentsVexaTargets.size() && i < shared.opponentsSpheres.size(); ++i) {
+        for (size_t i = 0; i < shared.opponentsVexaTargets.size() && i < shared.opponentsSpheres.size(); ++i) {
             display->ShowOpponent(static_cast<int>(i), SphereSprites::GetSprite(shared.opponentsSpheres[i]));
             display->SetOpponentProgress(static_cast<int>(i), 0.0f, true);
         }
@@ -320,6 +320,7 @@ void StateGameRaces::LoadOpponents() {
     CameraOperator* camera = g != nullptr ? g->GetCameraOperator() : nullptr;
     engine::Camera* gameCamera = camera != nullptr ? camera->theCamera.Get() : nullptr;
     const std::vector<int> slots = RacesRules::OpponentSlots(playerStartPos);
+    shared.opponentsVexaTargets.clear();
     for (size_t i = 0; i < slots.size(); ++i) {
         VexaTarget* target = model->AddFollowAgent(opponentsHandicap, opponentsHandicap, gameCamera);
         if (target == nullptr) {
@@ -352,7 +353,7 @@ void StateGameRaces::LoadOpponents() {
         opponentsControllers.emplace_back(controller);
         opponentsStartLocations[target] = slot;
         allVexaTargets.emplace_back(target);
-        opponentsVexaTargets.emplace_back(target);
+        shared.opponentsVexaTargets.emplace_back(target);
     }
     model->OnLevelLoaded(provider);
     BindEvent(model, model->OnAgentFinished, [this](VexaTarget* target) { Model_OnAgentFinished(target); });
@@ -371,7 +372,6 @@ void StateGameRaces::UnloadOpponents() {
     }
     opponentsViews.clear();
     opponentsControllers.clear();
-    opponentsVexaTargets.clear();
     allVexaTargets.clear();
     opponentsStartLocations.clear();
     if (GameRecordPlayer* ghosts = GameRecordPlayer::instance.Get()) {
@@ -409,8 +409,8 @@ void StateGameRaces::ShowOpponentsAtStart() {
         model->ActivateAgents(false);
         model->ResetAgentPositions();
     }
-    for (size_t i = 0; i < opponentsVexaTargets.size(); ++i) {
-        VexaTarget* target = opponentsVexaTargets[i].Get();
+    for (size_t i = 0; i < shared.opponentsVexaTargets.size(); ++i) {
+        VexaTarget* target = shared.opponentsVexaTargets[i].Get();
         if (target == nullptr) {
             continue;
         }
@@ -499,8 +499,8 @@ void StateGameRaces::Update() {
     if (currentVexaTarget != nullptr) {
         display->SetProgress(level->GetStartToFinishProgress(currentVexaTarget->GetTransform()->GetPosition()));
     }
-    for (size_t i = 0; i < opponentsVexaTargets.size(); ++i) {
-        if (const VexaTarget* target = opponentsVexaTargets[i].Get()) {
+    for (size_t i = 0; i < shared.opponentsVexaTargets.size(); ++i) {
+        if (const VexaTarget* target = shared.opponentsVexaTargets[i].Get()) {
             display->SetOpponentProgress(static_cast<int>(i), target->levelStartToFinishProgress, false);
         }
     }
@@ -532,8 +532,9 @@ void StateGameRaces::Model_OnAgentFinished(VexaTarget* target) {
     }
     target->inRaceFinished = true;
     target->inRaceFinishTime = economy() != nullptr ? economy()->GetGameTimeInSeconds() : 0.0f;
-    for (size_t i = 0; i < opponentsVexaTargets.size(); ++i) {
-        if (opponentsVexaTargets[i].Get() == target && i < opponentsControllers.size() && opponentsControllers[i]) {
+    for (size_t i = 0; i < shared.opponentsVexaTargets.size(); ++i) {
+        if (shared.opponentsVexaTargets[i].Get() == target && i < opponentsControllers.size() &&
+            opponentsControllers[i]) {
             opponentsControllers[i].Get()->StartFinishAnimation(FinishPose(FINISH_ANIMATION_POINT));
         }
     }
@@ -638,7 +639,7 @@ void StateGameRaces::Gameplay_OnFinishReached() {
         HideItems(false, {u->buttonRestartLevel, u->levelProgressDisplayRaces});
     }
     const int place = currentVexaTarget != nullptr ? currentVexaTarget->inRacePosition : RacesRules::SLOTS;
-    finishRaces = MediatorGameFinishRaces::Create(shared, place, opponentsScoreMinMax, opponentsVexaTargets,
+    finishRaces = MediatorGameFinishRaces::Create(shared, place, opponentsScoreMinMax, shared.opponentsVexaTargets,
                                                   [this] { OnFinishContinue(); });
 }
 

@@ -69,8 +69,6 @@ public:
     VXMLEnvironmentModel* model = nullptr;
     /// The player's ball first, then the eight opponents'; sorted by progress every frame.
     std::vector<engine::Ref<VexaTarget>> allVexaTargets;
-    /// The opponents in slot order: index i is opponentsNames[i] and opponentsSpheres[i] of the shared data.
-    std::vector<engine::Ref<VexaTarget>> opponentsVexaTargets;
     /// Each opponent's start pose.
     std::map<VexaTarget*, OrientedPoint> opponentsStartLocations;
     /// The opponents' ball views (destroyed on leaving) and their controllers, by opponent index.

@@ -2,7 +2,6 @@
 // reached by id from a lower folder (the menu's side modes, the career run's detour) is always there.
 
 #include "app/GameStates.h"
-#include "core/PlaceholderState.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
 #include "core/StateRegistry.h"

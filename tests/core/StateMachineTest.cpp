@@ -57,11 +57,16 @@ TEST_F(StateMachineTest, RegistrationIsByIdAndReplaces) {
     EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
     EXPECT_EQ(machine.CurrentId(), StateId::Menu);
 
-    // Removing an instance no longer registered leaves the registration and throws; removing the one clears it.
-    EXPECT_THROW(machine.RemoveState(a.get()), std::out_of_range);
+    // Removing an instance that was replaced leaves the registration of its successor; removing the one clears it.
+    EXPECT_NO_THROW(machine.RemoveState(a.get()));
     EXPECT_EQ(machine.GetState(StateId::Menu), second.get());
     machine.RemoveState(second.get());
     EXPECT_THROW(machine.GetState(StateId::Menu), std::logic_error);
+    // With no state of its class left, removing one is a programming error.
+    EXPECT_THROW(machine.RemoveState(second.get()), std::out_of_range);
+    machine.AddState(StateId::Worlds, b);
+    EXPECT_THROW(machine.RemoveState(a.get()), std::out_of_range) << "only another class is registered";
+    EXPECT_EQ(machine.GetState(StateId::Worlds), b.get());
 }
 
 TEST_F(StateMachineTest, OneClassMayServeTwoIds) {

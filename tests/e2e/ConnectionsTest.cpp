@@ -1,7 +1,8 @@
 // What the start-up ties together, seen from a running game: the ball's sounds and the ear follow the player's
 // ball, a rewarded video silences the game until it ends, a bonus level's music runs faster from its first
 // moment, the winter world snows from the launch, offline earnings that fall due during a run reach the player,
-// and the developer tools exist only in a developer launch.
+// volumes switched on the pause screen outlast a closed window, and the developer tools exist only in a developer
+// launch.
 
 #include "tests/e2e/MenuDriver.h"
 
@@ -28,6 +29,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
+
+#include <nlohmann/json.hpp>
 
 #include <chrono>
 
@@ -179,6 +182,33 @@ TEST_F(Connections, OfflineEarningsThatFallDueDuringARunArePaidOnTheReturn) {
     ContinueFromTheFinish();
     ASSERT_TRUE(InState("StateMenu")) << "the finish led to " << State();
     DromelX::TimeUtils::SetSimulatedNow(std::nullopt);
+}
+
+TEST_F(Connections, MusicAndSoundSwitchedOffOnThePauseScreenStayOffWhenTheWindowIsClosed) {
+    Launch();
+    Play();
+    Release();
+    Vexa::UI& ui = Root();
+    ASSERT_TRUE(ClickWhenReachable(ui.buttonGamePause));
+    ASSERT_TRUE(Until([&] { return ui.screenPause->isVisible; }, 2.0f));
+    ASSERT_TRUE(ClickWhenReachable(ui.screenPause->buttonMusic));
+    ASSERT_TRUE(ClickWhenReachable(ui.screenPause->buttonSound));
+    EXPECT_EQ(Sound()->GetMusicVolume(), 0.0f);
+    EXPECT_EQ(Sound()->GetSoundVolume(), 0.0f);
+    Quit(); // the window closed from the pause screen, never sent to the background
+
+    {
+        auto store = engine::PreferencesStore::Open((dataFolder.Path() / engine::Preferences::FILE_NAME).string());
+        ASSERT_NE(store, nullptr);
+        const nlohmann::json stored =
+            nlohmann::json::parse(store->GetString(Vexa::SoundStorableData::KEY, "{}"), nullptr, false);
+        ASSERT_TRUE(stored.is_object()) << store->GetString(Vexa::SoundStorableData::KEY);
+        EXPECT_EQ(stored.value("musicVolume", -1.0f), 0.0f) << stored.dump();
+        EXPECT_EQ(stored.value("soundVolume", -1.0f), 0.0f) << stored.dump();
+    }
+    Launch();
+    EXPECT_EQ(Sound()->GetMusicVolume(), 0.0f) << "the next launch plays music again";
+    EXPECT_EQ(Sound()->GetSoundVolume(), 0.0f) << "the next launch plays sounds again";
 }
 
 TEST_F(Connections, DeveloperToolsExistOnlyInADeveloperLaunch) {

@@ -1,6 +1,7 @@
 // The menu as a player goes through it: every home button and the window or screen it opens, every mode the
 // wheel, the races lobby and pick-a-game can start (each either plays or sends the player back with nothing
-// taken), and a window close followed by a new launch on the same data folder that keeps everything.
+// taken), a window close followed by a new launch on the same data folder that keeps everything, and the links
+// the game is opened with.
 
 #include "tests/e2e/MenuDriver.h"
 
@@ -17,8 +18,16 @@
 #include "ui/screens/menu/ScreenStartRaces.h"
 #include "ui/screens/menu/ScreenWOF.h"
 
+#include "ball/Gameplay.h"
 #include "ball/SoundController.h"
+#include "ball/SphereManager.h"
+#include "ball/VexaTarget.h"
+#include "ball/VisualSphereControllers.h"
+#include "ball/VisualSphereView.h"
+#include "sdk/DeepLinks.h"
+#include "services/DeepLinkingHandler.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 
 namespace e2e {
 namespace {
@@ -218,6 +227,54 @@ TEST_F(MenuPath, AWindowCloseAfterAWheelLevelEndsCleanlyAndTheNextLaunchHasTheMe
     Quit();
     Launch();
     EXPECT_TRUE(InState("StateMenu"));
+}
+
+TEST_F(MenuPath, AnEarthdayLinkGivesTheEarthBallFreeAndTheMenuBallRollsWithItAnyOtherLinkIsForgotten) {
+    constexpr Vexa::VexaSphereModels EARTH = Vexa::VexaSphereModels::Earth;
+    const auto menuBallView = [&]() -> Vexa::VisualSphereView* {
+        Vexa::VisualSphereGameController* controller = Ball()->GetVisualSphereGameController();
+        return controller != nullptr ? controller->view.Get() : nullptr;
+    };
+    struct Case {
+        const char* url;
+        bool givesEarth;
+    };
+    // The start link outlives a launch in this process: every way out of the test forgets it.
+    struct ForgetStartLink {
+        ~ForgetStartLink() { sdk::DeepLinks::Reset(); }
+    } forget;
+    int previousCoins = -1;
+    // The race link first: on this data folder nothing has given the Earth ball yet.
+    for (const Case c : {Case{"vexa://open?epicrace", false}, Case{"vexa://open?earthday", true}}) {
+        SCOPED_TRACE(c.url);
+        Launch([&](Vexa::LaunchOptions& options) { options.openUrl = c.url; });
+        Vexa::Economy& economy = *Shared().economy;
+        ASSERT_NE(Vexa::DeepLinkingHandler::instance(), nullptr);
+        EXPECT_FALSE(Vexa::DeepLinkingHandler::instance()->isDeepLinkActivated) << "the menu left the link pending";
+        EXPECT_EQ(economy.HasSphere(EARTH), c.givesEarth);
+        EXPECT_EQ(economy.GetSelectedSphere() == EARTH, c.givesEarth);
+        Frames(10);
+        Vexa::VisualSphereView* view = menuBallView();
+        ASSERT_NE(view, nullptr) << "the menu ball has no view";
+        EXPECT_EQ(view->GetSphereModel() == EARTH, c.givesEarth) << Vexa::ToString(view->GetSphereModel());
+        EXPECT_TRUE(view->GetGameObject()->ActiveInHierarchy());
+        auto* pool = dynamic_cast<Vexa::SphereManager*>(Shared().sphereManager.get());
+        ASSERT_NE(pool, nullptr);
+        EXPECT_EQ(pool->currentView.Get(), view);
+        EXPECT_LT(engine::Vector3::Distance(view->GetTransform()->GetPosition(), Ball()->GetVexaTarget()->position),
+                  0.5f)
+            << "the view does not follow the ball";
+        Quit();
+        std::unique_ptr<Vexa::UserInventory> stored = StoredRecord();
+        ASSERT_NE(stored, nullptr);
+        EXPECT_EQ(stored->HasSphere(static_cast<int>(EARTH)), c.givesEarth);
+        EXPECT_EQ(stored->GetSelectedSphere() == static_cast<int>(EARTH), c.givesEarth);
+        if (previousCoins >= 0) {
+            EXPECT_EQ(stored->GetCoins(), previousCoins) << "the Earth ball is free";
+        }
+        previousCoins = stored->GetCoins();
+        sdk::DeepLinks::Reset();
+    }
 }
 
 } // namespace

@@ -82,7 +82,7 @@ protected:
         Frames(2); // the ball lands on its spawn
     }
 
-    Vexa::PlayTestController& Panel() const { return *controller->playtestUI.Get(); }
+    Vexa::PlayTestController& Panel() const { return *controller->shared->playtestUI.Get(); }
 
     /// Presses a panel button that is on screen (its click handlers run as a tap would run them).
     void Press(engine::Button* button) {
@@ -112,7 +112,7 @@ TEST_F(PlaytestSession, LoadingRunsItsTenStepsOneAFrameThenTheGameState) {
     EXPECT_LT(frames, 30);
     EXPECT_NE(controller->gameplay.Get(), nullptr);
     EXPECT_NE(controller->soundController.Get(), nullptr);
-    EXPECT_NE(controller->playtestUI.Get(), nullptr);
+    EXPECT_NE(controller->shared->playtestUI.Get(), nullptr);
     EXPECT_NE(controller->respawner.Get(), nullptr);
     EXPECT_NE(controller->shared->gameRecorder.Get(), nullptr);
     EXPECT_NE(controller->shared->gameRecordPlayer.Get(), nullptr);
@@ -162,7 +162,7 @@ TEST_F(PlaytestSession, TheControllerPanelAndRespawnerComeFromTheirTemplates) {
     }
     EXPECT_EQ(controller->GetGameObject()->GetName(), "DebugController");
     EXPECT_TRUE(controller->GetGameObject()->ActiveSelf());
-    Vexa::PlayTestController* panel = controller->playtestUI.Get();
+    Vexa::PlayTestController* panel = controller->shared->playtestUI.Get();
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetGameObject(), engine::GameObject::Find("PlayTestUI"));
     Vexa::DebugRespawner* respawner = controller->respawner.Get();

@@ -50,7 +50,7 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
     ASSERT_TRUE(Until([&] { return InState("StateGameRaces"); }, 3.0f)) << "in " << State();
     using GS = Vexa::StateGameBase::GameState;
     ASSERT_TRUE(Until([&] { return Races().gameState == GS::runInProgress; }, 8.0f));
-    ASSERT_EQ(Races().opponentsVexaTargets.size(), 8u);
+    ASSERT_EQ(Shared().opponentsVexaTargets.size(), 8u);
     levelSource = [this] { return static_cast<Vexa::Level*>(Races().currentLevel.Get()); };
     Vexa::racestest::GivePilotAPath(*Races().currentLevel.Get());
 
@@ -74,7 +74,7 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
     EXPECT_TRUE(Until(
         [&] {
             int finished = 0;
-            for (const auto& ref : Races().opponentsVexaTargets) {
+            for (const auto& ref : Shared().opponentsVexaTargets) {
                 finished += ref && ref.Get()->inRaceFinished ? 1 : 0;
             }
             return finished == 8;
@@ -82,7 +82,7 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
         60.0f))
         << "not every opponent finished the course:" << [&] {
                std::string where;
-               for (const auto& ref : Races().opponentsVexaTargets) {
+               for (const auto& ref : Shared().opponentsVexaTargets) {
                    if (ref && !ref.Get()->inRaceFinished) {
                        where += " " + std::to_string(ref.Get()->levelStartToFinishProgress) + " at y " +
                                 std::to_string(ref.Get()->position.y) + " z " + std::to_string(ref.Get()->position.z);

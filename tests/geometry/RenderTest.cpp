@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace {
 
 using engine::Color;
@@ -149,7 +151,7 @@ TEST_F(GeometryRenderTest, TerrainAndPipeShowTheirOutsides) {
     world->Step();
     const auto image = renderer->CaptureScreen();
     ASSERT_NE(image, nullptr);
-    image->SavePNG(std::string(VEXA_GEOMETRY_ACTUAL_DIR) + "/geometry-kit.png");
+    image->SavePNG((std::filesystem::path(VEXA_GEOMETRY_ACTUAL_DIR) / "geometry-kit.png").string());
 
     auto colourAt = [&](Vector3 worldPoint) {
         const Vector3 screen = camera->WorldToScreenPoint(worldPoint);

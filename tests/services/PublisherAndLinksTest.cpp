@@ -23,6 +23,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <memory>
+
 namespace Vexa {
 namespace {
 
@@ -51,6 +53,27 @@ TEST(Publisher, TheSdkReportsLoadedThenReadyAndOnlyThenTheContinuationRuns) {
         names.push_back(nlohmann::json::parse(line)["name"]);
     }
     EXPECT_EQ(names, (std::vector<std::string>{"Consent", "Loaded", "Ready"}));
+}
+
+TEST(Publisher, AControllerThatReplacesAnotherStartsTheSdkAfresh) {
+    // The next launch in one process makes its controller before the last launch's goes: it must still wait for
+    // the SDK's load, as a first start does.
+    ServicesWorld w;
+    auto first = std::make_unique<HadrelController>();
+    first->Init(nullptr);
+    w.Run(1.0f);
+    ASSERT_TRUE(HadrelController::initialized);
+    ASSERT_TRUE(HadrelController::ready);
+    auto second = std::make_unique<HadrelController>();
+    first.reset();
+    EXPECT_EQ(HadrelController::instance, second.get());
+    EXPECT_FALSE(HadrelController::initialized);
+    EXPECT_FALSE(HadrelController::ready);
+    int continued = 0;
+    second->Init([&continued] { ++continued; });
+    EXPECT_TRUE(HadrelController::initialized);
+    w.Run(1.0f);
+    EXPECT_EQ(continued, 1);
 }
 
 TEST(Publisher, RemoteSwitchesOverridesAndDefaults) {

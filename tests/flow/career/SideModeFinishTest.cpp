@@ -2,13 +2,14 @@
 // window, no gift progress, a doubled claim whatever the window's bar shows, and their own commit (the challenge
 // and super bonus counters; the wheel's pending spin), never a career level unlock. The race level, banana hunt and
 // portal run pay from their own result through their own window with its count, open no chests whatever keys are
-// held, and only the race level raises its counter.
+// held, and only the race level raises its counter. Each finish draws at random only for what it offers.
 
 #include "tests/flow/career/CareerGame.h"
 
 #include "core/CollectableTypes.h"
 #include "core/MissionTypes.h"
 #include "flow/MediatorGameFinish.h"
+#include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -148,6 +149,39 @@ TEST_F(SideModeFinishTest, ResultModesPayTheirTableThroughTheirWindow) {
         EXPECT_EQ(Eco().GetLastPortalRunLevel(), portals);
         EXPECT_EQ(Eco().GetLives(), 5) << "the claim refills the lives; nothing else takes them";
         Eco().FinishSession();
+    }
+}
+
+TEST_F(SideModeFinishTest, OnlyFinishesWithChestsDrawTheirBestPrizeAndOnlyTheCareerDrawsItsGift) {
+    // A new player lacks every reward ball, so each pick of one is a draw; a seeded run sees every draw made.
+    constexpr int SEED = 37;
+    const auto drawsOf = [&](FinishKind kind) {
+        auto finish = std::make_shared<MediatorGameFinish>();
+        finish->kind = kind;
+        finish->shared = &Shared();
+        engine::Random::InitState(SEED);
+        finish->ComputeRewards();
+        return std::make_pair(engine::Random::GetState(), finish->rewards);
+    };
+    engine::Random::InitState(SEED);
+    const engine::Random::State untouched = engine::Random::GetState();
+    for (const FinishKind kind : {FinishKind::RaceLevel, FinishKind::Banana, FinishKind::PortalRun}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        EXPECT_EQ(drawsOf(kind).first, untouched) << "a finish without chests or gift draws nothing";
+    }
+    const auto [careerState, career] = drawsOf(FinishKind::Career);
+    ASSERT_NE(career.giftRewardSphere, VexaSphereModels::none);
+    for (const FinishKind kind : {FinishKind::Challenge, FinishKind::SuperBonus, FinishKind::SingleLevel}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        const auto [state, rewards] = drawsOf(kind);
+        EXPECT_NE(state, untouched) << "the chests' best prize is drawn";
+        EXPECT_EQ(rewards.chestsBestRewardSphere, career.chestsBestRewardSphere);
+        EXPECT_EQ(rewards.chestsBestRewardCoins, career.chestsBestRewardCoins);
+        EXPECT_EQ(rewards.giftRewardSphere, VexaSphereModels::none) << "no gift, so no gift ball";
+        // The career draws the same, then its gift ball on top.
+        engine::Random::SetState(state);
+        EXPECT_EQ(Shared().GetNextRewardSphere(rewards.chestsBestRewardSphere), career.giftRewardSphere);
+        EXPECT_EQ(engine::Random::GetState(), careerState);
     }
 }
 

@@ -5,13 +5,13 @@
 #include "core/EconomySettings.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "core/PlaceholderState.h"
 #include "flow/StateBallsCollection.h"
 #include "flow/StateGarage.h"
 #include "flow/StateMenu.h"
 #include "flow/StateWorlds.h"
 #include "services/GameAnalyticsController.h"
 #include "tests/flow/menu/MenuFixture.h"
+#include "tests/support/StubModeState.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/screens/menu/ScreenCollections.h"
@@ -32,7 +32,7 @@ protected:
         auto menuState = std::make_shared<StateMenu>(machine, shared);
         menu = menuState.get();
         machine.AddState(StateId::Menu, menuState);
-        machine.AddState(StateId::GameRaces, std::make_shared<PlaceholderState>(machine, shared, "StateGameRaces"));
+        machine.AddState(StateId::GameRaces, std::make_shared<vexatest::StubModeState>(machine, shared));
         auto worldsState = std::make_shared<StateWorlds>(machine, shared);
         worlds = worldsState.get();
         machine.AddState(StateId::Worlds, worldsState);

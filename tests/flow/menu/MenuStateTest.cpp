@@ -3,7 +3,6 @@
 
 #include "core/Economy.h"
 #include "core/StateMachine.h"
-#include "core/PlaceholderState.h"
 #include "core/UserPrefs.h"
 #include "engine/core/Time.h"
 #include "engine/render/Display.h"
@@ -16,6 +15,7 @@
 #include "flow/PlayableModes.h"
 #include "flow/StateMenu.h"
 #include "tests/flow/menu/MenuFixture.h"
+#include "tests/support/StubModeState.h"
 #include "ui/UI.h"
 #include "ui/HudButtons.h"
 #include "ui/InGameNotificationLabel.h"
@@ -46,7 +46,7 @@ protected:
         auto menuState = std::make_shared<StateMenu>(machine, shared);
         menu = menuState.get();
         machine.AddState(StateId::Menu, menuState);
-        machine.AddState(StateId::GameRaces, std::make_shared<PlaceholderState>(machine, shared, "StateGameRaces"));
+        machine.AddState(StateId::GameRaces, std::make_shared<vexatest::StubModeState>(machine, shared));
         machine.AddState(StateId::Worlds, std::make_shared<StateWorlds>(machine, shared));
         machine.ChangeState(StateId::Worlds);
     }
@@ -295,7 +295,7 @@ engine::Rect BoxOf(engine::GameObject* object) {
 
 TEST_F(MenuStateTest, HomeSideButtonsStayClearOfTheCountersOnPortraitAndLandscapeScreens) {
     const int previousWidth = engine::Display::Width(), previousHeight = engine::Display::Height();
-    for (const auto [width, height] : {std::pair{540, 960}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
+    for (const auto& [width, height] : {std::pair{540, 960}, std::pair{1280, 720}, std::pair{1920, 1080}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::Display::SetSize(width, height);
         machine.ChangeState(StateId::Menu);
@@ -326,21 +326,6 @@ TEST_F(MenuStateTest, HomeSideButtonsStayClearOfTheCountersOnPortraitAndLandscap
         machine.ChangeState(StateId::Worlds);
     }
     engine::Display::SetSize(previousWidth, previousHeight);
-}
-
-} // namespace
-} // namespace menutest
-
-namespace menutest {
-namespace {
-
-TEST_F(MenuStateTest, AModeThisBuildLacksReturnsToTheMenuOnItsFirstFrame) {
-    machine.ChangeState(StateId::Menu);
-    machine.ChangeState(StateId::GameRaces);
-    EXPECT_TRUE(machine.IsCurrent(StateId::GameRaces));
-    machine.Update();
-    EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
-    EXPECT_TRUE(menu->IsBackFromRun()) << "the menu sees the mode as a finished run";
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "core/GameConfig.h"
 #include "core/MediatorManager.h"
 #include "core/StateMachine.h"
-#include "core/PlaceholderState.h"
 #include "flow/GameModesManager.h"
 #include "flow/MediatorPickGame.h"
 #include "flow/PlayableModes.h"
@@ -17,6 +16,7 @@
 #include "modes/StateGameCL.h"
 #include "sdk/AdMediation.h"
 #include "tests/flow/menu/MenuFixture.h"
+#include "tests/support/StubModeState.h"
 #include "ui/UI.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/UIButton.h"
@@ -258,7 +258,7 @@ TEST_F(PickGameTest, TheMenuGivesTheCareerRunItsPickAGame) {
     auto game = std::make_shared<StateGame>(machine, shared);
     machine.AddState(StateId::Game, game);
     machine.AddState(StateId::Worlds, std::make_shared<StateWorlds>(machine, shared));
-    machine.AddState(StateId::GameRL, std::make_shared<PlaceholderState>(machine, shared, "StateGameRL"));
+    machine.AddState(StateId::GameRL, std::make_shared<vexatest::StubModeState>(machine, shared));
     machine.AddState(StateId::GameCL, std::make_shared<StateGameCL>(machine, shared));
     // The challenge's next level gets a template; the race level's mode is not built in this machine, and with one
     // playable mode the fixed deal stands.

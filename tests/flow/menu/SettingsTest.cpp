@@ -5,7 +5,6 @@
 #include "core/Economy.h"
 #include "core/Services.h"
 #include "core/StateMachine.h"
-#include "core/PlaceholderState.h"
 #include "flow/GameCommon.h"
 #include "flow/MenuServices.h"
 #include "flow/OfflineEarningsController.h"
@@ -13,6 +12,7 @@
 #include "sdk/Haptics.h"
 #include "sdk/PublisherSdk.h"
 #include "tests/flow/menu/MenuFixture.h"
+#include "tests/support/StubModeState.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
 #include "engine/input/InputScript.h"
@@ -38,7 +38,7 @@ protected:
         auto menuState = std::make_shared<StateMenu>(machine, shared);
         menu = menuState.get();
         machine.AddState(StateId::Menu, menuState);
-        machine.AddState(StateId::GameRaces, std::make_shared<PlaceholderState>(machine, shared, "StateGameRaces"));
+        machine.AddState(StateId::GameRaces, std::make_shared<vexatest::StubModeState>(machine, shared));
         machine.ChangeState(StateId::GameRaces);
         machine.ChangeState(StateId::Menu);
     }

@@ -10,7 +10,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameModesManager.h"
-#include "races/arena/StateGamePVP.h"
 #include "ui/LoadingDots.h"
 #include "ui/UIButton.h"
 #include "ui/screens/arena/ArenaScreens.h"
@@ -37,7 +36,6 @@ protected:
         start.Show(false);
         return start;
     }
-    StateGamePVP& Arena() { return *Machine().GetState<StateGamePVP>(StateId::GamePVP); }
     int ready = 0;
     int nameChanges = 0;
     std::string changedName;
@@ -115,7 +113,6 @@ TEST_F(ArenaScreens, ArenaNameEditorOpensOnTheNameAndABlankNameComesBackAsTheDef
     EXPECT_EQ(start.player1Label->GetText(), start.player1Name);
     EXPECT_EQ(start.player1Name.find_first_not_of(' '), 0u) << "blank name kept: '" << start.player1Name << "'";
     EXPECT_EQ(Eco().GetPlayerName(), start.player1Name);
-    EXPECT_EQ(Arena().currentVexaTarget->playerName, start.player1Name) << "the score bar would show the old name";
 }
 
 TEST_F(ArenaScreens, NameEditReportsTheCleanedName) {

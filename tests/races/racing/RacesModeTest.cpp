@@ -186,7 +186,7 @@ protected:
         StateGameRaces& r = Races();
         r.model->ActivateAgents(false);
         for (int i = 0; i < finished; ++i) {
-            r.Model_OnAgentFinished(r.opponentsVexaTargets[static_cast<size_t>(i)].Get());
+            r.Model_OnAgentFinished(Shared().opponentsVexaTargets[static_cast<size_t>(i)].Get());
         }
         Ball().spawnPoint = r.GetStartLocation(RacesRules::DEFAULT_PLAYER_SLOT);
         Ball().spawnPoint.position = Ball().spawnPoint.position + engine::Vector3(0.0f, 0.0f, 12.0f);
@@ -218,10 +218,10 @@ TEST_F(RacesMode, TheLobbysRaceBuildsTheCourseAndLinesUpNineBalls) {
     EXPECT_EQ(r.currentLevel->levels.size(), 6u) << "the start segment and five race segments";
     EXPECT_EQ(r.currentLevel->spawnpoints.size(), 5u) << "a spawnpoint at the start of every race segment";
     ASSERT_EQ(r.allVexaTargets.size(), 9u);
-    ASSERT_EQ(r.opponentsVexaTargets.size(), 8u);
+    ASSERT_EQ(Shared().opponentsVexaTargets.size(), 8u);
     const std::vector<int> slots = RacesRules::OpponentSlots(r.playerStartPos);
     for (size_t i = 0; i < 8; ++i) {
-        VexaTarget* opponent = r.opponentsVexaTargets[i].Get();
+        VexaTarget* opponent = Shared().opponentsVexaTargets[i].Get();
         ASSERT_NE(opponent, nullptr);
         EXPECT_EQ(opponent->playerName, Shared().opponentsNames[i]);
         EXPECT_LT(engine::Vector3::Distance(opponent->position, r.GetStartLocation(slots[i]).position), 0.6f)
@@ -241,7 +241,7 @@ TEST_F(RacesMode, TheLobbysRaceBuildsTheCourseAndLinesUpNineBalls) {
     EXPECT_GT(engine::Vector3::Distance(Ball().GetVexaTarget()->position, from), 2.0f)
         << "the player's ball rolls when steered";
     int moving = 0;
-    for (const auto& ref : r.opponentsVexaTargets) {
+    for (const auto& ref : Shared().opponentsVexaTargets) {
         // Some ten metres from the start: a ball left standing never gets there, one held back by its pacing or
         // bumped by a neighbour does.
         moving += ref.Get()->levelStartToFinishProgress > 0.03f ? 1 : 0;

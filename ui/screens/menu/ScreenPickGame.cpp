@@ -159,23 +159,15 @@ std::shared_ptr<engine::AnimatorController> ScreenPickGame::CardsController() {
     return controller;
 }
 
-const char* ScreenPickGame::GetGameModeFace(GameMode mode) {
-    switch (mode) {
-    case GameMode::SuperBonus:
-        return "UI/Sprites/menu-card-superbonus";
-    case GameMode::Challenge:
-        return "UI/Sprites/menu-card-challenge";
-    case GameMode::Race:
-        return "UI/Sprites/menu-card-race";
-    case GameMode::BananaFrenzy:
-        return "UI/Sprites/menu-card-banana";
-    case GameMode::PortalRun:
-        return "UI/Sprites/menu-card-portal";
-    case GameMode::Football:
-        return "UI/Sprites/menu-card-goalball";
-    default:
-        return CARD_BACK;
-    }
+const std::array<const char*, 6> ScreenPickGame::gameModesCardMaterials = {
+    "UI/Sprites/menu-card-superbonus", "UI/Sprites/menu-card-challenge", "UI/Sprites/menu-card-race",
+    "UI/Sprites/menu-card-banana",     "UI/Sprites/menu-card-portal",    "UI/Sprites/menu-card-goalball"};
+
+const char* ScreenPickGame::GetGameModeMaterial(GameMode mode) {
+    const int index = static_cast<int>(mode) - 1;
+    return index >= 0 && index < static_cast<int>(gameModesCardMaterials.size())
+               ? gameModesCardMaterials[static_cast<size_t>(index)]
+               : CARD_BACK;
 }
 
 void ScreenPickGame::BuildContent() {
@@ -314,7 +306,7 @@ std::string ScreenPickGame::GetGameModeTitle(GameMode mode) {
 
 void ScreenPickGame::SetFaces(bool dealt) {
     const auto face = [dealt](engine::Image* card, GameMode mode) {
-        const char* sprite = GetGameModeFace(dealt ? mode : GameMode::none);
+        const char* sprite = GetGameModeMaterial(dealt ? mode : GameMode::none);
         if (card != nullptr && engine::Resources::Exists(sprite)) {
             card->SetSprite(engine::Resources::Load<engine::Sprite>(sprite));
         }

@@ -12,6 +12,7 @@
 #include "engine/tween/Tween.h"
 #include "ui/UIWindow.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -100,8 +101,10 @@ public:
     static std::string GetGameModeTitle(GameMode mode);
     /// Only the super bonus level is played for a rewarded ad or an RV ticket.
     static bool IsGameModeRewarded(GameMode mode) { return mode == GameMode::SuperBonus; }
+    /// Sprite paths of the modes' card faces: mode m at index m - 1.
+    static const std::array<const char*, 6> gameModesCardMaterials;
     /// Sprite path of a mode's card face (the card back for none).
-    static const char* GetGameModeFace(GameMode mode);
+    static const char* GetGameModeMaterial(GameMode mode);
     /// The card group's motion (card objects "Card1" and "Card2").
     static std::shared_ptr<engine::AnimatorController> CardsController();
     /// True while a deal's sequence runs.
