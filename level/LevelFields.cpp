@@ -42,8 +42,9 @@ void RegisterLevelComponents() {
     RegisterAll<Level, CompositeLevel, LevelPart, MovingObject, MovingPlatform, Hammer, BalancePlatform, HingePlatform,
                 Conveyor, SkinHandler, SkinableBox, SkinableCrate, SkinableWall, SkinableRotating, SkinableBarrier,
                 SkinableHammer, SkinablePropeller, SkinablePathMover, SkinableSlider, SkinableSpike, SkinBox,
-                SkinSlider, SkinSliderSawblade, SkinSpike, SkinCrate, SkinWall, SkinBarrier, SkinBarrierSpike,
-                SkinHammer, SkinPropeller>();
+                SkinSlider, SkinSliderSawblade, SkinSpike, SkinCrate, SkinWall, SkinWallFitted, SkinWallWithEnds,
+                SkinWallBrickwall, SkinWallFence, SkinWallWoodFence, SkinWallMetalFence, SkinWallRoadblock, SkinBarrier,
+                SkinBarrierSpike, SkinHammer, SkinPropeller>();
     RegisterAll<Collectable, CollectableCoin, CollectableBanana, CollectableDummy, CollectableEnergy,
                 CollectableContainer, CollectableKey, ParticleEffect, ParticleHit, ParticlePuff, ParticlePickup,
                 ParticleExplosion, ParticleConfetti, GameObjectRotator, AlignForwardToWorldUp, EnvironmentSetter,

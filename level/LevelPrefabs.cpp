@@ -19,7 +19,6 @@
 #include "level/Portals.h"
 #include "level/PrefabLibrary.h"
 #include "level/ResourceHandler.h"
-#include "level/Skins.h"
 #include "level/SoundEmitter.h"
 #include "level/Spawners.h"
 #include "level/Spawnpoints.h"
@@ -322,163 +321,6 @@ void BuildSpawnerProjectile(GameObject& root) {
     projectile->soundEmitter->type = SoundEmitterType::SpawnerProjectile;
 }
 
-// --- Skins --------------------------------------------------------------------------------------------------------
-
-template <class Script> Script* SkinRoot(GameObject& root) {
-    return root.AddComponent<Script>();
-}
-
-/// Gives a skin's unit box or unit sphere model the matching collider, so the obstacle stops the ball.
-GameObject* Solid(GameObject* model) {
-    if (model->GetComponent<engine::MeshFilter>() != nullptr &&
-        model->GetComponent<engine::MeshFilter>()->GetSharedMesh() == SphereMesh()) {
-        model->AddComponent<engine::SphereCollider>();
-    } else {
-        model->AddComponent<engine::BoxCollider>();
-    }
-    return model;
-}
-
-void RegisterSkins() {
-    const Color wood{0.6f, 0.4f, 0.2f, 1.0f}, metal{0.6f, 0.65f, 0.7f, 1.0f}, red{0.85f, 0.25f, 0.2f, 1.0f},
-        cone{1.0f, 0.5f, 0.1f, 1.0f};
-    for (const char* name : {"PlaceHolder", "Case", "Cardbox", "Safebox"}) {
-        PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Box") + name, [=](GameObject& root) {
-            SkinRoot<SkinBox>(root);
-            Solid(
-                AddBox(root, "Model", Vector3::Zero(), Vector3::One(), std::string(name) == "Safebox" ? metal : wood));
-        });
-    }
-    for (const char* name : {"PlaceHolder", "Sofa", "Bookcase", "Tire"}) {
-        PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Crate") + name, [=](GameObject& root) {
-            SkinRoot<SkinCrate>(root);
-            Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, wood));
-        });
-    }
-    // The walls fill the same unit envelope (1 wide, 1 high, 0.3 deep, standing on the origin) that the wall
-    // component scales, each in its own build.
-    PrefabLibrary::Register("Prefabs/_Level/Skinable/WallPlaceHolder", [=](GameObject& root) {
-        SkinRoot<SkinWall>(root);
-        Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.3f}, wood));
-    });
-    PrefabLibrary::Register("Prefabs/_Level/Skinable/WallBrickwall", [=](GameObject& root) {
-        // Four courses of bricks, every other one offset by half a brick, on a mortar core.
-        SkinRoot<SkinWall>(root);
-        const Color mortar{0.8f, 0.77f, 0.7f, 1.0f};
-        Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {0.96f, 1.0f, 0.22f}, mortar));
-        for (int course = 0; course < 4; ++course) {
-            const float offset = course % 2 == 0 ? 0.0f : 0.125f;
-            for (int brick = -2; brick < 2; ++brick) {
-                const float left = static_cast<float>(brick) * 0.25f + offset;
-                const float right = std::min(0.5f, left + 0.24f);
-                AddBox(root, "Brick", {(left + right) / 2.0f, 0.125f + 0.25f * static_cast<float>(course), 0.0f},
-                       {right - left, 0.23f, 0.3f}, course % 2 == 0 ? red : Color(0.75f, 0.3f, 0.22f, 1.0f));
-            }
-        }
-    });
-    PrefabLibrary::Register("Prefabs/_Level/Skinable/WallWoodFence", [=](GameObject& root) {
-        // Three posts and two rails.
-        SkinRoot<SkinWall>(root);
-        Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.1f}, Color(0.0f, 0.0f, 0.0f, 0.0f)))
-            ->GetComponent<engine::Renderer>()
-            ->SetEnabled(false);
-        for (float x : {-0.45f, 0.0f, 0.45f}) {
-            AddBox(root, "Post", {x, 0.5f, 0.0f}, {0.1f, 1.0f, 0.12f}, Color(0.45f, 0.3f, 0.15f, 1.0f));
-        }
-        for (float y : {0.35f, 0.75f}) {
-            AddBox(root, "Rail", {0.0f, y, 0.07f}, {1.0f, 0.16f, 0.05f}, wood);
-        }
-    });
-    PrefabLibrary::Register("Prefabs/_Level/Skinable/WallMetalFence", [=](GameObject& root) {
-        // A frame of tubes filled with thin uprights.
-        SkinRoot<SkinWall>(root);
-        Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.06f}, Color(0.0f, 0.0f, 0.0f, 0.0f)))
-            ->GetComponent<engine::Renderer>()
-            ->SetEnabled(false);
-        for (float y : {0.04f, 0.96f}) {
-            AddBox(root, "Tube", {0.0f, y, 0.0f}, {1.0f, 0.08f, 0.08f}, metal);
-        }
-        for (int i = 0; i <= 8; ++i) {
-            AddBox(root, "Bar", {-0.48f + 0.12f * static_cast<float>(i), 0.5f, 0.0f}, {0.03f, 0.9f, 0.03f}, metal);
-        }
-    });
-    PrefabLibrary::Register("Prefabs/_Level/Skinable/WallRoadblock", [=](GameObject& root) {
-        // A striped board on two feet.
-        SkinRoot<SkinWall>(root);
-        Solid(AddBox(root, "Model", {0.0f, 0.65f, 0.0f}, {1.0f, 0.4f, 0.12f}, Color(1.0f, 1.0f, 1.0f, 1.0f)));
-        for (int stripe = 0; stripe < 4; ++stripe) {
-            AddBox(root, "Stripe", {-0.375f + 0.25f * static_cast<float>(stripe), 0.65f, 0.0f}, {0.12f, 0.41f, 0.13f},
-                   red);
-        }
-        for (float x : {-0.4f, 0.4f}) {
-            AddBox(root, "Foot", {x, 0.225f, 0.0f}, {0.08f, 0.45f, 0.3f}, Color(0.2f, 0.2f, 0.2f, 1.0f));
-        }
-    });
-    for (const char* name : {"PlaceHolder", "Spike", "BaseballBat"}) {
-        PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Barrier") + name, [=](GameObject& root) {
-            auto* skin = SkinRoot<SkinBarrier>(root);
-            skin->barrier = Child(root, "Barrier");
-            Solid(AddBox(*skin->barrier, "Bar", {0.0f, 0.0f, 0.5f}, {0.2f, 0.2f, 1.0f}, red));
-        });
-    }
-    for (const char* name : {"PlaceHolder", "Nordic", "Toy"}) {
-        PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Hammer") + name, [=](GameObject& root) {
-            auto* skin = SkinRoot<SkinHammer>(root);
-            skin->handle = Child(root, "Handle");
-            Solid(AddBox(*skin->handle, "Stick", {0.0f, 0.0f, -0.5f}, {0.15f, 0.15f, 1.0f}, wood));
-            skin->head = Solid(AddBox(root, "Head", {0.0f, 0.0f, -1.5f}, Vector3::One(), metal));
-        });
-    }
-    PrefabLibrary::Register("Prefabs/_Level/Skinable/HammerMace", [=](GameObject& root) {
-        // A ball of iron studded with six spikes on a wooden shaft.
-        auto* skin = SkinRoot<SkinHammer>(root);
-        skin->handle = Child(root, "Handle");
-        Solid(AddBox(*skin->handle, "Stick", {0.0f, 0.0f, -0.5f}, {0.12f, 0.12f, 1.0f}, wood));
-        const Color iron{0.3f, 0.3f, 0.33f, 1.0f};
-        skin->head = Solid(AddSphere(root, "Head", {0.0f, 0.0f, -1.5f}, 0.45f, iron));
-        for (const Vector3 direction :
-             {Vector3::Up(), Vector3::Down(), Vector3::Left(), Vector3::Right(), Vector3::Forward(), Vector3::Back()}) {
-            const Vector3 along(std::fabs(direction.x), std::fabs(direction.y), std::fabs(direction.z));
-            AddBox(*skin->head, "Spike", direction * 0.55f, Vector3::One() * 0.16f + along * 0.1f, metal);
-        }
-    });
-    for (const char* name : {"PlaceHolder", "Sweeper", "Sausage"}) {
-        PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Propeller") + name, [=](GameObject& root) {
-            auto* skin = SkinRoot<SkinPropeller>(root);
-            skin->hub = Solid(AddSphere(root, "Hub", Vector3::Zero(), 0.5f, metal));
-            GameObject* blade = Child(root, "Blade");
-            Solid(AddBox(*blade, "Model", {0.0f, 0.0f, 0.5f}, {0.3f, 0.3f, 1.0f}, red));
-            skin->blades.push_back(blade);
-        });
-    }
-    PrefabLibrary::Register("Prefabs/_Level/Skinable/PropellerTreeLog", [=](GameObject& root) {
-        // A stump for the hub and a bark-brown log for the blade, its cut end pale.
-        auto* skin = SkinRoot<SkinPropeller>(root);
-        const Color bark{0.36f, 0.24f, 0.13f, 1.0f};
-        skin->hub = Solid(AddSphere(root, "Hub", Vector3::Zero(), 0.5f, bark));
-        GameObject* blade = Child(root, "Blade");
-        Solid(AddBox(*blade, "Model", {0.0f, 0.0f, 0.5f}, {0.36f, 0.36f, 1.0f}, bark));
-        AddBox(*blade, "Cut", {0.0f, 0.0f, 1.0f}, {0.3f, 0.3f, 0.02f}, Color(0.85f, 0.7f, 0.45f, 1.0f));
-        skin->blades.push_back(blade);
-    });
-    for (const char* name : {"PlaceHolder", "Sawblade", "SunDisk", "NinjaStar"}) {
-        PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Slider") + name, [=](GameObject& root) {
-            SkinRoot<SkinSlider>(root);
-            Solid(AddSphere(root, "Model", Vector3::Zero(), 0.5f, metal))
-                ->GetTransform()
-                ->SetLocalScale({1.0f, 1.0f, 0.15f});
-        });
-    }
-    for (const char* name : {"PlaceHolder", "Pillar", "Roadcone"}) {
-        PrefabLibrary::Register(std::string("Prefabs/_Level/Skinable/Spike") + name, [=](GameObject& root) {
-            auto* skin = SkinRoot<SkinSpike>(root);
-            GameObject* model = Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f}, cone));
-            skin->clippingRenderer = model->GetComponent<engine::Renderer>();
-            skin->clippingRenderer->SetSharedMaterial(MakeColorMaterial(cone, "Standard/Clip"));
-        });
-    }
-}
-
 // --- Effects ------------------------------------------------------------------------------------------------------
 
 template <class Effect> void RegisterEffect(const char* path) {
@@ -557,7 +399,7 @@ void RegisterLevelPrefabs() {
         platform->triggerCollider = trigger;
         platform->finishParticles = Child(root, "Particles");
     });
-    RegisterSkins();
+    RegisterSkinTemplates();
     RegisterEffect<ParticleHit>("Fx/ParticleHit/ParticleHitPrefab");
     RegisterEffect<ParticlePuff>("Fx/ParticlePuff/ParticlePuffPrefab");
     RegisterEffect<ParticlePickup>("Fx/ParticlePickup/ParticlePickupPrefab");

@@ -20,6 +20,9 @@ namespace Vexa {
 /// Registers every builder of the level runtime (PrefabLibrary calls it once).
 void RegisterLevelPrefabs();
 
+/// Registers the skin templates of the eight skinable obstacle kinds ("Prefabs/_Level/Skinable/...").
+void RegisterSkinTemplates();
+
 /// Registers the physics materials "PhysicsMaterials/Terrain", "TerrainSlippery", "TerrainTemporary" and "Pipe".
 void RegisterLevelPhysicsMaterials();
 

@@ -8,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -381,6 +382,75 @@ void SkinWall::SetSize(float size) {
     }
 }
 
+namespace {
+/// While the game runs, the piece's renderer takes its own copy of its material (once, kept in material) and
+/// shows its main texture tiled tiles times along the wall.
+void TileWallTexture(engine::GameObject* piece, MaterialRef& material, float tiles) {
+    if (!LevelPart::isPlaying || !piece) {
+        return;
+    }
+    if (!material) {
+        if (auto* renderer = piece->GetComponent<engine::Renderer>()) {
+            material = renderer->GetMaterial();
+        }
+    }
+    if (material) {
+        material->SetMainTextureScale({tiles, 1.0f});
+    }
+}
+
+void SetColliderLength(engine::BoxCollider* collider, float size) {
+    if (collider) {
+        Vector3 box = collider->GetSize();
+        box.x = size;
+        collider->SetSize(box);
+    }
+}
+
+/// The middle between two end pieces: scaled from its modelled length M to m, its texture tiled, the collider
+/// the wall's size.
+void SizeWallMiddle(engine::GameObject* middle, engine::BoxCollider* collider, MaterialRef& material, float size,
+                    float m, float S, float M) {
+    if (middle) {
+        middle->GetTransform()->SetLocalScale(Vector3(m / M, 1.0f, 1.0f));
+    }
+    SetColliderLength(collider, size);
+    TileWallTexture(middle, material, size / (M + 2.0f * S));
+}
+
+void PlaceAlongX(engine::GameObject* piece, float x) {
+    if (piece) {
+        piece->GetTransform()->SetLocalPosition(Vector3(x, 0.0f, 0.0f));
+    }
+}
+} // namespace
+
+void SkinWallBrickwall::SetSize(float size) {
+    ResetSkinTransform(*this);
+    const float m = size - 2.0f * initialSidesSize;
+    PlaceAlongX(wallLeft, -m / 2.0f);
+    PlaceAlongX(wallRight, m / 2.0f);
+    SizeWallMiddle(wallMiddle, theCollider, material, size, m, initialSidesSize, initialMiddleSize);
+}
+
+void SkinWallFence::SetSize(float size) {
+    ResetSkinTransform(*this);
+    const float m = size - 2.0f * initialSidesSize;
+    PlaceAlongX(left, initialMiddleSize / 2.0f - m / 2.0f);
+    PlaceAlongX(right, m / 2.0f - initialMiddleSize / 2.0f);
+    SizeWallMiddle(middle, theCollider, material, size, m, initialSidesSize, initialMiddleSize);
+}
+
+void SkinWallRoadblock::SetSize(float size) {
+    ResetSkinTransform(*this);
+    const float stretch = initialSize.x != 0.0f ? size / initialSize.x : 1.0f;
+    if (block) {
+        block->GetTransform()->SetLocalScale(Vector3(stretch, 1.0f, 1.0f));
+    }
+    SetColliderLength(theCollider, size);
+    TileWallTexture(block, material, stretch);
+}
+
 void SkinBarrier::SetSize(float scale, float lenght) {
     ResetSkinTransform(*this);
     if (barrier) {
@@ -409,9 +479,8 @@ void SkinBarrierSpike::SetSize(float scale, float lenght) {
         spikes.erase(spikes.begin());
     }
     while (static_cast<int>(spikes.size()) < n && spike0) {
-        engine::GameObject* copy =
-            engine::GameObject::Create("spike", barrier ? barrier->GetTransform() : GetTransform());
-        spikes.push_back(copy);
+        // A copy of the first link with its models; the loop below names and places every link.
+        spikes.push_back(engine::Instantiate(*spike0, barrier ? barrier->GetTransform() : GetTransform()));
     }
     if (spike0) {
         spike0->GetTransform()->SetLocalPosition(Vector3(0.0f, 0.0f, spike0Pos * scale));
@@ -434,7 +503,8 @@ void SkinBarrierSpike::SetSize(float scale, float lenght) {
     if (theCollider) {
         theCollider->SetHeight((2.0f * spikeLength * static_cast<float>(n) + 2.0f) * scale);
         theCollider->SetRadius(0.5f * scale);
-        theCollider->SetCenter(Vector3(0.0f, 0.0f, (0.5f * spikeLength * static_cast<float>(n) + 0.5f) * scale));
+        theCollider->GetTransform()->SetLocalPosition(
+            Vector3(0.0f, 0.0f, (0.5f * spikeLength * static_cast<float>(n) + 0.5f) * scale));
     }
 }
 
@@ -602,6 +672,51 @@ engine::FieldList<SkinCrate> SkinCrate::Fields() {
 
 engine::FieldList<SkinWall> SkinWall::Fields() {
     return engine::FieldList<SkinWall>("SkinWall").Add("initialSize", &SkinWall::initialSize);
+}
+
+engine::FieldList<SkinWallFitted> SkinWallFitted::Fields() {
+    auto list = engine::FieldList<SkinWallFitted>("SkinWallFitted")
+                    .Base<SkinWall>()
+                    .Add("theCollider", &SkinWallFitted::theCollider);
+    levelfields::AddAsset(list, "material", &SkinWallFitted::material);
+    return list;
+}
+
+engine::FieldList<SkinWallWithEnds> SkinWallWithEnds::Fields() {
+    return engine::FieldList<SkinWallWithEnds>("SkinWallWithEnds")
+        .Base<SkinWallFitted>()
+        .Add("initialSidesSize", &SkinWallWithEnds::initialSidesSize)
+        .Add("initialMiddleSize", &SkinWallWithEnds::initialMiddleSize);
+}
+
+engine::FieldList<SkinWallBrickwall> SkinWallBrickwall::Fields() {
+    return engine::FieldList<SkinWallBrickwall>("SkinWallBrickwall")
+        .Base<SkinWallWithEnds>()
+        .Add("wallMiddle", &SkinWallBrickwall::wallMiddle)
+        .Add("wallLeft", &SkinWallBrickwall::wallLeft)
+        .Add("wallRight", &SkinWallBrickwall::wallRight);
+}
+
+engine::FieldList<SkinWallFence> SkinWallFence::Fields() {
+    return engine::FieldList<SkinWallFence>("SkinWallFence")
+        .Base<SkinWallWithEnds>()
+        .Add("middle", &SkinWallFence::middle)
+        .Add("left", &SkinWallFence::left)
+        .Add("right", &SkinWallFence::right);
+}
+
+engine::FieldList<SkinWallWoodFence> SkinWallWoodFence::Fields() {
+    return engine::FieldList<SkinWallWoodFence>("SkinWallWoodFence").Base<SkinWallFence>();
+}
+
+engine::FieldList<SkinWallMetalFence> SkinWallMetalFence::Fields() {
+    return engine::FieldList<SkinWallMetalFence>("SkinWallMetalFence").Base<SkinWallFence>();
+}
+
+engine::FieldList<SkinWallRoadblock> SkinWallRoadblock::Fields() {
+    return engine::FieldList<SkinWallRoadblock>("SkinWallRoadblock")
+        .Base<SkinWallFitted>()
+        .Add("block", &SkinWallRoadblock::block);
 }
 
 engine::FieldList<SkinBarrier> SkinBarrier::Fields() {

@@ -17,6 +17,7 @@
 #include <cstdint>
 
 namespace engine {
+class BoxCollider;
 class CapsuleCollider;
 class Collider;
 class Renderer;
@@ -252,6 +253,65 @@ public:
     static engine::FieldList<SkinWall> Fields();
     engine::Vector2 initialSize{1.0f, 1.0f};
     virtual void SetSize(float size);
+};
+/// Shared part of the walls that fit their pieces to the wall: the box collider made the wall's size long and, while
+/// the game runs, the tiled piece's own copy of its material (made on first use).
+class SkinWallFitted : public SkinWall {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinWallFitted> Fields();
+    MaterialRef material;
+    engine::BoxCollider* theCollider = nullptr;
+};
+/// Shared part of the walls with two end pieces: S = initialSidesSize, M = initialMiddleSize (the middle's length
+/// at scale one) and m = size - 2S; the middle is scaled m / M and its texture tiled size / (M + 2S) times.
+class SkinWallWithEnds : public SkinWallFitted {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinWallWithEnds> Fields();
+    /// Metres.
+    float initialSidesSize = 0.35f;
+    /// Metres.
+    float initialMiddleSize = 2.0f;
+};
+/// A brick wall: the end pillars stand at -m/2 and m/2, each model reaching S outwards from its pivot.
+class SkinWallBrickwall : public SkinWallWithEnds {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinWallBrickwall> Fields();
+    engine::GameObject* wallMiddle = nullptr;
+    engine::GameObject* wallLeft = nullptr;
+    engine::GameObject* wallRight = nullptr;
+    void SetSize(float size) override;
+};
+/// A fence: the end posts are modelled where they stand on a wall of size M + 2S and moved in by (M - m) / 2.
+class SkinWallFence : public SkinWallWithEnds {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinWallFence> Fields();
+    SkinWallFence() { initialSidesSize = 0.5f; }
+    engine::GameObject* middle = nullptr;
+    engine::GameObject* left = nullptr;
+    engine::GameObject* right = nullptr;
+    void SetSize(float size) override;
+};
+class SkinWallWoodFence : public SkinWallFence {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinWallWoodFence> Fields();
+};
+class SkinWallMetalFence : public SkinWallFence {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinWallMetalFence> Fields();
+};
+/// A road block: one block of even cross-section stretched to size / initialSize.x, its texture tiled as often.
+class SkinWallRoadblock : public SkinWallFitted {
+public:
+    /// Stored fields (templates, copies, the inspector).
+    static engine::FieldList<SkinWallRoadblock> Fields();
+    engine::GameObject* block = nullptr;
+    void SetSize(float size) override;
 };
 class SkinBarrier : public engine::Behaviour {
 public:

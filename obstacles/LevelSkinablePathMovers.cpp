@@ -158,6 +158,7 @@ void LevelSkinableSlider::CopySkin(bool bake) {
 
 void LevelSkinableSlider::Register(Level& level) {
     level.skinableSliders.push_back(static_cast<SkinableSlider*>(mover()));
+    AdoptLevelSkin(level.skinSliders, skin);
 }
 
 // --- Spike --------------------------------------------------------------------------------------------------------
@@ -190,6 +191,7 @@ void LevelSkinableSpike::CopySkin(bool bake) {
 
 void LevelSkinableSpike::Register(Level& level) {
     level.skinableSpikes.push_back(static_cast<SkinableSpike*>(mover()));
+    AdoptLevelSkin(level.skinSpikes, skin);
 }
 
 // --- Stored fields ------------------------------------------------------------------------------------------------

@@ -81,6 +81,7 @@ void LevelSkinableBox::PrepareForGame() {
     SkinableBox* c = skinable();
     ObstacleItem::BindToLevel(*c);
     ObstacleItem::BakeLevel().skinableBoxes.push_back(c);
+    AdoptLevelSkin(ObstacleItem::BakeLevel().skinBoxes, skin);
     c->skin = skin;
     c->skinLocked = skinLocked;
     c->size = size;
@@ -130,6 +131,7 @@ void LevelSkinableCrate::PrepareForGame() {
     SkinableCrate* c = skinable();
     ObstacleItem::BindToLevel(*c);
     ObstacleItem::BakeLevel().skinableCrates.push_back(c);
+    AdoptLevelSkin(ObstacleItem::BakeLevel().skinCrates, skin);
     c->skin = skin;
     c->skinLocked = skinLocked;
     c->size = size;
@@ -167,6 +169,7 @@ void LevelSkinableWall::PrepareForGame() {
     SkinableWall* c = skinable();
     ObstacleItem::BindToLevel(*c);
     ObstacleItem::BakeLevel().skinableWalls.push_back(c);
+    AdoptLevelSkin(ObstacleItem::BakeLevel().skinWalls, skin);
     c->skin = skin;
     c->skinLocked = skinLocked;
     c->size = size;
@@ -256,6 +259,7 @@ void LevelSkinableBarrier::CopySkin(bool bake) {
 
 void LevelSkinableBarrier::Register(Level& level) {
     level.skinableBarriers.push_back(static_cast<SkinableBarrier*>(mover()));
+    AdoptLevelSkin(level.skinBarriers, skin);
 }
 
 SkinableRotating* LevelSkinableHammer::mover() {
@@ -277,6 +281,7 @@ void LevelSkinableHammer::CopySkin(bool bake) {
 
 void LevelSkinableHammer::Register(Level& level) {
     level.skinableHammers.push_back(static_cast<SkinableHammer*>(mover()));
+    AdoptLevelSkin(level.skinHammers, skin);
 }
 
 SkinableRotating* LevelSkinablePropeller::mover() {
@@ -299,6 +304,7 @@ void LevelSkinablePropeller::CopySkin(bool bake) {
 
 void LevelSkinablePropeller::Register(Level& level) {
     level.skinablePropellers.push_back(static_cast<SkinablePropeller*>(mover()));
+    AdoptLevelSkin(level.skinPropellers, skin);
 }
 
 OrientedPoint LevelSkinablePropeller::GetSurfacePoint(int, Vector2, Space relativeTo) {

@@ -35,6 +35,14 @@ class SkinablePropeller;
 class SkinableRotating;
 class SkinableWall;
 
+/// The level shows one skin per kind: at the bake, the first prop of a kind with a look of its own gives the level
+/// its choice for that kind, unless the level has one already; props that all keep the neutral look keep it.
+template <class Skin> void AdoptLevelSkin(Skin& levelChoice, Skin propSkin) {
+    if (levelChoice == Skin::PlaceHolder) {
+        levelChoice = propSkin;
+    }
+}
+
 /// Shared part of the skinable props: the generated object and the child that carries a mover.
 class LevelSkinableItem : public LevelItem {
 public:

@@ -350,11 +350,12 @@ TEST(Skins, NextSkinsSizingAndReuse) {
     auto* spikes = barrierObject->AddComponent<SkinBarrierSpike>();
     spikes->barrier = engine::GameObject::Create("B", barrierObject->GetTransform());
     spikes->spike0 = engine::GameObject::Create("S0", spikes->barrier->GetTransform());
-    spikes->theCollider = barrierObject->AddComponent<engine::CapsuleCollider>();
+    spikes->theCollider =
+        engine::GameObject::Create("C", spikes->barrier->GetTransform())->AddComponent<engine::CapsuleCollider>();
     spikes->SetSize(1.0f, 3.0f);
     EXPECT_EQ(spikes->spikes.size(), 4u);
     EXPECT_FLOAT_EQ(spikes->theCollider->GetHeight(), 6.0f);
-    EXPECT_FLOAT_EQ(spikes->theCollider->GetCenter().z, 1.5f);
+    EXPECT_FLOAT_EQ(spikes->theCollider->GetTransform()->GetLocalPosition().z, 1.5f);
 }
 
 TEST(Roulette, EachResetTurnsTheWheelFurther) {

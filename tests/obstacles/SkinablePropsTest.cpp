@@ -147,6 +147,30 @@ TEST_F(SkinableProps, StaticPropsBakeIntoListedComponentsWithoutTheirSkin) {
     EXPECT_EQ(bakedWall->GetTransform()->ChildCount(), 0);
 }
 
+TEST_F(SkinableProps, TheFirstPropOfAKindWithALookGivesTheLevelItsSkinForTheKind) {
+    // Walls: a neutral one first, then two looks; the level takes the first look.
+    auto* neutralWall = Add<LevelSkinableWall>("wall 1");
+    auto* brickWall = Add<LevelSkinableWall>("wall 2");
+    brickWall->skin = SkinsWall::Brickwall;
+    auto* fence = Add<LevelSkinableWall>("wall 3");
+    fence->skin = SkinsWall::WoodFence;
+    // Boxes all neutral; a barrier whose level already has a choice for barriers.
+    auto* box = Add<LevelSkinableBox>("box");
+    auto* barrier = Add<LevelSkinableBarrier>("barrier");
+    barrier->skin = SkinsBarrier::Spike;
+    Level* level = LevelController::level();
+    level->skinBarriers = SkinsBarrier::BaseballBat;
+    for (LevelItem* item : std::initializer_list<LevelItem*>{neutralWall, brickWall, fence, box, barrier}) {
+        item->Refresh();
+        item->PrepareForGame();
+    }
+    EXPECT_EQ(level->skinWalls, SkinsWall::Brickwall);
+    EXPECT_EQ(level->skinBoxes, SkinsBox::PlaceHolder);
+    EXPECT_EQ(level->skinBarriers, SkinsBarrier::BaseballBat);
+    ASSERT_EQ(level->skinableWalls.size(), 3u);
+    EXPECT_EQ(level->skinableWalls[2]->skin, SkinsWall::WoodFence) << "the prop keeps its own skin";
+}
+
 TEST_F(SkinableProps, TurningPropsBakeUnturnedWithKinematicBodyAndTiming) {
     struct Case {
         bool startBackwards;

@@ -15,6 +15,7 @@
 #include "level/PointsPath.h"
 #include "level/PushObjects.h"
 #include "level/ResourceHandler.h"
+#include "level/Skins.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -29,6 +30,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <optional>
+#include <set>
 #include <tuple>
 
 namespace {
@@ -158,6 +162,84 @@ TEST_F(GeneratedTemplate, EveryObstacleKindAppearsOverTheCareer) {
         EXPECT_NE(career.find(std::string("\"Vexa.") + type + "\""), std::string::npos)
             << "no generated level places a " << type;
     }
+}
+
+namespace {
+
+// Checks that every prop of one kind in an initialised level shows the level's choice for the kind, the one the
+// recipe gives it, and notes the choice.
+template <class Prop, class Skin>
+void ExpectOneLookPerKind(const std::vector<Prop*>& props, Skin choice, const Vexa::CourseRecipe& recipe,
+                          Vexa::Obstacle kind, std::map<std::string, std::set<int>>& looks) {
+    if (props.empty()) {
+        return;
+    }
+    const std::string prefix = Prop::skinNamePrefix;
+    EXPECT_NE(choice, Skin::PlaceHolder) << recipe.name << ": its " << prefix << " props keep the neutral look";
+    EXPECT_EQ(static_cast<int>(choice), Vexa::CourseSkin(recipe, kind)) << recipe.name << " " << prefix;
+    looks[prefix].insert(static_cast<int>(choice));
+    for (Prop* prop : props) {
+        ASSERT_NE(prop, nullptr);
+        EXPECT_EQ(prop->skin, choice) << recipe.name << " " << prop->GetGameObject()->GetName();
+        const engine::GameObject* skin = prop->skinable(*prop)->loadedSkin;
+        ASSERT_NE(skin, nullptr) << recipe.name << " " << prop->GetGameObject()->GetName() << " shows no skin";
+        EXPECT_EQ(skin->GetName(), prefix + Vexa::SkinName(choice))
+            << recipe.name << " " << prop->GetGameObject()->GetName();
+    }
+}
+
+} // namespace
+
+TEST_F(GeneratedTemplate, EveryPropOfAKindInACareerLevelShowsTheLevelsSkinForItAndTheLooksChange) {
+    std::map<std::string, std::set<int>> looks;
+    std::map<std::string, int> levelsWith;
+    for (const std::string& name : Stems(SOURCE_ROOT / "content" / "courses")) {
+        const std::optional<std::string> prefix = Vexa::ResourceHandler::ExtractLevelPrefix(name);
+        if (prefix && *prefix != "bonus") {
+            continue; // side-mode templates: their modes choose their looks
+        }
+        std::string errors;
+        const auto recipe =
+            Vexa::ReadCourseRecipe(ReadText(SOURCE_ROOT / "content" / "courses" / (name + ".json")), errors);
+        ASSERT_TRUE(recipe) << name << ": " << errors;
+        Vexa::Level* level =
+            Vexa::ResourceHandler::LoadLevel(Vexa::ResourceHandler::ExtractLevelID(name), 1, prefix.value_or(""));
+        ASSERT_NE(level, nullptr) << name;
+        level->Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), false);
+        for (int frame = 0; frame < 10 && !level->initialized; ++frame) {
+            world.Step();
+        }
+        ASSERT_TRUE(level->initialized) << name;
+        using Vexa::Obstacle;
+        ExpectOneLookPerKind(level->skinableBoxes, level->skinBoxes, *recipe, Obstacle::SkinableBox, looks);
+        ExpectOneLookPerKind(level->skinableCrates, level->skinCrates, *recipe, Obstacle::SkinableCrate, looks);
+        ExpectOneLookPerKind(level->skinableWalls, level->skinWalls, *recipe, Obstacle::SkinableWall, looks);
+        ExpectOneLookPerKind(level->skinableSpikes, level->skinSpikes, *recipe, Obstacle::SkinableSpike, looks);
+        ExpectOneLookPerKind(level->skinableSliders, level->skinSliders, *recipe, Obstacle::SkinableSlider, looks);
+        ExpectOneLookPerKind(level->skinableHammers, level->skinHammers, *recipe, Obstacle::SkinableHammer, looks);
+        ExpectOneLookPerKind(level->skinablePropellers, level->skinPropellers, *recipe, Obstacle::SkinablePropeller,
+                             looks);
+        ExpectOneLookPerKind(level->skinableBarriers, level->skinBarriers, *recipe, Obstacle::SkinableBarrier, looks);
+        for (const auto& [kind, count] : std::map<std::string, size_t>{{"Box", level->skinableBoxes.size()},
+                                                                       {"Crate", level->skinableCrates.size()},
+                                                                       {"Wall", level->skinableWalls.size()},
+                                                                       {"Spike", level->skinableSpikes.size()},
+                                                                       {"Slider", level->skinableSliders.size()},
+                                                                       {"Hammer", level->skinableHammers.size()},
+                                                                       {"Propeller", level->skinablePropellers.size()},
+                                                                       {"Barrier", level->skinableBarriers.size()}}) {
+            levelsWith[kind] += count > 0 ? 1 : 0;
+        }
+        level->Destroy();
+        world.Step();
+    }
+    // A kind met on several levels does not look the same on all of them.
+    for (const auto& [kind, count] : levelsWith) {
+        if (count >= 3) {
+            EXPECT_GE(looks[kind].size(), 2u) << "every level with " << kind << " props shows the same skin";
+        }
+    }
+    EXPECT_FALSE(looks.empty()) << "no career level holds a skinable prop";
 }
 
 TEST(CareerTemplates, TheBuildListsEveryRecipe) {

@@ -526,12 +526,16 @@ private:
         case Obstacle::SkinableCrate:
             o.across = edge;
             o.size = 0.8f;
-            o.skin = dice.Int(1, 3);
+            // Every prop of a kind shows the level's skin; the draw each prop's own skin once took stays, so the
+            // course's later draws (and its layout) are as they were.
+            (void)dice.Int(1, 3);
+            o.skin = CourseSkin(recipe, kind);
             break;
         case Obstacle::SkinableWall:
             o.across = edge;
             o.size = 1.5f;
-            o.skin = dice.Int(1, 4);
+            (void)dice.Int(1, 4);
+            o.skin = CourseSkin(recipe, kind);
             break;
         case Obstacle::SkinableBarrier:
         case Obstacle::SkinableHammer:
@@ -540,7 +544,8 @@ private:
             o.length = 1.2f;
             o.angle = dice.Range(30.0f, 60.0f, 5.0f);
             o.duration = dice.Range(1.2f, 2.0f, 0.1f);
-            o.skin = dice.Int(1, kind == Obstacle::SkinableBarrier ? 2 : 3);
+            (void)dice.Int(1, kind == Obstacle::SkinableBarrier ? 2 : 3);
+            o.skin = CourseSkin(recipe, kind);
             break;
         case Obstacle::SkinableSlider:
         case Obstacle::SkinableSpike:
@@ -548,7 +553,8 @@ private:
             o.size = 0.6f;
             o.length = 0.6f;
             o.duration = dice.Range(1.0f, 1.6f, 0.1f);
-            o.skin = dice.Int(1, kind == Obstacle::SkinableSlider ? 3 : 2);
+            (void)dice.Int(1, kind == Obstacle::SkinableSlider ? 3 : 2);
+            o.skin = CourseSkin(recipe, kind);
             break;
         }
         return o;
@@ -625,6 +631,31 @@ template <class T> bool ReadField(const nlohmann::json& json, const char* key, T
 }
 
 } // namespace
+
+int CourseSkin(const CourseRecipe& recipe, Obstacle kind) {
+    const int id = ResourceHandler::ExtractLevelID(recipe.name);
+    const int progress = id >= 0 ? id : static_cast<int>(recipe.seed % 1000u);
+    switch (kind) {
+    case Obstacle::SkinableBox:
+        return static_cast<int>(EconomySettings::GetSkinBox(progress));
+    case Obstacle::SkinableCrate:
+        return static_cast<int>(EconomySettings::GetSkinCrate(progress));
+    case Obstacle::SkinableWall:
+        return static_cast<int>(EconomySettings::GetSkinWall(progress));
+    case Obstacle::SkinableBarrier:
+        return static_cast<int>(EconomySettings::GetSkinBarrier(progress));
+    case Obstacle::SkinableHammer:
+        return static_cast<int>(EconomySettings::GetSkinHammer(progress));
+    case Obstacle::SkinablePropeller:
+        return static_cast<int>(EconomySettings::GetSkinPropeller(progress));
+    case Obstacle::SkinableSlider:
+        return static_cast<int>(EconomySettings::GetSkinSlider(progress));
+    case Obstacle::SkinableSpike:
+        return static_cast<int>(EconomySettings::GetSkinSpike(progress));
+    default:
+        return 0;
+    }
+}
 
 const char* ObstacleName(Obstacle kind) {
     return OBSTACLE_NAMES[static_cast<size_t>(kind)];

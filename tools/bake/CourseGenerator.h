@@ -90,6 +90,11 @@ LevelDesign GenerateCourse(const CourseRecipe& recipe);
 std::optional<CourseRecipe> ReseedUntilSound(CourseRecipe recipe, std::string& problems,
                                              const std::function<std::string(const CourseRecipe&)>& test = {});
 
+/// The skin every prop of a skinable kind shows on the course (its kind's skin enum value; 0 for other kinds): the
+/// career's own skin sequences at the level's number (at the seed for a name without one), so the looks change
+/// from level to level and every skin comes round. The bake hands it to the level as its choice for the kind.
+int CourseSkin(const CourseRecipe& recipe, Obstacle kind);
+
 /// The kind's name in recipes ("MovingPlatform").
 const char* ObstacleName(Obstacle kind);
 

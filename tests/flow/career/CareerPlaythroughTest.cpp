@@ -16,6 +16,7 @@
 #include "flow/MediatorGameFinish.h"
 #include "level/FinishGate.h"
 #include "level/PointsPath.h"
+#include "level/Skins.h"
 #include "ui/HudButtons.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "ui/Screens.h"
@@ -276,6 +277,86 @@ TEST_F(CareerScreenshots, HudPauseGiftsFinishAndNoBalls) {
     StepSeconds(3.0f);
     ASSERT_TRUE(Root().screenNoSpheres->isVisible);
     EXPECT_TRUE(Shoot("no-balls"));
+}
+
+/// Later career levels with skinned props, each seen from the ball a few metres before one of them. The player's
+/// record is moved on to the level and the level window loaded around it, as after finishing the one before; the
+/// ball starts on the level's camera path short of the prop and rolls up to it.
+class SkinnedPropScreenshots : public CareerScreenshots {
+protected:
+    void StartAt(int id) {
+        Eco().Debug_GetUserInvetory()->SetLastUnlockedLevel(id);
+        Levels().UnloadAllLevels();
+        Levels().SetCurrentLevelID(id);
+        bool loaded = false;
+        Levels().LoadLevels([&] { loaded = true; });
+        ASSERT_TRUE(StepUntil([&] { return loaded; }, 10.0f));
+        PressStart();
+        ASSERT_EQ(Game().currentLevel()->id, id);
+    }
+    /// Puts the ball on the camera path `before` metres short of the prop and rolls it until it is `near` metres
+    /// from it, on the path or (towardProp) half way over to the prop's side.
+    void RollUpTo(const engine::Component& prop, float before, float near, bool towardProp = true) {
+        Level* level = Game().currentLevel();
+        ASSERT_FALSE(level->cameraPaths.empty());
+        const OrientedPoint root = level->RootPose();
+        const std::vector<Vector3>& points = level->cameraPaths[0]->points;
+        const Vector3 target = prop.GetTransform()->GetPosition();
+        size_t nearest = 0;
+        for (size_t i = 0; i < points.size(); ++i) {
+            if (Vector3::Distance(root.TransformPoint(points[i]), target) <
+                Vector3::Distance(root.TransformPoint(points[nearest]), target)) {
+                nearest = i;
+            }
+        }
+        size_t start = nearest;
+        while (start > 0 && Vector3::Distance(root.TransformPoint(points[start]), target) < before) {
+            --start;
+        }
+        const Vector3 from = root.TransformPoint(points[start]);
+        const Vector3 ahead = root.TransformPoint(points[std::min(start + 1, points.size() - 1)]);
+        Vector3 forward = ahead - from;
+        forward.y = 0.0f;
+        forward = forward.Normalized();
+        const Vector3 right = Vector3::Cross(Vector3::Up(), forward);
+        const float side = Vector3::Dot(target - root.TransformPoint(points[nearest]), right);
+        pilot.lane = towardProp ? std::clamp(0.5f * side, -1.5f, 1.5f) : 0.0f;
+        Ball().SetSpawnPoint(OrientedPoint(from + right * pilot.lane + Vector3(0.0f, 0.6f, 0.0f),
+                                           engine::Quaternion::LookRotation(forward, Vector3::Up())));
+        Ball().Respawn(5.0f);
+        SteerUntil([&] { return Vector3::Distance(BallPosition(), target) < near; }, 8.0f);
+    }
+};
+
+TEST_F(SkinnedPropScreenshots, BrickWallAndSawBladesOnLevel62) {
+    StartAt(62);
+    Level* level = Game().currentLevel();
+    ASSERT_FALSE(level->skinableWalls.empty());
+    ASSERT_EQ(level->skinWalls, SkinsWall::Brickwall);
+    RollUpTo(*level->skinableWalls[0], 12.0f, 5.0f, false);
+    EXPECT_TRUE(Shoot("skins-brickwall"));
+    ASSERT_FALSE(level->skinableSliders.empty());
+    ASSERT_EQ(level->skinSliders, SkinsSlider::Sawblade);
+    RollUpTo(*level->skinableSliders[0], 10.0f, 3.5f);
+    EXPECT_TRUE(Shoot("skins-sawblade"));
+}
+
+TEST_F(SkinnedPropScreenshots, SpikedBarrierOnLevel54) {
+    StartAt(54);
+    Level* level = Game().currentLevel();
+    ASSERT_FALSE(level->skinableBarriers.empty());
+    ASSERT_EQ(level->skinBarriers, SkinsBarrier::Spike);
+    RollUpTo(*level->skinableBarriers[0], 10.0f, 3.5f);
+    EXPECT_TRUE(Shoot("skins-spiked-barrier"));
+}
+
+TEST_F(SkinnedPropScreenshots, WoodenFencesOnLevel70) {
+    StartAt(70);
+    Level* level = Game().currentLevel();
+    ASSERT_FALSE(level->skinableWalls.empty());
+    ASSERT_EQ(level->skinWalls, SkinsWall::WoodFence);
+    RollUpTo(*level->skinableWalls[0], 12.0f, 5.0f);
+    EXPECT_TRUE(Shoot("skins-woodfence"));
 }
 
 } // namespace
