@@ -126,39 +126,54 @@ TEST_F(EditorPanelsTest, HierarchyAndInspectorKeepTheirContentInsideThePanels) {
     }
 }
 
-TEST_F(EditorPanelsTest, DraggingAnEndOnHandleMovesTheItemByWhatThePointerMoved) {
+TEST_F(EditorPanelsTest, DraggingAHandleMovesTheItemByWhatThePointerMoved) {
     OpenCopy("001_v01");
     Vexa::LevelItem* item = app->Editor().Selected();
     ASSERT_NE(item, nullptr);
-    // Nearly along the item's z axis: its handle is a few pixels long on the screen.
+    const engine::Vector3 offset = item->offsetPosition;
+    const engine::Vector3 start = item->GetPosition(Vexa::EditSpace::World);
+    // Looking nearly along the item's z axis from 40 m: its z handle is a few pixels long on the screen, its y
+    // handle stands upright.
     Vexa::EditorCamera* eye = app->Camera();
     eye->yaw = item->GetParentFrame().rotation.EulerAngles().y;
     eye->pitch = 3.0f;
-    eye->Frame(item->GetPosition(Vexa::EditSpace::World), 40.0f);
+    eye->Frame(start, 40.0f);
     world.Step(2);
     const engine::Camera* camera = eye->GetGameObject()->GetComponent<engine::Camera>();
-    const engine::Vector3 start = item->GetPosition(Vexa::EditSpace::World);
-    const engine::Vector3 axis = item->GetParentFrame().rotation * engine::Vector3::Forward();
-    const engine::Vector3 end = camera->WorldToScreenPoint(start + axis * 2.0f);
-    const engine::Vector3 pivot = camera->WorldToScreenPoint(start);
-    ASSERT_LT(engine::Vector2::Distance({end.x, end.y}, {pivot.x, pivot.y}), 8.0f) << "the handle is not end-on";
+    const struct {
+        const char* handle;
+        engine::Vector3 axis;
+        float least, most; // of the move, as shares of the pointer's 80 px at the item's depth
+    } cases[] = {
+        // Dividing the drag by the handle's 3 px on the screen threw the item about 50 m.
+        {"z, seen end-on", engine::Vector3::Forward(), 0.0f, 0.1f},
+        {"y, seen side-on", engine::Vector3::Up(), 0.95f, 1.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.handle);
+        item->SetPosition(offset, Vexa::EditSpace::Parent);
+        item->RefreshWithChildren();
+        world.Step(1);
+        const engine::Vector3 axis = item->GetParentFrame().rotation * c.axis;
+        const engine::Vector3 end = camera->WorldToScreenPoint(start + axis * 2.0f);
+        const engine::Vector3 pivot = camera->WorldToScreenPoint(start);
+        // Down on the handle's end, 80 px up over eight frames, up.
+        const engine::Vector2 from(end.x, end.y);
+        engine::InputScript drag;
+        drag.At(0).MouseMove(from).At(1).MouseDown(0);
+        for (int step = 1; step <= 8; ++step) {
+            drag.At(1 + step).MouseMove(from + engine::Vector2(0.0f, 10.0f * step));
+        }
+        drag.At(11).MouseUp(0);
+        Play(std::move(drag), 14);
 
-    // Down on the handle's end, 80 px up over eight frames, up.
-    const engine::Vector2 from(end.x, end.y);
-    engine::InputScript drag;
-    drag.At(0).MouseMove(from).At(1).MouseDown(0);
-    for (int step = 1; step <= 8; ++step) {
-        drag.At(1 + step).MouseMove(from + engine::Vector2(0.0f, 10.0f * step));
+        const float pointer = engine::Vector3::Distance(camera->ScreenToWorldPoint({from.x, from.y, pivot.z}),
+                                                        camera->ScreenToWorldPoint({from.x, from.y + 80.0f, pivot.z}));
+        const float moved = engine::Vector3::Distance(item->GetPosition(Vexa::EditSpace::World), start);
+        EXPECT_GE(moved, c.least * pointer) << "moved " << moved << " m for the pointer's " << pointer << " m";
+        EXPECT_LE(moved, c.most * pointer) << "moved " << moved << " m for the pointer's " << pointer << " m";
+        EXPECT_EQ(app->Editor().Selected(), item) << "the drag selected something else";
     }
-    drag.At(11).MouseUp(0);
-    Play(std::move(drag), 14);
-
-    const float depth = pivot.z;
-    const float pointer = engine::Vector3::Distance(camera->ScreenToWorldPoint({from.x, from.y, depth}),
-                                                    camera->ScreenToWorldPoint({from.x, from.y + 80.0f, depth}));
-    const float moved = engine::Vector3::Distance(item->GetPosition(Vexa::EditSpace::World), start);
-    EXPECT_LE(moved, pointer) << "an 80 px drag threw the item " << moved << " m";
-    EXPECT_EQ(app->Editor().Selected(), item) << "the drag selected something else";
 }
 
 TEST_F(EditorPanelsTest, AValueTypedIntoTheInspectorIsKeptThroughSaveAndOpen) {
