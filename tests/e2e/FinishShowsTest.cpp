@@ -117,8 +117,8 @@ TEST_F(FinishShows, TheOpenedGiftShowsItsOpeningUntilTheWindowClosesAndTheBallIs
             EXPECT_NE(gift->rewardSphereImage->GetSprite(), nullptr) << "the ball has no picture";
             EXPECT_NEAR(gift->reward->GetTransform()->GetLocalScale().x, 1.5f, 0.01f);
             EXPECT_LT(engine::CanvasGroup::AlphaOf(gift->giftParent->GetGameObject()), 0.01f);
-            ballInFront = gift->reward->GetTransform()->GetSiblingIndex() >
-                          gift->giftParent->GetTransform()->GetSiblingIndex();
+            ballInFront =
+                gift->reward->GetTransform()->GetSiblingIndex() > gift->giftParent->GetTransform()->GetSiblingIndex();
         }
     }
     EXPECT_GT(shake, 1.0f) << "the chest did not shake";
@@ -156,9 +156,9 @@ TEST_F(FinishShows, TheBananaHuntCountsItsThirtySecondsDown) {
     Vexa::InGameBanana* counter = ui.inGameBanana;
     Vexa::InGameNotificationLabel* big = ui.inGameNotificationLabel;
     Vexa::Economy& economy = *Shared().economy;
-    std::vector<float> fills;        // each fill the counter showed, in order
-    std::vector<std::string> shown;  // each number that came up
-    std::vector<float> shownAtLeft;  // the time left when it did
+    std::vector<float> fills;       // each fill the counter showed, in order
+    std::vector<std::string> shown; // each number that came up
+    std::vector<float> shownAtLeft; // the time left when it did
     bool wasUp = false;
     bool pictured = false;
     std::set<std::string> pictures;
@@ -197,8 +197,8 @@ TEST_F(FinishShows, TheBananaHuntCountsItsThirtySecondsDown) {
                 EXPECT_EQ(big->label->GetColor().r, 1.0f);
                 EXPECT_EQ(big->label->GetColor().b, 1.0f) << "the countdown is not white";
             }
-            if (up && shownAtLeft.size() == shown.size() && !shown.empty() &&
-                shownAtLeft.back() - (30.0f - t) > 0.3f && pictures.count(shown.back()) == 0) {
+            if (up && shownAtLeft.size() == shown.size() && !shown.empty() && shownAtLeft.back() - (30.0f - t) > 0.3f &&
+                pictures.count(shown.back()) == 0) {
                 Picture("banana-countdown-" + shown.back());
                 pictures.insert(shown.back());
             }
@@ -208,8 +208,8 @@ TEST_F(FinishShows, TheBananaHuntCountsItsThirtySecondsDown) {
         40.0f);
     Release();
     EXPECT_EQ(hunt->gameState, GS::runFinished) << "the hunt did not end";
-    EXPECT_TRUE(ui.screenFinishBananaLevel->isVisible || Until([&] { return ui.screenFinishBananaLevel->isVisible; },
-                                                               3.0f))
+    EXPECT_TRUE(ui.screenFinishBananaLevel->isVisible ||
+                Until([&] { return ui.screenFinishBananaLevel->isVisible; }, 3.0f))
         << "no banana finish window";
 
     // Whole-second steps from full to empty: 29/30, 28/30, ... (the first frame may still show the start's 0).
