@@ -285,6 +285,10 @@ void GameLaunch::RunFrame() {
     parts->application->RunFrame();
 }
 
+void GameLaunch::RequestScreenshot(const std::string& path) {
+    parts->presentation->Renderer().RequestScreenshot(path);
+}
+
 int GameLaunch::Run() {
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);

@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 
 #include <memory>
+#include <string>
 
 namespace engine {
 class Application;
@@ -33,6 +34,8 @@ public:
     engine::Application& App();
     /// Runs one frame.
     void RunFrame();
+    /// Writes the next drawn frame to the PNG file (nothing in a headless run, which draws none).
+    void RequestScreenshot(const std::string& path);
     /// Runs frames until a quit is asked or the options' frame limit is reached, prints the summary line and
     /// finishes; returns the process exit code.
     int Run();

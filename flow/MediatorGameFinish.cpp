@@ -30,6 +30,7 @@
 #include "ui/CoinsDisplay.h"
 #include "ui/Overlay.h"
 #include "ui/Screens.h"
+#include "ui/SphereSprites.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/screens/career/UIRewardMultiplier.h"
@@ -676,7 +677,7 @@ void MediatorGameFinish::OnRewardedSuccess_ClaimGift() {
     } else {
         commit.earnedSphereGift = rewards.giftRewardSphere;
         if (screen != nullptr) {
-            screen->SetRewardSphere();
+            screen->SetRewardSphere(SphereSprites::GetSprite(rewards.giftRewardSphere));
         }
     }
     commit.openedGift = true;

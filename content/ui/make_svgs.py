@@ -57,6 +57,14 @@ SHAPES = {
                               '<rect x="56" y="36" width="16" height="80" fill="#ffc21c"/>'
                               '<circle cx="50" cy="28" r="14" fill="none" stroke="#ffc21c" stroke-width="8"/>'
                               '<circle cx="78" cy="28" r="14" fill="none" stroke="#ffc21c" stroke-width="8"/>'),
+    # The gift progress chest in two parts, so that its lid can wiggle and fly off: the box keeps the gift icon's
+    # square frame, the lid is the icon's top (rows 8 to 60) on a frame of its own.
+    "GiftBox": svg(128, 128, '<rect x="14" y="50" width="100" height="66" rx="10" fill="#ff4f7a"/>'
+                             '<rect x="56" y="50" width="16" height="66" fill="#ffc21c"/>'),
+    "GiftLid": svg(128, 52, '<rect x="8" y="28" width="112" height="24" rx="8" fill="#ff7597"/>'
+                            '<rect x="56" y="28" width="16" height="24" fill="#ffc21c"/>'
+                            '<circle cx="50" cy="20" r="14" fill="none" stroke="#ffc21c" stroke-width="8"/>'
+                            '<circle cx="78" cy="20" r="14" fill="none" stroke="#ffc21c" stroke-width="8"/>'),
     "IconBall": svg(128, 128, '<circle cx="64" cy="64" r="58" fill="#ff5a36"/><circle cx="64" cy="64" r="58" '
                               'fill="none" stroke="#c23a1c" stroke-width="6"/><ellipse cx="44" cy="40" rx="18" '
                               'ry="12" fill="#fff" opacity="0.55"/>'),

@@ -10,6 +10,7 @@
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/storage/Files.h"
@@ -450,6 +451,27 @@ bool LevelEditor::SetPivot(LevelItem* item, int surfaceIndex, Vector2 surfacePoi
     item->SetPivot(surfaceIndex, surfacePoint, lockWorld, lockParent);
     item->RefreshWithChildren();
     return true;
+}
+
+float LevelEditor::DragAlongAxis(LevelItem& item, int axis, const engine::Camera& camera, Vector2 from, Vector2 to) {
+    if (axis < 0 || axis > 2) {
+        return 0.0f;
+    }
+    const Vector3 origin = item.GetPosition(EditSpace::World);
+    const float depth = camera.WorldToScreenPoint(origin).z;
+    if (depth <= 0.0f) {
+        return 0.0f;
+    }
+    const Vector3 units[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+    const Vector3 direction = item.GetParentFrame().rotation * units[axis];
+    const Vector3 moved = camera.ScreenToWorldPoint(Vector3(to.x, to.y, depth)) -
+                          camera.ScreenToWorldPoint(Vector3(from.x, from.y, depth));
+    const float along = Vector3::Dot(moved, direction);
+    Vector3 offset = item.offsetPosition;
+    (axis == 0 ? offset.x : axis == 1 ? offset.y : offset.z) += along;
+    item.SetPosition(offset, EditSpace::Parent);
+    item.RefreshWithChildren();
+    return along;
 }
 
 void LevelEditor::FieldsChanged(engine::Component& component) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 namespace engine {
+class Camera;
 class Component;
 class GameObject;
 struct ComponentType;
@@ -116,6 +117,12 @@ public:
                   bool lockParent);
     /// Lays another of the item's surfaces against its anchor; false for an index outside its surfaces.
     bool SetPivot(LevelItem* item, int surfaceIndex, engine::Vector2 surfacePoint, bool lockWorld, bool lockParent);
+    /// Drags the item's offset along one axis of its parent frame (0 x, 1 y, 2 z) by what the pointer moved in
+    /// the world at the item's depth seen through the camera, from screen pixel from to to (from the
+    /// bottom-left), taken along the axis: a handle seen end-on barely moves its item instead of throwing it.
+    /// Returns the metres moved (0 with the item behind the camera or an axis outside 0..2).
+    float DragAlongAxis(LevelItem& item, int axis, const engine::Camera& camera, engine::Vector2 from,
+                        engine::Vector2 to);
     /// After the inspector changed a component's fields: an item is refreshed with its anchored descendants,
     /// the controller runs the level refresh.
     void FieldsChanged(engine::Component& component);

@@ -309,7 +309,8 @@ std::vector<Vector3> ShownPath(LevelItem& item) {
 
 } // namespace
 
-LevelEditorApp::LevelEditorApp(engine::GuiSystem* guiSystem, const std::string& level) : gui(guiSystem) {
+LevelEditorApp::LevelEditorApp(engine::GuiSystem* guiSystem, const std::string& level, const std::string& projectRoot)
+    : editor(projectRoot), gui(guiSystem) {
     cameraObject = engine::Ref<engine::GameObject>(engine::GameObject::Create("Editor Camera"));
     auto* camera = cameraObject->AddComponent<engine::Camera>();
     camera->SetFarClipPlane(3000.0f);
@@ -653,8 +654,9 @@ void LevelEditorApp::DrawAnchoring(LevelItem& item) {
         return;
     }
     const std::vector<LevelItem*> items = editor.Items();
-    if (pickParent < 0) {
+    if (pickParent < 0 || anchoringOf.Get() != &item) {
         // Start from the item's current anchoring.
+        anchoringOf = engine::Ref<LevelItem>(&item);
         pickParent = 0;
         for (size_t i = 0; i < items.size(); ++i) {
             if (items[i] == item.anchorParent.Get()) {
@@ -681,23 +683,27 @@ void LevelEditorApp::DrawAnchoring(LevelItem& item) {
         }
         ImGui::EndCombo();
     }
+    // A surface or point changed on the current or the chosen parent anchors at once, as every other field of
+    // the inspector applies at once: a value typed in (ctrl+click) is the item's, and the next save keeps it.
+    bool anchorEdited = false;
     if (parent) {
-        ImGui::SliderInt(FitNextItem("parent surface").c_str(), &pickSurface, 0,
-                         std::max(0, parent->GetSurfacesCount() - 1));
-        ImGui::SliderFloat2(FitNextItem("parent point").c_str(), pickPoint, 0.0f, 1.0f);
+        anchorEdited |= ImGui::SliderInt(FitNextItem("parent surface").c_str(), &pickSurface, 0,
+                                         std::max(0, parent->GetSurfacesCount() - 1));
+        anchorEdited |= ImGui::SliderFloat2(FitNextItem("parent point").c_str(), pickPoint, 0.0f, 1.0f);
     }
     ImGui::Checkbox("lock world", &lockWorld);
     ImGui::SameLine();
     ImGui::Checkbox("lock parent", &lockParent);
-    if (ImGui::Button("Anchor")) {
+    if (ImGui::Button("Anchor") || anchorEdited) {
         editor.Reanchor(&item, parent, pickSurface, {pickPoint[0], pickPoint[1]}, lockWorld, lockParent);
     }
-    ImGui::SliderInt(FitNextItem("pivot surface").c_str(), &pivotSurface, 0, std::max(0, item.GetSurfacesCount() - 1));
-    ImGui::SliderFloat2(FitNextItem("pivot point").c_str(), pivotPoint, 0.0f, 1.0f);
-    if (ImGui::Button("Set pivot")) {
+    bool pivotEdited = ImGui::SliderInt(FitNextItem("pivot surface").c_str(), &pivotSurface, 0,
+                                        std::max(0, item.GetSurfacesCount() - 1));
+    pivotEdited |= ImGui::SliderFloat2(FitNextItem("pivot point").c_str(), pivotPoint, 0.0f, 1.0f);
+    if (ImGui::Button("Set pivot") || pivotEdited) {
         editor.SetPivot(&item, pivotSurface, {pivotPoint[0], pivotPoint[1]}, lockWorld, lockParent);
     }
-    DisabledWrapped("Drag the coloured handles in the view to move the offset");
+    DisabledWrapped("Drag the coloured handles in the view to move the offset; ctrl+click a field to type a value");
 }
 
 void LevelEditorApp::DrawOverlay() {
@@ -765,17 +771,12 @@ void LevelEditorApp::DrawOverlay() {
             }
         }
     }
-    if (dragAxis >= 0 && ImGui::IsMouseDown(0) && shown[dragAxis]) {
-        const ImVec2 screenAxis(ends[dragAxis].x - pivot.x, ends[dragAxis].y - pivot.y);
-        const float lengthSquared = screenAxis.x * screenAxis.x + screenAxis.y * screenAxis.y;
-        if (lengthSquared > 1.0f) {
-            const ImVec2 delta = ImGui::GetIO().MouseDelta;
-            const float along = (delta.x * screenAxis.x + delta.y * screenAxis.y) / lengthSquared * HANDLE_LENGTH;
-            Vector3 offset = item->offsetPosition;
-            float* component = dragAxis == 0 ? &offset.x : dragAxis == 1 ? &offset.y : &offset.z;
-            *component += along;
-            item->SetPosition(offset, EditSpace::Parent);
-            item->RefreshWithChildren();
+    if (dragAxis >= 0 && ImGui::IsMouseDown(0)) {
+        // The pointer's move this frame in the engine's pixels (from the bottom-left; ImGui's grow downwards).
+        const ImVec2 delta = ImGui::GetIO().MouseDelta;
+        if (delta.x != 0.0f || delta.y != 0.0f) {
+            const Vector2 to(mouse.x, ImGui::GetIO().DisplaySize.y - mouse.y);
+            editor.DragAlongAxis(*item, dragAxis, *camera, Vector2(to.x - delta.x, to.y + delta.y), to);
         }
     } else if (!ImGui::IsMouseDown(0)) {
         dragAxis = -1;

@@ -24,8 +24,8 @@ class EditorCamera;
 class LevelEditorApp {
 public:
     /// Builds the editor in the current scene and opens the level (empty: a new level "new_level"); draws its
-    /// panels through the GUI when one is given.
-    LevelEditorApp(engine::GuiSystem* gui, const std::string& level);
+    /// panels through the GUI when one is given. projectRoot as LevelEditor's.
+    LevelEditorApp(engine::GuiSystem* gui, const std::string& level, const std::string& projectRoot = {});
     ~LevelEditorApp();
     LevelEditorApp(const LevelEditorApp&) = delete;
     LevelEditorApp& operator=(const LevelEditorApp&) = delete;
@@ -53,7 +53,9 @@ private:
     engine::Ref<engine::GameObject> cameraObject;
     engine::Ref<engine::GameObject> tickerObject;
     bool inspectController = false;
-    // Anchoring tool state of the selection.
+    // Anchoring tool state of the selection, taken from the item it was last filled from (anchoringOf): any
+    // change of selection (the hierarchy, the view, a command that selects) fills it again.
+    engine::Ref<LevelItem> anchoringOf;
     int pickParent = -1;
     int pickSurface = 0;
     float pickPoint[2] = {0.5f, 0.5f};

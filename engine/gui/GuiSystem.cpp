@@ -60,6 +60,7 @@ GuiSystem::GuiSystem(RenderSystem* renderSystem) : renderSystem(renderSystem) {
     io.KeyMap[ImGuiKey_Delete] = static_cast<int>(KeyCode::Delete);
     io.KeyMap[ImGuiKey_Backspace] = static_cast<int>(KeyCode::Backspace);
     io.KeyMap[ImGuiKey_Enter] = static_cast<int>(KeyCode::Return);
+    io.KeyMap[ImGuiKey_KeyPadEnter] = static_cast<int>(KeyCode::KeypadEnter);
     io.KeyMap[ImGuiKey_Escape] = static_cast<int>(KeyCode::Escape);
     const std::filesystem::path fonts = std::filesystem::path(Paths::AssetsPath()) / "Fonts";
     const std::string regular = (fonts / "DejaVuSans.ttf").string();
@@ -150,6 +151,9 @@ void GuiSystem::Frame(int width, int height) {
         }
     }
     io.KeyShift = Input::GetKey(KeyCode::LeftShift) || Input::GetKey(KeyCode::RightShift);
+    // Ctrl+click turns a slider or drag field into a text field; without the modifier a typed value never lands.
+    io.KeyCtrl = Input::GetKey(KeyCode::LeftControl) || Input::GetKey(KeyCode::RightControl);
+    io.KeyAlt = Input::GetKey(KeyCode::LeftAlt) || Input::GetKey(KeyCode::RightAlt);
     for (char c : Input::InputString()) {
         if (static_cast<unsigned char>(c) >= 0x20 || (c & 0x80) != 0) {
             const char piece[2] = {c, 0};

@@ -11,6 +11,9 @@
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
 
+#include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Display.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 #include "core/EconomySettings.h"
@@ -238,6 +241,62 @@ TEST_F(LevelEditorTest, ReanchoringMovesTheItemOntoItsNewParentAndRefusesCycles)
     EXPECT_FALSE(editor->Reanchor(spawn, second, 7, {0.5f, 0.5f}, false, false)) << "no surface 7";
     EXPECT_FALSE(editor->SetPivot(spawn, 3, {0.5f, 0.5f}, false, false));
     EXPECT_EQ(spawn->anchorParent.Get(), first);
+}
+
+TEST_F(LevelEditorTest, AHandleDragMovesTheItemByWhatThePointerMovedAtItsDepth) {
+    constexpr int WIDTH = 1280;
+    constexpr int HEIGHT = 720;
+    engine::Display::SetSize(WIDTH, HEIGHT);
+    ASSERT_TRUE(editor->NewLevel("drag"));
+    LevelItem* item = Create("Vexa.LevelTerrain");
+    ASSERT_NE(item, nullptr);
+    engine::GameObject* eye = engine::GameObject::Create("Camera");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    const Vector3 target = item->GetPosition(Vexa::EditSpace::World);
+    // The pointer's 80 px at the item's depth, in metres.
+    const auto pointerMetres = [&](float pixels) {
+        const float depth = camera->WorldToScreenPoint(target).z;
+        return Vector3::Distance(camera->ScreenToWorldPoint(Vector3(640, 360, depth)),
+                                 camera->ScreenToWorldPoint(Vector3(640 + pixels, 360, depth)));
+    };
+    const struct {
+        const char* view;
+        float pitch, yaw, distance; // of the camera looking at the item, degrees and metres
+        int axis;                   // of the handle dragged
+        float least, most;          // of the move, as shares of the pointer's 80 px at the item's depth
+    } cases[] = {
+        {"the x handle seen from behind", 0.0f, 0.0f, 40.0f, 0, 0.99f, 1.01f},
+        {"the x handle from the editor's first view", 30.0f, 20.0f, 40.0f, 0, 0.5f, 1.0f},
+        {"the y handle from nearer", 30.0f, 20.0f, 12.0f, 1, 0.5f, 1.0f},
+        // Seen end-on the z handle is 3 px long on the screen: dividing the drag by that threw the item 50 m.
+        {"the z handle seen end-on", 3.0f, 0.0f, 40.0f, 2, 0.0f, 0.1f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.view);
+        const engine::Quaternion rotation = engine::Quaternion::Euler(c.pitch, c.yaw, 0.0f);
+        eye->GetTransform()->SetPositionAndRotation(target - rotation * Vector3::Forward() * c.distance, rotation);
+        item->SetPosition(Vector3(), Vexa::EditSpace::Parent);
+        item->RefreshWithChildren();
+        // The pointer goes 80 px along the handle's picture on the screen (straight up when it has none).
+        const Vector3 units[3] = {Vector3::Right(), Vector3::Up(), Vector3::Forward()};
+        const Vector3 from3 = camera->WorldToScreenPoint(target);
+        const Vector3 end3 = camera->WorldToScreenPoint(target + units[c.axis] * 2.0f);
+        Vector2 along(end3.x - from3.x, end3.y - from3.y);
+        along = along.Magnitude() > 1.0f ? along / along.Magnitude() : Vector2(0.0f, 1.0f);
+        const Vector2 from(from3.x, from3.y);
+        float moved = 0.0f;
+        for (int step = 1; step <= 8; ++step) { // a drag over eight frames, 10 px each
+            moved += editor->DragAlongAxis(*item, c.axis, *camera, from + along * (10.0f * (step - 1)),
+                                           from + along * (10.0f * step));
+        }
+        const float metres = pointerMetres(80.0f);
+        EXPECT_GE(moved, c.least * metres - 1e-3f) << "moved " << moved << " m for " << metres << " m of pointer";
+        EXPECT_LE(moved, c.most * metres + 1e-3f) << "moved " << moved << " m for " << metres << " m of pointer";
+        const Vector3 now = item->GetPosition(Vexa::EditSpace::World);
+        EXPECT_LT(Vector3::Distance(now, target + units[c.axis] * moved), NEAR) << "the item left its axis";
+    }
+    EXPECT_EQ(editor->DragAlongAxis(*item, 3, *camera, {0, 0}, {80, 0}), 0.0f) << "no fourth axis";
+    engine::Object::DestroyImmediate(eye);
 }
 
 TEST_F(LevelEditorTest, SavingAndOpeningGiveTheSameSource) {

@@ -37,6 +37,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 namespace e2e {
 
@@ -45,6 +46,7 @@ using engine::Vector2;
 namespace {
 constexpr int STEER_FINGER = 0;
 constexpr uint32_t SEED = 20261228;
+constexpr const char* PICTURES_VARIABLE = "VEXA_E2E_PICTURES";
 } // namespace
 
 void PlayerSession::SetUp() {
@@ -74,7 +76,8 @@ void PlayerSession::TearDown() {
 
 Vexa::LaunchOptions PlayerSession::Options(const std::function<void(Vexa::LaunchOptions&)>& extra) const {
     Vexa::LaunchOptions options;
-    options.headless = true;
+    options.headless = std::getenv(PICTURES_VARIABLE) == nullptr;
+    options.offscreen = !options.headless;
     options.dataDir = dataFolder.Path().string();
     options.seed = SEED;
     if (extra) {
@@ -105,6 +108,15 @@ void PlayerSession::LaunchScene(const std::string& scene, const std::function<vo
     int exitCode = 0;
     game = Vexa::GameLaunch::Start(options, &exitCode);
     ASSERT_NE(game, nullptr) << "the scene " << scene << " did not start (exit code " << exitCode << ")";
+}
+
+void PlayerSession::Picture(const std::string& name) {
+    const char* folder = std::getenv(PICTURES_VARIABLE);
+    if (folder == nullptr || !game) {
+        return;
+    }
+    std::filesystem::create_directories(folder);
+    game->RequestScreenshot((std::filesystem::path(folder) / (name + ".png")).string());
 }
 
 void PlayerSession::Quit() {

@@ -97,6 +97,10 @@ protected:
     /// Steers until the condition holds or the seconds run out; true when it holds.
     bool SteerUntil(const std::function<bool()>& condition, float seconds, float sideways = 0.0f);
 
+    /// With VEXA_E2E_PICTURES naming a folder, sessions draw offscreen instead of running headless, and this
+    /// writes the next frame there as <name>.png to look at; without it, nothing.
+    void Picture(const std::string& name);
+
     /// The player record as stored on disk now, read through a second connection; null when none is stored.
     std::unique_ptr<Vexa::UserInventory> StoredRecord() const;
 

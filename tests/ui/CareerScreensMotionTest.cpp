@@ -1,5 +1,5 @@
-// Motion of the career finish windows checked at fixed times: the chests' hint wave and their two openings, and
-// the refill badge turning with the press of the button it sits on.
+// Motion of the career finish windows checked at fixed times: the chests' hint wave and their two openings, the
+// gift's opening, and the refill badge turning with the press of the button it sits on while it reads upright.
 
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
@@ -14,7 +14,9 @@
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenGiftProgress.h"
 #include "ui/screens/career/ScreenGifts.h"
+#include "engine/ui/CanvasGroup.h"
 
 #include <cmath>
 #include <functional>
@@ -68,6 +70,21 @@ protected:
         const Quaternion q = badge->GetTransform()->GetLocalRotation();
         float z = q.EulerAngles().z;
         return z > 180.0f ? z - 360.0f : z;
+    }
+
+    /// The badge's picture and "+n" label read upright on the screen: each one's up points up (within 45
+    /// degrees) and the label stands right of the picture, as the line "(ball) +2" is read.
+    static void ExpectBadgeReadsUpright(const Image* sphere, const Text* label) {
+        for (const Component* part : {static_cast<const Component*>(sphere), static_cast<const Component*>(label)}) {
+            const Vector3 up = part->GetTransform()->Up();
+            EXPECT_GT(up.y, std::cos(45.0f * 3.14159265f / 180.0f))
+                << part->GetGameObject()->GetName() << " up (" << up.x << ", " << up.y << ")";
+        }
+        const Vector3 right = label->GetTransform()->Right();
+        EXPECT_GT(Vector3::Dot(label->GetTransform()->GetPosition() - sphere->GetTransform()->GetPosition(), right),
+                  0.0f)
+            << "the label is not after the picture along the line";
+        EXPECT_GT(right.x, 0.0f) << "the line runs right to left";
     }
 
     UI* root = nullptr;
@@ -236,6 +253,69 @@ TEST_F(CareerScreensMotionTest, SpecialOpeningShakesThenOpensLater) {
     EXPECT_TRUE(chest->chestClosed->GetGameObject()->ActiveSelf());
 }
 
+TEST_F(CareerScreensMotionTest, FullGiftWigglesItsLidAndItsOpeningPosesAtFixedTimes) {
+    ScreenGiftProgress* screen = root->screenGiftProgress;
+    screen->EnsureInit();
+    screen->Show(true);
+    const auto lidTurn = [screen] {
+        const float z = screen->giftLid->GetTransform()->GetLocalRotation().EulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    const auto chestAlpha = [screen] { return screen->giftParentCG->GetAlpha(); };
+    const auto rewardY = [screen] { return screen->reward->GetAnchoredPosition().y; };
+    const auto rewardInFront = [screen] {
+        return screen->reward->GetTransform()->GetSiblingIndex() >
+               screen->giftParent->GetTransform()->GetSiblingIndex();
+    };
+
+    // Already full: the lid wiggles, up to 8 degrees each way within a 1.2 s cycle.
+    screen->SetDetails(100, 100, 50, true);
+    EXPECT_TRUE(screen->IsLidWiggling());
+    float widest = 0.0f;
+    for (int f = 0; f < 72; ++f) {
+        world->Step(1);
+        widest = std::fmax(widest, std::fabs(lidTurn()));
+    }
+    EXPECT_NEAR(widest, 8.0f, 0.5f);
+
+    int opened = 0;
+    const EventToken token = UIPublicEvents::OnUIGiftOpenSpecial.Add([&opened] { ++opened; });
+    screen->SetRewardCoins(345);
+    screen->StartOpen();
+    EXPECT_FALSE(screen->IsLidWiggling());
+    EXPECT_FLOAT_EQ(lidTurn(), 0.0f);
+    EXPECT_TRUE(screen->rewardCoins->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(screen->rewardSphere->GetGameObject()->ActiveSelf());
+    EXPECT_FLOAT_EQ(rewardY(), -12.0f);
+    EXPECT_FALSE(rewardInFront());
+    world->Step(30); // 0.5 s: shaking, the lid still on
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(screen->giftLid->GetAnchoredPosition(), screen->lidPosition);
+    world->Step(24); // 0.9 s: the lid on its way up, turning
+    EXPECT_GT(screen->giftLid->GetAnchoredPosition().y, screen->lidPosition.y + 100.0f);
+    EXPECT_GT(lidTurn(), 10.0f);
+    EXPECT_EQ(screen->giftParent->GetAnchoredPosition(), (Vector2{0.0f, 0.0f})) << "the shake is over";
+    world->Step(30); // 1.4 s: the reward at the top, in front, the chest fading
+    EXPECT_NEAR(rewardY(), 200.0f, 2.0f);
+    EXPECT_TRUE(rewardInFront());
+    EXPECT_NEAR(chestAlpha(), 2.0f / 3.0f, 0.05f);
+    world->Step(20); // past 1.7 s: settled where the chest was, which is gone with its lid
+    EXPECT_FLOAT_EQ(rewardY(), 0.0f);
+    EXPECT_FLOAT_EQ(screen->reward->GetTransform()->GetLocalScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(chestAlpha(), 0.0f);
+    EXPECT_FALSE(screen->giftLid->GetGameObject()->ActiveSelf());
+    UIPublicEvents::OnUIGiftOpenSpecial.Remove(token);
+
+    // The next details start from a closed, whole chest.
+    screen->SetDetails(40, 20, 50, true);
+    EXPECT_TRUE(screen->giftLid->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(screen->giftLid->GetAnchoredPosition(), screen->lidPosition);
+    EXPECT_FLOAT_EQ(lidTurn(), 0.0f);
+    EXPECT_FLOAT_EQ(chestAlpha(), 1.0f);
+    EXPECT_FALSE(screen->reward->GetGameObject()->ActiveSelf());
+    EXPECT_FALSE(screen->IsLidWiggling());
+}
+
 TEST_F(CareerScreensMotionTest, RefillBadgeTurnsWithThePressOfItsButton) {
     ScreenFinish* finish = root->screenFinishNormal;
     finish->EnsureInit();
@@ -244,23 +324,30 @@ TEST_F(CareerScreensMotionTest, RefillBadgeTurnsWithThePressOfItsButton) {
     struct Case {
         const char* window;
         RectTransform* badge;
+        Image* sphere;
+        Text* label;
         UIButton* button;
         std::function<void(int)> setRefill;
     };
     const std::vector<Case> cases = {
-        {"finish", finish->refillOffer, finish->buttonClaim,
+        {"finish", finish->refillOffer, finish->refillOfferSphere, finish->refillOfferLabel, finish->buttonClaim,
          [finish](int n) { finish->SetRefillOfferDetails(n, VexaSphereModels::none); }},
-        {"gifts", gifts->refillOffer, gifts->buttonReward,
+        {"gifts", gifts->refillOffer, gifts->refillOfferSphere, gifts->refillOfferLabel, gifts->buttonReward,
          [this](int n) { gifts->SetRefillOfferDetails(n, VexaSphereModels::none); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
+        ASSERT_NE(c.sphere, nullptr);
+        ASSERT_NE(c.label, nullptr);
         c.setRefill(2);
         world->Step(2);
+        EXPECT_EQ(c.label->GetText(), "+2");
         EXPECT_NEAR(BadgeTurn(c.badge), -158.0f, 0.1f);
+        ExpectBadgeReadsUpright(c.sphere, c.label);
         c.button->OnPointerDown(pointer);
         world->Step(1);
         EXPECT_NEAR(BadgeTurn(c.badge), -148.0f, 0.1f);
+        ExpectBadgeReadsUpright(c.sphere, c.label);
         c.button->OnPointerUp(pointer);
         world->Step(1);
         EXPECT_NEAR(BadgeTurn(c.badge), -158.0f, 0.1f);

@@ -241,7 +241,10 @@ void BuildHudNotices(UI& ui, GameObject* hud, GameObject* effects) {
         auto* banana = bn->AddComponent<InGameBanana>();
         banana->imageBg = Kit::Image(bn, UIStyle::SPRITE_PILL, Hex(UIStyle::PILL));
         GameObject* ring = Kit::Rect(bn, "Progress", {0, 0.5f}, {50, 0}, {90, 90});
-        banana->imageProgress = Kit::Image(ring, UIStyle::SPRITE_RING, Hex("FFE14D"), Kit::WHOLE);
+        // The time left drains from a dark track, so the part already gone reads as gone.
+        banana->imageProgressBG =
+            Kit::Image(Kit::Stretch(ring, "Track"), UIStyle::SPRITE_RING, Hex("00000066"), Kit::WHOLE);
+        banana->imageProgress = Kit::Image(Kit::Stretch(ring, "Fill"), UIStyle::SPRITE_RING, Hex("FFE14D"), Kit::WHOLE);
         banana->imageProgress->SetType(engine::Image::Type::Filled);
         banana->icon = Kit::Image(Kit::Rect(ring, "Icon", {0.5f, 0.5f}, {0, 0}, {56, 56}), UIStyle::ICON_BANANA,
                                   Color::White(), Kit::WHOLE);

@@ -49,8 +49,10 @@ void BuildMenu(UI& ui, GameObject* menu) {
                 Kit::Image(Kit::Stretch(container, "Done"), UIStyle::SPRITE_ROUND, Hex(UIStyle::GREEN), Kit::WHOLE);
             level->bgCurrent =
                 Kit::Image(Kit::Stretch(container, "Current"), UIStyle::SPRITE_ROUND, Hex(UIStyle::ORANGE), Kit::WHOLE);
+            // A dark disc, as the counters' backgrounds: the white number and outline read over bright worlds
+            // (the winter one is nearly white) as well as dark ones.
             level->bgNext =
-                Kit::Image(Kit::Stretch(container, "Next"), UIStyle::SPRITE_ROUND, Hex("FFFFFF55"), Kit::WHOLE);
+                Kit::Image(Kit::Stretch(container, "Next"), UIStyle::SPRITE_ROUND, Hex("1E2A4A99"), Kit::WHOLE);
             level->bgCoin = Kit::Image(Kit::Stretch(container, "Coin"), UIStyle::ICON_COIN, Color::White(), Kit::WHOLE);
             level->iconCheck = Kit::Image(Kit::Rect(container, "Check", {0.5f, 0.5f}, {0, 0}, {70, 70}),
                                           UIStyle::ICON_CHECK, Color::White(), Kit::WHOLE);

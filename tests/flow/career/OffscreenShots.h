@@ -8,6 +8,7 @@
 #include "engine/input/InputState.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/ui/UiSystem.h"
 
 #include <gtest/gtest.h>
@@ -59,6 +60,9 @@ public:
         step();
         return presentation->Renderer().LastScreenshotWritten();
     }
+
+    /// The frame drawn last.
+    std::shared_ptr<engine::Texture2D> Capture() const { return presentation->Renderer().CaptureScreen(); }
 
 private:
     std::unique_ptr<engine::Presentation> presentation;

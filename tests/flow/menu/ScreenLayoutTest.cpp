@@ -28,6 +28,10 @@
 #include "ui/UIButton.h"
 #include "ui/UIWindow.h"
 #include "ui/screens/menu/ScreenCollections.h"
+#include "level/Environment.h"
+#include "engine/render/Texture2D.h"
+#include "engine/ui/Image.h"
+#include "ui/screens/career/ScreenNoSpheres.h"
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/menu/ScreenHome.h"
 #include "ui/screens/menu/ScreenSettings.h"
@@ -212,6 +216,86 @@ TEST_P(ScreenLayout, BallsScreenShowsItsPreviewAndCounters) {
         ExpectOnScreen("a balls screen button", Of(b));
     }
     ExpectOnScreen("the collection panel", panel);
+}
+
+TEST_P(ScreenLayout, WorldsScreenKeepsItsArrowsOffTheCounters) {
+    UI& ui = Root();
+    Click(ui.screenHome->buttonEnvironments);
+    StepSeconds(1.5f);
+    Picture("worlds");
+    ScreenWorlds* worlds = ui.screenWorlds;
+    ASSERT_TRUE(worlds->isVisible);
+    for (UIButton* arrow : {worlds->buttonPrev, worlds->buttonNext}) {
+        ExpectApart("an arrow", Of(arrow), "the skip'it counter", Of(ui.displayRVTickets));
+        ExpectApart("an arrow", Of(arrow), "the coins counter", Of(ui.displayCoins));
+        ExpectApart("an arrow", Of(arrow), "the world's name", ChildRect(worlds, "TitleBar"));
+        ExpectOnScreen("an arrow", Of(arrow));
+    }
+    for (UIButton* b : {worlds->buttonExit, worlds->buttonSelect}) {
+        ExpectOnScreen("a worlds screen button", Of(b));
+    }
+}
+
+TEST_P(ScreenLayout, NoBallsWindowFitsItsCaptions) {
+    UI& ui = Root();
+    ScreenNoSpheres* window = ui.screenNoSpheres;
+    window->Show(false);
+    StepSeconds(1.0f); // RESTART LEVEL comes after its delay
+    Picture("no-balls");
+    ExpectOnScreen("the no-balls window", Of(window));
+    const std::pair<UIButton*, engine::Text*> buttons[] = {{window->buttonRefill, window->buttonRefillLabel},
+                                                           {window->buttonRestart, window->buttonRestartLabel}};
+    for (const auto& [button, label] : buttons) {
+        ASSERT_TRUE(button->isVisible);
+        ExpectFits("a no-balls button's caption", label, RectTransform::Of(button->GetGameObject())->Width(), 30.0f);
+    }
+}
+
+/// Relative luminance of a colour (sRGB, 0..1).
+float Luminance(engine::Color32 c) {
+    const auto channel = [](std::uint8_t v) {
+        const float s = static_cast<float>(v) / 255.0f;
+        return s <= 0.04045f ? s / 12.92f : std::pow((s + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+/// Contrast ratio of two colours, 1 (none) to 21.
+float Contrast(engine::Color32 a, engine::Color32 b) {
+    const float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+TEST_P(ScreenLayout, MenuLevelDotsStandOutFromTheWinterWorld) {
+    UI& ui = Root();
+    ASSERT_EQ(Eco().GetLastUnlockedLevel(), 1); // level 1 current, levels 2 and 3 still to come
+    EnvironmentSetter::instance()->SetUpEnvironment(667);
+    StepSeconds(0.5f);
+    Picture("winter-menu");
+    Step(1);
+    const auto image = shots.Capture();
+    ASSERT_NE(image, nullptr);
+    const auto pixel = [&](const Rect& r, float fx, float fy) {
+        return image->GetPixel32(static_cast<int>(r.x + fx * r.width), static_cast<int>(r.y + fy * r.height));
+    };
+    const LevelsGroupDisplay* dots = ui.levelsGroupDisplay;
+    for (int slot : {1, 2}) {
+        SCOPED_TRACE("dot " + std::to_string(slot + 1));
+        const LevelsGroupLevel* level = dots->levels[static_cast<size_t>(slot)];
+        ASSERT_TRUE(level->bgNext->GetGameObject()->ActiveInHierarchy());
+        const Rect disc = Of(level->bgNext);
+        const engine::Color32 inside = pixel(disc, 0.2f, 0.5f); // beside the number, within the disc
+        // The world on either side of the disc, in the gaps between the dots.
+        const float gap = (Of(dots->levels[1]->bgNext).x - (Of(dots->levels[0]->bgCurrent).x + disc.width)) / 2.0f;
+        for (float side : {-1.0f, 1.0f}) {
+            const float x = side < 0.0f ? disc.x - gap : disc.x + disc.width + gap;
+            const engine::Color32 world =
+                image->GetPixel32(static_cast<int>(x), static_cast<int>(disc.y + disc.height / 2));
+            EXPECT_GE(Contrast(inside, world), 3.0f)
+                << "dot (" << int(inside.r) << ", " << int(inside.g) << ", " << int(inside.b) << ") on world ("
+                << int(world.r) << ", " << int(world.g) << ", " << int(world.b) << ")";
+        }
+    }
 }
 
 TEST_P(ScreenLayout, RunMessagesStayOnScreenAndUnderTheTitle) {

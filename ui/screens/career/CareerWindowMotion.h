@@ -2,9 +2,13 @@
 // Motion helpers of the career run's windows: transitions that must finish while the game's time scale is 0, and
 // the refill badge that turns with its button's press.
 
+#include "core/VexaSphere.h"
+
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
+class Text;
 } // namespace engine
 
 namespace Vexa {
@@ -21,6 +25,16 @@ void TransitionsInRealTime(engine::GameObject* root);
 /// degrees about the screen axis, so -158 at rest and -148 while held. Only while the button is visible and the
 /// badge active; otherwise the badge is left as it is.
 void TurnBadgeWithPress(engine::RectTransform* badge, const UIButton* button);
+
+/// Builds the refill badge (hidden) pinned on the button's top-right corner: a red pill with the ball's picture
+/// and the "+n" label. The badge itself turns about -158 degrees (TurnBadgeWithPress), so picture and label sit
+/// in a half-turned content frame of their own: they read upright, tilted with the pill, at every press depth.
+engine::RectTransform* BuildRefillBadge(UIButton* button, engine::Image** sphere, engine::Text** label);
+
+/// The badge is active exactly when amount > 0; then it shows the ball's picture (when the model has one) and
+/// "+amount".
+void SetRefillBadge(engine::RectTransform* badge, engine::Image* sphere, engine::Text* label, int amount,
+                    VexaSphereModels sphereModel);
 
 } // namespace CareerWindowMotion
 } // namespace Vexa

@@ -96,13 +96,7 @@ void ScreenFinish::BuildContent() {
     }
     buttonContinue = Kit::CaptionButton(root, "ButtonContinue", {0, -370}, {420, 100}, UIStyle::GREY, "NO THANKS",
                                         &buttonContinueLabel);
-    engine::GameObject* badge = Kit::Rect(buttonClaim->GetGameObject(), "RefillOffer", {1, 1}, {-10, -10}, {130, 90});
-    Kit::Image(badge, UIStyle::SPRITE_PILL, ColorUtils::FromHex("E8344E"));
-    refillOfferSphere = Kit::Image(Kit::Rect(badge, "Sphere", {0.5f, 0.5f}, {-30, 0}, {60, 60}), UIStyle::ICON_BALL,
-                                   engine::Color::White());
-    refillOfferLabel = Kit::Label(badge, "Label", "+1", 40, engine::Color::White(), {25, 0}, {70, 60});
-    refillOffer = engine::RectTransform::Of(badge);
-    badge->SetActive(false);
+    refillOffer = CareerWindowMotion::BuildRefillBadge(buttonClaim, &refillOfferSphere, &refillOfferLabel);
     BuildModeContent();
 }
 
@@ -143,15 +137,9 @@ void ScreenFinish::SetDetails(int levelID, int coins, int multiplier) {
     }
 }
 
-void ScreenFinish::SetRefillOfferDetails(int amount, VexaSphereModels) {
+void ScreenFinish::SetRefillOfferDetails(int amount, VexaSphereModels sphereModel) {
     EnsureInit();
-    if (refillOffer == nullptr) {
-        return;
-    }
-    refillOffer->GetGameObject()->SetActive(amount > 0);
-    if (amount > 0 && refillOfferLabel != nullptr) {
-        refillOfferLabel->SetText("+" + std::to_string(amount));
-    }
+    CareerWindowMotion::SetRefillBadge(refillOffer, refillOfferSphere, refillOfferLabel, amount, sphereModel);
 }
 
 void ScreenFinish::Show(bool instant) {

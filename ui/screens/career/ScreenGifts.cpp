@@ -339,11 +339,7 @@ void ScreenGifts::BuildContent() {
                                       &buttonRewardLabel);
     buttonContinue = Kit::CaptionButton(root, "ButtonContinue", {0, -460}, {420, 100}, UIStyle::GREY, "NO THANKS",
                                         &buttonContinueLabel);
-    engine::GameObject* badge = Kit::Rect(buttonReward->GetGameObject(), "RefillOffer", {1, 1}, {-10, -10}, {130, 90});
-    Kit::Image(badge, UIStyle::SPRITE_PILL, ColorUtils::FromHex("E8344E"));
-    refillOfferLabel = Kit::Label(badge, "Label", "+1", 40, engine::Color::White(), {20, 0}, {80, 60});
-    refillOffer = engine::RectTransform::Of(badge);
-    badge->SetActive(false);
+    refillOffer = CareerWindowMotion::BuildRefillBadge(buttonReward, &refillOfferSphere, &refillOfferLabel);
     buttonReward->GetGameObject()->SetActive(false);
     buttonReward->isVisible = false;
     buttonContinue->GetGameObject()->SetActive(false);
@@ -510,15 +506,9 @@ void ScreenGifts::OpenGiftSphere(int giftIndex, VexaSphereModels sphereModel) {
     gift->SetRewardSphere(sphereModel);
 }
 
-void ScreenGifts::SetRefillOfferDetails(int amount, VexaSphereModels) {
+void ScreenGifts::SetRefillOfferDetails(int amount, VexaSphereModels sphereModel) {
     EnsureInit();
-    if (refillOffer == nullptr) {
-        return;
-    }
-    refillOffer->GetGameObject()->SetActive(amount > 0);
-    if (amount > 0) {
-        refillOfferLabel->SetText("+" + std::to_string(amount));
-    }
+    CareerWindowMotion::SetRefillBadge(refillOffer, refillOfferSphere, refillOfferLabel, amount, sphereModel);
 }
 
 void ScreenGifts::Hide(bool instant) {
@@ -558,6 +548,7 @@ engine::FieldList<ScreenGifts> ScreenGifts::Fields() {
         .Add("buttonContinueLabel", &ScreenGifts::buttonContinueLabel)
         .Add("gifts", &ScreenGifts::gifts)
         .Add("refillOffer", &ScreenGifts::refillOffer)
+        .Add("refillOfferSphere", &ScreenGifts::refillOfferSphere)
         .Add("refillOfferLabel", &ScreenGifts::refillOfferLabel);
 }
 

@@ -114,6 +114,7 @@ public:
     engine::Text* buttonContinueLabel = nullptr;
     std::vector<Gift*> gifts;
     engine::RectTransform* refillOffer = nullptr;
+    engine::Image* refillOfferSphere = nullptr;
     engine::Text* refillOfferLabel = nullptr;
     std::string labelHaveKeys = "CHOOSE A CHEST";
     std::string labelNoKeys = "0 KEYS LEFT";

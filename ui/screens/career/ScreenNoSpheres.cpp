@@ -43,8 +43,10 @@ void ScreenNoSpheres::BuildContent() {
     continueLabel = Kit::Label(root, "Continue", "CONTINUE?", 48, ink, {0, 10}, {700, 70});
     buttonRefill = Kit::CaptionButton(root, "ButtonRefill", {0, -130}, {560, 150}, UIStyle::GREEN, "REFILL NOW!",
                                       &buttonRefillLabel);
-    buttonRestart = Kit::CaptionButton(root, "ButtonRestart", {0, -290}, {460, 110}, UIStyle::GREY, "RESTART LEVEL",
+    // The second choice: smaller than REFILL NOW!, its longer caption in a smaller size, clear of the edges.
+    buttonRestart = Kit::CaptionButton(root, "ButtonRestart", {0, -290}, {520, 110}, UIStyle::GREY, "RESTART LEVEL",
                                        &buttonRestartLabel);
+    buttonRestartLabel->SetFontSize(44);
 }
 
 void ScreenNoSpheres::SetActions(std::function<void()> onRefill, std::function<void()> onRestart) {

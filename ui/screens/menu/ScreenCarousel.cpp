@@ -71,12 +71,41 @@ void ScreenCarousel::SetPriceOnButton(UIButton* button, engine::Text* price, int
     SetText(price, std::to_string(value));
 }
 
+void ScreenCarousel::LateUpdate() {
+    UIItem::LateUpdate();
+    const auto* rect = engine::RectTransform::Of(GetGameObject());
+    if (rect == nullptr || rect->Height() <= 0.0f) {
+        return;
+    }
+    const bool landscape = rect->Width() > rect->Height();
+    if (arrangement != (landscape ? 2 : 1)) {
+        arrangement = landscape ? 2 : 1;
+        PlaceArrows(buttonPrev, buttonNext, landscape);
+    }
+}
+
 void ScreenCarousel::BuildArrows(engine::GameObject* root, UIButton** prev, UIButton** next) {
     *prev = MKit::IconButton(root, "ButtonPrev", {0.0f, 0.5f}, {110, 260}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
                              nullptr);
     (*prev)->moveTarget->GetTransform()->SetLocalScale({-1, 1, 1}); // the arrow points left
     *next = MKit::IconButton(root, "ButtonNext", {1.0f, 0.5f}, {-110, 260}, 150, UIStyle::BLUE, UIStyle::ICON_ARROW, "",
                              nullptr);
+}
+
+void ScreenCarousel::PlaceArrows(UIButton* prev, UIButton* next, bool landscape) {
+    const std::pair<UIButton*, float> arrows[] = {{prev, -1.0f}, {next, 1.0f}};
+    for (const auto& [arrow, side] : arrows) {
+        auto* rect = arrow != nullptr ? engine::RectTransform::Of(arrow->GetGameObject()) : nullptr;
+        if (rect == nullptr) {
+            continue;
+        }
+        // Landscape: 30 units clear of the 640-wide title bar's ends. Portrait: 110 in from the side.
+        const engine::Vector2 anchor =
+            landscape ? engine::Vector2{0.5f, 1.0f} : engine::Vector2{side < 0 ? 0.0f : 1.0f, 0.5f};
+        rect->SetAnchors(anchor, anchor);
+        rect->SetAnchoredPosition(landscape ? engine::Vector2{side * 425.0f, -330.0f}
+                                            : engine::Vector2{-side * 110.0f, 260.0f});
+    }
 }
 
 void ScreenCarousel::BuildUnlockButtons(engine::GameObject* bar, UIButton** unlock, engine::Text** unlockLabel,

@@ -45,8 +45,15 @@ public:
     /// Shows unlock with its price, pressable only when the player has the coins.
     virtual void ShowUnlock(int price, bool haveCoins);
 
+    /// Places the arrows for the canvas's shape whenever it turns (PlaceArrows).
+    void LateUpdate() override;
+
     /// The arrows at the screen's sides, above the rewarded coins button on the right.
     static void BuildArrows(engine::GameObject* root, UIButton** prev, UIButton** next);
+    /// Portrait: at the screen's sides, above the middle. Landscape: the canvas is about 1080 units high and the
+    /// counters in the top left reach down over the sides' arrow height, so the arrows flank the title bar at the
+    /// top (640 units wide, 330 down) instead.
+    static void PlaceArrows(UIButton* prev, UIButton* next, bool landscape);
     /// The unlock button with its price and, when offer is given, the discounted one with its "OFFER" tag.
     static void BuildUnlockButtons(engine::GameObject* bar, UIButton** unlock, engine::Text** unlockLabel,
                                    engine::Text** unlockPrice, UIButton** offer, engine::Text** offerLabel,
@@ -59,6 +66,8 @@ public:
 protected:
     /// The default layout, built when the template gives none.
     virtual void BuildContent() = 0;
+    /// The arrows' arrangement last applied: 0 none yet, 1 portrait, 2 landscape.
+    int arrangement = 0;
     /// The bar's third button and the action it runs.
     virtual std::pair<UIButton*, std::function<void()>*> ThirdButton() = 0;
     /// Sets the captions of the screen's own buttons.
