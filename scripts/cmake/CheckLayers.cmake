@@ -1,12 +1,19 @@
-# Refuses every #include "..." that points against the line of layers, so an upward include fails the build.
+# Refuses every #include that points against the line of layers, so an upward include fails the build.
 #
 #   cmake -DROOT=<source root> -DLAYERS="<layer>;<layer>;..." [-DSTAMP=<file>] -P CheckLayers.cmake
 #
 # LAYERS lists the layers lowest first; a layer is a top-level folder ("core") or a module folder one level down
 # ("engine/math"). A source may include its own layer and every layer listed before it, nothing else: not a layer
-# above it, and not a folder of the tree that is no layer at all (tests/, bench/). Includes whose first folder
-# names no folder of the tree (system and third-party headers, files beside the source) are not checked. Every
-# refused include is listed with its file; on success STAMP, when given, is touched.
+# above it, and not a folder of the tree that is no layer at all (tests/, bench/).
+#
+# An include is found the way the compiler finds it, with the source root on the include path:
+#   - "a/b.h" first beside the source (when that file exists there), else from the root;
+#   - <a/b.h> from the root;
+#   - one with "." or ".." in it ("../flow/X.h", "sub/../../y.h") is resolved against the source's own folder
+#     ("<...>" against the root) and refused when it leaves the tree.
+# Only top-level folders of the tree count: an include from the root whose first folder names none of them
+# (<vector>, <SDL2/SDL.h>, "bullet/...") is a system or third-party header and is not checked. Every refused
+# include is listed with its file; on success STAMP, when given, is touched.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -25,22 +32,22 @@ foreach(layer ${LAYERS})
 endforeach()
 list(REMOVE_DUPLICATES tops)
 
-# The layer of a path relative to the root ("engine/ui/Image.h" -> "engine/ui"), or empty when it is in none.
-function(layer_of path out)
-    set(result "")
-    if(path MATCHES "^([^/]+)/([^/]+)/")
-        set(two "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
-        if(DEFINED rank_${two})
-            set(result "${two}")
+# The layer of a path relative to the root ("engine/ui/Image.h" -> "engine/ui"), or empty when it is in none. A
+# macro: it runs for every include, and a function call costs more than the rest of the loop.
+macro(layer_of path out)
+    set(${out} "")
+    if("${path}" MATCHES "^([^/]+)/([^/]+)/")
+        if(DEFINED "rank_${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+            set(${out} "${CMAKE_MATCH_1}/${CMAKE_MATCH_2}")
+        elseif(DEFINED "rank_${CMAKE_MATCH_1}")
+            set(${out} "${CMAKE_MATCH_1}")
+        endif()
+    elseif("${path}" MATCHES "^([^/]+)/")
+        if(DEFINED "rank_${CMAKE_MATCH_1}")
+            set(${out} "${CMAKE_MATCH_1}")
         endif()
     endif()
-    if(NOT result AND path MATCHES "^([^/]+)/")
-        if(DEFINED rank_${CMAKE_MATCH_1})
-            set(result "${CMAKE_MATCH_1}")
-        endif()
-    endif()
-    set(${out} "${result}" PARENT_SCOPE)
-endfunction()
+endmacro()
 
 # Folders of the tree that are no layer: a source may not reach into them.
 file(GLOB entries LIST_DIRECTORIES true RELATIVE "${ROOT}" "${ROOT}/*")
@@ -51,43 +58,85 @@ foreach(entry ${entries})
     endif()
 endforeach()
 
+# Every source of the layered folders, also a set (known_<path>) for finding a file beside a source without asking
+# the disk; a file of another kind beside a source is looked for on the disk.
+set(globs "")
+foreach(top ${tops})
+    list(APPEND globs "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.hpp" "${ROOT}/${top}/*.cpp" "${ROOT}/${top}/*.inl")
+endforeach()
+file(GLOB_RECURSE sources RELATIVE "${ROOT}" ${globs})
+foreach(source ${sources})
+    set("known_${source}" TRUE)
+endforeach()
+
 set(refused "")
 set(checked 0)
-foreach(top ${tops})
-    file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/${top}/*.h" "${ROOT}/${top}/*.hpp" "${ROOT}/${top}/*.cpp"
-         "${ROOT}/${top}/*.inl")
-    foreach(source ${sources})
-        layer_of("${source}" from)
-        if(NOT from)
-            # A file of a layered folder outside its modules (engine/Foo.h): it belongs to no module.
-            string(APPEND refused "  ${source}: the file lies in no layer (move it into one of ${top}/'s modules)\n")
+foreach(source ${sources})
+    layer_of("${source}" from)
+    if(NOT from)
+        # A file of a layered folder outside its modules (engine/Foo.h): it belongs to no module.
+        string(REGEX REPLACE "/.*" "" top "${source}")
+        string(APPEND refused "  ${source}: the file lies in no layer (move it into one of ${top}/'s modules)\n")
+        continue()
+    endif()
+    math(EXPR checked "${checked} + 1")
+    string(REGEX REPLACE "/[^/]*$" "" dir "${source}")
+    file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
+    foreach(line ${lines})
+        if(NOT line MATCHES "#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
             continue()
         endif()
-        math(EXPR checked "${checked} + 1")
-        file(STRINGS "${ROOT}/${source}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
-        foreach(line ${lines})
-            if(NOT line MATCHES "#[ \t]*include[ \t]*\"([^\"]+)\"")
+        set(target "${CMAKE_MATCH_2}")
+        # path: the included file relative to the root; ours: it is a file of the tree whatever its folder;
+        # that: how the message names the file when path is not what the include says.
+        set(ours FALSE)
+        set(that "")
+        if(CMAKE_MATCH_1 STREQUAL "<")
+            if(NOT target MATCHES "/")
+                continue() # <vector>, <cmath>
+            endif()
+            set(written "<${target}>")
+            set(path "${target}")
+            set(from_folder "")
+        else()
+            set(written "${target}")
+            if(DEFINED "known_${dir}/${target}")
+                set(path "${dir}/${target}") # a file beside the source, or in a folder beneath it
+                set(that ", that is ${path}")
+                set(ours TRUE)
+            elseif(NOT target MATCHES "\\.(h|hpp|cpp|inl)$" AND EXISTS "${ROOT}/${dir}/${target}")
+                set(path "${dir}/${target}")
+                set(that ", that is ${path}")
+                set(ours TRUE)
+            else()
+                set(path "${target}")
+            endif()
+            set(from_folder "${dir}/")
+        endif()
+        if(target MATCHES "(^|/)\\.\\.?(/|$)")
+            # Relative: from the source's folder ("..."), or from the root (<...>).
+            cmake_path(SET path NORMALIZE "${from_folder}${target}")
+            if(path MATCHES "^\\.\\.(/|$)")
+                string(APPEND refused "  ${source}: includes ${written}, which leaves the tree\n")
                 continue()
             endif()
-            set(target "${CMAKE_MATCH_1}")
-            if(NOT target MATCHES "^([^/]+)/")
-                continue() # a file beside the source
+            set(that ", that is ${path}")
+            set(ours TRUE)
+        endif()
+        if(NOT ours)
+            if(NOT path MATCHES "^([^/]+)/")
+                continue() # a file beside the source that is not there (made by the build, or a typo)
             endif()
-            set(first "${CMAKE_MATCH_1}")
-            if(first IN_LIST outside)
-                string(APPEND refused "  ${source}: includes ${target}, which is in no layer\n")
-                continue()
-            endif()
-            if(NOT first IN_LIST tops)
+            if(NOT CMAKE_MATCH_1 IN_LIST tops AND NOT CMAKE_MATCH_1 IN_LIST outside)
                 continue() # a system or third-party header
             endif()
-            layer_of("${target}" to)
-            if(NOT to)
-                string(APPEND refused "  ${source}: includes ${target}, which is in no layer\n")
-            elseif(rank_${to} GREATER rank_${from})
-                string(APPEND refused "  ${source}: includes ${target} (${to} is above ${from})\n")
-            endif()
-        endforeach()
+        endif()
+        layer_of("${path}" to)
+        if(NOT to)
+            string(APPEND refused "  ${source}: includes ${written}${that}, which is in no layer\n")
+        elseif(rank_${to} GREATER rank_${from})
+            string(APPEND refused "  ${source}: includes ${written}${that} (${to} is above ${from})\n")
+        endif()
     endforeach()
 endforeach()
 

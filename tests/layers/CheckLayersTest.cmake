@@ -1,6 +1,7 @@
 # Runs the build's include check over the small trees in fixtures/ and compares each outcome with the expected one:
-# a tree whose includes all point down passes, and every include against the line, into a folder that is no layer,
-# or from a file outside every module fails the check with that file named.
+# a tree whose includes all point down passes (rooted, in angle brackets, relative, beside, and system headers), and
+# every include against the line, into a folder that is no layer, out of the tree, or from a file outside every
+# module fails the check with that file and include named.
 #
 #   cmake -DCHECK=<CheckLayers.cmake> -DFIXTURES=<fixtures folder> -P CheckLayersTest.cmake
 
@@ -27,10 +28,21 @@ function(check tree outcome)
     set(failures "${failures}" PARENT_SCOPE)
 endfunction()
 
-check(downward PASS "Layers: 6 sources include only downwards")
+check(downward PASS "Layers: 7 sources include only downwards")
+# Each way of reaching up is refused with its file and the include as written: rooted, in angle brackets, up and
+# over from the source's folder (named as what it resolves to), and out of the tree.
 check(upward FAIL "engine/low/Low.h: includes engine/high/High.h (engine/high is above engine/low)"
-      "game/Game.cpp: includes app/Main.h (app is above game)")
+      "engine/low/Low.h: includes <engine/high/High.h> (engine/high is above engine/low)"
+      "engine/low/Low.h: includes ../high/High.h, that is engine/high/High.h (engine/high is above engine/low)"
+      "engine/low/Low.h: includes sub/../../high/High.h, that is engine/high/High.h (engine/high is above engine/low)"
+      "game/Game.cpp: includes app/Main.h (app is above game)"
+      "game/Game.cpp: includes <app/Main.h> (app is above game)"
+      "game/Game.cpp: includes ../app/Main.h, that is app/Main.h (app is above game)"
+      "game/Game.cpp: includes ../../Outside.h, which leaves the tree"
+      "game/Game.cpp: includes <../Outside.h>, which leaves the tree")
 check(outside FAIL "game/Game.cpp: includes tests/Fixture.h, which is in no layer"
+      "game/Game.cpp: includes <tests/Fixture.h>, which is in no layer"
+      "game/Game.cpp: includes ../tests/Fixture.h, that is tests/Fixture.h, which is in no layer"
       "engine/Loose.h: the file lies in no layer")
 
 # The allowed include of the same tree is not listed among the refused ones.
