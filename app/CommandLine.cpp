@@ -6,12 +6,64 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <memory>
+#include <string>
+
 namespace Vexa {
+
+namespace {
+
+/// Columns `--help` fits in: a standard terminal.
+constexpr std::size_t HELP_WIDTH = 80;
+
+/// The text with its words broken into lines of at most `width` characters (a longer word stands on a line of its
+/// own); newlines already in it are kept.
+std::string WrapWords(const std::string& text, std::size_t width) {
+    std::string wrapped;
+    std::size_t lineLength = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        if (text[start] == '\n' || text[start] == ' ') {
+            if (text[start] == '\n') {
+                wrapped += '\n';
+                lineLength = 0;
+            }
+            ++start;
+            continue;
+        }
+        const std::size_t end = std::min(text.find_first_of(" \n", start), text.size());
+        const std::size_t length = end - start;
+        if (lineLength > 0 && lineLength + 1 + length > width) {
+            wrapped += '\n';
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            wrapped += ' ';
+            ++lineLength;
+        }
+        wrapped.append(text, start, length);
+        lineLength += length;
+        start = end;
+    }
+    return wrapped;
+}
+
+/// CLI11's help with every option's description wrapped to the columns right of the option names (CLI11 indents
+/// the lines after a newline to that column).
+class WrappingFormatter : public CLI::Formatter {
+public:
+    std::string make_option_desc(const CLI::Option* option) const override {
+        return WrapWords(CLI::Formatter::make_option_desc(option), HELP_WIDTH - get_column_width());
+    }
+};
+
+} // namespace
 
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     ParseResult result;
     LaunchOptions& o = result.options;
     CLI::App app{"Vexa: roll the ball along floating obstacle courses.", "vexa"};
+    app.formatter(std::make_shared<WrappingFormatter>());
     bool version = false;
     uint32_t seed = 0;
     app.add_flag("--headless", o.headless, "Run without a window or sound device (tests, bots, benchmarks)");
@@ -20,14 +72,14 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_flag("--network", o.network, "Let a headless run reach the network (it stays offline otherwise)");
     app.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator");
-    auto* dataDirOption =
-        app.add_option("--data-dir", o.dataDir, "Folder of saves and preferences (default $XDG_DATA_HOME/vexa)");
+    auto* dataDirOption = app.add_option("--data-dir", o.dataDir,
+                                         "Folder of saves, preferences and event logs (default $XDG_DATA_HOME/vexa)");
     app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
     auto* editorOption =
         app.add_option("--editor", o.editorLevel, "Open the level editor (optionally on a level)")->expected(0, 1);
     std::string sceneHelp = "Open a developer scene instead of the game:";
     for (const std::string& name : DeveloperSceneNames()) {
-        sceneHelp += " " + name;
+        sceneHelp += (sceneHelp.back() == ':' ? " " : ", ") + name;
     }
     app.add_option("--scene", o.scene, sceneHelp);
     app.add_option("--open-url", o.openUrl, "Start as if opened through this link (deep links)");

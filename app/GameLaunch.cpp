@@ -19,6 +19,7 @@
 #include "services/ServicesSetup.h"
 #include "ui/UI.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Application.h"
 #include "engine/core/Clock.h"
@@ -36,6 +37,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Paths.h"
@@ -191,7 +193,14 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     p->options = options;
     const engine::PresentationMode mode = ModeOf(options);
     p->offline.Apply(options, mode);
-    p->presentation = engine::Presentation::Create(mode, options.width, options.height);
+    engine::WindowOptions window; // a headless or offscreen run takes the size alone
+    if (mode == engine::PresentationMode::Windowed) {
+        window = LaunchWindow(options);
+    } else {
+        window.width = options.width;
+        window.height = options.height;
+    }
+    p->presentation = engine::Presentation::Create(mode, window);
     if (p->presentation == nullptr) {
         *exitCode = 1; // the window or the offscreen context has logged the one line that says why
         return nullptr;
@@ -279,6 +288,18 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
 
 engine::Application& GameLaunch::App() {
     return *parts->application;
+}
+
+engine::WindowOptions LaunchWindow(const LaunchOptions& options) {
+    engine::WindowOptions window;
+    window.title = "Vexa";
+    window.wmClass = VEXA_APP_ID;
+    window.width = options.width;
+    window.height = options.height;
+    if (auto icon = engine::Resources::Load<engine::Texture2D>("Icons/Vexa")) {
+        window.icon = engine::WindowIconOf(*icon);
+    }
+    return window;
 }
 
 void GameLaunch::RunFrame() {

@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/platform/Window.h"
+
 namespace engine {
 class Application;
 }
@@ -48,6 +50,11 @@ private:
     explicit GameLaunch(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> parts;
 };
+
+/// The window a windowed launch opens: the game's name as its title, the class its desktop entry names
+/// (StartupWMClass), the options' size and the icon the build renders into the resources (none, with a log line,
+/// when they lack it).
+engine::WindowOptions LaunchWindow(const LaunchOptions& options);
 
 /// What main() does: parses argv, starts the game and runs it; returns the process exit code.
 int RunVexa(int argc, char** argv);

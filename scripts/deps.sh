@@ -6,7 +6,7 @@ PACKAGES=(
   libepoxy-dev libegl-dev libgl-dev libgl1-mesa-dri libegl-mesa0 libstb-dev
   libimgui-dev fonts-dejavu-core fonts-comfortaa nlohmann-json3-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
   libcpp-httplib-dev libcli11-dev librsvg2-bin
-  appstream desktop-file-utils dpkg-dev file clang-format
+  appstream desktop-file-utils dpkg-dev file clang-format lintian man-db
 )
 missing=()
 for p in "${PACKAGES[@]}"; do

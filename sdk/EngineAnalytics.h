@@ -1,6 +1,6 @@
 #pragma once
 // Desktop stand-in of the engine's analytics service: custom events with parameters, written as JSON lines to
-// the events file of the data folder (SdkSettings analytics.eventsFile), and remote settings (integers) that
+// the events file of the state folder (SdkSettings analytics.eventsFile), and remote settings (integers) that
 // become ready remoteDelaySeconds of real time after Start, announced by OnRemoteSettingsUpdated.
 
 #include "engine/core/Event.h"

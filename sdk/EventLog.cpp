@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 
 #include <nlohmann/json.hpp>
 
@@ -42,7 +43,7 @@ bool EventLog::Append(std::string_view fileName, std::string_view service, std::
         engine::Log::Warning("[EventLog] refused to append to \"", fileName, "\": an event log ends in .jsonl");
         return false;
     }
-    const auto path = engine::Files::PersistentData().Resolve(fileName);
+    const auto path = engine::Files(engine::Paths::StatePath()).Resolve(fileName);
     if (!path) {
         return false;
     }

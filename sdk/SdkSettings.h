@@ -92,7 +92,7 @@ struct AnalyticsSettings {
     std::string secretKey;
     /// The engine's analytics service reports itself enabled.
     bool enabled = true;
-    /// File in the data folder that receives one JSON line per event.
+    /// File in the state folder (EventLog) that receives one JSON line per event.
     std::string eventsFile = "analytics_events.jsonl";
     /// Real seconds from start to the remote values being ready.
     float remoteDelaySeconds = 0.5f;
@@ -112,7 +112,7 @@ struct PlatformSettings {
     std::string userName = "Player";
     /// File in the data folder that records the scheduled local notifications.
     std::string notificationsFile = "notifications.json";
-    /// File in the data folder that receives the publisher SDK's notifications as JSON lines.
+    /// File in the state folder (EventLog) that receives the publisher SDK's notifications as JSON lines.
     std::string publisherEventsFile = "publisher_events.jsonl";
 
     static engine::FieldList<PlatformSettings> Fields();

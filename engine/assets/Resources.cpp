@@ -115,20 +115,38 @@ void BuildIndex(State& state) {
     }
 }
 
-bool InsideRoot(const State& state, const fs::path& file) {
+/// True when the real file (every link followed) lies inside the folder.
+bool RealPathInside(const fs::path& real, const fs::path& folder) {
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(folder, ec);
+    if (ec) {
+        return false;
+    }
+    auto [rootEnd, fileIt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+    return rootEnd == root.end();
+}
+
+/// The folder of fonts in the resources, and the system's font folders (fontconfig's standard places) its files
+/// may link to: a distribution's package links the fonts it takes from the system's font packages.
+constexpr std::string_view FONTS_FOLDER = "Fonts/";
+const char* const SYSTEM_FONT_FOLDERS[] = {"/usr/share/fonts", "/usr/local/share/fonts"};
+
+bool InsideRoot(const State& state, const std::string& key, const fs::path& file) {
     std::error_code ec;
     const fs::path real = fs::weakly_canonical(file, ec);
     if (ec) {
         return false;
     }
     for (const fs::path& folder : Roots(state)) {
-        const fs::path root = fs::weakly_canonical(folder, ec);
-        if (ec) {
-            continue;
-        }
-        auto [rootEnd, fileIt] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
-        if (rootEnd == root.end()) {
+        if (RealPathInside(real, folder)) {
             return true;
+        }
+    }
+    if (key.starts_with(FONTS_FOLDER)) {
+        for (const char* folder : SYSTEM_FONT_FOLDERS) {
+            if (RealPathInside(real, folder)) {
+                return true;
+            }
         }
     }
     return false;
@@ -330,7 +348,7 @@ std::shared_ptr<void> Resources::LoadShared(std::type_index type, std::string_vi
                          found->second.front().filename().string(), ")");
             return nullptr;
         }
-        if (!InsideRoot(state, *file)) {
+        if (!InsideRoot(state, key, *file)) {
             Log::Warning("[Resources] Refused '", path, "': the file links outside the assets folder");
             return nullptr;
         }

@@ -35,6 +35,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         return nullptr;
     }
 #endif
+    if (!options.wmClass.empty()) {
+        // SDL reads the class from the environment when it opens the window: X11's WM_CLASS, Wayland's app id.
+        setenv("SDL_VIDEO_X11_WMCLASS", options.wmClass.c_str(), 1);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", options.wmClass.c_str(), 1);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error("[Window] No display available: ", SDL_GetError());
         return nullptr;
@@ -94,10 +99,13 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
                    epoxy_gl_version() % 10);
         return nullptr;
     }
+    result->SetIcon(options.icon);
     result->SetVSync(options.vsync);
     result->RefreshDrawableSize();
-    Log::Info("[Window] Opened ", result->drawableWidth, "x", result->drawableHeight, " with ",
-              reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    Log::Info("[Window] Opened \"", options.title, "\" ", result->drawableWidth, "x", result->drawableHeight, " with ",
+              reinterpret_cast<const char*>(glGetString(GL_RENDERER)), ", class ",
+              options.wmClass.empty() ? "SDL's own" : options.wmClass,
+              result->hasIcon ? ", with its icon" : ", no icon");
     return result;
 }
 
@@ -138,6 +146,27 @@ int Window::AddRawEventHandler(RawEventHandler handler) {
 
 void Window::RemoveRawEventHandler(int id) {
     std::erase_if(rawHandlers, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Window::SetIcon(const WindowIcon& icon) {
+    if (icon.Empty()) {
+        return;
+    }
+    if (icon.width < 1 || icon.height < 1 || icon.rgba.size() != static_cast<size_t>(icon.width) * icon.height * 4) {
+        Log::Warning("[Window] The icon's ", icon.rgba.size(), " bytes are not ", icon.width, "x", icon.height,
+                     " RGBA pixels: the window has none");
+        return;
+    }
+    // SDL copies the pixels into the window system's own icon and never writes to them.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(icon.rgba.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Warning("[Window] The icon cannot be used: ", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+    hasIcon = true;
 }
 
 void Window::SetFullscreen(bool enabled) {

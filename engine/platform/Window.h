@@ -6,6 +6,7 @@
 #include "engine/platform/GraphicsContext.h"
 #include "engine/platform/WindowEvents.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -16,13 +17,26 @@ struct SDL_Window;
 
 namespace engine {
 
+/// The picture the desktop shows for a window (title bar, task switcher): RGBA pixels, four bytes each, top row
+/// first.
+struct WindowIcon {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    bool Empty() const { return rgba.empty(); }
+};
+
 /// How the window opens.
 struct WindowOptions {
     std::string title = "vexa"; ///< Title bar text.
-    int width = 1280;           ///< Client width, pixels.
-    int height = 720;           ///< Client height, pixels.
-    bool resizable = true;      ///< The user may resize the window.
-    bool fullscreen = false;    ///< Open as borderless desktop fullscreen.
+    /// The class a desktop matches the window with its desktop entry by (X11 WM_CLASS, the Wayland app id); the
+    /// entry names it as StartupWMClass. Empty leaves SDL's own (the program's file name).
+    std::string wmClass;
+    WindowIcon icon;         ///< Empty: the desktop's default.
+    int width = 1280;        ///< Client width, pixels.
+    int height = 720;        ///< Client height, pixels.
+    bool resizable = true;   ///< The user may resize the window.
+    bool fullscreen = false; ///< Open as borderless desktop fullscreen.
     bool vsync = false; ///< Wait for the display's refresh on Present (off: the frame loop sleeps to the target rate).
 };
 
@@ -77,6 +91,8 @@ public:
     bool IsMinimised() const { return minimised; }
     /// True while the window has keyboard focus.
     bool HasFocus() const { return focused; }
+    /// True once an icon was handed to the window system (SDL cannot be asked for it back).
+    bool HasIcon() const { return hasIcon; }
     /// The SDL window, for modules that need it (input, the developer GUI).
     SDL_Window* NativeWindow() const { return window; }
     /// The SDL GL context, for the developer GUI's back end.
@@ -86,6 +102,7 @@ private:
     Window() = default;
     void HandleEvent(const SDL_Event& event);
     void RefreshDrawableSize();
+    void SetIcon(const WindowIcon& icon);
 
     SDL_Window* window = nullptr;
     void* context = nullptr; // SDL_GLContext
@@ -98,6 +115,7 @@ private:
     bool minimised = false;
     bool focused = true;
     bool quitRequested = false;
+    bool hasIcon = false;
 };
 
 } // namespace engine

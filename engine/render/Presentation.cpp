@@ -5,32 +5,32 @@
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Texture2D.h"
+
+#include <cstring>
 
 namespace engine {
 
-std::unique_ptr<Presentation> Presentation::Create(PresentationMode mode, int width, int height) {
+std::unique_ptr<Presentation> Presentation::Create(PresentationMode mode, const WindowOptions& window) {
     std::unique_ptr<Presentation> result(new Presentation());
     result->mode = mode;
     switch (mode) {
     case PresentationMode::Headless:
         break;
     case PresentationMode::Offscreen:
-        result->context = OffscreenContext::Create(width, height);
+        result->context = OffscreenContext::Create(window.width, window.height);
         if (result->context == nullptr) {
             return nullptr;
         }
         break;
     case PresentationMode::Windowed: {
-        WindowOptions options;
-        options.width = width;
-        options.height = height;
-        auto window = Window::Create(options);
-        if (window == nullptr) {
+        auto opened = Window::Create(window);
+        if (opened == nullptr) {
             return nullptr;
         }
-        result->window = window.get();
-        result->windowSystem = std::make_unique<WindowSystem>(*window);
-        result->context = std::move(window);
+        result->window = opened.get();
+        result->windowSystem = std::make_unique<WindowSystem>(*opened);
+        result->context = std::move(opened);
         break;
     }
     }
@@ -59,6 +59,20 @@ void Presentation::Detach(FrameLoop& application) {
         application.RemoveSystem(windowSystem.get());
     }
     application.RemoveSystem(renderer.get());
+}
+
+WindowIcon WindowIconOf(const Texture2D& texture) {
+    WindowIcon icon;
+    icon.width = texture.Width();
+    icon.height = texture.Height();
+    const std::vector<Color32>& pixels = texture.GetPixels32(); // row 0 at the bottom
+    icon.rgba.resize(pixels.size() * 4);
+    for (int y = 0; y < icon.height; ++y) {
+        std::memcpy(&icon.rgba[static_cast<size_t>(y) * icon.width * 4],
+                    &pixels[static_cast<size_t>(icon.height - 1 - y) * icon.width],
+                    static_cast<size_t>(icon.width) * 4);
+    }
+    return icon;
 }
 
 } // namespace engine

@@ -3,6 +3,8 @@
 // graphics context and the frame systems that go with it (window events, rendering) so app/main.cpp only picks a
 // mode and attaches it to the Application.
 
+#include "engine/platform/Window.h"
+
 #include <memory>
 
 namespace engine {
@@ -10,7 +12,7 @@ namespace engine {
 class FrameLoop;
 class GraphicsContext;
 class RenderSystem;
-class Window;
+class Texture2D;
 class WindowSystem;
 
 /// How the game is shown.
@@ -23,8 +25,9 @@ enum class PresentationMode {
 /// The context plus the window and render systems of one run.
 class Presentation {
 public:
-    /// Opens the mode at the given size, pixels; nullptr with one log line when no display or no OpenGL exists.
-    static std::unique_ptr<Presentation> Create(PresentationMode mode, int width, int height);
+    /// Opens the mode at the window's size, pixels (the rest of the options serve the windowed mode only); nullptr
+    /// with one log line when no display or no OpenGL exists.
+    static std::unique_ptr<Presentation> Create(PresentationMode mode, const WindowOptions& window);
     ~Presentation();
     Presentation(const Presentation&) = delete;
     Presentation& operator=(const Presentation&) = delete;
@@ -48,5 +51,8 @@ private:
     std::unique_ptr<WindowSystem> windowSystem;
     std::unique_ptr<RenderSystem> renderer;
 };
+
+/// The texture's pixels as a window icon (rows top first, as the window system takes them).
+WindowIcon WindowIconOf(const Texture2D& texture);
 
 } // namespace engine

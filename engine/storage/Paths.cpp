@@ -6,26 +6,19 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <pwd.h>
 #include <system_error>
 #include <unistd.h>
 
-#ifndef VEXA_ASSETS_DIR
-#error "VEXA_ASSETS_DIR must name the source tree's resources folder"
-#endif
 // Where an installed copy keeps its resources; the build defines them (see cmake/), a bare compile does without.
+// No folder of the source or build tree is compiled in: a development build learns them from its build tree's file.
 #ifndef VEXA_INSTALL_DATA_DIR
 #define VEXA_INSTALL_DATA_DIR ""
 #endif
 #ifndef VEXA_RELATIVE_DATA_DIR
 #define VEXA_RELATIVE_DATA_DIR "../share/vexa"
-#endif
-#ifndef VEXA_BUILD_DIR
-#define VEXA_BUILD_DIR ""
-#endif
-#ifndef VEXA_BUILT_ASSETS_DIR
-#error "VEXA_BUILT_ASSETS_DIR must name the folder of the resources the build makes"
 #endif
 
 namespace engine {
@@ -45,7 +38,8 @@ struct State {
     std::string foundAssets; // what the search found
     bool searched = false;
     std::string streamingOverride;
-    std::string createdDataPath; // the data path last created (or found), so creation runs once per path
+    std::string createdDataPath;  // the data path last created (or found), so creation runs once per path
+    std::string createdStatePath; // the same for the state folder
 };
 
 State& GetState() {
@@ -76,40 +70,47 @@ std::string HomeFolder() {
     return fs::temp_directory_path().string();
 }
 
-std::string DefaultDataPath() {
-    // The XDG base-directory rules: a relative $XDG_DATA_HOME is invalid and ignored.
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+/// The game's folder in an XDG base directory: $<variable>/vexa, else ~/<fallback>/vexa. By the base-directory
+/// rules a relative value is invalid and ignored.
+std::string BaseDirectoryFolder(const char* variable, const char* fallback) {
+    if (const char* xdg = std::getenv(variable); xdg != nullptr && xdg[0] == '/') {
         return Absolute((fs::path(xdg) / APP_FOLDER).string());
     }
-    return Absolute((fs::path(HomeFolder()) / ".local" / "share" / APP_FOLDER).string());
-}
-
-/// True when path lies inside folder (both made canonical as far as they exist).
-bool IsInside(const std::string& path, const std::string& folder) {
-    if (path.empty() || folder.empty()) {
-        return false;
-    }
-    std::error_code error;
-    const fs::path p = fs::weakly_canonical(fs::path(path), error);
-    const fs::path f = fs::weakly_canonical(fs::path(folder), error);
-    if (error || f.empty()) {
-        return false;
-    }
-    auto pi = p.begin();
-    for (auto fi = f.begin(); fi != f.end(); ++fi, ++pi) {
-        if (fi->empty()) {
-            continue; // a trailing separator
-        }
-        if (pi == p.end() || *pi != *fi) {
-            return false;
-        }
-    }
-    return true;
+    return Absolute((fs::path(HomeFolder()) / fallback / APP_FOLDER).string());
 }
 
 bool HoldsSomething(const std::string& folder) {
     std::error_code error;
     return fs::is_directory(folder, error) && !fs::is_empty(folder, error) && !error;
+}
+
+/// One of the player's folders: the XDG base directory it lives in and what the log calls it.
+struct UserFolder {
+    const char* variable;
+    const char* fallback; // below the home folder
+    const char* what;
+};
+constexpr UserFolder DATA_FOLDER{"XDG_DATA_HOME", ".local/share", "data"};
+constexpr UserFolder STATE_FOLDER{"XDG_STATE_HOME", ".local/state", "state"};
+
+/// The folder of that kind for this call (the data override, if one is set, stands for both), created the first
+/// time it is asked for: `created` keeps the path once it exists, and *openedNow tells whether this call made or
+/// found it. A failure to create it is logged, the path returned all the same.
+std::string OpenUserFolder(const State& state, const UserFolder& kind, std::string& created,
+                           bool* openedNow = nullptr) {
+    std::string path =
+        state.dataOverride.empty() ? BaseDirectoryFolder(kind.variable, kind.fallback) : state.dataOverride;
+    if (created != path) {
+        if (Files::CreatePrivateFolder(path)) {
+            created = path;
+            if (openedNow != nullptr) {
+                *openedNow = true;
+            }
+        } else {
+            Log::Error("[Paths] cannot create the ", kind.what, " folder ", path);
+        }
+    }
+    return path;
 }
 
 std::vector<std::string> Search(const Paths::AssetsSearch& search) {
@@ -123,9 +124,7 @@ std::vector<std::string> Search(const Paths::AssetsSearch& search) {
             list.push_back(text);
         }
     };
-    if (IsInside(search.executable, search.buildDir)) {
-        add(search.sourceAssetsDir);
-    }
+    add(search.sourceAssetsDir);
     if (!search.executable.empty()) {
         const fs::path folder = fs::path(search.executable).parent_path();
         add(folder / "assets");
@@ -149,22 +148,60 @@ std::vector<std::string> Search(const Paths::AssetsSearch& search) {
     return list;
 }
 
+std::string ExecutableFile() {
+    std::error_code error;
+    const fs::path self = fs::read_symlink("/proc/self/exe", error);
+    return error ? std::string() : self.string();
+}
+
+/// This process's build tree, read once: it does not move while the program runs.
+const Paths::BuildTree& ProcessBuildTree() {
+    static const Paths::BuildTree tree = Paths::FindBuildTree(ExecutableFile());
+    return tree;
+}
+
 } // namespace
+
+Paths::BuildTree Paths::FindBuildTree(const std::string& executable) {
+    BuildTree tree;
+    if (executable.empty()) {
+        return tree;
+    }
+    std::error_code error;
+    fs::path folder = fs::path(executable).parent_path();
+    while (!folder.empty() && !fs::is_regular_file(folder / BUILD_TREE_FILE, error)) {
+        const fs::path parent = folder.parent_path();
+        folder = parent == folder ? fs::path() : parent;
+    }
+    if (folder.empty()) {
+        return tree;
+    }
+    std::ifstream file(folder / BUILD_TREE_FILE);
+    for (std::string line; std::getline(file, line);) {
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos || equals + 1 >= line.size() || line[equals + 1] != '/') {
+            continue;
+        }
+        const std::string key = line.substr(0, equals);
+        const std::string value = Absolute(line.substr(equals + 1));
+        if (key == "assets") {
+            tree.sourceAssetsDir = value;
+        } else if (key == "built-assets") {
+            tree.builtAssetsDir = value;
+        }
+    }
+    return tree;
+}
 
 Paths::AssetsSearch Paths::ProcessAssetsSearch() {
     AssetsSearch search;
-    std::error_code error;
-    const fs::path self = fs::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        search.executable = self.string();
-    }
+    search.executable = ExecutableFile();
     if (const char* xdg = std::getenv("XDG_DATA_DIRS")) {
         search.xdgDataDirs = xdg;
     }
     search.installDataDir = VEXA_INSTALL_DATA_DIR;
     search.relativeDataDir = VEXA_RELATIVE_DATA_DIR;
-    search.buildDir = VEXA_BUILD_DIR;
-    search.sourceAssetsDir = VEXA_ASSETS_DIR;
+    search.sourceAssetsDir = ProcessBuildTree().sourceAssetsDir;
     return search;
 }
 
@@ -207,15 +244,11 @@ bool Paths::LocateAssets(std::vector<std::string>* looked) {
 std::string Paths::PersistentDataPath() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    std::string path = state.dataOverride.empty() ? DefaultDataPath() : state.dataOverride;
-    if (state.createdDataPath != path) {
-        if (!Files::CreatePrivateFolder(path)) {
-            Log::Error("[Paths] cannot create the data folder ", path);
-        } else {
-            state.createdDataPath = path;
-            // Opening the folder for this run: temporaries of writes that a killed run left are removed.
-            Files(path).RemoveStaleTemporaries();
-        }
+    bool opened = false;
+    const std::string path = OpenUserFolder(state, DATA_FOLDER, state.createdDataPath, &opened);
+    if (opened) {
+        // Opening the folder for this run: temporaries of writes that a killed run left are removed.
+        Files(path).RemoveStaleTemporaries();
     }
     return path;
 }
@@ -232,6 +265,12 @@ void Paths::SetPersistentDataPath(const std::string& path) {
     state.dataOverride = path.empty() ? std::string() : Absolute(path);
 }
 
+std::string Paths::StatePath() {
+    State& state = GetState();
+    std::lock_guard lock(state.mutex);
+    return OpenUserFolder(state, STATE_FOLDER, state.createdStatePath);
+}
+
 std::string Paths::AssetsPath() {
     LocateAssets();
     State& state = GetState();
@@ -239,7 +278,7 @@ std::string Paths::AssetsPath() {
     if (!state.assetsOverride.empty()) {
         return state.assetsOverride;
     }
-    return state.foundAssets.empty() ? Absolute(VEXA_ASSETS_DIR) : state.foundAssets;
+    return state.foundAssets.empty() ? ProcessBuildTree().sourceAssetsDir : state.foundAssets;
 }
 
 void Paths::SetAssetsPath(const std::string& path) {
@@ -256,8 +295,9 @@ std::string Paths::BuiltAssetsPath() {
         return state.builtOverride;
     }
     // Only beside the source tree's resources: an installed copy holds the built resources in its own folder.
-    const bool sourceTree = state.foundAssets.empty() || state.foundAssets == Absolute(VEXA_ASSETS_DIR);
-    return state.assetsOverride.empty() && sourceTree ? Absolute(VEXA_BUILT_ASSETS_DIR) : std::string();
+    const BuildTree& tree = ProcessBuildTree();
+    const bool sourceTree = state.foundAssets.empty() || state.foundAssets == tree.sourceAssetsDir;
+    return state.assetsOverride.empty() && sourceTree ? tree.builtAssetsDir : std::string();
 }
 
 void Paths::SetBuiltAssetsPath(const std::string& path) {

@@ -1,6 +1,7 @@
 #pragma once
-// Where the game's data lives: the per-user persistent-data folder (saves, preferences, queued uploads) and the
-// read-only resource folders shipped with the game. The command line's --data-dir and tests override them.
+// Where the game's data lives: the per-user persistent-data folder (saves, preferences, queued uploads), the
+// per-user state folder (event logs) and the read-only resource folders shipped with the game. The command line's
+// --data-dir and tests override them.
 
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ public:
     /// Overrides the persistent-data folder (relative paths are made absolute); an empty path restores the
     /// default.
     static void SetPersistentDataPath(const std::string& path);
+    /// The folder of what the game logs for its own record (the stand-in services' event logs), worth no backup:
+    /// the persistent-data override if one is set (so --data-dir keeps a run's files in one folder), else
+    /// $XDG_STATE_HOME/vexa, else ~/.local/state/vexa. It is created on first use; a failure is logged.
+    static std::string StatePath();
 
     /// What the search for the built-in resources starts from.
     struct AssetsSearch {
@@ -26,10 +31,21 @@ public:
         std::string xdgDataDirs;     ///< $XDG_DATA_DIRS as set; empty when unset.
         std::string installDataDir;  ///< The resources folder of the prefix the build was configured for.
         std::string relativeDataDir; ///< The same relative to the installed program's folder ("../share/vexa").
-        std::string buildDir;        ///< The build tree the program was built in.
-        std::string sourceAssetsDir; ///< The source tree's resources.
+        std::string sourceAssetsDir; ///< The source tree's resources for a program run from its build tree, else empty.
     };
-    /// This process: its executable (/proc/self/exe), its environment and the folders compiled into the build.
+    /// What a build tree tells the programs run from inside it; both empty outside one.
+    struct BuildTree {
+        std::string sourceAssetsDir; ///< The source tree's resources, read first.
+        std::string builtAssetsDir;  ///< The resources the build makes, read after them.
+    };
+    /// The file a build tree holds at its top (and an install never does), with one "key=absolute path" line each
+    /// for "assets" and "built-assets".
+    static constexpr const char* BUILD_TREE_FILE = "vexa-build-tree.txt";
+    /// The build tree the executable lies in: the BUILD_TREE_FILE of its folder or the nearest folder above it. An
+    /// entry that is not an absolute path is left empty.
+    static BuildTree FindBuildTree(const std::string& executable);
+    /// This process: its executable (/proc/self/exe), its environment, the prefix compiled into the build and, for
+    /// a development build, its build tree's file.
     static AssetsSearch ProcessAssetsSearch();
     /// The folders that may hold the resources, in search order, each once. An installed program looks beside
     /// itself (<its folder>/assets), under its own prefix (relative to its folder, so a moved tree still works),
@@ -44,14 +60,14 @@ public:
     static bool LocateAssets(std::vector<std::string>* looked = nullptr);
 
     /// The built-in resources folder (assets/): the override, else what the search found (searching on first
-    /// use), else the source tree's folder compiled into the build.
+    /// use), else the source tree's folder of a program run from its build tree, else empty.
     static std::string AssetsPath();
     /// Overrides the resources folder; an empty path restores the searched one.
     static void SetAssetsPath(const std::string& path);
 
-    /// The folder of resources the build makes (generated level templates), read after AssetsPath(): the one
-    /// compiled into the build while AssetsPath() is the source tree's; empty while AssetsPath() is overridden
-    /// (the override then stands alone) or is an installed copy (which holds the built resources itself).
+    /// The folder of resources the build makes (generated level templates), read after AssetsPath(): the build
+    /// tree's while AssetsPath() is the source tree's; empty while AssetsPath() is overridden (the override then
+    /// stands alone) or is an installed copy (which holds the built resources itself).
     static std::string BuiltAssetsPath();
     /// Overrides the folder of built resources (tests); it then stands beside any resources folder. An empty path
     /// restores the rule above.

@@ -1,7 +1,10 @@
 #include "app/CommandLine.h"
+#include "app/DeveloperScenes.h"
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,6 +42,28 @@ TEST(CommandLine, HelpVersionAndErrorsExitAtOnce) {
         EXPECT_EQ(*result.exitCode, c.code) << c.args[0];
         EXPECT_NE(result.output.find(c.text), std::string::npos) << result.output;
     }
+}
+
+TEST(CommandLine, HelpFitsATerminalAndStillNamesEverySceneAndOption) {
+    const std::string help = Parse({"--help"}).output;
+    std::istringstream lines(help);
+    std::string joined; // the help with its line breaks and indents undone
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_LE(line.size(), 80u) << line;
+        const size_t text = line.find_first_not_of(' ');
+        if (text != std::string::npos) {
+            joined += " " + line.substr(text);
+        }
+    }
+    for (const std::string& scene : Vexa::DeveloperSceneNames()) {
+        EXPECT_NE(joined.find(" " + scene), std::string::npos) << scene << " is missing from:\n" << help;
+    }
+    for (const char* option : {"--headless", "--data-dir", "--scene", "--width", "--version"}) {
+        EXPECT_NE(joined.find(std::string(" ") + option + " "), std::string::npos) << option;
+    }
+    EXPECT_NE(joined.find("Folder of saves, preferences and event logs (default $XDG_DATA_HOME/vexa)"),
+              std::string::npos)
+        << "a description broken over lines keeps every word";
 }
 
 TEST(CommandLine, EditorWithAndWithoutLevel) {

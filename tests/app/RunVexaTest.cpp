@@ -1,5 +1,6 @@
 // The executable's whole run, as main() makes it: a headless run on a fresh data folder ends with exit code 0 and
-// leaves every file it wrote readable by its owner only; a headless run stays off the network unless asked.
+// leaves every file it wrote readable by its owner only; a headless run stays off the network unless asked; a
+// windowed run opens the window its desktop entry describes.
 
 #include "app/CommandLine.h"
 #include "app/GameLaunch.h"
@@ -7,6 +8,7 @@
 #include "tests/support/TempDir.h"
 
 #include "engine/net/Network.h"
+#include "engine/platform/Window.h"
 
 #include "engine/storage/FolderLock.h"
 
@@ -198,6 +200,27 @@ TEST(RunVexa, AHeadlessRunStaysOffTheNetworkUnlessAskedAndKeepsAnAnswerSetBefore
         EXPECT_EQ(Network::GetReachabilityOverride(), c.before) << "the run must hand back the answer it found";
         Network::SetReachabilityOverride(std::nullopt);
     }
+}
+
+TEST(RunVexa, TheWindowIsNamedVexaWithItsDesktopEntrysClassAndTheGamesIcon) {
+    Vexa::LaunchOptions options;
+    options.width = 320;
+    options.height = 240;
+    const engine::WindowOptions window = Vexa::LaunchWindow(options);
+    EXPECT_EQ(window.title, "Vexa");
+    // The desktop matches the window with its entry by this class: the entry's StartupWMClass is the same id.
+    EXPECT_EQ(window.wmClass, VEXA_APP_ID);
+    EXPECT_EQ(window.width, 320);
+    EXPECT_EQ(window.height, 240);
+    EXPECT_EQ(window.icon.width, 128) << "the build renders the icon into the game's resources";
+    EXPECT_EQ(window.icon.height, 128);
+    ASSERT_EQ(window.icon.rgba.size(), 128u * 128u * 4u);
+    // Rows top first, as the window system takes them: the rounded tile's corner is clear, the ball (red) sits
+    // above the course block (green).
+    const auto pixel = [&window](int x, int y) { return &window.icon.rgba[(static_cast<size_t>(y) * 128 + x) * 4]; };
+    EXPECT_EQ(pixel(0, 0)[3], 0);
+    EXPECT_GT(pixel(64, 40)[0], pixel(64, 40)[1]) << "red above";
+    EXPECT_GT(pixel(64, 90)[1], pixel(64, 90)[0]) << "green below";
 }
 
 } // namespace

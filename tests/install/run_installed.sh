@@ -6,7 +6,7 @@
 #
 # runs the program from a folder of its own with XDG_DATA_DIRS on an empty folder, so that nothing but the
 # program's own tree can supply resources, and fails unless it says it uses that folder, never names the source
-# tree's resources and ends its run in the menu.
+# tree's resources, finds its fonts and ends its run in the menu.
 
 fail() {
     echo "FAIL: $*" >&2
@@ -40,6 +40,11 @@ run_to_menu() {
     }
     if grep -qF "$source_dir/assets" "$log"; then
         fail "$label: the game reached the source tree's resources"
+    fi
+    local fonts="\[Resources\] (Not found|Refused) 'Fonts/"
+    if grep -qE "$fonts" "$log"; then
+        grep -E "$fonts" "$log" | head -n 3 >&2
+        fail "$label: the game did not find its fonts"
     fi
     grep -qE "^frames [0-9]+, fixed steps [0-9]+, state StateMenu$" "$log" || {
         tail -n 3 "$log" >&2

@@ -14,6 +14,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,22 @@ TEST_F(StandIns, TheDataFolderOverrideForcesOutcomesAndEventsAreJsonLines) {
     EXPECT_EQ(line["name"], "RateUs");
     EXPECT_EQ(line["parameters"]["name"], "Zo\xC3\xAB \"q\"");
     EXPECT_FALSE(EventLog::Append("../outside.jsonl", "analytics", "custom", "x")) << "confined to the data folder";
+}
+
+TEST_F(StandIns, EventLogsGoToTheStateFolderAndStayInTheDataFolderUnderItsOverride) {
+    vexatest::TempDir homes;
+    vexatest::ScopedEnv dataHome("XDG_DATA_HOME", (homes / "data").c_str());
+    vexatest::ScopedEnv stateHome("XDG_STATE_HOME", (homes / "state").c_str());
+    engine::Paths::SetPersistentDataPath("");
+    ASSERT_TRUE(EventLog::Append("events.jsonl", "analytics", "custom", "Default"));
+    EXPECT_TRUE(std::filesystem::exists(homes / "state" / "vexa" / "events.jsonl"));
+    EXPECT_FALSE(std::filesystem::exists(homes / "data" / "vexa" / "events.jsonl"));
+
+    engine::Paths::SetPersistentDataPath(data.Path().string()); // what --data-dir does
+    ASSERT_TRUE(EventLog::Append("events.jsonl", "analytics", "custom", "Overridden"));
+    auto text = engine::Files::PersistentData().ReadText("events.jsonl");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(nlohmann::json::parse(*text)["name"], "Overridden");
 }
 
 TEST_F(StandIns, EventLogsNeverLandOnTheStoreNorThroughALinkToNothing) {

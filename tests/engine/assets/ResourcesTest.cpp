@@ -144,6 +144,42 @@ TEST_F(ResourcesTest, AFileLinkingOutOfTheFolderIsRefused) {
     EXPECT_TRUE(log.Contains("links outside the assets folder"));
 }
 
+TEST_F(ResourcesTest, OnlyAFontMayLinkOutAndOnlyIntoTheSystemsFontFolders) {
+    // The Debian package links its fonts to those of the system's font packages.
+    const std::filesystem::path systemFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    ASSERT_TRUE(std::filesystem::is_regular_file(systemFont)) << "scripts/deps.sh installs fonts-dejavu-core";
+    vexatest::TempDir elsewhere;
+    std::ofstream(elsewhere / "Planted.ttf") << "not a system font";
+    struct Case {
+        const char* path;
+        std::filesystem::path target;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"Fonts/System", systemFont, true},
+        {"Images/System", systemFont, false}, // only the fonts folder may
+        {"Fonts/Planted", elsewhere / "Planted.ttf", false},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::create_directories((root / c.path).parent_path());
+        std::filesystem::create_symlink(c.target, root / (std::string(c.path) + ".ttf"));
+    }
+    Resources::RegisterLoader<Picture>({".ttf"}, [](const engine::ResourceFile& file) -> std::shared_ptr<Picture> {
+        auto bytes = file.ReadBytes();
+        return bytes ? std::make_shared<Picture>(Picture{bytes->size()}) : nullptr;
+    });
+    Resources::Refresh();
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        const auto loaded = Resources::Load<Picture>(c.path);
+        EXPECT_EQ(loaded != nullptr, c.loads) << c.path;
+        EXPECT_EQ(log.Contains("links outside the assets folder"), !c.loads) << c.path;
+        if (loaded) {
+            EXPECT_EQ(loaded->size, std::filesystem::file_size(systemFont));
+        }
+    }
+}
+
 TEST_F(ResourcesTest, CachesUntilNothingElseHoldsTheObject) {
     std::weak_ptr<TextAsset> weak;
     {

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/platform/Window.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <SDL.h>
 #include <epoxy/gl.h>
@@ -118,6 +119,33 @@ TEST(WindowTest, ARequestedSizeIsFittedIntoTheUsableAreaKeepingItsAspect) {
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->Height(), usable.h);
     EXPECT_EQ(window->Width(), usable.h / 4);
+}
+
+TEST(WindowTest, OpensWithItsTitleDesktopClassAndIcon) {
+    VideoDriver driver("offscreen");
+    vexatest::ScopedEnv x11("SDL_VIDEO_X11_WMCLASS", nullptr);
+    vexatest::ScopedEnv wayland("SDL_VIDEO_WAYLAND_WMCLASS", nullptr);
+    WindowOptions options;
+    options.title = "Vexa";
+    options.wmClass = "org.example.Test";
+    options.width = 64;
+    options.height = 48;
+    options.icon = {2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};
+    auto window = Window::Create(options);
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(SDL_GetWindowTitle(window->NativeWindow()), "Vexa");
+    EXPECT_STREQ(std::getenv("SDL_VIDEO_X11_WMCLASS"), "org.example.Test");
+    EXPECT_STREQ(std::getenv("SDL_VIDEO_WAYLAND_WMCLASS"), "org.example.Test");
+    EXPECT_TRUE(window->HasIcon());
+    window.reset();
+
+    // Pixels that do not fill the icon's size: the window opens without an icon and says why.
+    options.icon.rgba.pop_back();
+    LogCapture log;
+    window = Window::Create(options);
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->HasIcon());
+    EXPECT_TRUE(log.Contains("[Window] The icon's 7 bytes are not 2x1 RGBA pixels"));
 }
 
 TEST(WindowTest, HandlesFocusMinimiseQuitAndFullscreenKeys) {

@@ -2,12 +2,14 @@
 
 #include "engine/storage/Paths.h"
 
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,21 +18,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        if (const char* old = std::getenv(name)) {
-            previous = old;
-        }
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnv() { previous ? setenv(name, previous->c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
-};
+using vexatest::ScopedEnv;
 
 TEST(Paths, DataFolderFollowsXdgThenHomeAndIsCreated) {
     vexatest::TempDir dir;
@@ -49,6 +37,35 @@ TEST(Paths, DataFolderFollowsXdgThenHomeAndIsCreated) {
         EXPECT_EQ(fs::path(path), dir / "home" / ".local" / "share" / "vexa");
         EXPECT_TRUE(fs::is_directory(path));
     }
+}
+
+TEST(Paths, StateFolderFollowsXdgStateThenHomeAndTheDataFolderOverride) {
+    vexatest::TempDir dir;
+    engine::Paths::SetPersistentDataPath("");
+    ScopedEnv data("XDG_DATA_HOME", (dir / "data-home").c_str());
+    ScopedEnv home("HOME", (dir / "home").c_str());
+    struct Case {
+        const char* name;
+        std::optional<std::string> xdgState;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"XDG_STATE_HOME", (dir / "state").string(), dir / "state" / "vexa"},
+        {"unset", std::nullopt, dir / "home" / ".local" / "state" / "vexa"},
+        {"relative, so invalid", "relative/state", dir / "home" / ".local" / "state" / "vexa"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv state("XDG_STATE_HOME", c.xdgState ? c.xdgState->c_str() : nullptr);
+        const std::string path = engine::Paths::StatePath();
+        EXPECT_EQ(fs::path(path), c.expected) << c.name;
+        EXPECT_TRUE(fs::is_directory(path)) << c.name;
+        EXPECT_EQ(fs::status(path).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none)
+            << c.name;
+    }
+    ScopedEnv state("XDG_STATE_HOME", (dir / "state").c_str());
+    engine::Paths::SetPersistentDataPath((dir / "one-folder").string());
+    EXPECT_EQ(engine::Paths::StatePath(), (dir / "one-folder").string()) << "--data-dir keeps the logs with the saves";
+    engine::Paths::SetPersistentDataPath("");
 }
 
 TEST(Paths, OverridesWinAndEmptyRestoresTheDefault) {
@@ -78,6 +95,7 @@ TEST(Paths, ResourcesAreSearchedInstalledFirstAndTheSourceTreeOnlyFromTheBuildTr
         std::string executable;
         std::string xdg;
         List expected;
+        std::string sourceAssets = {}; // what a build tree's file names
     };
     const List standard{"/usr/local/share/vexa", "/usr/share/vexa"}; // the configured prefix is /usr/local
     const auto with = [](List head, const List& tail) {
@@ -89,9 +107,7 @@ TEST(Paths, ResourcesAreSearchedInstalledFirstAndTheSourceTreeOnlyFromTheBuildTr
         {"moved after installing", "/home/p/games/vexa/bin/vexa", "",
          with({"/home/p/games/vexa/bin/assets", "/home/p/games/vexa/share/vexa"}, standard)},
         {"run from the build tree", "/src/build/app/vexa", "",
-         with({"/src/assets", "/src/build/app/assets", "/src/build/share/vexa"}, standard)},
-        {"a sibling of the build tree is installed", "/src/build-old/bin/vexa", "",
-         with({"/src/build-old/bin/assets", "/src/build-old/share/vexa"}, standard)},
+         with({"/src/assets", "/src/build/app/assets", "/src/build/share/vexa"}, standard), "/src/assets"},
         {"XDG_DATA_DIRS replaces the standard folders, relative and empty entries skipped",
          "/opt/game/bin/vexa",
          "/data/a:relative/b::/data/c/",
@@ -104,10 +120,39 @@ TEST(Paths, ResourcesAreSearchedInstalledFirstAndTheSourceTreeOnlyFromTheBuildTr
         search.xdgDataDirs = c.xdg;
         search.installDataDir = "/usr/local/share/vexa";
         search.relativeDataDir = "../share/vexa";
-        search.buildDir = "/src/build";
-        search.sourceAssetsDir = "/src/assets";
+        search.sourceAssetsDir = c.sourceAssets;
         EXPECT_EQ(engine::Paths::AssetsCandidates(search), c.expected) << c.name;
     }
+}
+
+TEST(Paths, OnlyAProgramInsideABuildTreeLearnsTheSourceTree) {
+    vexatest::TempDir dir;
+    const fs::path build = dir / "src" / "build";
+    fs::create_directories(build / "tests" / "engine");
+    fs::create_directories(dir / "src" / "build-old" / "bin");
+    std::ofstream(build / engine::Paths::BUILD_TREE_FILE) << "assets=/src/assets/\nbuilt-assets=/src/build/built\n";
+    struct Case {
+        const char* name;
+        fs::path executable;
+        std::string assets, built;
+    };
+    const Case cases[] = {
+        {"at the top of the build tree", build / "vexa", "/src/assets", "/src/build/built"},
+        {"deeper in the build tree", build / "tests" / "engine" / "test_engine", "/src/assets", "/src/build/built"},
+        {"a sibling of the build tree", dir / "src" / "build-old" / "bin" / "vexa", "", ""},
+        {"installed", "/usr/games/vexa", "", ""},
+        {"the program's file unknown", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        const engine::Paths::BuildTree tree = engine::Paths::FindBuildTree(c.executable.string());
+        EXPECT_EQ(tree.sourceAssetsDir, c.assets) << c.name;
+        EXPECT_EQ(tree.builtAssetsDir, c.built) << c.name;
+    }
+    // A file that names no absolute folder teaches nothing: the program then searches as an installed one does.
+    std::ofstream(build / engine::Paths::BUILD_TREE_FILE) << "assets=relative/assets\nbuilt-assets=\nnoise\n";
+    const engine::Paths::BuildTree tree = engine::Paths::FindBuildTree((build / "vexa").string());
+    EXPECT_EQ(tree.sourceAssetsDir, "");
+    EXPECT_EQ(tree.builtAssetsDir, "");
 }
 
 TEST(Paths, TheFirstCandidateWithResourcesWins) {

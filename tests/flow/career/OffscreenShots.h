@@ -28,7 +28,10 @@ public:
 
     /// Creates the presentation and the UI system and attaches both; false when no offscreen context exists.
     bool Attach(engine::Application& app, int width = WIDTH, int height = HEIGHT) {
-        presentation = engine::Presentation::Create(engine::PresentationMode::Offscreen, width, height);
+        engine::WindowOptions size; // an offscreen presentation takes the size alone
+        size.width = width;
+        size.height = height;
+        presentation = engine::Presentation::Create(engine::PresentationMode::Offscreen, size);
         if (presentation == nullptr) {
             return false;
         }
