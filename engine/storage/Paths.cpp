@@ -256,7 +256,8 @@ std::string Paths::PersistentDataPath() {
 std::string Paths::ChosenPersistentDataPath() {
     State& state = GetState();
     std::lock_guard lock(state.mutex);
-    return state.dataOverride.empty() ? DefaultDataPath() : state.dataOverride;
+    return state.dataOverride.empty() ? BaseDirectoryFolder(DATA_FOLDER.variable, DATA_FOLDER.fallback)
+                                      : state.dataOverride;
 }
 
 void Paths::SetPersistentDataPath(const std::string& path) {
