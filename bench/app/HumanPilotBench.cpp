@@ -3,7 +3,8 @@
 // player's data folder whose record has just unlocked the level, started as main() starts the game, through the
 // menu's PLAY. A run ends at the finish gate, or unfinished after RUN_SECONDS of play or MOST_FALLS falls.
 // Counters: finished_1_10 and finished_11_20, the share of runs that reached the gate; falls_1_10, falls per run on
-// levels 1-10; every level's runs finished and falls are printed as a table. One iteration (some minutes);
+// levels 1-10; levels_never_finished, the levels no run finished; every level's runs finished, falls and drags per
+// run are printed as a table. One iteration (about twenty seconds on a 15-core machine);
 // VEXA_PILOT_LEVELS=FIRST-LAST plays only those levels (to share the levels among processes while tuning).
 #include "bench/app/GameBench.h"
 #include "tests/e2e/HumanPilot.h"
@@ -151,7 +152,7 @@ void BM_HumanLikePilotCareer(benchmark::State& state) {
             }
         }
     }
-    double finishedLow = 0, finishedHigh = 0, fallsLow = 0;
+    double finishedLow = 0, finishedHigh = 0, fallsLow = 0, neverFinished = 0;
     std::printf("level  finished  falls  drags  seconds to the gate\n");
     for (int level = std::max(1, first); level <= std::min(LEVELS, last); ++level) {
         int finished = 0, falls = 0, drags = 0;
@@ -164,6 +165,7 @@ void BM_HumanLikePilotCareer(benchmark::State& state) {
         }
         std::printf("%5d  %6d/%d  %5d  %5d  %s\n", level, finished, RUNS, falls, drags / RUNS, seconds.c_str());
         (level <= 10 ? finishedLow : finishedHigh) += finished;
+        neverFinished += finished == 0 ? 1 : 0;
         if (level <= 10) {
             fallsLow += falls;
         }
@@ -171,6 +173,7 @@ void BM_HumanLikePilotCareer(benchmark::State& state) {
     state.counters["finished_1_10"] = finishedLow / (10.0 * RUNS);
     state.counters["finished_11_20"] = finishedHigh / (10.0 * RUNS);
     state.counters["falls_1_10"] = fallsLow / (10.0 * RUNS);
+    state.counters["levels_never_finished"] = neverFinished;
 }
 BENCHMARK(BM_HumanLikePilotCareer)->Unit(benchmark::kSecond)->Iterations(1);
 
