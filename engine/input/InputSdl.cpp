@@ -226,7 +226,7 @@ void InputState::SetScreenFromSdlWindow(SDL_Window* window) {
     float diagonal = 0.0f, horizontalDpi = 0.0f, verticalDpi = 0.0f;
     const int display = SDL_GetWindowDisplayIndex(window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &diagonal, &horizontalDpi, &verticalDpi) == 0) {
-        info.dpi = verticalDpi;
+        info.dpi = ReportedDensity(SDL_GetPlatform(), verticalDpi);
     }
     SetScreen(info);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 namespace engine {
@@ -99,6 +100,11 @@ void InputState::SetCursorVisible(bool visible) {
 void InputState::SetTextInputActive(bool active) {
     textInputDirty = textInputDirty || active != textInputActive;
     textInputActive = active;
+}
+
+float InputState::ReportedDensity(const char* platform, float displayDpi) {
+    const std::string_view name = platform != nullptr ? platform : "";
+    return name == "Android" || name == "iOS" ? displayDpi : 0.0f;
 }
 
 float InputState::DefaultRadius() const {

@@ -37,7 +37,8 @@ struct ScreenInfo {
     /// Window size in the platform's window units (equal to pixels unless the display scales).
     int windowWidth = 1280;
     int windowHeight = 720;
-    /// Dots per inch; 0 when the platform does not know.
+    /// Dots per inch of a handheld touch screen; 0 when the platform does not know, and on a desktop, where a
+    /// monitor's density says nothing about how far the hand moves (see InputState::ReportedDensity).
     float dpi = 0.0f;
 };
 
@@ -59,8 +60,13 @@ public:
     /// Mouse events SDL makes from touches and touch events it makes from the mouse are dropped, so one finger
     /// never counts twice (with SimulateMouseWithTouches the mouse is derived from touches here instead).
     bool HandleSdlEvent(const SDL_Event& event);
-    /// Reads the drawable size, window size and display DPI of the window into the screen info.
+    /// Reads the drawable size, window size and (on a handheld) display DPI of the window into the screen info.
     void SetScreenFromSdlWindow(SDL_Window* window);
+    /// The density the screen info carries for a display of the platform (SDL's platform name) that reports
+    /// displayDpi: the display's own on a phone or tablet, where a swipe covers inches of the screen itself; 0 on a
+    /// desktop, where a mouse drag (or a finger on a monitor) covers a share of the window whatever the monitor's
+    /// density, and where the density reported is often a default rather than the monitor's.
+    static float ReportedDensity(const char* platform, float displayDpi);
     /// Applies cursor lock and visibility to SDL when they changed and SDL's video is up.
     void ApplyCursorToSdl();
 

@@ -71,6 +71,32 @@ TEST(SwipeScaling, StandardizeClampsEachEvent) {
     EXPECT_NEAR(diagonal.x / diagonal.y, 0.75f, 1e-4f) << "direction kept";
 }
 
+TEST(SwipeScaling, DesktopWindowsScaleByTheirHeightSoTheSameShareSteersTheSame) {
+    // A desktop window reports no density (the engine passes on only a handheld's), mouse and touch alike: the
+    // pixel-height rule, with no clamp to speak of. The same share of the window's height gives the same push
+    // in every window, so a larger window never steers harder; a twentieth of the height is what the reference
+    // phone's 37.5-pixel drag gives.
+    balltest::BallFixture f;
+    SwipeRig rig(f);
+    const struct {
+        int width;
+        int height;
+        float multiplier;
+    } windows[] = {{1280, 720, 750.0f / 720.0f},
+                   {1920, 1080, 750.0f / 1080.0f},
+                   {405, 720, 750.0f / 720.0f},
+                   {3840, 2160, 750.0f / 2160.0f}};
+    for (const auto& w : windows) {
+        balltest::BallFixture::SetScreen(w.width, w.height, 0.0f);
+        EXPECT_FALSE(UtilsOld::isDPIAvailable()) << w.width << "x" << w.height;
+        EXPECT_NEAR(UtilsOld::GetScreenTouchMultiplier(), w.multiplier, 1e-4f) << w.width << "x" << w.height;
+        EXPECT_NEAR(UtilsOld::GetScreenTouchLimit(true, 60.0f), 1000.0f, 1e-3f) << w.width << "x" << w.height;
+        const float share = static_cast<float>(w.height) / 20.0f;
+        EXPECT_NEAR(rig.processor->Standardize({share, 0.0f}).Magnitude(), 37.5f * 1.5f, 1e-3f)
+            << w.width << "x" << w.height;
+    }
+}
+
 TEST(SwipeToWorld, UpIsCameraForwardOnTheGroundRightIsCameraRight) {
     balltest::BallFixture f;
     SwipeRig rig(f);

@@ -207,6 +207,7 @@ TEST(TemporaryTerrain, FadesOverItsTimeThenVanishesUntilReset) {
     auto* temporary = piece->AddComponent<TemporaryTerrain>();
     temporary->SetLevel(level);
     temporary->fadeTime = 2.0f;
+    RespawnEvents::gameplayExists = false; // levels loaded before the ball rig, as the career's menu loads them
     temporary->OnLevelInit();
     engine::Collider* vanished = nullptr;
     auto token = TemporaryTerrain::OnTemporaryTerrainDisappeared.Add([&](engine::Collider* c) { vanished = c; });
@@ -222,6 +223,12 @@ TEST(TemporaryTerrain, FadesOverItsTimeThenVanishesUntilReset) {
     EXPECT_FALSE(temporary->disappeared);
     EXPECT_TRUE(temporary->theCollider->IsEnabled());
     EXPECT_EQ(temporary->materials[0]->GetColor(), engine::Color(1.0f, 0.5f, 0.0f, 1.0f));
+    temporary->Activate();
+    world.Step(121);
+    ASSERT_TRUE(temporary->disappeared);
+    RespawnEvents::OnSphereRespawned.Invoke(); // and so does the player's, though the rig came after the level
+    EXPECT_FALSE(temporary->disappeared);
+    EXPECT_TRUE(temporary->theCollider->IsEnabled());
     TemporaryTerrain::OnTemporaryTerrainDisappeared.Remove(token);
 }
 

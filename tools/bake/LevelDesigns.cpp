@@ -50,28 +50,30 @@ void Level001(LevelDesigner& d) {
     d.Finish();
 }
 
-// Level 2: the first bend, to the right, and the first key.
+// Level 2: the first bends, one each way, wide and gentle, each with a spawnpoint just before it; the first key.
 void Level002(LevelDesigner& d) {
     d.Straight(14.0f);
     d.Coins(4, 0.2f, 0.8f);
-    d.Curve(60.0f, 14.0f);
-    d.Coins(4, 0.2f, 0.8f);
     d.Spawnpoint(0.9f);
+    d.Curve(40.0f, 22.0f);
+    d.Coins(4, 0.2f, 0.8f);
     d.Straight(12.0f);
-    d.Key(0, 0.6f, 0.3f);
-    d.Curve(-45.0f, 14.0f);
+    d.Key(0, 0.6f, 0.35f);
+    d.Spawnpoint(0.9f);
+    d.Curve(-35.0f, 22.0f);
+    d.Narrow(5.0f);
     d.Straight(14.0f);
     d.Finish();
 }
 
-// Level 3: a long slope down, then the track narrows.
+// Level 3: a long slope down, a bend, then the track narrows (to a width the first bends had) before a second.
 void Level003(LevelDesigner& d) {
     d.Straight(10.0f);
     d.Straight(18.0f, -4.0f);
     d.Coins(5, 0.2f, 0.9f);
     d.Spawnpoint(0.95f);
     d.Curve(-70.0f, 12.0f);
-    d.Narrow(4.0f);
+    d.Narrow(5.0f);
     d.Straight(14.0f);
     d.Coins(4, 0.2f, 0.8f);
     d.Spawnpoint(0.9f);
@@ -156,7 +158,7 @@ void Level007(LevelDesigner& d) {
     d.Coins(3, 0.3f, 0.8f);
     d.Straight(10.0f);
     d.Spawnpoint(0.6f);
-    d.Narrow(3.5f);
+    d.Narrow(4.0f);
     d.Curve(-80.0f, 12.0f);
     d.Coins(4, 0.2f, 0.8f);
     d.Spawnpoint(0.9f);
@@ -205,10 +207,10 @@ void Level009(LevelDesigner& d) {
     d.Straight(12.0f);
     d.Straight(12.0f, 0.0f, Ground::Slippery);
     d.Coins(4, 0.2f, 0.8f);
-    d.Curve(75.0f, 12.0f);
+    d.Curve(70.0f, 14.0f);
     d.Straight(12.0f);
     d.Spawnpoint(0.6f);
-    d.Curve(-60.0f, 12.0f);
+    d.Curve(-60.0f, 13.0f);
     d.Straight(12.0f);
     d.Finish();
 }
@@ -225,7 +227,7 @@ const std::vector<ObstaclePlacement> LEVEL009_OBSTACLES = {
 // Level 10: a narrow ridge of bends and a drop.
 void Level010(LevelDesigner& d) {
     d.Straight(10.0f);
-    d.Narrow(3.0f);
+    d.Narrow(3.5f);
     d.Curve(45.0f, 12.0f);
     d.Curve(-45.0f, 12.0f);
     d.Coins(4, 0.2f, 0.8f);
@@ -234,7 +236,7 @@ void Level010(LevelDesigner& d) {
     d.Gap(1.2f, -1.5f);
     d.Straight(12.0f);
     d.Key(0, 0.5f, 0.5f);
-    d.Curve(90.0f, 10.0f);
+    d.Curve(90.0f, 11.0f);
     d.Spawnpoint(0.9f);
     d.Straight(14.0f);
     d.Finish();
@@ -524,10 +526,10 @@ void PlaceObstacle(engine::GameObject& root, int& nextId, const ObstaclePlacemen
 std::vector<LevelDesign> CareerDesigns() {
     return {
         {"001_v01", Level001, 12.0f, 6.0f, {}, true, {}},
-        {"002_v01", Level002, 12.0f, 5.0f, {}, true, {}},
-        {"003_v01", Level003, 10.0f, 5.0f, {}, true, {}},
+        {"002_v01", Level002, 12.0f, 6.5f, {}, true, {}},
+        {"003_v01", Level003, 10.0f, 6.0f, {}, true, {}},
         {"bonus_001_v01", Bonus001, 10.0f, 7.0f, {}, true, {}},
-        {"005_v01", Level005, 10.0f, 5.0f, LEVEL005_OBSTACLES, true, {}},
+        {"005_v01", Level005, 10.0f, 5.5f, LEVEL005_OBSTACLES, true, {}},
         {"006_v01", Level006, 10.0f, 5.0f, LEVEL006_OBSTACLES, true, {}},
         {"007_v01", Level007, 10.0f, 5.0f, LEVEL007_OBSTACLES, true, {}},
         {"bonus_002_v01", Bonus002, 10.0f, 5.0f, {}, true, {}},

@@ -1,7 +1,9 @@
 #pragma once
 // The authored career levels: the first twelve career levels (levels 4, 8 and 12 play the bonus templates 1 to 3)
 // as authoring scripts on LevelDesigner, each with a table of the obstacles it places. The bake tool writes each
-// as a level source under content/levels/.
+// as a level source under content/levels/. They teach, then test: the first bends are wide and gentle, each with a
+// spawnpoint just before it, and the track narrows and its bends tighten level by level (about 22 m of radius on
+// a 6.5 m track at level 2, 11 m on a 3.5 m ridge at level 10).
 
 #include <cstddef>
 #include <functional>

@@ -213,6 +213,23 @@ TEST(InputState, SdlEventsArriveInScreenPixelsFromTheBottomLeft) {
     EXPECT_EQ(f.state.Touches()[1].fingerId, 0) << "the lowest free finger id is reused";
 }
 
+TEST(InputState, OnlyAHandheldScreenReportsItsDensity) {
+    // A desktop monitor's density (a default 96, or a laptop's 141 that would make every drag three times as
+    // strong) is not passed on: the window's pixels scale the swipes there.
+    const struct {
+        const char* platform;
+        float displayDpi;
+        float reported;
+    } cases[] = {
+        {"Linux", 96.0f, 0.0f},      {"Linux", 141.0f, 0.0f}, {"Windows", 110.0f, 0.0f}, {"Mac OS X", 220.0f, 0.0f},
+        {"Android", 420.0f, 420.0f}, {"iOS", 326.0f, 326.0f}, {nullptr, 326.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(InputState::ReportedDensity(c.platform, c.displayDpi), c.reported)
+            << (c.platform ? c.platform : "no platform") << " at " << c.displayDpi;
+    }
+}
+
 TEST(InputState, KeyAxesGlideAndSnapOnReversal) {
     Frames f;
     InputScript script;
