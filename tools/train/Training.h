@@ -27,6 +27,14 @@ struct TrainingSettings {
     std::vector<int> levels = {1, 2, 3};
     int agentsPerRollout = 4;
     float maxSeconds = 45.0f;
+    /// Race sets (segment template versions 2 and 3) every candidate also races on, and how many windows of
+    /// each set a generation draws (all candidates of a generation race the same windows, seats and orders),
+    /// with eight agents on the start line and raceSeconds before a race ends unfinished.
+    std::vector<int> raceVersions;
+    int raceWindows = 2;
+    float raceSeconds = 40.0f;
+    /// A model file to start from instead of the warm start (same network shape).
+    std::string initialModel;
     int generations = 20;
     int population = 24; ///< Even: pairs of +noise and -noise.
     float sigma = 0.05f;
@@ -36,6 +44,9 @@ struct TrainingSettings {
     std::vector<int> hidden = {16, 16};
     /// Behaviour-cloning epochs of the warm start over the scripted follower's observations.
     int cloneEpochs = 30;
+    /// The warm start's teacher is the scripted follower's action times this (clipped to the action range): above
+    /// 1 it drives at full force wherever the follower holds back.
+    float teacherGain = 1.0f;
     /// Folder of the resumable state and the curve; empty keeps nothing on disk.
     std::string stateDir;
     /// Progress bar on stderr.
