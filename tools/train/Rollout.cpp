@@ -113,17 +113,37 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         MLCourse::MeasurePaths(*env, provider->CameraPaths());
         env->returnPlayerSpawnPoint = true;
         std::vector<MLSphereAgentVXFollowRaceV1*> agents;
+        MLSphereAgentVXFollowRaceV1* player = nullptr;
+        if (race && settings.withPlayer) {
+            VexaTarget* target = env->AddMockPlayerAgent(nullptr);
+            player = target ? dynamic_cast<MLSphereAgentVXFollowRaceV1*>(target->agent.Get()) : nullptr;
+            if (player != nullptr) {
+                int free = 0; // the slot no opponent takes
+                while (std::find(slots.begin(), slots.end(), free) != slots.end()) {
+                    ++free;
+                }
+                player->behaviourParameters.model = nullptr; // the scripted follower's line
+                player->humanlikeBehaviour = false;
+                player->mockAgentFallChance = 0.0f;
+                const OrientedPoint slot = MLCourse::RaceStartSlot(*level, free);
+                player->SetStartSpawnPoint(slot);
+                player->SetCurrentSpawnPoint(slot);
+            }
+        }
         const int count = race ? std::min(settings.agents, static_cast<int>(slots.size())) : settings.agents;
         for (int i = 0; i < count; ++i) {
-            VexaTarget* target = env->AddFollowAgent(0.0f, 0.0f, nullptr);
+            const float handicap = player != nullptr ? settings.handicap : 0.0f;
+            VexaTarget* target = env->AddFollowAgent(handicap, handicap, nullptr);
             auto* agent = target ? dynamic_cast<MLSphereAgentVXFollowRaceV1*>(target->agent.Get()) : nullptr;
             if (agent == nullptr) {
                 continue;
             }
             agent->behaviourParameters.model = model;
-            agent->isFollowingPlayer = false;
-            agent->humanlikeBehaviour = false;
-            agent->adjustSpeedOnPlayerDistance = false;
+            if (player == nullptr) {
+                agent->isFollowingPlayer = false;
+                agent->humanlikeBehaviour = false;
+                agent->adjustSpeedOnPlayerDistance = false;
+            }
             OrientedPoint slot;
             if (race) {
                 // The races' own start line, each opponent on its slot.
@@ -154,9 +174,28 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         const int maxSteps = static_cast<int>(settings.maxSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
         const int stallSteps = static_cast<int>(settings.stallSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
         std::array<float, MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE> observation{};
+        float playerBestZ = startZ;
         for (int step = 1; step <= maxSteps; ++step) {
             frame();
-            bool allDone = true;
+            if (player != nullptr) {
+                if (player->DidReachFinish()) {
+                    result.playerFinished = true;
+                    result.playerSeconds = static_cast<float>(step) / engine::Time::FIXED_STEPS_PER_SECOND;
+                    break;
+                }
+                PhysicalOpponent* body = player->vexaTarget ? player->vexaTarget->physicalOpponent.Get() : nullptr;
+                if (engine::Rigidbody* rb = body != nullptr ? body->rigidBody.Get() : nullptr) {
+                    // A steady pace: the speed over the ground held at playerSpeed.
+                    engine::Vector3 v = rb->GetVelocity();
+                    const engine::Vector3 flat(v.x, 0.0f, v.z);
+                    if (flat.Magnitude() > settings.playerSpeed) {
+                        const engine::Vector3 held = flat * (settings.playerSpeed / flat.Magnitude());
+                        rb->SetVelocity(engine::Vector3(held.x, v.y, held.z));
+                    }
+                    playerBestZ = std::max(playerBestZ, rb->GetPosition().z);
+                }
+            }
+            bool allDone = player == nullptr;
             for (size_t i = 0; i < agents.size(); ++i) {
                 MLSphereAgentVXFollowRaceV1* agent = agents[i];
                 AgentOutcome& out = result.agents[i];
@@ -198,6 +237,15 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         }
         for (size_t i = 0; i < agents.size(); ++i) {
             result.agents[i].reward = agents[i]->GetCumulativeReward();
+        }
+        if (player != nullptr) {
+            result.playerPlace = 1;
+            for (size_t i = 0; i < agents.size(); ++i) {
+                const AgentOutcome& a = result.agents[i];
+                const bool ahead = result.playerFinished ? a.finished && a.finishSeconds <= result.playerSeconds
+                                                         : a.finished || bestZ[i] > playerBestZ;
+                result.playerPlace += ahead ? 1 : 0;
+            }
         }
     }
     engine::Scene::SetCurrent(scene.get());

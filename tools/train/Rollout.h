@@ -38,6 +38,13 @@ struct RolloutSettings {
     /// counts as stalled, seconds.
     float stallSeconds = 10.0f;
     uint32_t seed = 1;
+    /// A race as played: a reference player on its slot (the scripted mock player, no forced falls, its speed
+    /// held at playerSpeed m/s), and opponents made as the races mode makes them, at handicap and fuzziness
+    /// `handicap`, pacing themselves against it with their template's pacing. The run ends at the player's
+    /// finish. Otherwise the opponents race alone, without pacing.
+    bool withPlayer = false;
+    float playerSpeed = 8.0f;
+    float handicap = 1.0f;
 };
 
 /// What one agent did.
@@ -56,6 +63,11 @@ struct RolloutResult {
     std::vector<AgentOutcome> agents;
     long long agentSteps = 0;
     bool loaded = false; ///< False when the level could not be built (the outcomes are then empty).
+    /// With a player: its place (1..agents + 1: one more than the opponents ahead of it, finished earlier or,
+    /// without its finish, further along) and whether and when it finished.
+    int playerPlace = 0;
+    bool playerFinished = false;
+    float playerSeconds = 0.0f;
     /// Mean over agents of progress + (finished: 1 + time left share) - 0.05 per fall.
     float Fitness(float maxSeconds) const;
 };

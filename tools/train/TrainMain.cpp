@@ -5,6 +5,7 @@
 //                    [--sigma S] [--rate R] [--seed S] [--workers W]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn [--levels ...] [--runs N]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --races [--runs N] [--workers W]
+//   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --played [--player-speed S] [--runs N]
 //
 // train resumes from the state folder when it holds a run of the same seed and shape; it prints a progress bar
 // and writes curve.csv and curve.svg there. eval prints Markdown tables: on career levels, or with --races on
@@ -162,6 +163,86 @@ int EvaluateRaces(const std::shared_ptr<engine::ml::Model>& model, int runs, flo
     return 0;
 }
 
+/// Races as played: a player at a steady pace against opponents with their pacing on, at the handicap the races
+/// mode derives for a new player (no race score yet: 0.5) and for a high score (1, every race won), 20 races
+/// each in a row of windows, and a table of the player's places.
+int EvaluatePlayedRaces(const std::shared_ptr<engine::ml::Model>& model, int races, float playerSpeed, float seconds,
+                        int workers) {
+    using RV = Vexa::GameAnalyticsController::RacesVersions;
+    struct Condition {
+        const char* name;
+        RV version;
+        float score;
+    };
+    const Condition conditions[] = {
+        {"scored set (v20), new player", RV::v20, 0.5f},
+        {"scored set (v20), high score", RV::v20, 1.0f},
+        {"five-segment set (v2), any score", RV::none, 0.5f},
+    };
+    struct Job {
+        size_t condition;
+        int race;
+    };
+    std::vector<Job> jobs;
+    for (size_t c = 0; c < std::size(conditions); ++c) {
+        for (int race = 0; race < races; ++race) {
+            jobs.push_back({c, race});
+        }
+    }
+    const auto results = RunInWorkers(static_cast<int>(jobs.size()), workers, [&](int i) {
+        const Job& job = jobs[static_cast<size_t>(i)];
+        const Vexa::RacesCourse course = Vexa::RacesRules::CourseFor(conditions[job.condition].version);
+        RolloutSettings settings;
+        settings.raceVersion = course.segmentVersion;
+        settings.raceWindow = job.race % RaceSetOf(course.segmentVersion).Windows();
+        settings.agents = Vexa::RacesRules::OPPONENTS;
+        settings.maxSeconds = seconds;
+        settings.withPlayer = true;
+        settings.playerSpeed = playerSpeed;
+        settings.handicap = Vexa::RacesRules::OpponentHandicap(course, conditions[job.condition].score);
+        settings.seed = 700000001u + static_cast<uint32_t>(job.condition) * 10007u + static_cast<uint32_t>(job.race);
+        const RolloutResult r = RunRollout(settings, model);
+        return std::vector<float>{r.loaded ? 1.0f : 0.0f, static_cast<float>(r.playerPlace),
+                                  r.playerFinished ? r.playerSeconds : -1.0f, settings.handicap};
+    });
+    std::printf("| races | handicap | races | ");
+    for (int place = 1; place <= Vexa::RacesRules::SLOTS; ++place) {
+        std::printf("%d | ", place);
+    }
+    std::printf("mean place | player's mean time (s) |\n|---|---|---|");
+    for (int place = 0; place <= Vexa::RacesRules::SLOTS + 1; ++place) {
+        std::printf("---|");
+    }
+    std::printf("\n");
+    for (size_t c = 0; c < std::size(conditions); ++c) {
+        std::vector<int> places(Vexa::RacesRules::SLOTS + 1, 0);
+        double placeSum = 0.0, timeSum = 0.0;
+        int count = 0, finished = 0;
+        float handicap = 0.0f;
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            const std::vector<float>& r = results[i];
+            if (jobs[i].condition != c || r[0] == 0.0f) {
+                continue;
+            }
+            const int place = std::clamp(static_cast<int>(r[1]), 1, Vexa::RacesRules::SLOTS);
+            ++places[static_cast<size_t>(place)];
+            placeSum += place;
+            ++count;
+            handicap = r[3];
+            if (r[2] >= 0.0f) {
+                timeSum += r[2];
+                ++finished;
+            }
+        }
+        std::printf("| %s | %.2f | %d | ", conditions[c].name, handicap, count);
+        for (int place = 1; place <= Vexa::RacesRules::SLOTS; ++place) {
+            std::printf("%d | ", places[static_cast<size_t>(place)]);
+        }
+        std::printf("%.2f | %.2f |\n", count ? placeSum / count : 0.0, finished ? timeSum / finished : 0.0);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -190,7 +271,14 @@ int main(int argc, char** argv) {
     train->add_option("--race-windows", settings.raceWindows, "Windows of each race set per generation");
     train->add_option("--race-seconds", settings.raceSeconds, "Simulated seconds per race");
     train->add_option("--init", settings.initialModel, "Model file to start from instead of the warm start");
+    train->add_flag("--keep-last", settings.keepLast, "Write the last parameters, not the best-scoring ones");
     train->add_option("--teacher-gain", settings.teacherGain, "Factor on the warm start's teacher actions");
+    train->add_option("--teacher", settings.teacher, "Warm start's teacher: follower or line")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Teacher>{{"follower", Teacher::Follower}, {"line", Teacher::Line}}));
+    train->add_option("--line-pull", settings.linePull, "Racing line: pull back onto the path");
+    train->add_option("--line-brake", settings.lineBrake, "Racing line: brake on the drift across the path");
+    train->add_option("--line-ease", settings.lineEase, "Racing line: share held back while heading off the guide");
 
     std::vector<int> evalLevels = settings.levels;
     int evalAgents = 4;
@@ -205,6 +293,10 @@ int main(int argc, char** argv) {
     int evalWorkers = 1;
     eval->add_flag("--races", evalRaces, "Every segment window of both race sets instead of career levels");
     eval->add_option("--workers", evalWorkers, "Worker processes (races)");
+    bool evalPlayed = false;
+    float playerSpeed = 8.0f;
+    eval->add_flag("--played", evalPlayed, "Races as played: the player's places against the paced opponents");
+    eval->add_option("--player-speed", playerSpeed, "The played races' player's steady pace, m/s");
     CLI11_PARSE(app, argc, argv);
 
     Vexa::RegisterAllTypes();
@@ -230,6 +322,9 @@ int main(int argc, char** argv) {
     if (!read.model) {
         std::fprintf(stderr, "%s: %s\n", modelPath.c_str(), read.error.c_str());
         return 1;
+    }
+    if (evalPlayed) {
+        return EvaluatePlayedRaces(read.model, eval->count("--runs") > 0 ? runs : 20, playerSpeed, 120.0f, evalWorkers);
     }
     if (evalRaces) {
         return EvaluateRaces(read.model, eval->count("--runs") > 0 ? runs : 6, evalSeconds, evalWorkers);

@@ -265,6 +265,31 @@ void MaskIgnoredInputs(DenseNetwork& network) {
     }
 }
 
+void LineTeacher(std::span<const float> o, std::span<float> actions, float pull, float brake, float ease) {
+    // Along the path at the guide (19, 21) at full force, drawn back onto the line by the part of the direction
+    // to the guide (15, 17) across the path, braked across the path by the ball's own drift (2, 4).
+    const float px = o[19], pz = o[21];
+    const float pathLength = std::sqrt(px * px + pz * pz);
+    if (pathLength < 1e-5f) {
+        ScriptedFollower::Act(o, actions);
+        return;
+    }
+    const float ux = px / pathLength, uz = pz / pathLength;
+    const float across = o[15] * -uz + o[17] * ux; // direction to the guide across the path (left of it positive)
+    const float drift = o[2] * -uz + o[4] * ux;
+    const float side = pull * across - brake * drift;
+    float f = uz + side * ux;
+    float r = ux + side * -uz;
+    const float larger = std::max(std::fabs(f), std::fabs(r));
+    if (larger > 1e-5f) {
+        f /= larger;
+        r /= larger;
+    }
+    const float k = 1.0f - ease * (1.0f - std::clamp(o[18], 0.0f, 1.0f));
+    actions[0] = f * k;
+    actions[1] = r * k;
+}
+
 DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
     // Observations of the scripted follower's own runs, with the action it takes on each.
     std::vector<float> inputs;
@@ -303,8 +328,13 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
     }
     std::vector<float> targets(samples * ACT);
     for (size_t s = 0; s < samples; ++s) {
-        ScriptedFollower::Act(std::span<const float>(inputs.data() + s * OBS, OBS),
-                              std::span<float>(targets.data() + s * ACT, ACT));
+        const std::span<const float> observation(inputs.data() + s * OBS, OBS);
+        const std::span<float> action(targets.data() + s * ACT, ACT);
+        if (settings.teacher == Teacher::Line) {
+            LineTeacher(observation, action, settings.linePull, settings.lineBrake, settings.lineEase);
+        } else {
+            ScriptedFollower::Act(observation, action);
+        }
         // The teacher pushes teacherGain times as hard as the follower (within the action range).
         const float limit = settings.teacherGain > 1.0f ? 0.99f : 0.95f;
         for (int a = 0; a < ACT; ++a) {
@@ -619,7 +649,7 @@ DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecor
         std::fprintf(stderr, "\n");
     }
     curve = state.curve;
-    network.SetParameters(state.best);
+    network.SetParameters(settings.keepLast ? state.theta : state.best);
     return network;
 }
 
