@@ -271,11 +271,12 @@ int main(int argc, char** argv) {
     train->add_option("--race-windows", settings.raceWindows, "Windows of each race set per generation");
     train->add_option("--race-seconds", settings.raceSeconds, "Simulated seconds per race");
     train->add_option("--init", settings.initialModel, "Model file to start from instead of the warm start");
+    train->add_option("--hidden", settings.hidden, "Widths of the hidden layers")->delimiter(',');
     train->add_flag("--keep-last", settings.keepLast, "Write the last parameters, not the best-scoring ones");
     train->add_option("--teacher-gain", settings.teacherGain, "Factor on the warm start's teacher actions");
-    train->add_option("--teacher", settings.teacher, "Warm start's teacher: follower or line")
-        ->transform(CLI::CheckedTransformer(
-            std::map<std::string, Teacher>{{"follower", Teacher::Follower}, {"line", Teacher::Line}}));
+    train->add_option("--teacher", settings.teacher, "Warm start's teacher: follower, line or blend")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Teacher>{
+            {"follower", Teacher::Follower}, {"line", Teacher::Line}, {"blend", Teacher::Blend}}));
     train->add_option("--line-pull", settings.linePull, "Racing line: pull back onto the path");
     train->add_option("--line-brake", settings.lineBrake, "Racing line: brake on the drift across the path");
     train->add_option("--line-ease", settings.lineEase, "Racing line: share held back while heading off the guide");

@@ -330,10 +330,18 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
     for (size_t s = 0; s < samples; ++s) {
         const std::span<const float> observation(inputs.data() + s * OBS, OBS);
         const std::span<float> action(targets.data() + s * ACT, ACT);
-        if (settings.teacher == Teacher::Line) {
-            LineTeacher(observation, action, settings.linePull, settings.lineBrake, settings.lineEase);
-        } else {
+        if (settings.teacher == Teacher::Follower) {
             ScriptedFollower::Act(observation, action);
+        } else {
+            LineTeacher(observation, action, settings.linePull, settings.lineBrake, settings.lineEase);
+        }
+        if (settings.teacher == Teacher::Blend) {
+            float follower[ACT] = {};
+            ScriptedFollower::Act(observation, follower);
+            const float w = std::clamp((observation[21] - BLEND_FROM) / (BLEND_TO - BLEND_FROM), 0.0f, 1.0f);
+            for (int a = 0; a < ACT; ++a) {
+                action[static_cast<size_t>(a)] = w * action[static_cast<size_t>(a)] + (1.0f - w) * follower[a];
+            }
         }
         // The teacher pushes teacherGain times as hard as the follower (within the action range).
         const float limit = settings.teacherGain > 1.0f ? 0.99f : 0.95f;

@@ -25,11 +25,15 @@ namespace Vexa::Train {
 
 /// The warm start's teachers: the scripted follower (the races' fallback), or a racing line that pushes along
 /// the path at full force and only draws the ball back onto it (LineTeacher).
-enum class Teacher { Follower, Line };
+enum class Teacher { Follower, Line, Blend };
 
 /// How hard the racing line draws the ball back onto the path and brakes its drift across it, by default.
 inline constexpr float LINE_PULL = 1.5f;
 inline constexpr float LINE_BRAKE = 0.15f;
+/// Blend: the racing line where the path at the guide runs close to the courses' +z (cosine above BLEND_FROM,
+/// wholly from BLEND_TO), the scripted follower where it turns away (a career level's bends).
+inline constexpr float BLEND_FROM = 0.85f;
+inline constexpr float BLEND_TO = 0.97f;
 /// The racing line's action for an observation (22 floats), into actions (2).
 /// With ease above 0 it pushes less while the ball heads away from the guide (entry 18 below 1), by that share.
 void LineTeacher(std::span<const float> observation, std::span<float> actions, float pull = LINE_PULL,
