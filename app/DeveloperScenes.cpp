@@ -52,15 +52,15 @@ const std::vector<DeveloperScene>& Table() {
         // Developer tools: ad and offline-earnings panels, backend operations, asset bundles.
         {IsDevToolsServiceScene, BuildDevToolsServiceScene, DEVTOOLS_SERVICE_SCENE_NAMES},
         {Prototype::IsPrototypeDeveloperScene, Prototype::BuildPrototypeDeveloperScene, "prototype, zado-test"},
-        {[](const std::string& n) { return n == "ml-training" || n == "ml-training-player"; },
+        {IsMLTrainingScene,
          [](engine::Scene& scene, const std::string& name, bool) {
-             if (!BuildMLTrainingScene(scene, name == "ml-training-player")) {
+             if (!BuildMLTrainingScene(scene, MLTrainingSceneOptionsFor(name))) {
                  return false;
              }
              AddTestUserControls(scene); // ">>" resets the environment, "R!" respawns the player's ball
              return true;
          },
-         "ml-training[-player]"},
+         "ml-training[-old|-player]"},
         {IsPlaytestScene,
          [](engine::Scene& scene, const std::string& name, bool autoplay) {
              return BuildPlaytestScene(scene, name, autoplay);

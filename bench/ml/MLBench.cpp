@@ -38,7 +38,7 @@ void BM_TrainingRollout(benchmark::State& state) {
     const auto model = Vexa::Train::MakeModel(Vexa::Train::MakePolicyNetwork({16, 16}));
     long long steps = 0;
     for (auto _ : state) {
-        const Vexa::Train::RolloutSettings settings{static_cast<int>(state.range(0)), 4, 30.0f, 10.0f, 7u};
+        const Vexa::Train::RolloutSettings settings{static_cast<int>(state.range(0)), -1, 2, 4, 30.0f, 10.0f, 7u};
         steps += Vexa::Train::RunRollout(settings, model).agentSteps;
     }
     state.counters["agent_steps_per_s"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kIsRate);

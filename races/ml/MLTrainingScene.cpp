@@ -23,52 +23,20 @@ namespace Vexa {
 using engine::Color;
 using engine::Vector3;
 
-namespace {
-
-/// Follows one ball from behind and above, easing so the view does not shake with the ball.
-class MLTrainingCamera : public engine::Behaviour {
-public:
-    engine::Ref<VXMLEnvironmentModel> model;
-    /// Offset of the camera from the ball, metres; and the share of the way it closes per frame.
-    static constexpr Vector3 OFFSET{0.0f, 7.0f, -11.0f};
-    static constexpr float EASE = 0.12f;
-
-    void LateUpdate() override {
-        VXMLEnvironmentModel* env = model.Get();
-        VexaTarget* target =
-            env != nullptr && !env->allVexaTargets.empty() ? env->GetVexaTargetForCamera(false) : nullptr;
-        if (target == nullptr) {
-            return;
-        }
-        engine::Transform* t = GetTransform();
-        const Vector3 wanted = target->position + OFFSET;
-        t->SetPosition(t->GetPosition() + (wanted - t->GetPosition()) * EASE);
-        t->LookAt(target->position + Vector3(0.0f, 1.0f, 4.0f));
+MLTrainingSceneOptions MLTrainingSceneOptionsFor(const std::string& name) {
+    MLTrainingSceneOptions options;
+    options.realPlayer = name == "ml-training-player";
+    if (name == "ml-training-old") {
+        options.agentVersion = VXMLEnvironmentModel::AgentVersion::old;
     }
-};
-
-/// A coloured sphere on every ball the environment made (agent balls carry no view of their own here).
-void DressBalls(VXMLEnvironmentModel& env) {
-    const Color colours[] = {{0.95f, 0.35f, 0.3f}, {0.3f, 0.6f, 0.95f}, {0.35f, 0.8f, 0.4f},  {0.95f, 0.75f, 0.25f},
-                             {0.7f, 0.4f, 0.9f},   {0.2f, 0.8f, 0.8f},  {0.95f, 0.5f, 0.75f}, {0.6f, 0.6f, 0.6f}};
-    int i = 0;
-    for (const auto& ref : env.allVexaTargets) {
-        VexaTarget* target = ref.Get();
-        if (target == nullptr || target->physicalOpponent == nullptr) {
-            continue;
-        }
-        const bool mock = target == env.mockPlayerAgentVexaTarget.Get();
-        engine::GameObject* object = target->GetGameObject();
-        object->AddComponent<engine::MeshFilter>()->SetSharedMesh(engine::Primitives::Sphere());
-        auto material = engine::Material::Create("Standard");
-        material->SetColor(mock ? Color(1.0f, 1.0f, 1.0f) : colours[i++ % 8]);
-        object->AddComponent<engine::MeshRenderer>()->SetSharedMaterial(material);
-    }
+    return options;
 }
 
-} // namespace
+bool IsMLTrainingScene(const std::string& name) {
+    return name == "ml-training" || name == "ml-training-old" || name == "ml-training-player";
+}
 
-bool BuildMLTrainingScene(engine::Scene& scene, bool realPlayer) {
+bool BuildMLTrainingScene(engine::Scene& scene, const MLTrainingSceneOptions& options) {
     engine::Scene::SetCurrent(&scene);
     engine::RenderSettings::SetAmbientLight(Color(0.5f, 0.52f, 0.58f));
     auto sky = engine::Material::Create("Skybox/Gradient");
@@ -89,34 +57,15 @@ bool BuildMLTrainingScene(engine::Scene& scene, bool realPlayer) {
     engine::GameObject* controllerObject = scene.CreateGameObject("VXMLEnvironmentController");
     auto* controller = controllerObject->AddComponent<VXMLEnvironmentController>();
     controller->model = env;
+    controller->AgentVersion = options.agentVersion;
     controller->numMLAgents = 8;
     controller->equallyDistribuitedAgentHandicap = true;
-    controller->fromLevel = 1;
-    controller->toLevel = 3;
+    controller->randomiseLevel = true;
+    controller->segmentsVersion = 2;
     controller->returnPlayerSpawnPoint = true;
-    controller->useRealPlayer = realPlayer;
-    // The controller makes the balls in its first Start: dress them once they exist.
-    struct Dresser : engine::Behaviour {
-        engine::Ref<VXMLEnvironmentModel> model;
-        bool done = false;
-        void Update() override {
-            if (!done && model && !model->allVexaTargets.empty()) {
-                done = true;
-                DressBalls(*model);
-            }
-        }
-    };
-    controllerObject->AddComponent<Dresser>()->model = env;
-
-    if (realPlayer) {
-        return true; // the player's ball brings the game's chase camera
-    }
-    engine::GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-    cameraObject->SetTag("MainCamera");
-    auto* camera = cameraObject->AddComponent<engine::Camera>();
-    camera->SetFieldOfView(60.0f);
-    cameraObject->GetTransform()->SetPosition(Vector3(0.0f, 8.0f, -10.0f));
-    cameraObject->AddComponent<MLTrainingCamera>()->model = env;
+    controller->useRealPlayer = options.realPlayer;
+    controller->UseGameCamera = true;
+    controller->FollowUseGameCamera = !options.realPlayer;
     return true;
 }
 

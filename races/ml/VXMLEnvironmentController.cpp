@@ -20,9 +20,16 @@
 #include "level/Level.h"
 #include "level/PointsPath.h"
 #include "level/ResourceHandler.h"
+#include "ball/PhysicalOpponent.h"
+#include "ball/PhysicalSphere.h"
+#include "level/FinishGate.h"
+#include "level/Spawnpoints.h"
+#include "races/ml/AIInputProcessorML.h"
 #include "races/ml/MLCourse.h"
 #include "races/ml/MLSphereAgentVXFollowRaceV1.h"
 #include "races/ml/VXMLLevelDataProvider.h"
+#include "races/racing/NameGenerator.h"
+#include "races/racing/RacesRules.h"
 
 namespace Vexa {
 
@@ -37,30 +44,56 @@ void VXMLEnvironmentController::Start() {
     env->OnResetEnvironment.Add(this, &VXMLEnvironmentController::ResetEnvironment);
     env->OnAgentFinished.Add(this, &VXMLEnvironmentController::Model_OnSphereFinish);
     bound = true;
+    if (UseGameCamera || FollowUseGameCamera || useRealPlayer) {
+        LoadGameplay();
+        if (Gameplay* g = gameplay.Get()) {
+            if (!useRealPlayer) {
+                g->Deactivate();
+                if (PhysicalSphere* body = g->physicalSphere.Get()) {
+                    body->GetGameObject()->SetActive(false);
+                }
+            }
+            if (VisualSphereGameController* own = g->GetVisualSphereGameController(); own && own->view) {
+                own->view->GetGameObject()->SetActive(false); // every ball wears a view of this scene's own
+            }
+        }
+    }
+    Gameplay* g = gameplay.Get();
+    CameraOperator* rig = g != nullptr ? g->GetCameraOperator() : nullptr;
+    engine::Camera* gameCamera = rig != nullptr ? rig->theCamera.Get() : nullptr;
     for (int i = 0; i < numMLAgents; ++i) {
+        VexaSphereModels sphere = VexaSphereModels::Skull;
+        if (!followAgentUseSkull) {
+            do {
+                sphere = static_cast<VexaSphereModels>(engine::Random::Range(1, AGENT_MODEL_MAX + 1));
+            } while (sphere == PLAYER_MODEL);
+        }
         VexaTarget* target = nullptr;
         if (equallyDistribuitedAgentHandicap) {
             const float share = static_cast<float>(i) / static_cast<float>(numMLAgents);
-            target = env->AddFollowAgent(share, 0.5f + 0.5f * share, nullptr);
+            target = env->AddFollowAgent(share, 0.5f + 0.5f * share, gameCamera);
         } else {
-            target = env->AddFollowAgent(nullptr);
+            target = env->AddFollowAgent(gameCamera);
         }
         if (auto* agent = target ? dynamic_cast<MLSphereAgentVXFollowRaceV1*>(target->agent.Get()) : nullptr) {
             agent->trainingMode = trainingMode;
+            if (AIInputProcessorML* input = agent->InputProcessorML.Get()) {
+                input->developerKeys = true; // R puts the ball on the test pose here, never in a race
+            }
         }
+        CreateSphereView(target, sphere);
     }
     VexaTarget* player = nullptr;
     if (useRealPlayer) {
-        LoadGameplay();
         if (VexaTarget* real = CreateRealPlayer()) {
             player = env->AddRealPlayer(real);
         }
-    } else if ((player = env->AddMockPlayerAgent(nullptr)) != nullptr) {
+    } else if ((player = env->AddMockPlayerAgent(gameCamera)) != nullptr) {
         env->OnMockPlayerReachedSpawnpoint.Add(this, &VXMLEnvironmentController::MockPlayer_OnSpawnpointReached);
         env->OnMockPlayerReacheFinish.Add(this, &VXMLEnvironmentController::MockPlayer_OnFinishReached);
     }
-    if (useRealPlayer && player != nullptr) {
-        // The sounds follow the ball the player hears; a mock player's run is watched in silence.
+    CreateSphereView(player, PLAYER_MODEL);
+    if (player != nullptr) {
         SoundController* sound = SoundController::Init();
         sound->SetVexaTarget(player);
         soundController = sound;
@@ -68,8 +101,32 @@ void VXMLEnvironmentController::Start() {
     ResetEnvironment();
 }
 
+void VXMLEnvironmentController::CreateSphereView(VexaTarget* target, VexaSphereModels sphereModel) {
+    if (target == nullptr) {
+        engine::Log::Info("VexaTarget should not be null!");
+        return;
+    }
+    target->playerName = Dromel::NameGenerator::GetRandomName();
+    VisualSphereView* view = SphereManager::CreateVisualSphere(sphereModel, false, "");
+    if (view == nullptr) {
+        return;
+    }
+    if (VisualSphereGameController* controller = SphereManager::PrepareForGame(view)) {
+        controller->SetVexaTarget(target);
+        if (PhysicalOpponent* body = target->physicalOpponent.Get()) {
+            body->visualSphere = controller;
+        }
+    }
+    view->GetGameObject()->SetActive(true);
+    view->GetTransform()->SetParent(GetTransform());
+    sphereViews.emplace_back(view);
+}
+
 void VXMLEnvironmentController::OnDestroy() {
     SetupRealPlayerListeners(false);
+    if (FinishPlatformRaces* platform = finishPlatform.Get()) {
+        engine::Object::Destroy(platform->GetGameObject());
+    }
     VXMLEnvironmentModel* env = model.Get();
     if (!bound || env == nullptr) {
         return;
@@ -78,6 +135,12 @@ void VXMLEnvironmentController::OnDestroy() {
     env->OnAgentFinished.Remove(this, &VXMLEnvironmentController::Model_OnSphereFinish);
     env->OnMockPlayerReachedSpawnpoint.Remove(this, &VXMLEnvironmentController::MockPlayer_OnSpawnpointReached);
     env->OnMockPlayerReacheFinish.Remove(this, &VXMLEnvironmentController::MockPlayer_OnFinishReached);
+}
+
+int VXMLEnvironmentController::SegmentCount() const {
+    using RV = GameAnalyticsController::RacesVersions;
+    const RacesCourse shorter = RacesRules::CourseFor(RV::v19);
+    return segmentsVersion == shorter.segmentVersion ? shorter.cycle : RacesRules::CourseFor(RV::none).cycle;
 }
 
 std::vector<int> VXMLEnvironmentController::ChooseLevels() {
@@ -89,16 +152,16 @@ std::vector<int> VXMLEnvironmentController::ChooseLevels() {
             std::swap(segmentsInLevel[j], segmentsInLevel[k - 1]);
         }
     }
+    const int count = SegmentCount();
     if (!randomiseLevel) {
         for (int id = fromLevel; id <= toLevel; ++id) {
             ids.push_back(id);
         }
     } else if (useShorterLevels) {
-        ids = {engine::Random::Range(1, RANDOM_LEVEL_MAX + 1), engine::Random::Range(1, RANDOM_LEVEL_MAX + 1)};
+        ids = {engine::Random::Range(1, count + 1), engine::Random::Range(1, count + 1)};
     } else {
         for (size_t i = 0; i < 5; ++i) {
-            ids.push_back(i < segmentsInLevel.size() ? segmentsInLevel[i]
-                                                     : engine::Random::Range(1, RANDOM_LEVEL_MAX + 1));
+            ids.push_back(i < segmentsInLevel.size() ? segmentsInLevel[i] : engine::Random::Range(1, count + 1));
         }
     }
     return ids;
@@ -116,23 +179,29 @@ void VXMLEnvironmentController::ResetEnvironment() {
 }
 
 void VXMLEnvironmentController::LoadLevel() {
-    CompositeLevel* level = CompositeLevel::Create("CompositeLevel");
-    level->initSpawnpoints = true;
-    level->initGates = false;
-    level->initPortals = false;
-    for (int id : ChooseLevels()) {
-        if (!ResourceHandler::LevelExists(id, 1, "")) {
-            engine::Log::Info("[VXMLEnvironmentController] No career level ", id, "; skipped");
-            continue;
+    const std::vector<int> ids = ChooseLevels();
+    std::vector<int> present;
+    for (int id : ids) {
+        if (ResourceHandler::LevelExists(id, segmentsVersion, RacesRules::SEGMENT_PREFIX)) {
+            present.push_back(id);
+        } else {
+            engine::Log::Info("[VXMLEnvironmentController] No race segment ",
+                              RacesRules::SegmentName(id, segmentsVersion, RacesRules::SEGMENT_PREFIX), "; skipped");
         }
-        level->AddLevel(ResourceHandler::LoadLevel(id, 1, ""));
     }
-    if (level->levels.empty()) {
-        engine::Log::Error("[VXMLEnvironmentController] No level of the course exists; nothing to race on");
-        level->Destroy();
+    std::string missing;
+    CompositeLevel* level = MLCourse::CreateRaceCourse(present, segmentsVersion, &missing);
+    if (level == nullptr) {
+        engine::Log::Error("[VXMLEnvironmentController] No course to race on: ", missing, " could not be loaded");
         return;
     }
+    level->initSpawnpoints = false; // made on load, with the training scene's own triggers
+    level->initGates = false;
+    level->initPortals = false;
     currentLevel = level;
+    if (SoundController* sound = soundController.Get()) {
+        level->OnSoundEmitterCreated.Add([sound](SoundEmitter* emitter) { sound->OnSoundEmitterCreated(emitter); });
+    }
     level->OnLoaded.Add([this] { CurrentLevel_OnLoaded(); });
     level->Init(GetTransform()->GetPosition(), engine::Quaternion::Identity(), true);
 }
@@ -145,15 +214,31 @@ void VXMLEnvironmentController::CurrentLevel_OnLoaded() {
     }
     ++coursesBuilt;
     cameraPaths = level->GetCameraPaths(engine::Space::World);
-    MLCourse::AddFinishTrigger(*level);
+    // The finish platform, loaded once, across the end of the new course's track.
+    if (!finishPlatform) {
+        finishPlatform = ResourceHandler::LoadLevelFinishRaces();
+    }
+    if (FinishPlatformRaces* platform = finishPlatform.Get()) {
+        const OrientedPoint pose = MLCourse::RaceFinishPose(*level, engine::Vector3::Zero());
+        platform->GetTransform()->SetPositionAndRotation(pose.position, pose.rotation);
+        platform->SetLevel(level);
+    }
+    // A spawnpoint at the start of every part after the first, its trigger a wide upright capsule.
+    const OrientedPoint turn(engine::Vector3::Zero(), engine::Quaternion::Euler(-90.0f, 0.0f, -180.0f));
+    for (size_t i = 1; i < level->levels.size(); ++i) {
+        const OrientedPoint at = level->levels[i]->GetPointStart(engine::Space::World).TransformOrientedPoint(turn);
+        level->AddSpawnpoint(at.position, at.rotation);
+    }
+    for (Spawnpoint* spawnpoint : level->spawnpoints) {
+        MLCourse::ShapeSpawnpointTrigger(*spawnpoint);
+    }
     MLCourse::MeasurePaths(*env, cameraPaths);
     level->ResetLevel();
     level->StartLevel();
     currentLevelProvider = std::make_shared<VXMLLevelDataProvider>(level);
-    const OrientedPoint start = level->GetStartSpawnPoint(engine::Space::World);
     for (size_t idx = 0; idx < env->allVexaTargets.size(); ++idx) {
         if (MLSphereAgentVXInterface* agent = VXMLEnvironmentModel::AgentOf(env->allVexaTargets[idx].Get())) {
-            const OrientedPoint slot = MLCourse::NarrowStartSlot(start, static_cast<int>(idx));
+            const OrientedPoint slot = currentLevelProvider->GetStartLocationForCompositeLevel(static_cast<int>(idx));
             agent->SetStartSpawnPoint(slot);
             agent->SetCurrentSpawnPoint(slot);
         }
@@ -161,7 +246,8 @@ void VXMLEnvironmentController::CurrentLevel_OnLoaded() {
     env->returnPlayerSpawnPoint = returnPlayerSpawnPoint;
     env->OnLevelLoaded(currentLevelProvider);
     env->ActivateAgents(true);
-    if (Gameplay* g = useRealPlayer ? gameplay.Get() : nullptr) {
+    Gameplay* g = gameplay.Get();
+    if (g != nullptr) {
         playerCameraPaths.clear();
         for (const auto& path : cameraPaths) {
             playerCameraPaths.push_back(*path);
@@ -169,14 +255,24 @@ void VXMLEnvironmentController::CurrentLevel_OnLoaded() {
         if (CameraOperator* camera = g->GetCameraOperator()) {
             camera->SetCameraPaths(&playerCameraPaths);
         }
+    }
+    if (g != nullptr && useRealPlayer) {
         GameReset();
         GameStart();
     }
+    if (g != nullptr && (UseGameCamera || FollowUseGameCamera)) {
+        if (!useRealPlayer) {
+            g->EnableCamera(true, env->GetVexaTargetForCamera(FollowUseGameCamera));
+        }
+        g->ActivateCamera(true);
+        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
+    }
     if (SoundController* sound = soundController.Get()) {
         sound->PrepareForEnvironment(0);
-        sound->PrepareForSphere(VexaSphereModels::OldBall);
+        sound->PrepareForSphere(PLAYER_MODEL);
         sound->SetTopSpeed(GameConfig::TOPSPEED_MAX);
         sound->EnterLevel();
+        sound->SetMusicVolume(0.0f);
         sound->OnSphereStartMoving();
     }
 }
@@ -244,12 +340,11 @@ void VXMLEnvironmentController::SetupRealPlayerListeners(bool add) {
 }
 
 OrientedPoint VXMLEnvironmentController::RealPlayerStart() const {
-    CompositeLevel* level = currentLevel.Get();
-    if (level == nullptr) {
+    if (currentLevel.Get() == nullptr || currentLevelProvider == nullptr) {
         return OrientedPoint::none();
     }
-    // Slot -2 lies one row behind slots 0 and 1, on the left of the centre line.
-    return MLCourse::NarrowStartSlot(level->GetStartSpawnPoint(engine::Space::World), -2);
+    // Position -1 of the grid: left of slot 0, one row ahead of it.
+    return currentLevelProvider->GetStartLocationForCompositeLevel(-1);
 }
 
 void VXMLEnvironmentController::GameReset() {
@@ -353,6 +448,8 @@ void VXMLEnvironmentController::Update() {
     if (env == nullptr) {
         return;
     }
+    // R pressed has moved each agent's ball to its input source's test pose (in the sources' own frame step);
+    // R released puts them all back on the start.
     if (engine::Input::GetKeyUp(engine::KeyCode::R)) {
         env->ActivateAgents(false);
         env->ResetAgentPositions();

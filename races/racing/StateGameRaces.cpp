@@ -107,10 +107,7 @@ bool StateGameRaces::IsPlayable() const {
 
 OrientedPoint StateGameRaces::GetStartLocation(int pos) const {
     const Level* level = currentLevel.Get();
-    const OrientedPoint start =
-        level != nullptr ? ToWorld(level->GetStartSpawnPoint(engine::Space::Self)) : OrientedPoint::zero();
-    return start.TransformOrientedPoint(
-        OrientedPoint(Vector3(RacesRules::SlotOffset(pos), 0.0f, 0.0f), Quaternion::Identity()));
+    return level != nullptr ? MLCourse::RaceStartSlot(*level, pos) : OrientedPoint::zero();
 }
 
 OrientedPoint StateGameRaces::StartPose() const {
@@ -119,13 +116,7 @@ OrientedPoint StateGameRaces::StartPose() const {
 
 OrientedPoint StateGameRaces::FinishPose(Vector3 local) const {
     const Level* level = currentLevel.Get();
-    if (level == nullptr) {
-        return OrientedPoint::zero();
-    }
-    // The course's own finish point, where its last segment's track ends (GetFinishPoint is the career's snap
-    // point 6 m beyond it, over the void).
-    const OrientedPoint finish = level->pointFinish;
-    return ToWorld(OrientedPoint(finish.TransformPoint(local), finish.rotation));
+    return level != nullptr ? MLCourse::RaceFinishPose(*level, local) : OrientedPoint::zero();
 }
 
 // --- entering ---
@@ -165,9 +156,13 @@ void StateGameRaces::Enter() {
     const RacesCourse course = RacesRules::CourseFor(GA::racesVersion);
     segmentVersion = course.segmentVersion;
     chosenSegments = RacesRules::DrawSegments(NextSegmentCandidates());
-    CompositeLevel* level = CompositeLevel::Create("CompositeLevel");
+    std::string missing;
+    CompositeLevel* level = MLCourse::CreateRaceCourse(chosenSegments, segmentVersion, &missing);
+    if (level == nullptr) {
+        FailToStart("the course segments " + missing + " could not be loaded");
+        return;
+    }
     currentLevel = level;
-    level->initSpawnpoints = true;
     engine::Ref<CompositeLevel> ref(level);
     const engine::EventToken loaded = level->OnLoaded.Add([this, ref] {
         if (ref && ref.Get() == currentLevel.Get()) {
@@ -182,31 +177,8 @@ void StateGameRaces::Enter() {
             ref.Get()->OnSoundEmitterCreated.Remove(emitters);
         }
     };
-    std::string missing;
-    const auto add = [&](int id, int version, const char* prefix) {
-        if (Level* part = ResourceHandler::LoadLevel(id, version, prefix)) {
-            level->AddLevel(part);
-        } else {
-            missing += (missing.empty() ? "" : ", ") + RacesRules::SegmentName(id, version, prefix);
-        }
-    };
-    add(RacesRules::START_ID, RacesRules::START_VERSION, RacesRules::START_PREFIX);
-    for (int id : chosenSegments) {
-        add(id, segmentVersion, RacesRules::SEGMENT_PREFIX);
-    }
-    if (!missing.empty()) {
-        FailToStart("the course segments " + missing + " could not be loaded");
-        return;
-    }
     level->Init(Vector3::Zero(), Quaternion::Identity(), true);
-
-    FinishPlatformRaces* platform = ResourceHandler::LoadLevelFinishRaces();
-    finishPlatform = platform;
-    if (platform != nullptr) {
-        const OrientedPoint pose = FinishPose(Vector3::Zero()); // its trigger across the end of the track
-        platform->GetTransform()->SetPositionAndRotation(pose.position, pose.rotation);
-        platform->SetLevel(level);
-    }
+    finishPlatform = MLCourse::PlaceRaceFinishPlatform(*level); // its trigger across the end of the track
     if (auto* ga = GA::Instance()) {
         ga->LogRacesInteraction(GA::RacesInteraction::RaceStart, LastUnlockedLevel(economy()));
     }

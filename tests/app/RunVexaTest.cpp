@@ -9,7 +9,7 @@
 
 #include "engine/net/Network.h"
 #include "engine/platform/Window.h"
-
+#include "engine/render/Display.h"
 #include "engine/storage/FolderLock.h"
 
 #include <gtest/gtest.h>
@@ -224,3 +224,25 @@ TEST(RunVexa, TheWindowIsNamedVexaWithItsDesktopEntrysClassAndTheGamesIcon) {
 }
 
 } // namespace
+
+// Two launches in one process, the first drawing a small frame: the second, headless, measures its cameras against
+// its own frame, so a swipe turns into the same push in the world as in a launch of its own.
+TEST(RunVexa, AHeadlessLaunchMeasuresItsCamerasAgainstItsOwnFrame) {
+    const struct { int width, height; } sizes[] = {{480, 270}, {1280, 720}};
+    for (const auto& size : sizes) {
+        vexatest::TempDir folder;
+        Vexa::LaunchOptions options;
+        options.headless = true;
+        options.width = size.width;
+        options.height = size.height;
+        options.seed = 5;
+        options.dataDir = (folder.Path() / "data").string();
+        int code = -1;
+        std::unique_ptr<Vexa::GameLaunch> game = Vexa::GameLaunch::Start(options, &code);
+        ASSERT_NE(game, nullptr);
+        game->RunFrame();
+        EXPECT_EQ(engine::Display::Width(), size.width);
+        EXPECT_EQ(engine::Display::Height(), size.height);
+        EXPECT_EQ(game->Finish(), 0);
+    }
+}

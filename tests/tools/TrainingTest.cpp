@@ -40,7 +40,7 @@ std::vector<float> Parameters(const engine::ml::DenseNetwork& network) {
 } // namespace
 
 TEST(Training, RolloutsAreDeterministicAndTheScriptedFollowerFinishes) {
-    const RolloutSettings settings{1, 3, 20.0f, 10.0f, 11u};
+    const RolloutSettings settings{1, -1, 2, 3, 20.0f, 10.0f, 11u};
     const RolloutResult a = RunRollout(settings, nullptr);
     const RolloutResult b = RunRollout(settings, nullptr);
     ASSERT_TRUE(a.loaded);
@@ -52,7 +52,55 @@ TEST(Training, RolloutsAreDeterministicAndTheScriptedFollowerFinishes) {
     }
     EXPECT_EQ(a.agentSteps, b.agentSteps);
     EXPECT_GT(a.Fitness(20.0f), 2.0f); // finished fast: progress 1 + finish 1 + most of the time left
-    EXPECT_FALSE(RunRollout({999, 2, 5.0f, 10.0f, 1u}, nullptr).loaded);
+    EXPECT_FALSE(RunRollout({999, -1, 2, 2, 5.0f, 10.0f, 1u}, nullptr).loaded);
+}
+
+// A race rollout is the races mode's start: the seed draws the player's slot and the segments' order, the eight
+// opponents take the other slots, and the network and the scripted follower face the same draws on one seed.
+TEST(Training, ARaceRolloutSeatsEightOpponentsAroundThePlayersSlotTheSameForEveryDriver) {
+    RolloutSettings settings;
+    settings.raceWindow = 4; // segments 13-15 of the three-segment set
+    settings.raceVersion = 3;
+    settings.agents = 8;
+    settings.maxSeconds = 40.0f;
+    settings.seed = 7u;
+    const RolloutResult a = RunRollout(settings, nullptr);
+    const RolloutResult b = RunRollout(settings, nullptr);
+    ASSERT_TRUE(a.loaded);
+    ASSERT_EQ(a.agents.size(), 8u);
+    std::vector<int> slots;
+    for (size_t i = 0; i < a.agents.size(); ++i) {
+        EXPECT_TRUE(a.agents[i].finished) << i;
+        EXPECT_FALSE(a.agents[i].stalled) << i;
+        EXPECT_EQ(a.agents[i].finishSeconds, b.agents[i].finishSeconds) << i;
+        slots.push_back(a.agents[i].slot);
+    }
+    std::sort(slots.begin(), slots.end());
+    EXPECT_TRUE(std::adjacent_find(slots.begin(), slots.end()) == slots.end());
+    EXPECT_GE(slots.front(), 0);
+    EXPECT_LE(slots.back(), 8);
+
+    const RolloutResult network = RunRollout(settings, MakeModel(MakePolicyNetwork({4})));
+    ASSERT_EQ(network.agents.size(), 8u);
+    for (size_t i = 0; i < a.agents.size(); ++i) {
+        EXPECT_EQ(network.agents[i].slot, a.agents[i].slot) << i;
+    }
+    // Other seeds, other seats for the player: the draws come from the seed.
+    const auto playerSlot = [](const RolloutResult& r) {
+        int sum = 0;
+        for (const AgentOutcome& agent : r.agents) {
+            sum += agent.slot;
+        }
+        return 36 - sum; // 0 + 1 + ... + 8 less the opponents' slots
+    };
+    bool moved = false;
+    for (uint32_t seed = 8u; seed < 14u && !moved; ++seed) {
+        settings.seed = seed;
+        settings.maxSeconds = 0.1f;
+        const RolloutResult other = RunRollout(settings, nullptr);
+        moved = other.agents.size() == 8u && playerSlot(other) != playerSlot(a);
+    }
+    EXPECT_TRUE(moved);
 }
 
 TEST(Training, AShortRunImprovesFromAFixedSeedAndGivesTheSameResultTwice) {

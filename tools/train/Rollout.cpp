@@ -12,12 +12,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
+#include "level/CompositeLevel.h"
 #include "level/Level.h"
 #include "level/ResourceHandler.h"
 #include "races/ml/MLCourse.h"
 #include "races/ml/MLSphereAgentVXFollowRaceV1.h"
 #include "races/ml/VXMLEnvironmentModel.h"
 #include "races/ml/VXMLLevelDataProvider.h"
+#include "races/racing/RacesRules.h"
 
 #include <algorithm>
 #include <array>
@@ -27,6 +29,8 @@ namespace Vexa::Train {
 namespace {
 /// Progress an agent must gain within stallSeconds not to count as stalled, share of the course.
 constexpr float STALL_PROGRESS = 0.01f;
+/// Progress an agent must gain within stallSeconds on a race course not to count as stalled, metres.
+constexpr float STALL_METRES = 1.0f;
 constexpr float FALL_COST = 0.05f;
 } // namespace
 
@@ -42,6 +46,12 @@ float RolloutResult::Fitness(float maxSeconds) const {
         }
     }
     return sum / static_cast<float>(agents.size());
+}
+
+RaceSet RaceSetOf(int version) {
+    const RacesCourse course = RacesRules::CourseFor(version == 3 ? GameAnalyticsController::RacesVersions::v19
+                                                                  : GameAnalyticsController::RacesVersions::none);
+    return RaceSet{course.segmentVersion, course.segments, course.cycle};
 }
 
 RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<engine::ml::Model>& model,
@@ -61,40 +71,90 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         application->RunFrame();
     };
 
-    Level* level = ResourceHandler::LoadLevel(settings.levelID, 1, "");
+    const bool race = settings.raceWindow >= 0;
+    std::vector<int> slots;
+    Level* level = nullptr;
+    if (race) {
+        // The draws of the races mode's start, in its order: the player's slot, then the segments' order.
+        const RaceSet set = RaceSetOf(settings.raceVersion);
+        slots = RacesRules::OpponentSlots(engine::Random::Range(0, RacesRules::SLOTS));
+        const std::vector<int> segments =
+            RacesRules::DrawSegments(RacesRules::SegmentCandidates(settings.raceWindow, set.segments, set.cycle));
+        level = MLCourse::CreateRaceCourse(segments, set.version);
+    } else {
+        level = ResourceHandler::LoadLevel(settings.levelID, 1, "");
+    }
+    bool ready = false;
     if (level != nullptr) {
+        if (race) {
+            // A joined course reports when all its parts have loaded.
+            static_cast<CompositeLevel*>(level)->OnLoaded.Add([&ready] { ready = true; });
+        }
         level->Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), true);
-        for (int i = 0; i < 10 && !level->initialized; ++i) {
+        if (race) {
+            MLCourse::PlaceRaceFinishPlatform(*static_cast<CompositeLevel*>(level));
+        }
+        for (int i = 0; i < 10 && !(race ? ready : level->initialized); ++i) {
             frame();
         }
+        ready = race ? ready : level->initialized;
         level->ResetLevel();
         level->StartLevel();
     }
-    engine::GameObject* modelObject = level != nullptr ? ResourceHandler::LoadMLVXEnvironmentModel() : nullptr;
+    engine::GameObject* modelObject = ready ? ResourceHandler::LoadMLVXEnvironmentModel() : nullptr;
     VXMLEnvironmentModel* env = modelObject != nullptr ? modelObject->GetComponent<VXMLEnvironmentModel>() : nullptr;
-    if (env != nullptr && level->initialized) {
+    if (env != nullptr) {
         result.loaded = true;
-        MLCourse::AddFinishTrigger(*level);
+        if (!race) {
+            MLCourse::AddFinishTrigger(*level);
+        }
         env->Init(VXMLEnvironmentModel::AgentVersion::v1);
         auto provider = std::make_shared<VXMLLevelDataProvider>(level);
         MLCourse::MeasurePaths(*env, provider->CameraPaths());
         env->returnPlayerSpawnPoint = true;
         std::vector<MLSphereAgentVXFollowRaceV1*> agents;
-        for (int i = 0; i < settings.agents; ++i) {
-            VexaTarget* target = env->AddFollowAgent(0.0f, 0.0f, nullptr);
+        MLSphereAgentVXFollowRaceV1* player = nullptr;
+        if (race && settings.withPlayer) {
+            VexaTarget* target = env->AddMockPlayerAgent(nullptr);
+            player = target ? dynamic_cast<MLSphereAgentVXFollowRaceV1*>(target->agent.Get()) : nullptr;
+            if (player != nullptr) {
+                int free = 0; // the slot no opponent takes
+                while (std::find(slots.begin(), slots.end(), free) != slots.end()) {
+                    ++free;
+                }
+                player->behaviourParameters.model = nullptr; // the scripted follower's line
+                player->humanlikeBehaviour = false;
+                player->mockAgentFallChance = 0.0f;
+                const OrientedPoint slot = MLCourse::RaceStartSlot(*level, free);
+                player->SetStartSpawnPoint(slot);
+                player->SetCurrentSpawnPoint(slot);
+            }
+        }
+        const int count = race ? std::min(settings.agents, static_cast<int>(slots.size())) : settings.agents;
+        for (int i = 0; i < count; ++i) {
+            const float handicap = player != nullptr ? settings.handicap : 0.0f;
+            VexaTarget* target = env->AddFollowAgent(handicap, handicap, nullptr);
             auto* agent = target ? dynamic_cast<MLSphereAgentVXFollowRaceV1*>(target->agent.Get()) : nullptr;
             if (agent == nullptr) {
                 continue;
             }
             agent->behaviourParameters.model = model;
-            agent->isFollowingPlayer = false;
-            agent->humanlikeBehaviour = false;
-            agent->adjustSpeedOnPlayerDistance = false;
-            // Each agent placed a little apart by the run's seed.
-            OrientedPoint slot = MLCourse::NarrowStartSlot(level->GetStartSpawnPoint(engine::Space::World), i);
-            const float dx = engine::Random::Range(-0.3f, 0.3f);
-            const float dz = engine::Random::Range(0.0f, 0.5f);
-            slot.position = slot.position + engine::Vector3(dx, 0.0f, dz);
+            if (player == nullptr) {
+                agent->isFollowingPlayer = false;
+                agent->humanlikeBehaviour = false;
+                agent->adjustSpeedOnPlayerDistance = false;
+            }
+            OrientedPoint slot;
+            if (race) {
+                // The races' own start line, each opponent on its slot.
+                slot = MLCourse::RaceStartSlot(*level, slots[static_cast<size_t>(i)]);
+            } else {
+                // Each agent placed a little apart by the run's seed.
+                slot = MLCourse::NarrowStartSlot(level->GetStartSpawnPoint(engine::Space::World), i);
+                const float dx = engine::Random::Range(-0.3f, 0.3f);
+                const float dz = engine::Random::Range(0.0f, 0.5f);
+                slot.position = slot.position + engine::Vector3(dx, 0.0f, dz);
+            }
             agent->SetStartSpawnPoint(slot);
             agent->SetCurrentSpawnPoint(slot);
             agents.push_back(agent);
@@ -105,14 +165,37 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         const float startZ = level->GetStartSpawnPoint(engine::Space::World).position.z;
         const float length = std::max(1.0f, env->LervelZLength() - startZ);
         result.agents.resize(agents.size());
+        for (size_t i = 0; i < agents.size() && race; ++i) {
+            result.agents[i].slot = slots[i];
+        }
+        std::vector<float> bestZ(agents.size(), startZ), bestZAtCheck(agents.size(), startZ);
         std::vector<bool> fallen(agents.size(), false);
         std::vector<float> bestAtCheck(agents.size(), 0.0f);
         const int maxSteps = static_cast<int>(settings.maxSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
         const int stallSteps = static_cast<int>(settings.stallSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
         std::array<float, MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE> observation{};
+        float playerBestZ = startZ;
         for (int step = 1; step <= maxSteps; ++step) {
             frame();
-            bool allDone = true;
+            if (player != nullptr) {
+                if (player->DidReachFinish()) {
+                    result.playerFinished = true;
+                    result.playerSeconds = static_cast<float>(step) / engine::Time::FIXED_STEPS_PER_SECOND;
+                    break;
+                }
+                PhysicalOpponent* body = player->vexaTarget ? player->vexaTarget->physicalOpponent.Get() : nullptr;
+                if (engine::Rigidbody* rb = body != nullptr ? body->rigidBody.Get() : nullptr) {
+                    // A steady pace: the speed over the ground held at playerSpeed.
+                    engine::Vector3 v = rb->GetVelocity();
+                    const engine::Vector3 flat(v.x, 0.0f, v.z);
+                    if (flat.Magnitude() > settings.playerSpeed) {
+                        const engine::Vector3 held = flat * (settings.playerSpeed / flat.Magnitude());
+                        rb->SetVelocity(engine::Vector3(held.x, v.y, held.z));
+                    }
+                    playerBestZ = std::max(playerBestZ, rb->GetPosition().z);
+                }
+            }
+            bool allDone = player == nullptr;
             for (size_t i = 0; i < agents.size(); ++i) {
                 MLSphereAgentVXFollowRaceV1* agent = agents[i];
                 AgentOutcome& out = result.agents[i];
@@ -133,11 +216,14 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
                 fallen[i] = agent->hasFallen;
                 const float z = agent->vexaTarget ? agent->vexaTarget->position.z : startZ;
                 out.progress01 = std::max(out.progress01, std::clamp((z - startZ) / length, 0.0f, 1.0f));
+                bestZ[i] = std::max(bestZ[i], z);
                 if (step % stallSteps == 0) {
-                    if (out.progress01 - bestAtCheck[i] < STALL_PROGRESS) {
+                    if (race ? bestZ[i] - bestZAtCheck[i] < STALL_METRES
+                             : out.progress01 - bestAtCheck[i] < STALL_PROGRESS) {
                         out.stalled = true;
                     }
                     bestAtCheck[i] = out.progress01;
+                    bestZAtCheck[i] = bestZ[i];
                 }
                 if (tap) {
                     engine::ml::VectorSensor sensor(observation);
@@ -151,6 +237,15 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         }
         for (size_t i = 0; i < agents.size(); ++i) {
             result.agents[i].reward = agents[i]->GetCumulativeReward();
+        }
+        if (player != nullptr) {
+            result.playerPlace = 1;
+            for (size_t i = 0; i < agents.size(); ++i) {
+                const AgentOutcome& a = result.agents[i];
+                const bool ahead = result.playerFinished ? a.finished && a.finishSeconds <= result.playerSeconds
+                                                         : a.finished || bestZ[i] > playerBestZ;
+                result.playerPlace += ahead ? 1 : 0;
+            }
         }
     }
     engine::Scene::SetCurrent(scene.get());

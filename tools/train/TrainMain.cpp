@@ -1,15 +1,21 @@
 // vexa-train: trains the follow agents' network and evaluates it against the scripted follower.
 //
 //   vexa-train train --out assets/Models/MLAgents/FollowAgentV1.vxnn --state build/train [--levels 1,2,3]
-//                    [--generations N] [--population P] [--sigma S] [--rate R] [--seed S] [--workers W]
+//                    [--races 2,3] [--race-windows N] [--init MODEL] [--generations N] [--population P]
+//                    [--sigma S] [--rate R] [--seed S] [--workers W]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn [--levels ...] [--runs N]
+//   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --races [--runs N] [--workers W]
+//   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --played [--player-speed S] [--runs N]
 //
 // train resumes from the state folder when it holds a run of the same seed and shape; it prints a progress bar
-// and writes curve.csv and curve.svg there. eval prints a Markdown table.
+// and writes curve.csv and curve.svg there. eval prints Markdown tables: on career levels, or with --races on
+// every segment window of both race sets, built as the races mode builds a race, the network and the scripted
+// follower on the same seeds (the same seats and segment orders), and one summary line per set.
 #include "app/TypeRegistry.h"
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/ml/ModelFile.h"
+#include "races/racing/RacesRules.h"
 #include "tools/train/Rollout.h"
 #include "tools/train/Training.h"
 
@@ -17,6 +23,8 @@
 
 #include <cstdio>
 #include <fstream>
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -37,7 +45,8 @@ Row Evaluate(const std::vector<int>& levels, int runs, int agents, float maxSeco
         double levelTime = 0.0;
         int levelFinished = 0;
         for (int run = 0; run < runs; ++run) {
-            const RolloutSettings settings{level, agents, maxSeconds, 10.0f, 900001u + static_cast<uint32_t>(run)};
+            const RolloutSettings settings{
+                level, -1, 2, agents, maxSeconds, 10.0f, 900001u + static_cast<uint32_t>(run)};
             const RolloutResult result = RunRollout(settings, model);
             for (const AgentOutcome& a : result.agents) {
                 ++row.runs;
@@ -56,6 +65,182 @@ Row Evaluate(const std::vector<int>& levels, int runs, int agents, float maxSeco
         }
     }
     return row;
+}
+
+/// Seed of run `run` of window `window` of a race set, apart from every seed the training draws.
+uint32_t RaceEvalSeed(int version, int window, int run) {
+    return 500000007u + static_cast<uint32_t>(version) * 100003u + static_cast<uint32_t>(window) * 1009u +
+           static_cast<uint32_t>(run);
+}
+
+/// Every window of both race sets, `runs` seeds each, for the network and the scripted follower.
+int EvaluateRaces(const std::shared_ptr<engine::ml::Model>& model, int runs, float seconds, int workers) {
+    struct Job {
+        int version, window, run;
+        bool network;
+    };
+    std::vector<Job> jobs;
+    const int versions[] = {2, 3};
+    for (int version : versions) {
+        for (int window = 0; window < RaceSetOf(version).Windows(); ++window) {
+            for (int run = 0; run < runs; ++run) {
+                jobs.push_back({version, window, run, true});
+                jobs.push_back({version, window, run, false});
+            }
+        }
+    }
+    // Each job reports per agent: finished, seconds, falls, stalled.
+    const auto results = RunInWorkers(static_cast<int>(jobs.size()), workers, [&](int i) {
+        const Job& job = jobs[static_cast<size_t>(i)];
+        RolloutSettings settings;
+        settings.raceWindow = job.window;
+        settings.raceVersion = job.version;
+        settings.agents = Vexa::RacesRules::OPPONENTS;
+        settings.maxSeconds = seconds;
+        settings.seed = RaceEvalSeed(job.version, job.window, job.run);
+        const RolloutResult result = RunRollout(settings, job.network ? model : nullptr);
+        std::vector<float> out{result.loaded ? 1.0f : 0.0f};
+        for (const AgentOutcome& a : result.agents) {
+            out.insert(out.end(), {a.finished ? 1.0f : 0.0f, a.finishSeconds, static_cast<float>(a.falls),
+                                   a.stalled ? 1.0f : 0.0f});
+        }
+        return out;
+    });
+    std::map<std::pair<int, bool>, Row> rows;
+    std::map<std::tuple<int, int, bool>, Row> windows;
+    bool loaded = true;
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const Job& job = jobs[i];
+        const std::vector<float>& r = results[i];
+        loaded = loaded && r[0] != 0.0f;
+        for (size_t k = 1; k + 3 < r.size(); k += 4) {
+            for (Row* row : {&rows[{job.version, job.network}], &windows[{job.version, job.window, job.network}]}) {
+                ++row->runs;
+                row->falls += static_cast<int>(r[k + 2]);
+                row->stalls += r[k + 3] != 0.0f ? 1 : 0;
+                if (r[k] != 0.0f) {
+                    ++row->finished;
+                    row->time += r[k + 1];
+                }
+            }
+        }
+    }
+    if (!loaded) {
+        std::fprintf(stderr, "A race course could not be built: are the race segments baked?\n");
+        return 1;
+    }
+    const auto share = [](const Row& r) { return r.runs ? 100.0 * r.finished / r.runs : 0.0; };
+    const auto mean = [](const Row& r) { return r.finished ? r.time / r.finished : 0.0; };
+    std::printf("| course set | driver | agent runs | finished | mean time (s) | falls per run | stalls |\n");
+    std::printf("|---|---|---|---|---|---|---|\n");
+    for (int version : versions) {
+        for (bool network : {false, true}) {
+            const Row& r = rows[{version, network}];
+            std::printf("| races0 + %d segments (v%d) | %s | %d | %.1f%% | %.2f | %.2f | %d |\n",
+                        RaceSetOf(version).segments, version, network ? "trained network" : "scripted fallback", r.runs,
+                        share(r), mean(r), r.runs ? static_cast<double>(r.falls) / r.runs : 0.0, r.stalls);
+        }
+    }
+    std::printf("\n| set | window | segments | fallback finished | fallback time (s) | network finished | "
+                "network time (s) | network stalls |\n|---|---|---|---|---|---|---|---|\n");
+    for (int version : versions) {
+        const RaceSet set = RaceSetOf(version);
+        for (int window = 0; window < set.Windows(); ++window) {
+            const Row& f = windows[{version, window, false}];
+            const Row& n = windows[{version, window, true}];
+            const std::vector<int> ids = Vexa::RacesRules::SegmentCandidates(window, set.segments, set.cycle);
+            std::printf("| v%d | %d | %d-%d | %.1f%% | %.2f | %.1f%% | %.2f | %d |\n", version, window, ids.front(),
+                        ids.back(), share(f), mean(f), share(n), mean(n), n.stalls);
+        }
+    }
+    std::printf("\n");
+    for (int version : versions) {
+        const Row& n = rows[{version, true}];
+        const Row& f = rows[{version, false}];
+        std::printf("races v%d: network %.1f%% %.2f s, fallback %.1f%% %.2f s\n", version, share(n), mean(n), share(f),
+                    mean(f));
+    }
+    return 0;
+}
+
+/// Races as played: a player at a steady pace against opponents with their pacing on, at the handicap the races
+/// mode derives for a new player (no race score yet: 0.5) and for a high score (1, every race won), 20 races
+/// each in a row of windows, and a table of the player's places.
+int EvaluatePlayedRaces(const std::shared_ptr<engine::ml::Model>& model, int races, float playerSpeed, float seconds,
+                        int workers) {
+    using RV = Vexa::GameAnalyticsController::RacesVersions;
+    struct Condition {
+        const char* name;
+        RV version;
+        float score;
+    };
+    const Condition conditions[] = {
+        {"scored set (v20), new player", RV::v20, 0.5f},
+        {"scored set (v20), high score", RV::v20, 1.0f},
+        {"five-segment set (v2), any score", RV::none, 0.5f},
+    };
+    struct Job {
+        size_t condition;
+        int race;
+    };
+    std::vector<Job> jobs;
+    for (size_t c = 0; c < std::size(conditions); ++c) {
+        for (int race = 0; race < races; ++race) {
+            jobs.push_back({c, race});
+        }
+    }
+    const auto results = RunInWorkers(static_cast<int>(jobs.size()), workers, [&](int i) {
+        const Job& job = jobs[static_cast<size_t>(i)];
+        const Vexa::RacesCourse course = Vexa::RacesRules::CourseFor(conditions[job.condition].version);
+        RolloutSettings settings;
+        settings.raceVersion = course.segmentVersion;
+        settings.raceWindow = job.race % RaceSetOf(course.segmentVersion).Windows();
+        settings.agents = Vexa::RacesRules::OPPONENTS;
+        settings.maxSeconds = seconds;
+        settings.withPlayer = true;
+        settings.playerSpeed = playerSpeed;
+        settings.handicap = Vexa::RacesRules::OpponentHandicap(course, conditions[job.condition].score);
+        settings.seed = 700000001u + static_cast<uint32_t>(job.condition) * 10007u + static_cast<uint32_t>(job.race);
+        const RolloutResult r = RunRollout(settings, model);
+        return std::vector<float>{r.loaded ? 1.0f : 0.0f, static_cast<float>(r.playerPlace),
+                                  r.playerFinished ? r.playerSeconds : -1.0f, settings.handicap};
+    });
+    std::printf("| races | handicap | races | ");
+    for (int place = 1; place <= Vexa::RacesRules::SLOTS; ++place) {
+        std::printf("%d | ", place);
+    }
+    std::printf("mean place | player's mean time (s) |\n|---|---|---|");
+    for (int place = 0; place <= Vexa::RacesRules::SLOTS + 1; ++place) {
+        std::printf("---|");
+    }
+    std::printf("\n");
+    for (size_t c = 0; c < std::size(conditions); ++c) {
+        std::vector<int> places(Vexa::RacesRules::SLOTS + 1, 0);
+        double placeSum = 0.0, timeSum = 0.0;
+        int count = 0, finished = 0;
+        float handicap = 0.0f;
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            const std::vector<float>& r = results[i];
+            if (jobs[i].condition != c || r[0] == 0.0f) {
+                continue;
+            }
+            const int place = std::clamp(static_cast<int>(r[1]), 1, Vexa::RacesRules::SLOTS);
+            ++places[static_cast<size_t>(place)];
+            placeSum += place;
+            ++count;
+            handicap = r[3];
+            if (r[2] >= 0.0f) {
+                timeSum += r[2];
+                ++finished;
+            }
+        }
+        std::printf("| %s | %.2f | %d | ", conditions[c].name, handicap, count);
+        for (int place = 1; place <= Vexa::RacesRules::SLOTS; ++place) {
+            std::printf("%d | ", places[static_cast<size_t>(place)]);
+        }
+        std::printf("%.2f | %.2f |\n", count ? placeSum / count : 0.0, finished ? timeSum / finished : 0.0);
+    }
+    return 0;
 }
 
 } // namespace
@@ -81,6 +266,20 @@ int main(int argc, char** argv) {
     train->add_option("--seed", settings.seed, "Seed of noise and rollouts");
     train->add_option("--workers", settings.workers, "Worker processes");
     train->add_option("--clone-epochs", settings.cloneEpochs, "Behaviour-cloning epochs of the warm start");
+    train->add_option("--races", settings.raceVersions, "Race sets (segment versions 2, 3) to race on too")
+        ->delimiter(',');
+    train->add_option("--race-windows", settings.raceWindows, "Windows of each race set per generation");
+    train->add_option("--race-seconds", settings.raceSeconds, "Simulated seconds per race");
+    train->add_option("--init", settings.initialModel, "Model file to start from instead of the warm start");
+    train->add_option("--hidden", settings.hidden, "Widths of the hidden layers")->delimiter(',');
+    train->add_flag("--keep-last", settings.keepLast, "Write the last parameters, not the best-scoring ones");
+    train->add_option("--teacher-gain", settings.teacherGain, "Factor on the warm start's teacher actions");
+    train->add_option("--teacher", settings.teacher, "Warm start's teacher: follower, line or blend")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Teacher>{
+            {"follower", Teacher::Follower}, {"line", Teacher::Line}, {"blend", Teacher::Blend}}));
+    train->add_option("--line-pull", settings.linePull, "Racing line: pull back onto the path");
+    train->add_option("--line-brake", settings.lineBrake, "Racing line: brake on the drift across the path");
+    train->add_option("--line-ease", settings.lineEase, "Racing line: share held back while heading off the guide");
 
     std::vector<int> evalLevels = settings.levels;
     int evalAgents = 4;
@@ -91,6 +290,14 @@ int main(int argc, char** argv) {
     eval->add_option("--runs", runs, "Runs per level");
     eval->add_option("--agents", evalAgents, "Agents per run");
     eval->add_option("--seconds", evalSeconds, "Simulated seconds per run");
+    bool evalRaces = false;
+    int evalWorkers = 1;
+    eval->add_flag("--races", evalRaces, "Every segment window of both race sets instead of career levels");
+    eval->add_option("--workers", evalWorkers, "Worker processes (races)");
+    bool evalPlayed = false;
+    float playerSpeed = 8.0f;
+    eval->add_flag("--played", evalPlayed, "Races as played: the player's places against the paced opponents");
+    eval->add_option("--player-speed", playerSpeed, "The played races' player's steady pace, m/s");
     CLI11_PARSE(app, argc, argv);
 
     Vexa::RegisterAllTypes();
@@ -116,6 +323,12 @@ int main(int argc, char** argv) {
     if (!read.model) {
         std::fprintf(stderr, "%s: %s\n", modelPath.c_str(), read.error.c_str());
         return 1;
+    }
+    if (evalPlayed) {
+        return EvaluatePlayedRaces(read.model, eval->count("--runs") > 0 ? runs : 20, playerSpeed, 120.0f, evalWorkers);
+    }
+    if (evalRaces) {
+        return EvaluateRaces(read.model, eval->count("--runs") > 0 ? runs : 6, evalSeconds, evalWorkers);
     }
     std::vector<double> scriptedTimes, trainedTimes;
     const Row scripted = Evaluate(evalLevels, runs, evalAgents, evalSeconds, nullptr, &scriptedTimes);

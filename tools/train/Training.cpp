@@ -3,6 +3,8 @@
 #include "engine/ml/ModelFile.h"
 #include "races/ml/MLSphereAgentVXFollowRaceV1.h"
 #include "races/ml/ScriptedFollower.h"
+#include "races/racing/RacesRules.h"
+#include "engine/core/FileRead.h"
 #include "tools/train/Rollout.h"
 
 #include <algorithm>
@@ -208,6 +210,22 @@ void ProgressBar(int done, int total, const GenerationRecord& r, double secondsL
 
 } // namespace
 
+namespace {
+/// The network of the initial model file, which must have the policy's shape.
+DenseNetwork LoadNetwork(const TrainingSettings& settings, size_t count) {
+    const auto bytes = engine::ReadFileBytes(settings.initialModel);
+    const auto read = engine::ml::ReadModel(bytes.value_or(std::vector<uint8_t>()));
+    if (!read.model) {
+        throw std::runtime_error(settings.initialModel + ": " + read.error);
+    }
+    if (read.model->network.ParameterCount() != count || read.model->observationSize != OBS ||
+        read.model->actionSize != ACT) {
+        throw std::runtime_error(settings.initialModel + ": not of the policy's shape");
+    }
+    return read.model->network;
+}
+} // namespace
+
 DenseNetwork MakePolicyNetwork(const std::vector<int>& hidden) {
     std::vector<int> widths = {OBS};
     widths.insert(widths.end(), hidden.begin(), hidden.end());
@@ -247,12 +265,47 @@ void MaskIgnoredInputs(DenseNetwork& network) {
     }
 }
 
+void LineTeacher(std::span<const float> o, std::span<float> actions, float pull, float brake, float ease) {
+    // Along the path at the guide (19, 21) at full force, drawn back onto the line by the part of the direction
+    // to the guide (15, 17) across the path, braked across the path by the ball's own drift (2, 4).
+    const float px = o[19], pz = o[21];
+    const float pathLength = std::sqrt(px * px + pz * pz);
+    if (pathLength < 1e-5f) {
+        ScriptedFollower::Act(o, actions);
+        return;
+    }
+    const float ux = px / pathLength, uz = pz / pathLength;
+    const float across = o[15] * -uz + o[17] * ux; // direction to the guide across the path (left of it positive)
+    const float drift = o[2] * -uz + o[4] * ux;
+    const float side = pull * across - brake * drift;
+    float f = uz + side * ux;
+    float r = ux + side * -uz;
+    const float larger = std::max(std::fabs(f), std::fabs(r));
+    if (larger > 1e-5f) {
+        f /= larger;
+        r /= larger;
+    }
+    const float k = 1.0f - ease * (1.0f - std::clamp(o[18], 0.0f, 1.0f));
+    actions[0] = f * k;
+    actions[1] = r * k;
+}
+
 DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
     // Observations of the scripted follower's own runs, with the action it takes on each.
     std::vector<float> inputs;
+    std::vector<RolloutSettings> rollouts;
     for (int level : settings.levels) {
-        RolloutSettings rollout{level, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
-                                RolloutSeed(settings.seed, -1, level)};
+        rollouts.push_back(RolloutSettings{level, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
+                                           RolloutSeed(settings.seed, -1, level)});
+    }
+    for (int version : settings.raceVersions) {
+        // Every window of the set once, so the warm start has seen every race segment.
+        for (int window = 0; window < RaceSetOf(version).Windows(); ++window) {
+            rollouts.push_back(RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f,
+                                               RolloutSeed(settings.seed, -2 - version, window)});
+        }
+    }
+    for (const RolloutSettings& rollout : rollouts) {
         RunRollout(rollout, nullptr, [&](std::span<const float> observation, std::span<const float>) {
             if (std::any_of(observation.begin(), observation.end(), [](float v) { return v != 0.0f; })) {
                 inputs.insert(inputs.end(), observation.begin(), observation.end());
@@ -275,11 +328,26 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
     }
     std::vector<float> targets(samples * ACT);
     for (size_t s = 0; s < samples; ++s) {
-        ScriptedFollower::Act(std::span<const float>(inputs.data() + s * OBS, OBS),
-                              std::span<float>(targets.data() + s * ACT, ACT));
+        const std::span<const float> observation(inputs.data() + s * OBS, OBS);
+        const std::span<float> action(targets.data() + s * ACT, ACT);
+        if (settings.teacher == Teacher::Follower) {
+            ScriptedFollower::Act(observation, action);
+        } else {
+            LineTeacher(observation, action, settings.linePull, settings.lineBrake, settings.lineEase);
+        }
+        if (settings.teacher == Teacher::Blend) {
+            float follower[ACT] = {};
+            ScriptedFollower::Act(observation, follower);
+            const float w = std::clamp((observation[21] - BLEND_FROM) / (BLEND_TO - BLEND_FROM), 0.0f, 1.0f);
+            for (int a = 0; a < ACT; ++a) {
+                action[static_cast<size_t>(a)] = w * action[static_cast<size_t>(a)] + (1.0f - w) * follower[a];
+            }
+        }
+        // The teacher pushes teacherGain times as hard as the follower (within the action range).
+        const float limit = settings.teacherGain > 1.0f ? 0.99f : 0.95f;
         for (int a = 0; a < ACT; ++a) {
-            targets[s * ACT + static_cast<size_t>(a)] =
-                std::clamp(targets[s * ACT + static_cast<size_t>(a)], -0.95f, 0.95f);
+            float& target = targets[s * ACT + static_cast<size_t>(a)];
+            target = std::clamp(target * settings.teacherGain, -limit, limit);
         }
     }
 
@@ -375,17 +443,29 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
 
 float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model, uint32_t seed,
                       long long* agentSteps) {
-    float sum = 0.0f;
+    std::vector<RolloutSettings> courses;
     for (int level : settings.levels) {
-        const RolloutSettings rollout{level, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
-                                      seed + static_cast<uint32_t>(level) * 7919u};
+        courses.push_back(RolloutSettings{level, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
+                                          seed + static_cast<uint32_t>(level) * 7919u});
+    }
+    for (int version : settings.raceVersions) {
+        const RaceSet set = RaceSetOf(version);
+        for (int k = 0; k < settings.raceWindows && set.Windows() > 0; ++k) {
+            const uint32_t raceSeed = seed * 2246822519u + static_cast<uint32_t>(version * 101 + k) * 3266489917u;
+            const int window = static_cast<int>(raceSeed % static_cast<uint32_t>(set.Windows()));
+            courses.push_back(
+                RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f, raceSeed});
+        }
+    }
+    float sum = 0.0f;
+    for (const RolloutSettings& rollout : courses) {
         const RolloutResult result = RunRollout(rollout, model);
-        sum += result.Fitness(settings.maxSeconds);
+        sum += result.Fitness(rollout.maxSeconds);
         if (agentSteps != nullptr) {
             *agentSteps += result.agentSteps;
         }
     }
-    return settings.levels.empty() ? 0.0f : sum / static_cast<float>(settings.levels.size());
+    return courses.empty() ? 0.0f : sum / static_cast<float>(courses.size());
 }
 
 std::vector<std::vector<float>> RunInWorkers(int count, int workers, const std::function<std::vector<float>(int)>& fn) {
@@ -477,7 +557,7 @@ DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecor
     const std::filesystem::path dir = settings.stateDir;
     SavedState state;
     if (dir.empty() || !LoadState(dir, state, settings, count)) {
-        network = CloneScriptedFollower(settings);
+        network = settings.initialModel.empty() ? CloneScriptedFollower(settings) : LoadNetwork(settings, count);
         state = {};
         network.GetParameters(state.theta);
         state.best = state.theta;
@@ -577,7 +657,7 @@ DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecor
         std::fprintf(stderr, "\n");
     }
     curve = state.curve;
-    network.SetParameters(state.best);
+    network.SetParameters(settings.keepLast ? state.theta : state.best);
     return network;
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,11 +23,38 @@ struct Model;
 
 namespace Vexa::Train {
 
+/// The warm start's teachers: the scripted follower (the races' fallback), or a racing line that pushes along
+/// the path at full force and only draws the ball back onto it (LineTeacher).
+enum class Teacher { Follower, Line, Blend };
+
+/// How hard the racing line draws the ball back onto the path and brakes its drift across it, by default.
+inline constexpr float LINE_PULL = 1.5f;
+inline constexpr float LINE_BRAKE = 0.15f;
+/// Blend: the racing line where the path at the guide runs close to the courses' +z (cosine above BLEND_FROM,
+/// wholly from BLEND_TO), the scripted follower where it turns away (a career level's bends).
+inline constexpr float BLEND_FROM = 0.85f;
+inline constexpr float BLEND_TO = 0.97f;
+/// The racing line's action for an observation (22 floats), into actions (2).
+/// With ease above 0 it pushes less while the ball heads away from the guide (entry 18 below 1), by that share.
+void LineTeacher(std::span<const float> observation, std::span<float> actions, float pull = LINE_PULL,
+                 float brake = LINE_BRAKE, float ease = 0.0f);
+
 /// Everything a training run is made of.
 struct TrainingSettings {
     std::vector<int> levels = {1, 2, 3};
     int agentsPerRollout = 4;
     float maxSeconds = 45.0f;
+    /// Race sets (segment template versions 2 and 3) every candidate also races on, and how many windows of
+    /// each set a generation draws (all candidates of a generation race the same windows, seats and orders),
+    /// with eight agents on the start line and raceSeconds before a race ends unfinished.
+    std::vector<int> raceVersions;
+    int raceWindows = 2;
+    float raceSeconds = 40.0f;
+    /// Hand back the last parameters instead of the best-scoring ones: where the courses change from one generation
+    /// to the next (race windows), the best score is as much the easiest draw as the best network.
+    bool keepLast = false;
+    /// A model file to start from instead of the warm start (same network shape).
+    std::string initialModel;
     int generations = 20;
     int population = 24; ///< Even: pairs of +noise and -noise.
     float sigma = 0.05f;
@@ -36,6 +64,14 @@ struct TrainingSettings {
     std::vector<int> hidden = {16, 16};
     /// Behaviour-cloning epochs of the warm start over the scripted follower's observations.
     int cloneEpochs = 30;
+    /// The warm start's teacher is the scripted follower's action times this (clipped to the action range): above
+    /// 1 it drives at full force wherever the follower holds back.
+    float teacherGain = 1.0f;
+    /// Whose actions the warm start imitates.
+    Teacher teacher = Teacher::Follower;
+    float linePull = LINE_PULL;
+    float lineBrake = LINE_BRAKE;
+    float lineEase = 0.0f;
     /// Folder of the resumable state and the curve; empty keeps nothing on disk.
     std::string stateDir;
     /// Progress bar on stderr.

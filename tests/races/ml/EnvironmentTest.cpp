@@ -10,8 +10,16 @@
 #include "level/PointsPath.h"
 #include "races/ml/AIInputProcessorML.h"
 #include "races/ml/MLSphereAgentVXFollowRaceV1.h"
+#include "races/ml/VXMLEnvironmentController.h"
 #include "races/ml/VXMLLevelDataProvider.h"
 #include "tests/races/ml/MLFixture.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <numeric>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -173,6 +181,90 @@ TEST(MLEnvironment, InputSourceSteersAlongWorldAxesWithTheSlopeCapped) {
     EXPECT_EQ(source->ConsumeVexaInput().x, 200.0f);
     EXPECT_FLOAT_EQ(Vexa::AIInputProcessorML::GetForceAttenuator(0.0f), 1.0f);
     EXPECT_NEAR(Vexa::AIInputProcessorML::GetForceAttenuator(1.0f), 0.0f, 1e-4f);
+}
+
+// Key R puts an agent's ball on the fixed test pose only where a developer scene switched the source's key on:
+// the environment makes every source with it off, so in a race a stray R moves no opponent.
+TEST(MLEnvironment, KeyRMovesAnAgentsBallToTheTestPoseOnlyWhereTheDeveloperKeyIsOn) {
+    for (const bool developer : {false, true}) {
+        SCOPED_TRACE(developer ? "developer key on" : "as the environment makes it");
+        mltest::MLFixture f;
+        MLSphereAgentVXFollowRaceV1* agent = f.AddAgent();
+        f.Ready();
+        f.Step(30);
+        Vexa::AIInputProcessorML* source = agent->InputProcessorML.Get();
+        ASSERT_NE(source, nullptr);
+        EXPECT_FALSE(source->developerKeys);
+        source->developerKeys = developer;
+        const Vector3 before = agent->vexaTarget->physicalOpponent->GetTransform()->GetPosition();
+        engine::InputState& input = engine::Input::State();
+        input.Reset();
+        engine::InputScript script;
+        script.At(0).KeyDown(engine::KeyCode::R);
+        input.PlayScript(script);
+        input.Update(0.0);
+        ASSERT_TRUE(engine::Input::GetKeyDown(engine::KeyCode::R));
+        source->OnUpdate();
+        const Vector3 after = agent->vexaTarget->physicalOpponent->GetTransform()->GetPosition();
+        if (developer) {
+            EXPECT_LT((after - Vector3(0.0f, 0.5f, 17.5f)).Magnitude(), 1e-3f);
+            EXPECT_EQ(agent->vexaTarget->spawnPoint.position, Vector3(0.0f, 0.5f, 17.5f));
+        } else {
+            EXPECT_EQ(after, before);
+        }
+        input.Reset();
+    }
+}
+
+// The training scene's course rules draw among the race segments of its set: 35 of version 2, 15 of version 3.
+TEST(MLTrainingCourse, TheCourseRulesDrawTheSegmentsOfTheScenesSet) {
+    engine::Scene scene("Course rules");
+    engine::Scene::SetCurrent(&scene);
+    auto* controller = scene.CreateGameObject("Controller")->AddComponent<Vexa::VXMLEnvironmentController>();
+    controller->fromLevel = 1;
+    controller->toLevel = 14;
+    std::vector<int> fixed(14);
+    std::iota(fixed.begin(), fixed.end(), 1);
+    EXPECT_EQ(controller->ChooseLevels(), fixed);
+
+    struct Case {
+        int version;
+        bool shorter;
+        size_t count;
+        int highest;
+    };
+    const Case cases[] = {{2, false, 5, 35}, {2, true, 2, 35}, {3, false, 5, 15}, {3, true, 2, 15}};
+    controller->randomiseLevel = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("version " + std::to_string(c.version) + (c.shorter ? ", two segments" : ", five segments"));
+        controller->segmentsVersion = c.version;
+        controller->useShorterLevels = c.shorter;
+        EXPECT_EQ(controller->SegmentCount(), c.highest);
+        int highest = 0;
+        for (int draw = 0; draw < 400; ++draw) {
+            const std::vector<int> ids = controller->ChooseLevels();
+            ASSERT_EQ(ids.size(), c.count);
+            for (int id : ids) {
+                ASSERT_GE(id, 1);
+                ASSERT_LE(id, c.highest);
+                highest = std::max(highest, id);
+            }
+        }
+        EXPECT_EQ(highest, c.highest); // the whole set is drawn from
+    }
+    // Preferred segments lead a five-segment course in a shuffled order.
+    controller->segmentsVersion = 2;
+    controller->useShorterLevels = false;
+    controller->segmentsInLevel = {7, 3};
+    bool swapped = false;
+    for (int draw = 0; draw < 50; ++draw) {
+        const std::vector<int> ids = controller->ChooseLevels();
+        ASSERT_EQ(ids.size(), 5u);
+        EXPECT_TRUE((ids[0] == 7 && ids[1] == 3) || (ids[0] == 3 && ids[1] == 7));
+        swapped = swapped || ids[0] == 3;
+    }
+    EXPECT_TRUE(swapped);
+    engine::Scene::SetCurrent(nullptr);
 }
 
 TEST(MLEnvironment, AgentsDriveToTheFinishWithTheNetworkOrTheScriptedFallback) {
