@@ -36,6 +36,14 @@ protected:
     Vexa::StateGameRaces& Races() const {
         return *Entry().GetStateMachine()->GetState<Vexa::StateGameRaces>(Vexa::StateId::GameRaces);
     }
+    /// From the home screen: the races lobby's RACE, until the race runs.
+    void StartRaceFromTheLobby() {
+        Vexa::UI& ui = Root();
+        ASSERT_TRUE(ClickWhenReachable(ui.screenHome->buttonRaces));
+        ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace, 5.0f));
+        ASSERT_TRUE(Until([&] { return InState("StateGameRaces"); }, 3.0f)) << "in " << State();
+        ASSERT_TRUE(Until([&] { return Races().gameState == Vexa::StateGameBase::GameState::runInProgress; }, 8.0f));
+    }
 };
 
 TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
@@ -47,11 +55,8 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
     DismissMenuPopups();
     const Wallet before = StoredWallet();
     Vexa::UI& ui = Root();
-    ASSERT_TRUE(ClickWhenReachable(ui.screenHome->buttonRaces));
-    ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace, 5.0f));
-    ASSERT_TRUE(Until([&] { return InState("StateGameRaces"); }, 3.0f)) << "in " << State();
+    ASSERT_NO_FATAL_FAILURE(StartRaceFromTheLobby());
     using GS = Vexa::StateGameBase::GameState;
-    ASSERT_TRUE(Until([&] { return Races().gameState == GS::runInProgress; }, 8.0f));
     ASSERT_EQ(Races().opponentsVexaTargets.size(), 8u);
     levelSource = [this] { return static_cast<Vexa::Level*>(Races().currentLevel.Get()); };
     Vexa::racestest::GivePilotAPath(*Races().currentLevel.Get());
@@ -126,12 +131,7 @@ TEST_F(RacesPath, AFallLateInTheRaceComesBackAtTheLastCheckpointReached) {
     });
     Launch();
     DismissMenuPopups();
-    Vexa::UI& ui = Root();
-    ASSERT_TRUE(ClickWhenReachable(ui.screenHome->buttonRaces));
-    ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace, 5.0f));
-    ASSERT_TRUE(Until([&] { return InState("StateGameRaces"); }, 3.0f)) << "in " << State();
-    using GS = Vexa::StateGameBase::GameState;
-    ASSERT_TRUE(Until([&] { return Races().gameState == GS::runInProgress; }, 8.0f));
+    ASSERT_NO_FATAL_FAILURE(StartRaceFromTheLobby());
     Vexa::CompositeLevel* course = Races().currentLevel.Get();
     levelSource = [course] { return static_cast<Vexa::Level*>(course); };
     Vexa::racestest::GivePilotAPath(*course);
