@@ -387,7 +387,7 @@ TEST_P(CareerCamera, TheCameraLooksAlongTheTrackAtTheStartAfterARespawnAndAfterA
     ASSERT_TRUE(Click(Root().buttonStart));
     ASSERT_TRUE(Until([&] { return InState("StateGame"); }, 3.0f));
     ExpectCameraAlongTheTrack("at PLAY");
-    Seconds(1.5f);
+    Seconds(3.0f); // a player looks before the first drag
     EXPECT_TRUE(InState("StateGame") && Shared().economy->GetDeathCount() == 0)
         << "a ball was lost before the first drag";
     ASSERT_TRUE(SteerUntil([&] { return Game()->sphereStarted; }, 3.0f));
