@@ -30,6 +30,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 
 #include <nlohmann/json.hpp>
@@ -288,8 +289,8 @@ TEST_F(CareerPath, EveryShippedLevelInOrderThenQuitAndStartAgain) {
 }
 
 // Every ball lost early on an obstacle level, then REFILL NOW for a video: the ball comes back on the course at the
-// spawnpoint reached with the world running. Left alone there it rolls off the start's slope into the hammers: that
-// fall is counted, costs a ball and brings the ball back, and the skip it offers leaves a ball that rolls on.
+// spawnpoint reached with the world running and the run live again before the next drag; the next fall is counted,
+// costs a ball and brings the ball back, and the skip it offers leaves a ball that rolls on.
 TEST_F(CareerPath, ARefillAfterTheLastBallPutsTheBallBackOnTheCourseWhereItsNextFallCounts) {
     SeedRecord([](Vexa::UserInventory& record) {
         record.SetLastUnlockedLevel(5);
@@ -315,10 +316,11 @@ TEST_F(CareerPath, ARefillAfterTheLastBallPutsTheBallBackOnTheCourseWhereItsNext
     EXPECT_TRUE(OnTheCourse()) << "the refilled ball hangs over nothing";
     EXPECT_TRUE(BallDrawn()) << "the refilled ball is not drawn on the ball";
 
-    const int deaths = economy.GetDeathCount();
-    ASSERT_TRUE(Until([&] { return economy.GetDeathCount() > deaths; }, 20.0f))
-        << "the ball left alone after the refill was never lost; it is at y " << BallPosition().y;
-    Seconds(1.5f);
+    // Live again before any drag: a fall now (a hammer, a slope) costs a ball and respawns it, where a suspended run
+    // would stop the ball wherever it fell to.
+    EXPECT_EQ(Game()->gameState, Vexa::StateGameBase::GameState::runInProgress)
+        << "the refilled run stays suspended until the next drag";
+    Fall();
     EXPECT_EQ(economy.GetLives(), Vexa::StateGame::MAX_LIVES - 2) << "the fall after the refill cost no ball";
     EXPECT_LT(engine::Vector3::Distance(BallPosition(), start.position), 1.5f)
         << "the fall did not bring the ball back";
@@ -332,6 +334,27 @@ TEST_F(CareerPath, ARefillAfterTheLastBallPutsTheBallBackOnTheCourseWhereItsNext
     Seconds(1.0f);
     EXPECT_TRUE(SteerUntil([&] { return engine::Vector3::Distance(BallPosition(), first.position) > 6.0f; }, 8.0f))
         << "the ball skipped to spawnpoint 1 does not roll";
+}
+
+// Bonus level 16 follows a generated level whose finish ends a little tilted: every career level still stands
+// upright, and the start push alone keeps the ball on level 16's course while the player looks before the first
+// drag.
+TEST_F(CareerPath, EveryLoadedLevelStandsUprightAndLevel16sStartPushStaysOnTheCourse) {
+    SeedRecord([](Vexa::UserInventory& record) { record.SetLastUnlockedLevel(16); });
+    Launch();
+    int levels = 0;
+    for (Vexa::Level* level : engine::Scene::Current()->FindObjectsOfType<Vexa::Level>()) {
+        EXPECT_LT(engine::Vector3::Angle(level->GetTransform()->Up(), engine::Vector3::Up()), 0.5f)
+            << "career level " << level->id << " stands tilted";
+        ++levels;
+    }
+    EXPECT_GT(levels, 1);
+    DismissMenuPopups();
+    ASSERT_TRUE(Click(Root().buttonStart));
+    ASSERT_TRUE(Until([&] { return InState("StateGame"); }, 3.0f));
+    Seconds(8.0f);
+    EXPECT_EQ(Shared().economy->GetDeathCount(), 0) << "the ball left alone after PLAY was lost";
+    EXPECT_TRUE(OnTheCourse());
 }
 
 // Two skips in a row, the first free and the second for a video: each carries the ball to the spawnpoint after the
