@@ -307,6 +307,13 @@ void CameraOperator::SetCameraPaths(const std::vector<PointsPath>* paths) {
 }
 
 void CameraOperator::Reset(const OrientedPoint& positionAndOrientation, float cameraStartDistanceOffset) {
+    if (currentMode == Mode::gameStart) {
+        // A run's start camera keeps gliding in, but from the respawn on it looks along the ball's new heading.
+        if (auto* start = dynamic_cast<GameStartCameraPoseProvider*>(poseProvider.Get())) {
+            start->FaceAlong(positionAndOrientation.forward());
+        }
+        return;
+    }
     if (currentMode != Mode::game && currentMode != Mode::menu && currentMode != Mode::gate) {
         return;
     }

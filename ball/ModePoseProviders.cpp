@@ -52,7 +52,26 @@ void GlideTarget(GameCameraPoseProvider& provider, Vector3 point, float rate, fl
 
 void GameStartCameraPoseProvider::CalculateDestinationAndLerpFactors() {
     GameCameraPoseProvider::CalculateDestinationAndLerpFactors();
+    if (holdsStartHeading) {
+        destination.angleHorizontal = startHeadingAngle; // a bump at the start does not turn the view away
+    }
     Rates(*this, 1, 1, 1, 1);
+}
+
+void GameStartCameraPoseProvider::SyncWithGamePoseProvider(const GameCameraPoseProvider& source) {
+    GameCameraPoseProvider::SyncWithGamePoseProvider(source);
+    if (vexaTarget) {
+        FaceAlong(vexaTarget->heading);
+    }
+}
+
+void GameStartCameraPoseProvider::FaceAlong(Vector3 forward) {
+    if (forward.x * forward.x + forward.z * forward.z < 1e-8f) {
+        return; // no horizontal heading: keep the view
+    }
+    startHeadingAngle = HorizontalAngle(forward.x, forward.z);
+    holdsStartHeading = true;
+    current.angleHorizontal = destination.angleHorizontal = startHeadingAngle;
 }
 
 void GameStartRacesCameraPoseProvider::CalculateDestinationAndLerpFactors() {

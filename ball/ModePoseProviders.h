@@ -11,9 +11,19 @@ namespace Vexa {
 /// Glides the destination's look-at point from the current one toward a point at a rate (per second).
 void GlideTarget(GameCameraPoseProvider& provider, engine::Vector3 point, float rate, float dt);
 
+/// The run's start camera: it glides in from the menu's framing, but looks along the start heading from its first
+/// frame until the player's first drag (which is read through it), whatever the start push makes of the ball.
 class GameStartCameraPoseProvider : public GameCameraPoseProvider {
 public:
     void CalculateDestinationAndLerpFactors() override;
+    void SyncWithGamePoseProvider(const GameCameraPoseProvider& source) override;
+    /// Turns the view (now and its aim) to look along forward and holds it there, keeping distance, pitch and
+    /// height gliding.
+    void FaceAlong(engine::Vector3 forward);
+
+private:
+    bool holdsStartHeading = false;
+    float startHeadingAngle = 0.0f; ///< Degrees around world up, 0 along world +z.
 };
 
 class GameStartRacesCameraPoseProvider : public GameCameraPoseProvider {

@@ -110,6 +110,8 @@ private:
     /// Takes the last life slot's view away after a life was spent on a respawn.
     void ReleaseLastLife();
     engine::Tween refillSequence;
+    /// Where the run stood when its last ball was lost (not started, or in progress); the refill goes back there.
+    GameState suspendedFrom = GameState::runInProgress;
 };
 
 } // namespace Vexa

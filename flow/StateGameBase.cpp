@@ -123,6 +123,7 @@ int StateGameBase::GetUserSkipsCount() {
 
 void StateGameBase::IncreaseUserSkipsCount() {
     UserPrefs::SetInt(SKIPS_COUNT_KEY, GetUserSkipsCount() + 1);
+    UserPrefs::Save(); // a used skip stays used (the free first one is not given again after a relaunch)
 }
 
 std::string StateGameBase::Localised(const std::string Localization::*field, const char* fallback) {

@@ -137,6 +137,7 @@ void StateGame::OnFall() {
         UpdateSpawnpointSpheresStates(true);
         return;
     }
+    suspendedFrom = gameState;
     gameState = GameState::runSuspended;
     if (g != nullptr) {
         g->RespawnHalf(0.0f);
@@ -282,11 +283,19 @@ void StateGame::NoSpheres_AfterLivesAdded() {
     Gameplay* g = gameplay();
     const int slot = std::max(0, static_cast<int>(lives.size()) - 1);
     if (g != nullptr) {
+        g->Activate(); // a fall while the balls were counted in stopped the ball
         g->Respawn(Flat(u != nullptr ? u->GetScreenPointForSlot(slot) : engine::Vector3::Zero()), 0.0f);
     }
     ReleaseLastLife();
     if (g != nullptr) {
         g->SetInteractable(true);
+    }
+    // The ball is back in play: a fall from here on costs a ball and respawns it, also before the next drag.
+    if (gameState == GameState::runSuspended) {
+        gameState = suspendedFrom;
+        if (gameState == GameState::runInProgress && e != nullptr) {
+            e->PauseRun(false, nullptr); // the run timer was never stopped; this only confirms it runs
+        }
     }
     RefreshSkipForwardButton(false);
     UpdateSpawnpointSpheresStates(true);

@@ -1,8 +1,11 @@
 #include "level/CompositeLevel.h"
 
+#include <algorithm>
+
 #include "level/LevelFieldKit.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/scene/GameObject.h"
 #include "level/Collectables.h"
 #include "level/FinishGate.h"
@@ -161,7 +164,14 @@ void CompositeLevel::Init(Vector3 position, Quaternion rotation, bool pointStart
         const OrientedPoint turn(Vector3::Zero(), Quaternion::Euler(-90.0f, 0.0f, -180.0f));
         for (size_t i = 1; i < levels.size(); ++i) {
             const OrientedPoint at = levels[i]->GetPointStart(Space::World).TransformOrientedPoint(turn);
-            AddSpawnpoint(at.position, at.rotation);
+            if (Spawnpoint* join = AddSpawnpoint(at.position, at.rotation)) {
+                // A join is a checkpoint across the whole track: a ball that rolls past it off the middle line
+                // has reached it too (the chained segments share one width, with the start gate's margin).
+                if (auto* box = dynamic_cast<engine::BoxCollider*>(join->triggerCollider)) {
+                    const Vector3 size = box->GetSize();
+                    box->SetSize({std::max(size.x, JOIN_CHECKPOINT_WIDTH), size.y, size.z});
+                }
+            }
         }
     }
     const OrientedPoint ownPose(GetTransform()->GetLocalPosition(), GetTransform()->GetLocalRotation());

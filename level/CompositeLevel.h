@@ -24,6 +24,8 @@ class CompositeLevel : public Level {
 public:
     /// Stored fields (templates, copies, the inspector).
     static engine::FieldList<CompositeLevel> Fields();
+    /// Metres across that the checkpoint at a join spans: the chained segments' standard 8 m width and a margin.
+    static constexpr float JOIN_CHECKPOINT_WIDTH = 10.0f;
     bool initPortals = false;
     bool initGates = false;
     bool initSpawnpoints = false;

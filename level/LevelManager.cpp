@@ -217,7 +217,12 @@ void LevelManager::CalculateLevelLocation(Level* level, Level* prevLevel, Vector
     }
     const OrientedPoint pose = prevLevel->GetPointFinish(Space::World).TransformOrientedPoint(Forward(LEVEL_GAP));
     position = pose.position;
-    rotation = pose.rotation;
+    // Only the heading carries over: a finish that ends a little tilted must not tip every later level (a ball
+    // waiting on a tipped start drifts off it).
+    Vector3 heading = pose.forward();
+    heading.y = 0.0f;
+    rotation = heading.SqrMagnitude() > 1e-8f ? Quaternion::LookRotation(heading.Normalized(), Vector3::Up())
+                                              : Quaternion::Identity();
 }
 
 void LevelManager::CalculateFinishGateLocation(const Level* level, Vector3& position, Quaternion& rotation) {

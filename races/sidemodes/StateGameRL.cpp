@@ -1,10 +1,16 @@
 #include "races/sidemodes/StateGameRL.h"
 
+#include "ball/CameraOperator.h"
+#include "ball/Gameplay.h"
+#include "ball/SphereLabels.h"
 #include "ball/VexaTarget.h"
 #include "ball/VisualSphereView.h"
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
+#include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "flow/MediatorGameFinish.h"
 #include "level/Level.h"
@@ -108,14 +114,60 @@ void StateGameRL::UpdateTargetsProgress() {
     }
     // A ghost destroyed behind the mode's back (its scene went away) leaves the field.
     std::erase_if(allVexaTargets, [](const VexaTarget* t) { return t == nullptr || t->IsDestroyed(); });
+    // A ghost's target object stays where it was made; its ball centre is what the replay moves.
     for (VexaTarget* target : allVexaTargets) {
         target->levelStartToFinishProgress =
-            target->inRaceFinished ? 1.0f : level->GetStartToFinishProgress(target->GetTransform()->GetPosition());
+            target->inRaceFinished ? 1.0f : level->GetStartToFinishProgress(target->position);
     }
     RankTargets(allVexaTargets);
     for (VexaTarget* target : allVexaTargets) {
         if (VisualSphereView* view = target->inRaceView.Get()) {
             view->SetPlayerPosition(target->inRaceFinished ? 0 : target->inRacePosition);
+        }
+    }
+    DeclutterBadges();
+}
+
+void StateGameRL::DeclutterBadges() {
+    Gameplay* g = gameplay();
+    CameraOperator* rig = g != nullptr ? g->GetCameraOperator() : nullptr;
+    engine::Camera* camera = rig != nullptr ? rig->theCamera.Get() : nullptr;
+    if (camera == nullptr) {
+        return;
+    }
+    // The player's badge first, then the ghosts' from the nearest to the camera: one that would land on a badge
+    // already shown waits hidden until the balls draw apart.
+    struct Badge {
+        PlayerPositionSphereDisplay* display;
+        engine::Vector3 screen; // pixels, z = distance in front of the camera
+        bool player;
+    };
+    std::vector<Badge> badges;
+    for (VexaTarget* target : allVexaTargets) {
+        VisualSphereView* view = target->inRaceView.Get();
+        PlayerPositionSphereDisplay* display = view != nullptr ? view->playerPositionDisplay.Get() : nullptr;
+        if (display != nullptr) {
+            badges.push_back({display, camera->WorldToScreenPoint(display->GetTransform()->GetPosition()),
+                              target == currentVexaTarget});
+        }
+    }
+    std::stable_sort(badges.begin(), badges.end(), [](const Badge& a, const Badge& b) {
+        return a.player != b.player ? a.player : a.screen.z < b.screen.z;
+    });
+    const float least = BADGE_SEPARATION * static_cast<float>(engine::Input::ScreenHeight());
+    std::vector<engine::Vector2> shown;
+    for (const Badge& badge : badges) {
+        const engine::Vector2 at(badge.screen.x, badge.screen.y);
+        bool clear = badge.screen.z > 0.0f;
+        for (const engine::Vector2& other : shown) {
+            clear = clear && (at - other).SqrMagnitude() >= least * least;
+        }
+        if (clear || badge.player) {
+            shown.push_back(at);
+        }
+        engine::GameObject* object = badge.display->GetGameObject();
+        if (object->ActiveSelf() != (clear || badge.player)) {
+            object->SetActive(clear || badge.player);
         }
     }
 }

@@ -40,11 +40,16 @@ public:
     /// Loads the ghosts of the level: own records, then built-in ones.
     void LoadOpponents();
     void UnloadOpponents() override;
-    /// Each target's progress, the ranking and the badges (a finished ghost's badge is removed).
+    /// Each target's progress (from its ball's centre), the ranking and the badges (a finished ghost's badge is
+    /// removed, and a ghost's badge that would cover a nearer one on screen waits hidden).
     void UpdateTargetsProgress();
+    /// Least distance between two badges on screen, as a share of the screen's height.
+    static constexpr float BADGE_SEPARATION = 0.06f;
     void Update() override;
 
 protected:
+    /// Hides the ghosts' badges that would cover a badge nearer the camera on screen.
+    void DeclutterBadges();
     int ChooseLevelID() const override;
     std::string LevelPrefix() const override { return PREFIX; }
     void NameLevel(Level& level) override;

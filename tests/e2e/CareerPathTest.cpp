@@ -4,25 +4,38 @@
 #include "tests/e2e/MenuDriver.h"
 #include "tests/flow/career/PathPilot.h"
 
+#include "ball/CameraOperator.h"
 #include "ball/Gameplay.h"
 #include "ball/PhysicalSphere.h"
 #include "ball/SphereManager.h"
 #include "ball/VisualSphereView.h"
 #include "core/Economy.h"
+#include "core/EconomySettings.h"
 #include "core/SharedData.h"
 #include "flow/StateGame.h"
 #include "level/Level.h"
 #include "ui/HudButtons.h"
+#include "ui/InGameSpheres.h"
 #include "ui/UI.h"
 #include "ui/UIButtonStart.h"
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
 #include "ui/screens/career/ScreenGifts.h"
 #include "ui/screens/career/ScreenNoSpheres.h"
+#include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/menu/ScreenPickGame.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 
+#include "engine/core/Time.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 #include "engine/render/MeshRenderer.h"
 
 namespace e2e {
@@ -74,12 +87,7 @@ protected:
     /// ball in view (and no balls until spawnpoints give some).
     void LoseEveryBallAndRestart() {
         Vexa::UI& ui = Root();
-        for (int fall = 0; fall < 10 && !ui.screenNoSpheres->isVisible; ++fall) {
-            Fall();
-            if (::testing::Test::HasFatalFailure()) {
-                return;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(LoseEveryBall());
         ASSERT_TRUE(Until([&] { return Reachable(ui.screenNoSpheres->buttonRestart); }, 5.0f))
             << "no RESTART LEVEL after the last ball";
         ASSERT_TRUE(Click(ui.screenNoSpheres->buttonRestart));
@@ -108,6 +116,78 @@ protected:
             rendered = rendered || (renderer->IsEnabled() && renderer->GetGameObject()->ActiveInHierarchy());
         }
         return rendered && engine::Vector3::Distance(view->GetTransform()->GetPosition(), BallPosition()) < 1.5f;
+    }
+
+    /// The course's direction of travel (its camera path, flat) nearest to a point in world space.
+    engine::Vector3 TrackDirection(engine::Vector3 world) {
+        Vexa::Level* level = CurrentLevel();
+        const auto course = Vexa::careertest::PathPilot::Course(*level);
+        if (!course || course->points.size() < 2) {
+            ADD_FAILURE() << "the level has no course to look along";
+            return engine::Vector3::Forward();
+        }
+        const Vexa::OrientedPoint pose = level->RootPose();
+        const engine::Vector3 local = pose.InverseTransformPoint(world);
+        engine::Vector3 along =
+            pose.TransformDirection(course->GetDirection(course->GetClosestPointIndex(local), local));
+        along.y = 0.0f;
+        return along.Normalized();
+    }
+    /// Degrees between where the game camera looks (flat) and the course's direction at the ball.
+    float CameraOffTrack() {
+        engine::Vector3 forward = Ball()->cameraOperator->theCamera->GetTransform()->Forward();
+        forward.y = 0.0f;
+        return engine::Vector3::Angle(forward, TrackDirection(BallPosition()));
+    }
+    /// The camera looks along the course at the ball (checked over a few frames of the view settling).
+    void ExpectCameraAlongTheTrack(const std::string& when) {
+        Frames(10);
+        EXPECT_LT(CameraOffTrack(), 25.0f) << "the camera looks across the track " << when;
+    }
+    /// The skip events logged so far, as (spawnpoint, skips count) pairs.
+    std::vector<std::pair<int, int>> LoggedSkips() const {
+        std::vector<std::pair<int, int>> skips;
+        std::ifstream in(dataFolder.Path() / "analytics_events.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const auto event = nlohmann::json::parse(line, nullptr, false);
+            if (event.is_object() && event.value("service", "") == "analytics" &&
+                event.value("name", "") == "SkipForward") {
+                skips.emplace_back(event["parameters"]["Spawnpoint"].get<int>(),
+                                   event["parameters"]["SkipsCount"].get<int>());
+            }
+        }
+        return skips;
+    }
+    /// Something of the level (not the ball) lies under the ball, within a few metres.
+    bool OnTheCourse() {
+        engine::Rigidbody* body = Ball()->physicalSphere->rigidBody.Get();
+        for (const engine::RaycastHit& hit :
+             engine::Physics::RaycastAll(body->GetPosition(), {0.0f, -1.0f, 0.0f}, 4.0f)) {
+            if (hit.rigidbody != body && hit.collider != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }
+    /// Falls until no ball is left and the no-balls window is up.
+    void LoseEveryBall() {
+        Vexa::UI& ui = Root();
+        for (int fall = 0; fall < 10 && !ui.screenNoSpheres->isVisible; ++fall) {
+            Fall();
+            if (::testing::Test::HasFatalFailure()) {
+                return;
+            }
+        }
+        ASSERT_TRUE(Until([&] { return ui.screenNoSpheres->isVisible; }, 5.0f)) << "no no-balls window";
+    }
+    /// Falls bring the skip button; it is pressed (a paid skip plays its video).
+    void FallAndSkip(int falls) {
+        for (int fall = 0; fall < falls; ++fall) {
+            Fall();
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        }
+        ASSERT_TRUE(Until([&] { return Reachable(Root().buttonSkip); }, 3.0f)) << "no skip after three falls";
+        ASSERT_TRUE(Click(Root().buttonSkip));
     }
     bool Finished() {
         Vexa::StateGame* game = Game();
@@ -207,6 +287,165 @@ TEST_F(CareerPath, EveryShippedLevelInOrderThenQuitAndStartAgain) {
     EXPECT_EQ(again.GetCoins(), coins);
     EXPECT_EQ(again.GetLives(), lives);
 }
+
+// Every ball lost early on an obstacle level, then REFILL NOW for a video: the ball comes back on the course at the
+// spawnpoint reached with the world running and the run live again before the next drag; the next fall is counted,
+// costs a ball and brings the ball back, and the skip it offers leaves a ball that rolls on.
+TEST_F(CareerPath, ARefillAfterTheLastBallPutsTheBallBackOnTheCourseWhereItsNextFallCounts) {
+    SeedRecord([](Vexa::UserInventory& record) {
+        record.SetLastUnlockedLevel(5);
+        record.lives = 2;
+        record.rvTickets = 0;
+    });
+    QuickVideos();
+    Launch();
+    steerWithMouse = true; // a desktop player's drags
+    Play();
+    ASSERT_NO_FATAL_FAILURE(LoseEveryBall());
+    Vexa::ScreenNoSpheres* noBalls = Root().screenNoSpheres;
+    ASSERT_TRUE(ClickWhenReachable(noBalls->buttonRefill));
+    Vexa::Economy& economy = *Shared().economy;
+    ASSERT_TRUE(
+        UntilReal([&] { return !noBalls->isVisible && economy.GetLives() == Vexa::StateGame::MAX_LIVES - 1; }, 15.0))
+        << "the refill gave no balls; windows" << VisibleWindows();
+    Seconds(0.5f);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f) << "the world stands still after the refill";
+    const Vexa::OrientedPoint start = Game()->ToWorld(CurrentLevel()->GetStartSpawnPoint(engine::Space::Self));
+    EXPECT_LT(engine::Vector3::Distance(BallPosition(), start.position), 1.5f)
+        << "the refilled ball is not at the start";
+    EXPECT_TRUE(OnTheCourse()) << "the refilled ball hangs over nothing";
+    EXPECT_TRUE(BallDrawn()) << "the refilled ball is not drawn on the ball";
+
+    // Live again before any drag: a fall now (a hammer, a slope) costs a ball and respawns it, where a suspended run
+    // would stop the ball wherever it fell to.
+    EXPECT_EQ(Game()->gameState, Vexa::StateGameBase::GameState::runInProgress)
+        << "the refilled run stays suspended until the next drag";
+    Fall();
+    EXPECT_EQ(economy.GetLives(), Vexa::StateGame::MAX_LIVES - 2) << "the fall after the refill cost no ball";
+    EXPECT_LT(engine::Vector3::Distance(BallPosition(), start.position), 1.5f)
+        << "the fall did not bring the ball back";
+    EXPECT_TRUE(OnTheCourse());
+
+    ASSERT_TRUE(Until([&] { return Reachable(Root().buttonSkip); }, 3.0f)) << "no skip after the fall";
+    ASSERT_TRUE(Click(Root().buttonSkip));
+    const Vexa::OrientedPoint first = SpawnpointPose(1);
+    ASSERT_TRUE(UntilReal([&] { return engine::Vector3::Distance(BallPosition(), first.position) < 1.5f; }, 12.0))
+        << "the skip did not carry the ball to spawnpoint 1";
+    Seconds(1.0f);
+    EXPECT_TRUE(SteerUntil([&] { return engine::Vector3::Distance(BallPosition(), first.position) > 6.0f; }, 8.0f))
+        << "the ball skipped to spawnpoint 1 does not roll";
+}
+
+// Bonus level 16 follows a generated level whose finish ends a little tilted: every career level still stands
+// upright, and the start push alone keeps the ball on level 16's course while the player looks before the first
+// drag.
+TEST_F(CareerPath, EveryLoadedLevelStandsUprightAndLevel16sStartPushStaysOnTheCourse) {
+    SeedRecord([](Vexa::UserInventory& record) { record.SetLastUnlockedLevel(16); });
+    Launch();
+    int levels = 0;
+    for (Vexa::Level* level : engine::Scene::Current()->FindObjectsOfType<Vexa::Level>()) {
+        EXPECT_LT(engine::Vector3::Angle(level->GetTransform()->Up(), engine::Vector3::Up()), 0.5f)
+            << "career level " << level->id << " stands tilted";
+        ++levels;
+    }
+    EXPECT_GT(levels, 1);
+    DismissMenuPopups();
+    ASSERT_TRUE(Click(Root().buttonStart));
+    ASSERT_TRUE(Until([&] { return InState("StateGame"); }, 3.0f));
+    Seconds(8.0f);
+    EXPECT_EQ(Shared().economy->GetDeathCount(), 0) << "the ball left alone after PLAY was lost";
+    EXPECT_TRUE(OnTheCourse());
+}
+
+// Two skips in a row, the first free and the second for a video: each carries the ball to the spawnpoint after the
+// one it reached, the ball rolls on from there (also after a pause) and takes that spawnpoint, and each skip is
+// logged with the spawnpoint it left and the skips used before it.
+class CareerSkips : public CareerPath, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CareerSkips, TwoSkipsInARowEachGoOneSpawnpointOnAndCountTheSkipsBefore) {
+    SeedRecord([&](Vexa::UserInventory& record) {
+        record.SetLastUnlockedLevel(GetParam());
+        record.lives = Vexa::StateGame::MAX_LIVES;
+        record.rvTickets = 0;
+    });
+    QuickVideos();
+    Launch();
+    steerWithMouse = true; // a desktop player's drags
+    Play();
+    for (int skip = 1; skip <= 2; ++skip) {
+        SCOPED_TRACE("skip " + std::to_string(skip));
+        ASSERT_NO_FATAL_FAILURE(FallAndSkip(skip == 1 ? 3 : 1));
+        const Vexa::OrientedPoint next = SpawnpointPose(skip);
+        ASSERT_TRUE(UntilReal(
+            [&] { return engine::Vector3::Distance(Ball()->spawnPoint.position, next.position) < 0.01f; }, 12.0))
+            << "the skip did not move the ball on to spawnpoint " << skip;
+        Seconds(1.0f);
+        ExpectCameraAlongTheTrack("after the skip");
+        ASSERT_TRUE(Click(Root().buttonGamePause));
+        ASSERT_TRUE(ClickWhenReachable(Root().screenPause->buttonResume));
+        Seconds(0.5f);
+        EXPECT_TRUE(SteerUntil([&] { return engine::Vector3::Distance(BallPosition(), next.position) > 6.0f; }, 8.0f))
+            << "the ball on spawnpoint " << skip << " does not roll";
+        EXPECT_EQ(Game()->currentSpawnpointNumber, skip) << "the skipped-to spawnpoint was not taken";
+    }
+    const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 1}};
+    EXPECT_EQ(LoggedSkips(), expected) << "(spawnpoint, skips count) of each skip";
+    EXPECT_EQ(Vexa::StateGameBase::GetUserSkipsCount(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(ObstacleLevels, CareerSkips, ::testing::Values(5, 10),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+// On every career level the camera looks along the course the moment PLAY hands the ball over, after a respawn at
+// the start (the balls button), after the free skip to spawnpoint 1 and after a respawn there.
+class CareerCamera : public CareerPath, public ::testing::WithParamInterface<int> {};
+
+TEST_P(CareerCamera, TheCameraLooksAlongTheTrackAtTheStartAfterARespawnAndAfterASkip) {
+    SeedRecord([&](Vexa::UserInventory& record) {
+        record.SetLastUnlockedLevel(GetParam());
+        record.lives = Vexa::StateGame::MAX_LIVES;
+    });
+    Launch();
+    DismissMenuPopups();
+    ASSERT_TRUE(Click(Root().buttonStart));
+    ASSERT_TRUE(Until([&] { return InState("StateGame"); }, 3.0f));
+    ExpectCameraAlongTheTrack("at PLAY");
+    Seconds(3.0f); // a player looks before the first drag
+    EXPECT_TRUE(InState("StateGame") && Shared().economy->GetDeathCount() == 0)
+        << "a ball was lost before the first drag";
+    ASSERT_TRUE(SteerUntil([&] { return Game()->sphereStarted; }, 3.0f));
+    SteerUntil([] { return false; }, 1.0f);
+    ASSERT_TRUE(ClickWhenReachable(Root().buttonGameSpheres));
+    Seconds(1.0f);
+    ExpectCameraAlongTheTrack("after a respawn at the start");
+    if (!CurrentLevel()->IsSpawnpointAvailable(1)) {
+        return; // no spawnpoint to skip to
+    }
+    ASSERT_TRUE(Until([&] { return Reachable(Root().buttonSkip); }, 3.0f))
+        << "no skip after a respawn: covered by " << TopmostAt(Root().buttonSkip);
+    ASSERT_TRUE(Click(Root().buttonSkip));
+    const Vexa::OrientedPoint first = SpawnpointPose(1);
+    ASSERT_TRUE(Until([&] { return engine::Vector3::Distance(BallPosition(), first.position) < 1.5f; }, 3.0f))
+        << "the free skip did not carry the ball to spawnpoint 1";
+    Seconds(1.0f);
+    ExpectCameraAlongTheTrack("after a skip");
+    ASSERT_TRUE(SteerUntil([&] { return Game()->currentSpawnpointNumber == 1 && Game()->sphereStarted; }, 5.0f));
+    SteerUntil([] { return false; }, 1.0f);
+    ASSERT_TRUE(ClickWhenReachable(Root().buttonGameSpheres));
+    Seconds(1.0f);
+    ExpectCameraAlongTheTrack("after a respawn at spawnpoint 1");
+}
+
+std::vector<int> EveryCareerLevel() {
+    std::vector<int> levels;
+    for (int id = 1; id <= Vexa::EconomySettings::actualLevelsCount; ++id) {
+        levels.push_back(id);
+    }
+    return levels;
+}
+
+INSTANTIATE_TEST_SUITE_P(Career, CareerCamera, ::testing::ValuesIn(EveryCareerLevel()),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
 
 } // namespace
 } // namespace e2e

@@ -295,7 +295,7 @@ void PlayerSession::Swipe(std::optional<Vector2> push) {
     const float width = static_cast<float>(engine::Input::ScreenWidth());
     const float height = static_cast<float>(engine::Input::ScreenHeight());
     engine::InputEvent event;
-    event.id = STEER_FINGER;
+    event.id = steerWithMouse ? 0 : STEER_FINGER;
     if (!push) {
         Release();
         Frames(1);
@@ -310,13 +310,19 @@ void PlayerSession::Swipe(std::optional<Vector2> push) {
     }
     if (!fingerDown) {
         finger = {steerFrom.x * width, steerFrom.y * height};
-        event.type = engine::InputEvent::Type::TouchDown;
+        if (steerWithMouse) {
+            engine::InputEvent move = event;
+            move.type = engine::InputEvent::Type::MouseMove;
+            move.position = finger;
+            engine::Input::State().Queue(move);
+        }
+        event.type = steerWithMouse ? engine::InputEvent::Type::MouseDown : engine::InputEvent::Type::TouchDown;
         event.position = finger;
         engine::Input::State().Queue(event);
         fingerDown = true;
     } else {
         finger = next;
-        event.type = engine::InputEvent::Type::TouchMove;
+        event.type = steerWithMouse ? engine::InputEvent::Type::MouseMove : engine::InputEvent::Type::TouchMove;
         event.position = finger;
         engine::Input::State().Queue(event);
     }
@@ -353,8 +359,8 @@ void PlayerSession::Release() {
         return;
     }
     engine::InputEvent event;
-    event.type = engine::InputEvent::Type::TouchUp;
-    event.id = STEER_FINGER;
+    event.type = steerWithMouse ? engine::InputEvent::Type::MouseUp : engine::InputEvent::Type::TouchUp;
+    event.id = steerWithMouse ? 0 : STEER_FINGER;
     event.position = finger;
     engine::Input::State().Queue(event);
     fingerDown = false;

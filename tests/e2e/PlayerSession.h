@@ -113,6 +113,8 @@ protected:
     /// Where the steering finger goes down, as shares of the screen's width and height (clear of what a screen
     /// shows in its middle).
     engine::Vector2 steerFrom{0.5f, 0.5f};
+    /// The steering drags with the left mouse button (as a desktop player does) instead of a finger.
+    bool steerWithMouse = false;
     /// The speed for the ground under the ball: slower on ice, faster over fading ground.
     float SpeedOverGround() const;
 

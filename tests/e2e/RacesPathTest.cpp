@@ -7,6 +7,8 @@
 #include "tests/races/racing/RaceSegments.h"
 
 #include "ball/Gameplay.h"
+#include "core/Economy.h"
+#include "level/CompositeLevel.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Transform.h"
 #include "level/FinishGate.h"
@@ -34,6 +36,14 @@ protected:
     Vexa::StateGameRaces& Races() const {
         return *Entry().GetStateMachine()->GetState<Vexa::StateGameRaces>(Vexa::StateId::GameRaces);
     }
+    /// From the home screen: the races lobby's RACE, until the race runs.
+    void StartRaceFromTheLobby() {
+        Vexa::UI& ui = Root();
+        ASSERT_TRUE(ClickWhenReachable(ui.screenHome->buttonRaces));
+        ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace, 5.0f));
+        ASSERT_TRUE(Until([&] { return InState("StateGameRaces"); }, 3.0f)) << "in " << State();
+        ASSERT_TRUE(Until([&] { return Races().gameState == Vexa::StateGameBase::GameState::runInProgress; }, 8.0f));
+    }
 };
 
 TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
@@ -45,11 +55,8 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
     DismissMenuPopups();
     const Wallet before = StoredWallet();
     Vexa::UI& ui = Root();
-    ASSERT_TRUE(ClickWhenReachable(ui.screenHome->buttonRaces));
-    ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace, 5.0f));
-    ASSERT_TRUE(Until([&] { return InState("StateGameRaces"); }, 3.0f)) << "in " << State();
+    ASSERT_NO_FATAL_FAILURE(StartRaceFromTheLobby());
     using GS = Vexa::StateGameBase::GameState;
-    ASSERT_TRUE(Until([&] { return Races().gameState == GS::runInProgress; }, 8.0f));
     ASSERT_EQ(Shared().opponentsVexaTargets.size(), 8u);
     levelSource = [this] { return static_cast<Vexa::Level*>(Races().currentLevel.Get()); };
     Vexa::racestest::GivePilotAPath(*Races().currentLevel.Get());
@@ -113,6 +120,40 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
         EXPECT_EQ(segment.levelVersion, 2);
     }
     Quit();
+}
+
+// A fall late in a race, past the course's last checkpoint (rolled past off the middle of the track, as a player
+// does), brings the ball back at that checkpoint, not near the start.
+TEST_F(RacesPath, AFallLateInTheRaceComesBackAtTheLastCheckpointReached) {
+    SeedRecord([](Vexa::UserInventory& record) {
+        record.lastUnlockedLevel = 15;
+        record.tickets = 10;
+    });
+    Launch();
+    DismissMenuPopups();
+    ASSERT_NO_FATAL_FAILURE(StartRaceFromTheLobby());
+    Vexa::CompositeLevel* course = Races().currentLevel.Get();
+    levelSource = [course] { return static_cast<Vexa::Level*>(course); };
+    Vexa::racestest::GivePilotAPath(*course);
+    const int last = static_cast<int>(course->spawnpoints.size());
+    ASSERT_GE(last, 2);
+    steerSpeed = Vexa::careertest::PathPilot::SPEED;
+    steerLane = 2.5f; // a player keeps a line of their own, clear of the middle of the track
+    ASSERT_TRUE(SteerUntil(
+        [&] { return course->GetStartToFinishProgress(Ball()->physicalSphere->rigidBody->GetPosition()) > 0.9f; },
+        200.0f))
+        << "the bot did not roll past the last checkpoint";
+    ASSERT_EQ(Races().currentSpawnpointNumber, last) << "rolling past the checkpoints off the middle took none";
+    const engine::Vector3 checkpoint = course->GetSpawnpointByNumber(last, engine::Space::World).position;
+    Vexa::Economy& economy = *Shared().economy;
+    const int deaths = economy.GetDeathCount();
+    ASSERT_TRUE(SteerUntil([&] { return economy.GetDeathCount() > deaths; }, 15.0f, Vexa::careertest::PathPilot::SPEED))
+        << "steering off the side never lost the ball";
+    Seconds(1.0f);
+    const engine::Vector3 ball = Ball()->physicalSphere->rigidBody->GetPosition();
+    EXPECT_LT(engine::Vector3::Distance(ball, checkpoint), 2.0f)
+        << "the ball came back at progress " << course->GetStartToFinishProgress(ball) << ", not at checkpoint " << last
+        << " (progress " << course->GetStartToFinishProgress(checkpoint) << ")";
 }
 
 } // namespace

@@ -11,7 +11,14 @@
 #include "flow/GameModesManager.h"
 #include "flow/MediatorGameFinish.h"
 #include "flow/StateGameBase.h"
+#include "ball/CameraOperator.h"
 #include "ball/Gameplay.h"
+#include "ball/SphereLabels.h"
+#include "ball/VexaTarget.h"
+#include "ball/VisualSphereView.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "races/sidemodes/StateGameRL.h"
 #include "ball/PhysicalSphere.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/Level.h"
@@ -277,6 +284,55 @@ TEST_F(SideModesPath, ACareerLevelsBonusPortalPlaysItsDetourAndComesBack) {
     const auto stored = StoredRecord();
     ASSERT_NE(stored, nullptr);
     EXPECT_EQ(stored->lastBonusPortalLevel, economy.GetLastBonusPortalLevel());
+}
+
+// The race level as a player who lets the ghosts go first: the player's own badge shows the last place and no
+// crown while every ghost is ahead, and the badges on screen never lie on top of one another.
+TEST_F(SideModesPath, TheRaceLevelsBadgesShowThePlayersOwnPlaceAndNeverCoverOneAnother) {
+    SeedRecord([](UserInventory& record) {
+        record.lastUnlockedLevel = 5; // its finish deals pick-a-game
+    });
+    Vexa::UIButton* select = PlayToPickAGame(0, 1, GameMode::Race);
+    ASSERT_NE(select, nullptr);
+    ASSERT_TRUE(ClickWhenReachable(select, 8.0f));
+    ASSERT_TRUE(Until([&] { return InState("StateGameRL"); }, 5.0f)) << "in " << State();
+    auto* race = dynamic_cast<Vexa::StateGameRL*>(Mode());
+    ASSERT_NE(race, nullptr);
+    engine::Camera* camera = Ball()->cameraOperator->theCamera.Get();
+    const float least = Vexa::StateGameRL::BADGE_SEPARATION * static_cast<float>(engine::Input::ScreenHeight());
+    for (int second = 1; second <= 8; ++second) {
+        Seconds(1.0f); // no drag: the ghosts roll away from the player's ball
+        std::vector<std::pair<std::string, engine::Vector3>> shown;
+        for (Vexa::VexaTarget* target : race->allVexaTargets) {
+            Vexa::VisualSphereView* view = target->inRaceView.Get();
+            Vexa::PlayerPositionSphereDisplay* badge = view != nullptr ? view->playerPositionDisplay.Get() : nullptr;
+            if (badge != nullptr && badge->GetGameObject()->ActiveInHierarchy()) {
+                shown.emplace_back(badge->positionLabel + badge->positionSufixLabel,
+                                   camera->WorldToScreenPoint(badge->GetTransform()->GetPosition()));
+            }
+        }
+        for (size_t i = 0; i < shown.size(); ++i) {
+            for (size_t j = i + 1; j < shown.size(); ++j) {
+                const engine::Vector3 d = shown[i].second - shown[j].second;
+                EXPECT_GE(engine::Vector2(d.x, d.y).Magnitude(), least)
+                    << "second " << second << ": \"" << shown[i].first << "\" lies on \"" << shown[j].first << "\"";
+            }
+        }
+    }
+    Vexa::VexaTarget* player = race->currentVexaTarget;
+    ASSERT_NE(player, nullptr);
+    const int field = static_cast<int>(race->allVexaTargets.size());
+    ASSERT_GT(field, 1) << "no ghosts in the race";
+    for (Vexa::VexaTarget* ghost : race->allVexaTargets) {
+        if (ghost != player) {
+            ASSERT_GT(ghost->levelStartToFinishProgress, player->levelStartToFinishProgress) << "a ghost stayed behind";
+        }
+    }
+    EXPECT_EQ(player->inRacePosition, field) << "every ghost is ahead of the player";
+    Vexa::PlayerPositionSphereDisplay* badge = player->inRaceView->playerPositionDisplay.Get();
+    ASSERT_NE(badge, nullptr) << "the player's ball has no badge";
+    EXPECT_EQ(badge->positionLabel, std::to_string(field));
+    EXPECT_FALSE(badge->positionIconVisible) << "the last ball wears the leader's crown";
 }
 
 } // namespace
