@@ -473,7 +473,7 @@ TEST_F(ResultModesTest, PortalRunQuitFromThePauseScreenPaysNothing) {
 }
 
 /// The three modes drawn with software OpenGL at a phone's portrait size: each in play and at its finish window,
-/// into the folder in VEXA_MODES_SCREENSHOTS (the build folder when unset).
+/// into the folder in VEXA_MODES_SCREENSHOTS (the test's temporary folder when unset).
 class ResultModesScreenshots : public careertest::WithOffscreenShots<ResultModesTest> {
 protected:
     bool Shoot(const std::string& name) {
@@ -489,8 +489,7 @@ protected:
     }
 };
 
-// The game's own modes on the content's levels, one test each: every frame is drawn in software, so they run side by
-// side.
+// The game's own modes on the content's levels, one test each.
 TEST_F(ResultModesScreenshots, TheRaceLevelInPlayAndAtItsFinish) {
     InstallLevelLinks(); // as the game's start-up does
     // A race against the player's own earlier run: the first race stores it.
