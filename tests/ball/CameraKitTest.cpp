@@ -136,8 +136,8 @@ TEST(BallOrbitCamera, StartsStraightBehindTheBallAndKeepsItsElevationInBounds) {
 
 TEST(BallOrbitCamera, SphericalConversionRoundTrips) {
     using Orbit = Vexa::VexaMouseOrbitPoseProvider;
-    for (const Vector3& v : {Vector3(0, 0, -5), Vector3(3, 0, 4), Vector3(-3, 2, -1), Vector3(0, 4, 3),
-                             Vector3(-2, -1, 0)}) {
+    for (const Vector3& v :
+         {Vector3(0, 0, -5), Vector3(3, 0, 4), Vector3(-3, 2, -1), Vector3(0, 4, 3), Vector3(-2, -1, 0)}) {
         const Vector3 s = Orbit::CartesianToSpherical(v);
         EXPECT_NEAR(s.x, v.Magnitude(), 1e-5f);
         ExpectNear(Orbit::SphericalToCartesian(s.x, s.y, s.z), v, 1e-4f,
