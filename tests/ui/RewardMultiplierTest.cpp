@@ -69,13 +69,13 @@ TEST_F(RewardMultiplierTest, TheArrowHighlightsTheFirstCellWhoseRightEdgeLiesRig
         float transition;
         int cell;
     } cases[] = {
-        {-1.0f, 0},       // x -300
-        {-0.4f, 0},       // x -120
-        {-1.0f / 3, 1},   // x -100, on the first cell's right edge: the next cell
-        {0.0f, 1},        // x 0
-        {1.0f / 3, 2},    // x 100, on the second's edge
-        {0.99f, 2},       // x 297
-        {1.0f, 0},        // x 300, on the last cell's edge: no edge lies right of it
+        {-1.0f, 0},     // x -300
+        {-0.4f, 0},     // x -120
+        {-1.0f / 3, 1}, // x -100, on the first cell's right edge: the next cell
+        {0.0f, 1},      // x 0
+        {1.0f / 3, 2},  // x 100, on the second's edge
+        {0.99f, 2},     // x 297
+        {1.0f, 0},      // x 300, on the last cell's edge: no edge lies right of it
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("transition " + std::to_string(c.transition));
