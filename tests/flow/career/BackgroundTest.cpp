@@ -1,0 +1,72 @@
+// The game sent to the background through the application's own pause: in the menu only the record is saved; in a
+// level whose ball still waits on the start the run pauses at once behind the pause screen, and a second trip to
+// the background while paused logs the pause screen no second time.
+
+#include "tests/flow/career/CareerGame.h"
+
+#include "engine/storage/Files.h"
+#include "services/SessionManager.h"
+#include "ui/screens/career/ScreenPause.h"
+
+#include <string>
+
+namespace Vexa::careertest {
+namespace {
+
+class BackgroundTest : public CareerGame {
+protected:
+    void Background(bool away) {
+        physics.World().GetApplication().SetPaused(away);
+        Step(2);
+    }
+    /// Pause-screen events logged with the background as their source.
+    static int BackgroundPauseEvents() {
+        const std::optional<std::string> text = engine::Files::PersistentData().ReadText("analytics_events.jsonl");
+        int count = 0;
+        for (size_t at = 0; text && (at = text->find("PauseScreen:Source:AppBackground", at)) != std::string::npos;
+             ++at) {
+            ++count;
+        }
+        return count;
+    }
+};
+
+TEST_F(BackgroundTest, InTheMenuOnlyTheRecordIsSaved) {
+    Eco().AddCoins(321);
+    Background(true);
+    EXPECT_TRUE(Machine().IsCurrent(StateId::Menu));
+    EXPECT_FALSE(Root().screenPause->isVisible);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(BackgroundPauseEvents(), 0);
+    EXPECT_EQ(UserInventory::CreateInstance()->GetCoins(), Eco().GetCoins()) << "the coins are on disk";
+    Background(false);
+}
+
+TEST_F(BackgroundTest, ARunWaitingOnTheStartPausesBehindThePauseScreenAndLogsItOnce) {
+    StateGame::PrepareCareerStart(Shared());
+    ASSERT_TRUE(StateGame::StartFromMenu(Shared(), Machine()));
+    StepSeconds(1.0f);
+    ASSERT_EQ(Game().gameState, StateGameBase::GameState::runNotStarted);
+    ASSERT_TRUE(Root().buttonGamePause->isVisible);
+    Eco().AddCoins(55);
+
+    Background(true);
+    EXPECT_TRUE(Root().screenPause->isVisible) << "shown at once";
+    EXPECT_FALSE(Root().buttonGamePause->isVisible);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "the gameplay is paused";
+    EXPECT_EQ(Game().gameState, StateGameBase::GameState::runNotStarted) << "no run was started by the pause";
+    EXPECT_EQ(UserInventory::CreateInstance()->GetCoins(), Eco().GetCoins()) << "the coins are on disk";
+    EXPECT_EQ(BackgroundPauseEvents(), 1);
+
+    // Back, and away again with the pause screen still up: paused as before, no second event.
+    Background(false);
+    ASSERT_TRUE(Root().screenPause->isVisible);
+    Background(true);
+    EXPECT_TRUE(Root().screenPause->isVisible);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(BackgroundPauseEvents(), 1);
+    Background(false);
+}
+
+} // namespace
+} // namespace Vexa::careertest
