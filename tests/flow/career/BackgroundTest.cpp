@@ -19,8 +19,16 @@ protected:
         physics.World().GetApplication().SetPaused(away);
         Step(2);
     }
-    /// Pause-screen events logged with the background as their source.
-    static int BackgroundPauseEvents() {
+    void SetUp() override {
+        CareerGame::SetUp();
+        eventsBefore = LoggedBackgroundPauses();
+    }
+    /// Pause-screen events logged with the background as their source since the test began.
+    int BackgroundPauseEvents() const { return LoggedBackgroundPauses() - eventsBefore; }
+
+private:
+    /// Pause-screen events with the background as their source in the events file (kept across runs).
+    static int LoggedBackgroundPauses() {
         const std::optional<std::string> text = engine::Files::PersistentData().ReadText("analytics_events.jsonl");
         int count = 0;
         for (size_t at = 0; text && (at = text->find("PauseScreen:Source:AppBackground", at)) != std::string::npos;
@@ -29,6 +37,7 @@ protected:
         }
         return count;
     }
+    int eventsBefore = 0;
 };
 
 TEST_F(BackgroundTest, InTheMenuOnlyTheRecordIsSaved) {
