@@ -1,10 +1,11 @@
 // The game sent to the background through the application's own pause: in the menu only the record is saved; in a
 // level whose ball still waits on the start the run pauses at once behind the pause screen, and a second trip to
-// the background while paused logs the pause screen no second time.
+// the background while paused logs the pause screen no second time; a deep link opened during a run ends it.
 
 #include "tests/flow/career/CareerGame.h"
 
 #include "engine/storage/Files.h"
+#include "sdk/DeepLinks.h"
 #include "services/SessionManager.h"
 #include "ui/screens/career/ScreenPause.h"
 
@@ -75,6 +76,18 @@ TEST_F(BackgroundTest, ARunWaitingOnTheStartPausesBehindThePauseScreenAndLogsItO
     EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
     EXPECT_EQ(BackgroundPauseEvents(), 1);
     Background(false);
+}
+
+TEST_F(BackgroundTest, ADeepLinkOpenedDuringARunEndsItInTheMenu) {
+    StartRun();
+    const int coins = Eco().GetCoins();
+    Game().runCollectedCoins = 4;
+    sdk::DeepLinks::Activate("vexa://open?earthday");
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 3.0f)) << "the run went on";
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Root().buttonGamePause->isVisible);
+    EXPECT_FALSE(Root().screenPause->isVisible);
+    EXPECT_EQ(Eco().GetCoins(), coins) << "a run left this way pays nothing";
 }
 
 } // namespace
