@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -230,6 +231,41 @@ TEST(ButtonSteering, ABallAtRestTurnsItsHeadingOnly) {
     EXPECT_EQ(ball->rigidBody->GetAngularVelocity(), Vector3::Zero());
     EXPECT_NEAR(TurnedBy(Vector3::Forward(), ball->heading), 30 * degrees, 1e-2f);
     EXPECT_GT(ball->heading.x, 0.0f);
+}
+
+TEST(ButtonSteering, ABallRollingBackwardsKeepsFacingTheWayItFaced) {
+    // Facing +z: with the button input types a velocity more than 90 degrees off the heading reverses the heading
+    // direction, so the heading keeps pointing +z; with the swipe the heading simply follows the velocity.
+    const struct {
+        int inputType;
+        Vector3 velocity;
+        int direction;
+        Vector3 heading;
+    } cases[] = {
+        {2, {0, 0, -3}, -1, {0, 0, 1}},
+        {3, {1, 0, -3}, -1, Vector3(-1, 0, 3).Normalized()},
+        {2, {3, 0, 1}, 1, Vector3(3, 0, 1).Normalized()},
+        {1, {0, 0, -3}, 1, {0, 0, -1}},
+    };
+    const int inputType = Vexa::GameConfig::INPUT_TYPE;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("input type " + std::to_string(c.inputType) + ", velocity x " + std::to_string(c.velocity.x));
+        balltest::BallFixture f;
+        Vexa::PhysicalSphere* ball = f.Ball({0, 50, 0});
+        f.Step(1); // started
+        Vexa::GameConfig::INPUT_TYPE = c.inputType;
+        ball->heading = Vector3::Forward();
+        ball->headingDirection = 1;
+        ball->rigidBody->SetVelocity(c.velocity);
+        f.Step(1);
+        EXPECT_EQ(ball->headingDirection, c.direction);
+        const Vector3 flat(ball->heading.x, 0.0f, ball->heading.z);
+        EXPECT_NEAR(TurnedBy(flat, c.heading), 0.0f, 0.5f);
+        // Once reversed it stays reversed while the ball keeps rolling that way.
+        f.Step(3);
+        EXPECT_EQ(ball->headingDirection, c.direction);
+    }
+    Vexa::GameConfig::INPUT_TYPE = inputType;
 }
 
 } // namespace
