@@ -1,9 +1,11 @@
 // The game sent to the background through the application's own pause: in the menu only the record is saved; in a
 // level whose ball still waits on the start the run pauses at once behind the pause screen, and a second trip to
-// the background while paused logs the pause screen no second time; a deep link opened during a run ends it.
+// the background while paused logs the pause screen no second time; a deep link opened during a run ends it; a pause of
+// a finished run stops the game at once.
 
 #include "tests/flow/career/CareerGame.h"
 
+#include "core/utils/GameTimer.h"
 #include "engine/storage/Files.h"
 #include "sdk/DeepLinks.h"
 #include "services/SessionManager.h"
@@ -88,6 +90,33 @@ TEST_F(BackgroundTest, ADeepLinkOpenedDuringARunEndsItInTheMenu) {
     EXPECT_FALSE(Root().buttonGamePause->isVisible);
     EXPECT_FALSE(Root().screenPause->isVisible);
     EXPECT_EQ(Eco().GetCoins(), coins) << "a run left this way pays nothing";
+}
+
+TEST_F(BackgroundTest, APauseOfAFinishedRunStopsTheGameAtOnceAndLeavesTheTimer) {
+    using TimerState = DromelX::GameTimer::TimerState;
+    // Under way, the pause waits for the run timer to stop (it answers on the next frame).
+    StartRun();
+    ASSERT_EQ(Eco().runTimer->sessionTimerState, TimerState::running);
+    Game().Pause(true);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    Step(3);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f);
+    EXPECT_EQ(Eco().runTimer->sessionTimerState, TimerState::paused);
+    Game().Pause(false);
+    Step(3);
+    ASSERT_EQ(engine::Time::TimeScale(), 1.0f);
+    ASSERT_EQ(Eco().runTimer->sessionTimerState, TimerState::running);
+
+    // Finished, the gameplay pauses at once and the timer is left as the finish left it.
+    FinishGate::OnGateEnter.Invoke(Levels().currentFinishGate());
+    ASSERT_EQ(Game().gameState, StateGameBase::GameState::runFinished);
+    Step(3);
+    const TimerState atFinish = Eco().runTimer->sessionTimerState;
+    engine::Time::SetTimeScale(1.0f); // whatever the finish's own slow-down did
+    Game().Pause(true);
+    EXPECT_EQ(engine::Time::TimeScale(), 0.0f) << "at once";
+    Step(3);
+    EXPECT_EQ(Eco().runTimer->sessionTimerState, atFinish);
 }
 
 } // namespace
