@@ -1,7 +1,7 @@
-// The game sent to the background through the application's own pause: in the menu only the record is saved; in a
-// level whose ball still waits on the start the run pauses at once behind the pause screen, and a second trip to
-// the background while paused logs the pause screen no second time; a deep link opened during a run ends it; a pause of
-// a finished run stops the game at once.
+// Runs interrupted from outside: the game sent to the background through the application's own pause (in the menu
+// only the record is saved; in a level whose ball still waits on the start the run pauses at once behind the pause
+// screen, and a second trip while paused logs the pause screen no second time), a deep link opened during a run,
+// which ends it, and a pause during a run (after the run timer answers) and after it (at once).
 
 #include "tests/flow/career/CareerGame.h"
 
