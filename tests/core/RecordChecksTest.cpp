@@ -94,8 +94,8 @@ TEST_F(RecordChecksTest, AnOlderLevelVersionWithATimeIsResetAndSaved) {
 
 TEST_F(RecordChecksTest, StarsTheCatalogueWouldNotGiveAreMarkedAndSaved) {
     Store({
-        Entry(1, 3, 50000, 3), // the catalogue gives 2 for 50 s
-        Entry(2, 1, 40000, 3), // 3 for 40 s: consistent
+        Entry(1, 3, 50000, 3),        // the catalogue gives 2 for 50 s
+        Entry(2, 1, 40000, 3),        // 3 for 40 s: consistent
         Entry(3, 1, 70000, 1 - 1000), // already marked
         Entry(4, 0, 70000, 3),        // no version: not checked
         Entry(5, 1, 0, 3),            // no time: not checked
