@@ -1,16 +1,21 @@
 // The player ball's force model: the shape of the push by speed, the moving-platform frame, the air states, the
-// auto-brake and the speed cap.
+// auto-brake and the speed cap; and the button steering's turn rates by surface and speed.
 
 #include "tests/ball/BallFixture.h"
 
 #include "ball/PhysicalSphere.h"
 #include "ball/VexaTarget.h"
 #include "core/GameConfig.h"
+#include "engine/math/Mathf.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 namespace {
 
@@ -164,6 +169,103 @@ TEST(ForceModel, InputOnlyWhileInteractableAndFirstTouchOnce) {
     ball->CheckSphereFirstTouch();
     EXPECT_EQ(touches, 2) << "a reset makes the next input a first touch again";
     EXPECT_NEAR(ball->forceLimitAir, 600.0f * 0.4f / 3.5f, 1e-3f);
+}
+
+/// Degrees between two vectors (precise for small angles, where an arc cosine is not).
+float TurnedBy(Vector3 from, Vector3 to) {
+    return std::atan2(Vector3::Cross(from, to).Magnitude(), Vector3::Dot(from, to)) * engine::Mathf::RAD2DEG;
+}
+
+TEST(ButtonSteering, TurnRatesBySurfaceAndSpeed) {
+    // Full right (x = 1) for one 1/60 s step at a relative speed of 26 (handling 1: the tables' maxima, and full
+    // speed halves the velocity's turn everywhere and the spin's on normal ground only).
+    const struct {
+        const char* surface;
+        bool ground, slippery;
+        float velocityDegrees, spinDegrees;
+    } cases[] = {
+        {"normal ground", true, false, 150.0f / 2 / 60, 200.0f / 2 / 60},
+        {"slippery ground", true, true, 12.0f / 2 / 60, 200.0f / 60},
+        {"air", false, false, 40.0f / 2 / 60, 50.0f / 60},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.surface);
+        balltest::BallFixture f;
+        Vexa::PhysicalSphere* ball = f.Ball({0, 50, 0});
+        ball->vexaTarget->groundNormal = Vector3::Up();
+        ball->isOnGround = c.ground;
+        ball->isInAir = !c.ground;
+        ball->isOnSlippery = c.slippery;
+        ball->relativeVelocityMagnitude = 26.0f;
+        ball->velocityMagnitude = 26.0f;
+        const Vector3 velocity(0, 0, 26), spin(30, 0, 0);
+        ball->rigidBody->SetVelocity(velocity);
+        ball->rigidBody->SetAngularVelocity(spin);
+        ball->heading = Vector3::Forward();
+        ball->HandleDPadInputOnGround({1.0f, 0.0f});
+        ball->HandleDPadInputInAir({1.0f, 0.0f});
+        EXPECT_NEAR(TurnedBy(velocity, ball->rigidBody->GetVelocity()), c.velocityDegrees, 1e-3f);
+        EXPECT_NEAR(TurnedBy(Vector3::Forward(), ball->heading), c.velocityDegrees, 1e-3f);
+        EXPECT_GT(ball->rigidBody->GetVelocity().x, 0.0f) << "a positive x turns right, about the ground normal";
+        EXPECT_NEAR(TurnedBy(spin, ball->rigidBody->GetAngularVelocity()), c.spinDegrees, 1e-3f);
+    }
+}
+
+TEST(ButtonSteering, ABallAtRestTurnsItsHeadingOnly) {
+    balltest::BallFixture f;
+    Vexa::PhysicalSphere* ball = f.Ball({0, 50, 0});
+    ball->vexaTarget->groundNormal = Vector3::Up();
+    ball->isOnGround = true;
+    ball->relativeVelocityMagnitude = 0.0f;
+    ball->velocityMagnitude = 0.0f;
+    ball->rigidBody->SetVelocity(Vector3::Zero());
+    ball->rigidBody->SetAngularVelocity(Vector3::Zero());
+    ball->heading = Vector3::Forward();
+    // At rest the handling factor is its minimum, 0.9 (clamped to 1 at most), and the turn is not halved.
+    const float k = std::min(Vexa::GameConfig::HANDLING_MIN, 1.0f);
+    const float degrees = (100.0f + (150.0f - 100.0f) * k) / 60.0f;
+    for (int step = 1; step <= 30; ++step) {
+        ball->HandleDPadInputOnGround({1.0f, 0.0f});
+    }
+    EXPECT_EQ(ball->rigidBody->GetVelocity(), Vector3::Zero());
+    EXPECT_EQ(ball->rigidBody->GetAngularVelocity(), Vector3::Zero());
+    EXPECT_NEAR(TurnedBy(Vector3::Forward(), ball->heading), 30 * degrees, 1e-2f);
+    EXPECT_GT(ball->heading.x, 0.0f);
+}
+
+TEST(ButtonSteering, ABallRollingBackwardsKeepsFacingTheWayItFaced) {
+    // Facing +z: with the button input types a velocity more than 90 degrees off the heading reverses the heading
+    // direction, so the heading keeps pointing +z; with the swipe the heading simply follows the velocity.
+    const struct {
+        int inputType;
+        Vector3 velocity;
+        int direction;
+        Vector3 heading;
+    } cases[] = {
+        {2, {0, 0, -3}, -1, {0, 0, 1}},
+        {3, {1, 0, -3}, -1, Vector3(-1, 0, 3).Normalized()},
+        {2, {3, 0, 1}, 1, Vector3(3, 0, 1).Normalized()},
+        {1, {0, 0, -3}, 1, {0, 0, -1}},
+    };
+    const int inputType = Vexa::GameConfig::INPUT_TYPE;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("input type " + std::to_string(c.inputType) + ", velocity x " + std::to_string(c.velocity.x));
+        balltest::BallFixture f;
+        Vexa::PhysicalSphere* ball = f.Ball({0, 50, 0});
+        f.Step(1); // started
+        Vexa::GameConfig::INPUT_TYPE = c.inputType;
+        ball->heading = Vector3::Forward();
+        ball->headingDirection = 1;
+        ball->rigidBody->SetVelocity(c.velocity);
+        f.Step(1);
+        EXPECT_EQ(ball->headingDirection, c.direction);
+        const Vector3 flat(ball->heading.x, 0.0f, ball->heading.z);
+        EXPECT_NEAR(TurnedBy(flat, c.heading), 0.0f, 0.5f);
+        // Once reversed it stays reversed while the ball keeps rolling that way.
+        f.Step(3);
+        EXPECT_EQ(ball->headingDirection, c.direction);
+    }
+    Vexa::GameConfig::INPUT_TYPE = inputType;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "tests/ball/BallFixture.h"
 
 #include "ball/GameInputVisualizer.h"
+#include "ball/TouchInput.h"
 #include "ball/VexaInput.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
@@ -143,6 +144,41 @@ TEST(InputVisualizer, MarkersAreMadeOnceAndReusedInTurn) {
     visualizer->HideAll();
     EXPECT_EQ(visualizer->currIndex, 0);
     EXPECT_FALSE(first->ActiveSelf());
+}
+
+TEST(TwoFingerGesture, BeginsOnTheSecondFingerIgnoresAThirdAndEndsWithTheFingerLeft) {
+    balltest::BallFixture f;
+    auto* touch = f.physics.World().CreateObject("Touch")->AddComponent<DromelX::TouchInput>();
+    std::vector<std::string> events;
+    const auto name = [](const DromelX::TouchInfo& t) { return std::to_string(t.index); };
+    touch->OnDoubleTouchBegin.Add([&](const DromelX::TouchInfo& a, const DromelX::TouchInfo& b) {
+        events.push_back("begin " + name(a) + " " + name(b));
+    });
+    touch->OnDoubleTouchDrag.Add([&](const DromelX::TouchInfo& a, const DromelX::TouchInfo& b) {
+        events.push_back("drag " + name(a) + " " + name(b) + " at " + std::to_string(static_cast<int>(a.position.x)));
+    });
+    touch->OnDoubleTouchEnd.Add([&](const DromelX::TouchInfo* left) {
+        events.push_back(left != nullptr ? "end, " + name(*left) + " left" : "end, none left");
+    });
+    engine::InputScript script;
+    script.At(0).TouchDown(4, {100, 100});
+    script.At(2).TouchDown(7, {300, 100});
+    script.At(4).TouchMove(4, {150, 100});
+    script.At(5).TouchDown(9, {500, 500}); // a third finger
+    script.At(6).TouchUp(9, {500, 500});
+    script.At(7).TouchUp(4, {150, 100}); // one of the two stored fingers
+    script.At(9).TouchUp(7, {300, 100});
+    engine::Input::State().PlayScript(script);
+    f.Step(12);
+
+    std::vector<std::string> compact;
+    for (const std::string& e : events) {
+        if (compact.empty() || compact.back() != e) {
+            compact.push_back(e);
+        }
+    }
+    EXPECT_EQ(compact, (std::vector<std::string>{"begin 4 7", "drag 4 7 at 100", "drag 4 7 at 150", "end, 7 left"}));
+    EXPECT_FALSE(touch->doubleTouchTracked);
 }
 
 } // namespace

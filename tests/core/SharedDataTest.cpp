@@ -3,6 +3,8 @@
 #include "core/Services.h"
 #include "core/SharedData.h"
 #include "core/UserInventory.h"
+#include "core/utils/TimeUtils.h"
+#include "core/UserPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
 
 namespace Vexa {
 namespace {
@@ -152,6 +155,49 @@ TEST_F(SharedDataTest, OpponentsGetANameEvenFromASourceOfOneName) {
     GameServices::Get().side = before;
     EXPECT_EQ(shared.opponentsNames, std::vector<std::string>(8, "Solo"));
     EXPECT_LE(one->draws, 8 * 100);
+}
+
+TEST(SharedDataRules, LevelDifficultyRisesWithFullLivesFromLevel30) {
+    const struct {
+        int level, lives, difficulty;
+    } cases[] = {
+        {29, 5, 0}, {1, 5, 0}, {30, 5, 2}, {30, 4, 1}, {30, 3, 0}, {84, 5, 2}, {84, 4, 1}, {84, 0, 0}, {84, 6, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SharedData::CalculateLevelDifficulty(c.level, c.lives), c.difficulty)
+            << "level " << c.level << " with " << c.lives << " balls";
+    }
+}
+
+TEST(SharedDataRules, SeasonalWindowsFollowTheUtcDateAndTheDeveloperSwitches) {
+    engine::Preferences::UseInMemoryStore();
+    using DromelX::TimeUtils;
+    const struct {
+        int month, day, hour;
+        bool xmas, earth;
+    } dates[] = {
+        {12, 19, 23, false, false}, {12, 20, 0, true, false},  {12, 31, 23, true, false},
+        {1, 1, 0, false, false},    {4, 17, 23, false, false}, {4, 18, 0, false, true},
+        {4, 25, 23, false, true},   {4, 26, 0, false, false},  {7, 1, 12, false, false},
+    };
+    for (const auto& d : dates) {
+        SCOPED_TRACE(std::to_string(d.day) + "/" + std::to_string(d.month) + " " + std::to_string(d.hour) + "h UTC");
+        TimeUtils::SetSimulatedNow(TimeUtils::MakeUtc(2026, d.month, d.day, d.hour, 30));
+        EXPECT_EQ(SharedData::IsXmassTime(), d.xmas);
+        EXPECT_EQ(SharedData::IsEarthTime(), d.earth);
+        EXPECT_EQ(SharedData::GetSpecialEnvironment(), d.xmas ? 667 : -1);
+        EXPECT_EQ(SharedData::GetSpecialSphere(), d.xmas ? M::ChristmasGlobe : (d.earth ? M::Earth : M::none));
+    }
+    // Outside both windows the developer switches open them; December wins when both are on.
+    TimeUtils::SetSimulatedNow(TimeUtils::MakeUtc(2026, 7, 1));
+    UserPrefs::SetBool("debugIsEarth", true);
+    EXPECT_EQ(SharedData::GetSpecialSphere(), M::Earth);
+    EXPECT_EQ(SharedData::GetSpecialEnvironment(), -1);
+    UserPrefs::SetBool("debugIsXmass", true);
+    EXPECT_EQ(SharedData::GetSpecialSphere(), M::ChristmasGlobe);
+    EXPECT_EQ(SharedData::GetSpecialEnvironment(), 667);
+    TimeUtils::SetSimulatedNow(std::nullopt);
+    engine::Preferences::UseInMemoryStore();
 }
 
 } // namespace

@@ -119,12 +119,20 @@ TEST_F(AdPanelTest, AdAudioSilencesTheMusic) {
 
 TEST_F(AdPanelTest, DestroyedPanelNoLongerListens) {
     Dromel::AdController* ads = Dromel::AdController::Instance();
+    const int audioListeners = ads->AdAudioEvent.Count();
+    const int resultListeners = ads->RewardedResultEvent.Count();
     engine::Object::DestroyImmediate(panel);
-    ads->AdAudioEvent.Invoke(true); // would write through the destroyed panel
+    EXPECT_EQ(ads->AdAudioEvent.Count(), audioListeners - 1);
+    EXPECT_EQ(ads->RewardedResultEvent.Count(), resultListeners - 1);
+
+    // The music source outlives the panel: an ad starting now must leave its volume alone.
+    music->volume = 0.5f;
+    ads->AdAudioEvent.Invoke(true);
+    EXPECT_EQ(music->volume, 0.5f);
     Dromel::AdViewInfo info;
     info.result = AdResult::Opened;
     ads->RewardedResultEvent.Invoke(info);
-    SUCCEED();
+    EXPECT_EQ(music->volume, 0.5f);
 }
 
 TEST(OfflineEarningsPanelTest, ShowsFlagsAndEarningsAndAsksForAuthorisation) {

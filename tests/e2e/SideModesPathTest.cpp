@@ -1,9 +1,9 @@
-// The side modes as a player reaches them: every card pick-a-game deals after a career level and every outcome of
-// the wheel plays its mode through the real start-up to its finish window (the super bonus level's roulette is not
-// reached by the scripted steering yet: its start is covered by the menu tests), steered by scripted input (a fall in
-// the portal run declines the revive), pays what the mode's table says for the result it reached, and the file on
-// disk holds the coins and the mode's counter; the arena card's match is played by a scripted player who pushes the
-// arena ball into the far goal until it has won; the bonus portal of a career level plays its detour and comes back.
+// The side modes as a player reaches them: every card pick-a-game deals after a career level (race level,
+// challenge, super bonus level, banana hunt, portal run) and every outcome of the wheel plays its mode through the
+// real start-up to its finish window, steered by scripted input (a fall in the portal run declines the revive),
+// offers what the mode's pay table gives for the result it reached, and the file on disk holds the coins and the
+// mode's counter; the arena card's match is played by a scripted player who pushes the arena ball into the far
+// goal until it has won; the bonus portal of a career level plays its detour and comes back.
 
 #include "tests/e2e/ArenaPilot.h"
 #include "tests/e2e/MenuDriver.h"
@@ -33,6 +33,7 @@
 #include "engine/storage/PreferencesStore.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace e2e {
 namespace {
@@ -82,20 +83,28 @@ protected:
                std::to_string(level->GetStartToFinishProgress(p)) + ", ball " + std::to_string(p.x) + " " +
                std::to_string(p.y) + " " + std::to_string(p.z) + ")";
     }
-    /// What the finish of the mode pays without the claim, by the mode's own table for the result it reached.
+    /// What the finish of the mode offers without the claim for the result it reached, in the coins the modes'
+    /// pay tables give.
     static int TablePay(const Vexa::MediatorGameFinish& finish) {
+        // The race level by place: first 400, then 50 less for each place down to 50 at the eighth and beyond.
+        static constexpr int RACE_BY_PLACE[] = {400, 350, 300, 250, 200, 150, 100, 50};
+        constexpr int COINS_PER_BANANA = 10, COINS_PER_PORTAL = 100, COINS_PER_PICKUP = 10;
+        constexpr int NOTHING_REACHED = 10, EVERY_PORTAL_AND_THE_GATE = 1000;
         switch (finish.kind) {
-        case Vexa::FinishKind::RaceLevel:
-            return std::max(50, (9 - finish.raceFinishPlace) * 50);
+        case Vexa::FinishKind::RaceLevel: {
+            EXPECT_GE(finish.raceFinishPlace, 1);
+            const int place = std::clamp(finish.raceFinishPlace, 1, static_cast<int>(std::size(RACE_BY_PLACE)));
+            return RACE_BY_PLACE[place - 1];
+        }
         case Vexa::FinishKind::Banana:
-            return finish.bananaCount <= 0 ? 10 : finish.bananaCount * 10;
+            return finish.bananaCount <= 0 ? NOTHING_REACHED : finish.bananaCount * COINS_PER_BANANA;
         case Vexa::FinishKind::PortalRun:
             if (finish.portalsFinish == finish.portalsTotal + 1) {
-                return 1000;
+                return EVERY_PORTAL_AND_THE_GATE;
             }
-            return finish.portalsFinish >= 1 ? finish.portalsFinish * 100 : 10;
-        default:
-            return finish.runCollectedCoins == 0 ? 10 : finish.runCollectedCoins * 10;
+            return finish.portalsFinish >= 1 ? finish.portalsFinish * COINS_PER_PORTAL : NOTHING_REACHED;
+        default: // a level of the career's kind: every coin picked up
+            return finish.runCollectedCoins <= 0 ? NOTHING_REACHED : finish.runCollectedCoins * COINS_PER_PICKUP;
         }
     }
     /// Plays the running mode named to its finish window (declining a revive), leaves it by NO THANKS and checks

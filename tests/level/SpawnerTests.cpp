@@ -24,6 +24,15 @@ std::vector<float> SpawnTimes(SpawnerTimetable& table, float until) {
     }
     return times;
 }
+
+/// An object spawner 5 m above the level's origin, linked to the level.
+ObjectSpawner* AddSpawner(Level* level) {
+    engine::GameObject* object = engine::GameObject::Create("Spawner", level->GetTransform());
+    object->GetTransform()->SetPosition({0.0f, 5.0f, 0.0f});
+    auto* spawner = object->AddComponent<ObjectSpawner>();
+    spawner->SetLevel(level);
+    return spawner;
+}
 } // namespace
 
 TEST(Spawners, FirstObjectAfterTheDelayThenOnePerInterval) {
@@ -52,12 +61,33 @@ TEST(Spawners, JitterDoesNotAccumulate) {
 }
 
 TEST(Spawners, AResetStopsTheTimetableUntilTheNextStart) {
-    SpawnerTimetable table;
-    table.interval = 1.0f;
-    table.intervalVariation = 0.0f;
-    table.Start(0.0f);
-    table.isActive = false; // what a level reset does
-    EXPECT_FALSE(table.Step(DT, DT));
+    // A spawner in a level that is started, reset and started again through the level's own calls.
+    LevelWorld world;
+    Level* level = world.MakeLevel("L");
+    ObjectSpawner* spawner = AddSpawner(level);
+    spawner->timetable.delay = 0.5f;
+    spawner->timetable.interval = 1.0f;
+    spawner->timetable.intervalVariation = 0.0f;
+    spawner->OnLevelInit();
+    const auto alive = [&] {
+        int n = 0;
+        for (const SpawnerObject* o : spawner->spawnedObjectsPool->objects) {
+            n += o->isAlive ? 1 : 0;
+        }
+        return n;
+    };
+    world.Step(90);
+    EXPECT_EQ(alive(), 0) << "nothing comes before the level starts";
+    level->StartLevel();
+    world.Step(45); // 0.75 s: the first object came at 0.5 s
+    EXPECT_EQ(alive(), 1);
+    level->ResetLevel();
+    EXPECT_EQ(alive(), 0) << "a reset takes the spawned objects back";
+    world.Step(180);
+    EXPECT_EQ(alive(), 0) << "and no timetable runs until the next start";
+    level->StartLevel();
+    world.Step(45);
+    EXPECT_EQ(alive(), 1) << "the next start counts the delay afresh";
 }
 
 TEST(Spawners, ObjectsCrossThePortalInOffsetTwiceOverSpeed) {
@@ -68,10 +98,7 @@ TEST(Spawners, ObjectsCrossThePortalInOffsetTwiceOverSpeed) {
     for (const Case& c : {Case{3.0f, 0.4f}, Case{0.0f, 0.0f}}) {
         LevelWorld world;
         Level* level = world.MakeLevel("L");
-        engine::GameObject* object = engine::GameObject::Create("Spawner", level->GetTransform());
-        object->GetTransform()->SetPosition({0.0f, 5.0f, 0.0f});
-        auto* spawner = object->AddComponent<ObjectSpawner>();
-        spawner->SetLevel(level);
+        ObjectSpawner* spawner = AddSpawner(level);
         spawner->objectOffset = 0.6f;
         spawner->spawningSpeed = c.speed;
         spawner->OnLevelInit();

@@ -90,6 +90,18 @@ protected:
     }
 };
 
+/// The portal run over career levels whose fourth segment has no template.
+class StateGamePortalsMissingASegment : public StateGamePortalsOnCareerLevels {
+public:
+    using StateGamePortalsOnCareerLevels::StateGamePortalsOnCareerLevels;
+
+protected:
+    Level* LoadSegment(const Segment& segment) override {
+        return loaded.size() == 3 ? (loaded.push_back(segment), nullptr)
+                                  : StateGamePortalsOnCareerLevels::LoadSegment(segment);
+    }
+};
+
 class ResultModesTest : public careertest::CareerGame {
 protected:
     void SetUp() override {
@@ -253,6 +265,27 @@ TEST_F(ResultModesTest, RaceLevelRanksGhostsStoresTheRunAndPaysByPlace) {
     EXPECT_EQ(Eco().GetLastRaceLevel(), raceCounter + 1);
     EXPECT_EQ(GameRecordsHandler::LoadGameRecordsFromLocal(1, 1, "").size(), 1u);
     EXPECT_FALSE(mode.currentSphereView()->playerPositionDisplay) << "the player's badge goes with the mode";
+}
+
+TEST_F(ResultModesTest, RaceLevelWhoseOwnRecordCannotBeReadRunsWithoutThatGhost) {
+    Machine().AddState(StateId::GameRL, std::make_shared<StateGameRLOnCareerLevel>(Machine(), Shared()));
+    StateGameRL& mode = *Machine().GetState<StateGameRL>(StateId::GameRL);
+    const std::optional<std::string> folder = GameRecordsHandler::GetFilePath(1, 1, "");
+    ASSERT_TRUE(folder);
+    ASSERT_TRUE(GameRecordsHandler::SaveFile(*folder, "1", "not a recorded run"));
+
+    EnterFromCaller(StateId::GameRL);
+    ASSERT_TRUE(StepUntil([&] { return mode.currentLevel && mode.currentLevel->initialized; }, 3.0f));
+    // No own ghost was read, so all of the built-in records "10" down to "1" are tried: the level's three ride.
+    EXPECT_EQ(OwnRecords(*mode.currentLevel), 0u);
+    ASSERT_EQ(mode.allVexaTargets.size(), 4u);
+    for (const VexaTarget* target : mode.allVexaTargets) {
+        EXPECT_NE(target, nullptr);
+    }
+    ASSERT_TRUE(StepUntil([&] { return mode.gameState == GS::runInProgress; }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return GameRecordPlayer::instance->IsPlaying(); }, 1.0f));
+    Click(Root().buttonGameExit);
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 3.0f));
 }
 
 // --- banana hunt ---
@@ -472,8 +505,23 @@ TEST_F(ResultModesTest, PortalRunQuitFromThePauseScreenPaysNothing) {
         << "the player's own world comes back";
 }
 
+TEST_F(ResultModesTest, PortalRunWithoutASegmentGoesBackToTheMenuHavingPaidNothing) {
+    Machine().AddState(StateId::GamePortals, std::make_shared<StateGamePortalsMissingASegment>(Machine(), Shared()));
+    auto& mode = *Machine().GetState<StateGamePortalsMissingASegment>(StateId::GamePortals);
+    const int coins = Eco().GetCoins();
+    EnterFromCaller(StateId::GamePortals);
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 3.0f))
+        << "a course without its fourth segment cannot be run";
+    EXPECT_EQ(mode.loaded.size(), 4u) << "no segment is asked for after the missing one";
+    EXPECT_FALSE(mode.currentLevel);
+    EXPECT_EQ(mode.FinishMediator(), nullptr);
+    EXPECT_EQ(Eco().GetCoins(), coins);
+    EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(Root().levelProgressDisplayPortals->isVisible);
+}
+
 /// The three modes drawn with software OpenGL at a phone's portrait size: each in play and at its finish window,
-/// into the folder in VEXA_MODES_SCREENSHOTS (the build folder when unset).
+/// into the folder in VEXA_MODES_SCREENSHOTS (the test's temporary folder when unset).
 class ResultModesScreenshots : public careertest::WithOffscreenShots<ResultModesTest> {
 protected:
     bool Shoot(const std::string& name) {
@@ -489,8 +537,7 @@ protected:
     }
 };
 
-// The game's own modes on the content's levels, one test each: every frame is drawn in software, so they run side by
-// side.
+// The game's own modes on the content's levels, one test each.
 TEST_F(ResultModesScreenshots, TheRaceLevelInPlayAndAtItsFinish) {
     InstallLevelLinks(); // as the game's start-up does
     // A race against the player's own earlier run: the first race stores it.

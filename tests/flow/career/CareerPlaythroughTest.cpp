@@ -226,7 +226,7 @@ TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAnd
 }
 
 /// The same game drawn with software OpenGL at a phone's portrait size; pictures of the run's screens go to the
-/// folder in VEXA_CAREER_SCREENSHOTS (the build folder when unset).
+/// folder in VEXA_CAREER_SCREENSHOTS (the test's temporary folder when unset).
 class CareerScreenshots : public careertest::WithOffscreenShots<CareerPlaythroughTest> {
 protected:
     /// Draws the next frame into career-<name>.png; true once written.

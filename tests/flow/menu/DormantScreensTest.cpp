@@ -85,12 +85,42 @@ protected:
     static bool Shown(UIButton* button) { return button->isVisible && button->GetGameObject()->ActiveSelf(); }
 };
 
-TEST_F(DormantScreensTest, EveryWindowIsKnownToTemplatesByName) {
-    for (const char* name :
-         {"ScreenContinue", "ScreenEnvironments", "UIEnvironmentItem", "ConsentWindow", "ConsentErrorWindow",
-          "HelpChangeSphereWindow", "SelectSphereWindow", "SphereDisplay", "UIHelpScene"}) {
-        EXPECT_NE(engine::ComponentRegistry::Find(name), nullptr) << name;
+/// The type is registered under the name its stored fields carry (the name a template writes), that name leads
+/// back to it, and adding a component by it gives a T with those fields.
+template <class T> testing::AssertionResult ReachableByItsStoredName(GameObject* holder) {
+    const engine::RecordDesc& record = engine::RecordOf<T>();
+    const engine::ComponentType* byType = engine::ComponentRegistry::Find(typeid(T));
+    if (byType == nullptr) {
+        return testing::AssertionFailure() << record.name << " is not registered";
     }
+    if (byType->name != record.name || engine::ComponentRegistry::Find(record.name) != byType) {
+        return testing::AssertionFailure() << record.name << " is registered as " << byType->name;
+    }
+    if (byType->fields != &record || record.fields.empty()) {
+        return testing::AssertionFailure() << record.name << " is registered without its stored fields";
+    }
+    engine::Component* added = byType->add(*holder);
+    if (dynamic_cast<T*>(added) == nullptr) {
+        return testing::AssertionFailure() << "adding " << record.name << " by name gives another type";
+    }
+    return testing::AssertionSuccess();
+}
+
+TEST_F(DormantScreensTest, EveryWindowIsKnownToTemplatesByName) {
+    const auto holder = [&](const char* name) {
+        GameObject* o = engine::UiBuilder::CreateRect(ui->GetGameObject(), name, Anchor::Center, {0, 0}, {10, 10});
+        o->SetActive(false); // added, not started
+        return o;
+    };
+    EXPECT_TRUE(ReachableByItsStoredName<ScreenContinue>(holder("a")));
+    EXPECT_TRUE(ReachableByItsStoredName<ScreenEnvironments>(holder("b")));
+    EXPECT_TRUE(ReachableByItsStoredName<UIEnvironmentItem>(holder("c")));
+    EXPECT_TRUE(ReachableByItsStoredName<ConsentWindow>(holder("d")));
+    EXPECT_TRUE(ReachableByItsStoredName<ConsentErrorWindow>(holder("e")));
+    EXPECT_TRUE(ReachableByItsStoredName<HelpChangeSphereWindow>(holder("f")));
+    EXPECT_TRUE(ReachableByItsStoredName<SelectSphereWindow>(holder("g")));
+    EXPECT_TRUE(ReachableByItsStoredName<SphereDisplay>(holder("h")));
+    EXPECT_TRUE(ReachableByItsStoredName<UIHelpScene>(holder("i")));
 }
 
 TEST_F(DormantScreensTest, WorldRowStatesShowTheRightButtonsAndLabel) {

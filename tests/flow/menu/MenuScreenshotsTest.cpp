@@ -1,7 +1,7 @@
 // The menu drawn with software OpenGL at a phone's portrait size over the real game: the home screen, the worlds
 // and balls screens reached through the home buttons, and every menu window opened over the home screen. Pictures
-// menu-<name>.png go to the folder in VEXA_MENU_SCREENSHOTS (the working folder when unset). Each picture must be
-// written and each window must be up when it is taken.
+// menu-<name>.png go to the folder in VEXA_MENU_SCREENSHOTS (the test's temporary folder when unset). Each picture must
+// be written and each window must be up when it is taken.
 
 #include "tests/flow/career/CareerGame.h"
 #include "tests/flow/career/OffscreenShots.h"

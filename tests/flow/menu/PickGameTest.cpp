@@ -21,6 +21,7 @@
 #include "ui/InGameNotificationLabel.h"
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
+#include "engine/tween/Tween.h"
 #include "ui/screens/menu/ScreenPickGame.h"
 
 #include "engine/scene/Transform.h"
@@ -161,12 +162,20 @@ TEST_F(PickGameTest, ANewDealRestartsTheSequenceAndNeverShowsTheEarlierButtons) 
 TEST_F(PickGameTest, AWindowDestroyedMidDealLeavesNothingThatCallsIntoIt) {
     // A game quit while the cards are dealt, then launched again in the same process (as the end-to-end tests do):
     // the tweens outlive the scene, so the deal must not call into the window it belonged to.
+    int arrivals = 0;
+    const engine::EventToken dealToken = UIPublicEvents::OnUICardDeal.Add([&] { ++arrivals; });
+    const int tweensBefore = engine::Tweens::ActiveCount();
     screen().Show(true);
     screen().DealCards({GameMode::Race, GameMode::Challenge});
-    Run(0.3f);
+    Run(0.3f); // the cards are on their way, none has arrived
+    ASSERT_TRUE(screen().IsDealing());
+    ASSERT_EQ(arrivals, 0);
     engine::Object::DestroyImmediate(screen().GetGameObject());
     ui->screenPickGame = nullptr;
-    Run(4.0f); // past every callback of the deal; under the address sanitizer a call into the window fails here
+    EXPECT_EQ(engine::Tweens::ActiveCount(), tweensBefore) << "every tween of the window went with it";
+    Run(4.0f); // past every callback of the deal
+    EXPECT_EQ(arrivals, 0) << "no card of the destroyed window arrived";
+    UIPublicEvents::OnUICardDeal.Remove(dealToken);
 }
 
 TEST_F(PickGameTest, TheDealsTimelineEndsInASwayThatTheNextDealResets) {

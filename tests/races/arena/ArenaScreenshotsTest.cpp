@@ -1,7 +1,7 @@
 // The arena drawn with software OpenGL at a phone's portrait size over the real game: the matchmaking window while
 // it searches for an opponent (arena-search.png), a match under way with the scripted arena player chasing the
 // ball (arena-match.png), and the result window of a won match once its continue is offered (arena-finish.png).
-// The pictures go to the folder in VEXA_ARENA_SCREENSHOTS (the working folder when unset).
+// The pictures go to the folder in VEXA_ARENA_SCREENSHOTS (the test's temporary folder when unset).
 
 #include "tests/e2e/ArenaPilot.h"
 #include "tests/flow/career/CareerGame.h"

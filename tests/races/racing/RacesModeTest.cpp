@@ -450,7 +450,7 @@ TEST_F(RacesMode, ARaceWhoseSegmentFailsToLoadGivesTheTicketsBack) {
 }
 
 // The start line, a race under way with its standings, and the finish window, drawn with software OpenGL at a
-// phone's portrait size into the folder in VEXA_RACES_SCREENSHOTS (the working folder when unset).
+// phone's portrait size into the folder in VEXA_RACES_SCREENSHOTS (the test's temporary folder when unset).
 class RacesScreenshots : public RacesGame<WithOffscreenShots<CareerGame>> {};
 
 TEST_F(RacesScreenshots, StartRunAndFinish) {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/serial/FieldList.h"
@@ -38,6 +39,10 @@ void UIRewardMultiplierItem::ApplyColors() {
 
 void UIRewardMultiplier::Show(bool instant) {
     UIItem::Show(instant);
+    // The cells' edges are read from the row as it lies now, not as the last layout pass left it.
+    if (itemsContainer != nullptr) {
+        engine::LayoutRebuilder::ForceRebuildLayoutImmediate(*itemsContainer);
+    }
     RefreshItemsPositions();
     StartAnimation();
 }

@@ -1,0 +1,121 @@
+// The finish window's multiplier bar: which cell the arrow highlights (the first whose right edge lies strictly
+// right of it, else the first), the multiplier a stopped sweep keeps, and the cell edges measured afresh when the
+// bar is shown again after its row was laid out anew.
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/ui/UIFixture.h"
+#include "ui/screens/career/UIRewardMultiplier.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Vexa::UIRewardMultiplier;
+using Vexa::UIRewardMultiplierItem;
+
+class RewardMultiplierTest : public vexatest::UIFixture {
+protected:
+    /// Three cells of 200 x 100 side by side, centred on the container (right edges at -100, 100 and 300 in the
+    /// container's frame), multipliers x2, x3, x4; the arrow sweeps +-300.
+    void SetUp() override {
+        UIFixture::SetUp();
+        engine::GameObject* canvas = MakeCanvas();
+        engine::GameObject* root = MakeRect(canvas, "Multiplier", {540, 960}, {800, 200});
+        engine::GameObject* arrow = MakeRect(root, "Arrow", {400, 150}, {40, 40});
+        engine::GameObject* container = MakeRect(root, "Items", {400, 100}, {600, 100});
+        auto* row = container->AddComponent<engine::HorizontalLayoutGroup>();
+        row->SetChildControlWidth(false);
+        row->SetChildControlHeight(false);
+        row->SetChildForceExpandWidth(false);
+        row->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+        bar = root->AddComponent<UIRewardMultiplier>();
+        bar->arrow = engine::RectTransform::Of(arrow);
+        bar->itemsContainer = engine::RectTransform::Of(container);
+        bar->arrowMaxOffset = 300.0f;
+        for (int i = 0; i < 3; ++i) {
+            engine::GameObject* cell = MakeRect(container, "Cell" + std::to_string(i), {0, 0}, {200, 100});
+            cell->AddComponent<engine::Image>();
+            bar->items.push_back(cell->AddComponent<UIRewardMultiplierItem>());
+            bar->itemsMultipliers.push_back(i + 2);
+        }
+        bar->Show(true);
+    }
+    /// Index of the highlighted cell, -1 when none or more than one.
+    int Highlighted() const {
+        int found = -1;
+        for (size_t i = 0; i < bar->items.size(); ++i) {
+            if (bar->items[i]->isHighlighted) {
+                if (found != -1) {
+                    return -1;
+                }
+                found = static_cast<int>(i);
+            }
+        }
+        return found;
+    }
+
+    UIRewardMultiplier* bar = nullptr;
+};
+
+TEST_F(RewardMultiplierTest, TheArrowHighlightsTheFirstCellWhoseRightEdgeLiesRightOfIt) {
+    ASSERT_EQ(bar->itemsPositions, (std::vector<float>{-100.0f, 100.0f, 300.0f}));
+    const struct {
+        float transition;
+        int cell;
+    } cases[] = {
+        {-1.0f, 0},     // x -300
+        {-0.4f, 0},     // x -120
+        {-1.0f / 3, 1}, // x -100, on the first cell's right edge: the next cell
+        {0.0f, 1},      // x 0
+        {1.0f / 3, 2},  // x 100, on the second's edge
+        {0.99f, 2},     // x 297
+        {1.0f, 0},      // x 300, on the last cell's edge: no edge lies right of it
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("transition " + std::to_string(c.transition));
+        bar->SetTransition(c.transition);
+        EXPECT_NEAR(bar->arrow->GetAnchoredPosition().x, 300.0f * c.transition, 1e-3f);
+        EXPECT_EQ(Highlighted(), c.cell);
+        EXPECT_EQ(bar->multiplier(), c.cell + 2);
+        const UIRewardMultiplierItem* lit = bar->items[static_cast<size_t>(c.cell)];
+        EXPECT_EQ(lit->bg->GetColor(), lit->bgColorHighlight);
+        EXPECT_EQ(bar->items[static_cast<size_t>((c.cell + 1) % 3)]->bg->GetColor(), lit->bgColorNormal);
+    }
+}
+
+TEST_F(RewardMultiplierTest, AStoppedSweepKeepsTheCellItStoppedOn) {
+    ASSERT_TRUE(bar->IsSweeping());
+    StepSeconds(0.7f);
+    bar->StopAnimation();
+    const int cell = Highlighted();
+    ASSERT_NE(cell, -1);
+    const int multiplier = bar->multiplier();
+    const float value = bar->value();
+    EXPECT_EQ(multiplier, bar->itemsMultipliers[static_cast<size_t>(cell)]);
+    StepSeconds(1.5f);
+    EXPECT_FALSE(bar->IsSweeping());
+    EXPECT_EQ(bar->value(), value);
+    EXPECT_EQ(Highlighted(), cell);
+    EXPECT_EQ(bar->multiplier(), multiplier);
+}
+
+TEST_F(RewardMultiplierTest, ShowingAgainMeasuresTheCellsAsTheRowNowLiesOut) {
+    bar->Hide(true);
+    // The row gets narrower cells: 180 each, 540 in all, centred: right edges -90, 90 and 270.
+    for (UIRewardMultiplierItem* item : bar->items) {
+        engine::RectTransform::Of(item->GetGameObject())->SetSizeDelta({180, 100});
+    }
+    bar->Show(true);
+    EXPECT_EQ(bar->itemsPositions, (std::vector<float>{-90.0f, 90.0f, 270.0f}));
+    EXPECT_TRUE(bar->IsSweeping());
+    EXPECT_EQ(bar->value(), 0.0f) << "the sweep starts again from the middle";
+    EXPECT_EQ(Highlighted(), 1);
+}
+
+} // namespace
