@@ -18,7 +18,9 @@ namespace {
 /// A run small enough for a test: one course, two agents, a short time limit, a small population.
 TrainingSettings SmallRun() {
     TrainingSettings s;
-    s.levels = {2};
+    // Level 3: its bends leave a weak start room to gain within three generations; on the wide, gentle first two
+    // levels the gain of so short a run is within the noise of its draws.
+    s.levels = {3};
     s.agentsPerRollout = 2;
     s.maxSeconds = 12.0f;
     s.generations = 3;

@@ -7,6 +7,7 @@
 
 #include "core/utils/GameTimer.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Paths.h"
 #include "sdk/DeepLinks.h"
 #include "services/SessionManager.h"
 #include "ui/screens/career/ScreenPause.h"
@@ -30,9 +31,11 @@ protected:
     int BackgroundPauseEvents() const { return LoggedBackgroundPauses() - eventsBefore; }
 
 private:
-    /// Pause-screen events with the background as their source in the events file (kept across runs).
+    /// Pause-screen events with the background as their source in the events file (the state folder's, kept across
+    /// runs).
     static int LoggedBackgroundPauses() {
-        const std::optional<std::string> text = engine::Files::PersistentData().ReadText("analytics_events.jsonl");
+        const std::optional<std::string> text =
+            engine::Files(engine::Paths::StatePath()).ReadText("analytics_events.jsonl");
         int count = 0;
         for (size_t at = 0; text && (at = text->find("PauseScreen:Source:AppBackground", at)) != std::string::npos;
              ++at) {

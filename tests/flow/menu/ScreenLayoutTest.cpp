@@ -271,8 +271,9 @@ TEST_P(ScreenLayout, MenuLevelDotsStandOutFromTheWinterWorld) {
     ASSERT_EQ(Eco().GetLastUnlockedLevel(), 1); // level 1 current, levels 2 and 3 still to come
     EnvironmentSetter::instance()->SetUpEnvironment(667);
     StepSeconds(0.5f);
-    Picture("winter-menu");
-    Step(1);
+    // The contrast is read off a drawn frame: this one is drawn whether or not pictures are asked for.
+    ASSERT_TRUE(shots.Shoot("VEXA_LAYOUT_SCREENSHOTS", "layout-" + SizeName(GetParam()) + "-winter-menu.png",
+                            [this] { Step(2); }));
     const auto image = shots.Capture();
     ASSERT_NE(image, nullptr);
     const auto pixel = [&](const Rect& r, float fx, float fy) {
