@@ -1,8 +1,8 @@
 // What the start-up ties together, seen from a running game: the ball's sounds and the ear follow the player's
 // ball, a rewarded video silences the game until it ends, a bonus level's music runs faster from its first
 // moment, the winter world snows from the launch, offline earnings that fall due during a run reach the player,
-// volumes switched on the pause screen outlast a closed window, and the developer tools exist only in a developer
-// launch.
+// volumes switched on the pause screen outlast a closed window, the developer tools exist only in a developer
+// launch, and a launch after one that drew into a smaller picture steers the ball as a fresh one does.
 
 #include "tests/e2e/MenuDriver.h"
 
@@ -24,9 +24,14 @@
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/menu/ScreenOEReward.h"
 
+#include "tests/support/TempDir.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
 
@@ -227,6 +232,41 @@ TEST_F(Connections, DeveloperToolsExistOnlyInADeveloperLaunch) {
         EXPECT_EQ(engine::GameObject::Find("DEBUG View User Inventory") != nullptr, tools);
         Quit();
     }
+}
+
+TEST_F(Connections, ALaunchAfterAnOffscreenOneSteersTheBallAsAFreshLaunchDoes) {
+    // One second of steering straight on from level 1's start, on a new data folder; where the ball got to.
+    const auto rollFromTheStart = [&]() -> engine::Vector3 {
+        vexatest::TempDir folder;
+        Launch([&](Vexa::LaunchOptions& options) { options.dataDir = folder.Path().string(); });
+        const engine::ScreenInfo& touched = engine::Input::State().Screen();
+        engine::Camera* camera = engine::Camera::Main();
+        EXPECT_NE(camera, nullptr);
+        if (camera != nullptr) {
+            EXPECT_EQ(camera->PixelWidth(), touched.pixelWidth) << "the camera sees another screen than is touched";
+            EXPECT_EQ(camera->PixelHeight(), touched.pixelHeight);
+        }
+        Play();
+        for (int frame = 0; frame < 60; ++frame) {
+            Steer();
+        }
+        const engine::Vector3 reached = Ball()->mainVexaTarget->position;
+        Quit();
+        return reached;
+    };
+    const engine::Vector3 fresh = rollFromTheStart();
+    LaunchScene("ui-test", [](Vexa::LaunchOptions& options) {
+        options.headless = false;
+        options.offscreen = true;
+        options.width = 480;
+        options.height = 270;
+    });
+    Frames(2);
+    Quit();
+    const engine::Vector3 after = rollFromTheStart();
+    EXPECT_LT((after - fresh).Magnitude(), 0.01f)
+        << "fresh at " << fresh.x << "," << fresh.y << "," << fresh.z << "; after the offscreen launch at " << after.x
+        << "," << after.y << "," << after.z;
 }
 
 } // namespace
