@@ -2,17 +2,19 @@
 // ball, a rewarded video silences the game until it ends, a bonus level's music runs faster from its first
 // moment, the winter world snows from the launch, offline earnings that fall due during a run reach the player,
 // volumes switched on the pause screen outlast a closed window, the developer tools exist only in a developer
-// launch, and a launch after one that drew into a smaller picture steers the ball as a fresh one does.
+// launch, and a launch after a play-test that drew into a smaller picture steers the ball as a fresh one does.
 
 #include "tests/e2e/MenuDriver.h"
 
 #include "ball/Gameplay.h"
+#include "ball/PhysicalSphere.h"
 #include "ball/SoundAssets.h"
 #include "ball/SoundController.h"
 #include "ball/SphereSoundController.h"
 #include "ball/VexaTarget.h"
 #include "core/Economy.h"
 #include "core/utils/TimeUtils.h"
+#include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugControls.h"
 #include "flow/OfflineEarningsController.h"
 #include "flow/StateGame.h"
@@ -234,9 +236,14 @@ TEST_F(Connections, DeveloperToolsExistOnlyInADeveloperLaunch) {
     }
 }
 
-TEST_F(Connections, ALaunchAfterAnOffscreenOneSteersTheBallAsAFreshLaunchDoes) {
-    // One second of steering straight on from level 1's start, on a new data folder; where the ball got to.
-    const auto rollFromTheStart = [&]() -> engine::Vector3 {
+TEST_F(Connections, ALaunchAfterAnOffscreenPlaytestSteersTheBallAsAFreshLaunchDoes) {
+    // What the player's ball is in a launch on a new data folder: its tuning, and where one second of steering
+    // straight on from level 1's start takes it.
+    struct Roll {
+        float topSpeed, maxTopSpeed, handling, forceLimitAir;
+        engine::Vector3 reached;
+    };
+    const auto rollFromTheStart = [&]() -> Roll {
         vexatest::TempDir folder;
         Launch([&](Vexa::LaunchOptions& options) { options.dataDir = folder.Path().string(); });
         const engine::ScreenInfo& touched = engine::Input::State().Screen();
@@ -250,23 +257,32 @@ TEST_F(Connections, ALaunchAfterAnOffscreenOneSteersTheBallAsAFreshLaunchDoes) {
         for (int frame = 0; frame < 60; ++frame) {
             Steer();
         }
-        const engine::Vector3 reached = Ball()->mainVexaTarget->position;
+        const Vexa::PhysicalSphere& sphere = *Ball()->physicalSphere;
+        const Roll roll{sphere.topSpeed, sphere.maxTopSpeed, sphere.handling, sphere.forceLimitAir,
+                        Ball()->mainVexaTarget->position};
         Quit();
-        return reached;
+        return roll;
     };
-    const engine::Vector3 fresh = rollFromTheStart();
-    LaunchScene("ui-test", [](Vexa::LaunchOptions& options) {
+    const Roll fresh = rollFromTheStart();
+    // The play-test scene, drawn into a small picture: it sets its own ball tuning, and draws at its own size.
+    LaunchScene("playtest", [](Vexa::LaunchOptions& options) {
         options.headless = false;
         options.offscreen = true;
         options.width = 480;
         options.height = 270;
     });
-    Frames(2);
+    Vexa::DebugController* playtest = Vexa::DebugController::Find();
+    ASSERT_NE(playtest, nullptr);
+    ASSERT_TRUE(Until([&] { return playtest->currentState == "Vexa.StateDebugGame"; }, 5.0f));
     Quit();
-    const engine::Vector3 after = rollFromTheStart();
-    EXPECT_LT((after - fresh).Magnitude(), 0.01f)
-        << "fresh at " << fresh.x << "," << fresh.y << "," << fresh.z << "; after the offscreen launch at " << after.x
-        << "," << after.y << "," << after.z;
+    const Roll after = rollFromTheStart();
+    EXPECT_EQ(after.topSpeed, fresh.topSpeed);
+    EXPECT_EQ(after.maxTopSpeed, fresh.maxTopSpeed);
+    EXPECT_EQ(after.handling, fresh.handling);
+    EXPECT_EQ(after.forceLimitAir, fresh.forceLimitAir);
+    EXPECT_LT((after.reached - fresh.reached).Magnitude(), 0.01f)
+        << "fresh at " << fresh.reached.x << "," << fresh.reached.y << "," << fresh.reached.z
+        << "; after the play-test at " << after.reached.x << "," << after.reached.y << "," << after.reached.z;
 }
 
 } // namespace
