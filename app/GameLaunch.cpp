@@ -76,10 +76,10 @@ public:
 
 /// A launch starts from its data folder as a new process does: the preferences store, the stand-in SDKs' settings
 /// and what they read from the folder that an earlier launch in this process opened (the end-to-end tests launch
-/// many times) are let go, and developer mode is the build's own unless this launch asks for it.
+/// many times) are let go, and the tuning (developer mode with it) is the build's own unless this launch asks for
+/// otherwise.
 void StartFromDataFolder(const LaunchOptions& options) {
-    static const bool buildDeveloperMode = GameConfig::developerMode; // before any launch has changed it
-    GameConfig::developerMode = buildDeveloperMode;
+    GameConfig::RestoreBuildValues();
     if (!options.dataDir.empty()) {
         engine::Paths::SetPersistentDataPath(options.dataDir);
     }

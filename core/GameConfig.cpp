@@ -1,10 +1,19 @@
 #include "core/GameConfig.h"
 
 #include <cstring>
+#include <tuple>
 
 namespace Vexa {
 
 namespace {
+
+// The values as built: read during static initialisation, before anything can have changed them (the class's
+// members are constant-initialised).
+const auto buildValues = std::make_tuple(
+    GameConfig::isPVPGame, GameConfig::INPUT_TYPE, GameConfig::BALL_MASS, GameConfig::BALL_DRAG,
+    GameConfig::CAMERA_LOCK, GameConfig::CAMERA_DISTANCE_MAX, GameConfig::CAMERA_VERTICAL_OFFSET,
+    GameConfig::TOPSPEED_MIN, GameConfig::TOPSPEED_MAX, GameConfig::HANDLING_MIN, GameConfig::HANDLING_MAX,
+    GameConfig::VELOCITY_LIMIT, GameConfig::FORCE_LIMIT_GROUND, GameConfig::NOTHANKSDELAY, GameConfig::developerMode);
 
 // The project's layer table: every name the game uses, at a fixed number.
 const char* const LAYER_TABLE[32] = {"Default",
@@ -87,6 +96,12 @@ int32_t Layers::UI_AND_UI3D() {
 int32_t Layers::LightCullingMask() {
     return Bit(Default()) | Bit(Obstacle()) | Bit(TerrainStatic()) | Bit(TerrainDynamic()) | Bit(Enemy()) |
            Bit(VexaSphere()) | Bit(VexaSphereUITransition()) | Bit(VexaSphereUIFinal()) | Bit(SeparatePhysics());
+}
+
+void GameConfig::RestoreBuildValues() {
+    std::tie(isPVPGame, INPUT_TYPE, BALL_MASS, BALL_DRAG, CAMERA_LOCK, CAMERA_DISTANCE_MAX, CAMERA_VERTICAL_OFFSET,
+             TOPSPEED_MIN, TOPSPEED_MAX, HANDLING_MIN, HANDLING_MAX, VELOCITY_LIMIT, FORCE_LIMIT_GROUND, NOTHANKSDELAY,
+             developerMode) = buildValues;
 }
 
 } // namespace Vexa

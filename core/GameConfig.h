@@ -32,6 +32,11 @@ public:
         true;
 #endif
 
+    /// Puts every value above back to what this build starts with: a new launch in the same process (the
+    /// end-to-end tests launch many times) must not play with the tuning an earlier one set, such as the
+    /// play-test's.
+    static void RestoreBuildValues();
+
     static float CAMERA_DISTANCE() {
         return isPVPGame ? 7.0f : 5.0f;
     } ///< Metres.

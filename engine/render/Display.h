@@ -1,7 +1,7 @@
 #pragma once
-// Size of the screen the render system draws to, in pixels. The render system sets it from its context every
-// frame; without one (headless runs) it keeps its last value, 1280x720 by default. Cameras without a target texture
-// measure their pixel rect against it.
+// Size of the screen the render system draws to, in pixels. A presentation sets it when it is made (a headless one
+// to the size it would draw at) and the render system from its context every frame. Cameras without a target
+// texture measure their pixel rect against it.
 
 namespace engine {
 

@@ -4,6 +4,7 @@
 #include "engine/platform/OffscreenContext.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowSystem.h"
+#include "engine/render/Display.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 
@@ -37,6 +38,13 @@ std::unique_ptr<Presentation> Presentation::Create(PresentationMode mode, const 
     result->renderer = std::make_unique<RenderSystem>(result->context.get());
     if (mode != PresentationMode::Headless && result->renderer->IsNull()) {
         return nullptr;
+    }
+    // The screen is this presentation's from its first frame: a headless one never draws, so without this it
+    // would keep the size of whatever presented before it in this process.
+    if (result->context != nullptr) {
+        Display::SetSize(result->context->Width(), result->context->Height());
+    } else {
+        Display::SetSize(width, height);
     }
     return result;
 }

@@ -1,18 +1,20 @@
 // What the start-up ties together, seen from a running game: the ball's sounds and the ear follow the player's
 // ball, a rewarded video silences the game until it ends, a bonus level's music runs faster from its first
 // moment, the winter world snows from the launch, offline earnings that fall due during a run reach the player,
-// volumes switched on the pause screen outlast a closed window, and the developer tools exist only in a developer
-// launch.
+// volumes switched on the pause screen outlast a closed window, the developer tools exist only in a developer
+// launch, and a launch after a play-test that drew into a smaller picture steers the ball as a fresh one does.
 
 #include "tests/e2e/MenuDriver.h"
 
 #include "ball/Gameplay.h"
+#include "ball/PhysicalSphere.h"
 #include "ball/SoundAssets.h"
 #include "ball/SoundController.h"
 #include "ball/SphereSoundController.h"
 #include "ball/VexaTarget.h"
 #include "core/Economy.h"
 #include "core/utils/TimeUtils.h"
+#include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugControls.h"
 #include "flow/OfflineEarningsController.h"
 #include "flow/StateGame.h"
@@ -24,9 +26,14 @@
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/menu/ScreenOEReward.h"
 
+#include "tests/support/TempDir.h"
+
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputState.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
 
@@ -227,6 +234,55 @@ TEST_F(Connections, DeveloperToolsExistOnlyInADeveloperLaunch) {
         EXPECT_EQ(engine::GameObject::Find("DEBUG View User Inventory") != nullptr, tools);
         Quit();
     }
+}
+
+TEST_F(Connections, ALaunchAfterAnOffscreenPlaytestSteersTheBallAsAFreshLaunchDoes) {
+    // What the player's ball is in a launch on a new data folder: its tuning, and where one second of steering
+    // straight on from level 1's start takes it.
+    struct Roll {
+        float topSpeed, maxTopSpeed, handling, forceLimitAir;
+        engine::Vector3 reached;
+    };
+    const auto rollFromTheStart = [&]() -> Roll {
+        vexatest::TempDir folder;
+        Launch([&](Vexa::LaunchOptions& options) { options.dataDir = folder.Path().string(); });
+        const engine::ScreenInfo& touched = engine::Input::State().Screen();
+        engine::Camera* camera = engine::Camera::Main();
+        EXPECT_NE(camera, nullptr);
+        if (camera != nullptr) {
+            EXPECT_EQ(camera->PixelWidth(), touched.pixelWidth) << "the camera sees another screen than is touched";
+            EXPECT_EQ(camera->PixelHeight(), touched.pixelHeight);
+        }
+        Play();
+        for (int frame = 0; frame < 60; ++frame) {
+            Steer();
+        }
+        const Vexa::PhysicalSphere& sphere = *Ball()->physicalSphere;
+        const Roll roll{sphere.topSpeed, sphere.maxTopSpeed, sphere.handling, sphere.forceLimitAir,
+                        Ball()->mainVexaTarget->position};
+        Quit();
+        return roll;
+    };
+    const Roll fresh = rollFromTheStart();
+    // The play-test scene, drawn into a small picture: it sets its own ball tuning, and draws at its own size.
+    LaunchScene("playtest", [](Vexa::LaunchOptions& options) {
+        options.headless = false;
+        options.offscreen = true;
+        options.width = 480;
+        options.height = 270;
+    });
+    Vexa::DebugController* playtest = Vexa::DebugController::Find();
+    ASSERT_NE(playtest, nullptr);
+    ASSERT_TRUE(Until([&] { return playtest->currentState == "Vexa.StateDebugGame"; }, 5.0f));
+    Quit();
+    const Roll after = rollFromTheStart();
+    EXPECT_EQ(after.topSpeed, fresh.topSpeed);
+    EXPECT_EQ(after.maxTopSpeed, fresh.maxTopSpeed);
+    EXPECT_EQ(after.handling, fresh.handling);
+    EXPECT_EQ(after.forceLimitAir, fresh.forceLimitAir);
+    EXPECT_LT((after.reached - fresh.reached).Magnitude(), 0.01f)
+        << "fresh at " << fresh.reached.x << "," << fresh.reached.y << "," << fresh.reached.z
+        << "; after the play-test at " << after.reached.x << "," << after.reached.y << "," << after.reached.z;
 }
 
 } // namespace
