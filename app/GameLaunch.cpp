@@ -35,7 +35,6 @@
 #include "engine/net/Network.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Window.h"
-#include "engine/render/Display.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
@@ -215,10 +214,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
         screen.pixelWidth = screen.windowWidth = options.width;
         screen.pixelHeight = screen.windowHeight = options.height;
         engine::Input::State().SetScreen(screen);
-        // The cameras measure against the same frame. A headless run never draws, so nothing else would set it:
-        // without this a launch after another one of a different size (in one process) converts touches to the
-        // world through a camera of the old size, and the ball is steered askew.
-        engine::Display::SetSize(options.width, options.height);
+        // The cameras measure against the same frame: the presentation sets it as it is made.
     }
     const bool realTime = mode == engine::PresentationMode::Windowed;
     // Headless and offscreen runs simulate exact 1/60 s frames; the window paces itself to the target rate.

@@ -44,7 +44,7 @@ std::unique_ptr<Presentation> Presentation::Create(PresentationMode mode, const 
     if (result->context != nullptr) {
         Display::SetSize(result->context->Width(), result->context->Height());
     } else {
-        Display::SetSize(width, height);
+        Display::SetSize(window.width, window.height);
     }
     return result;
 }
