@@ -137,6 +137,15 @@ struct GameLaunch::Parts {
 
 GameLaunch::GameLaunch(std::unique_ptr<Parts> partsIn) : parts(std::move(partsIn)) {}
 
+void InstallGameWiring() {
+    ServicesSetup::Install();
+    InstallLevelServices();
+    InstallMenuServices();
+    InstallLevelLinks(); // the game camera, the rewarded check of bonus portals, the respawns of every ball rig
+    InstallRacesServices();
+    InstallDevToolsServices();
+}
+
 std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int* exitCode) {
     *exitCode = 0;
     // Everything the game shows and reads comes from its resources folder: without one it stops with the line
@@ -251,12 +260,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     if (!options.openUrl.empty()) {
         sdk::DeepLinks::SetStartUrl(options.openUrl);
     }
-    ServicesSetup::Install();
-    InstallLevelServices();
-    InstallMenuServices();
-    InstallLevelLinks(); // the game camera for the environment portals, the rewarded check of bonus portals
-    InstallRacesServices();
-    InstallDevToolsServices();
+    InstallGameWiring();
     ServicesSetup::RegisterFrameSystem(application);
     // The developer GUI, drawn over the 3D view after the interface: the level editor's panels, the developer
     // scenes' panels and, in developer mode, the game's hidden developer menu.
@@ -279,6 +283,10 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
 
 engine::Application& GameLaunch::App() {
     return *parts->application;
+}
+
+LevelEditorApp* GameLaunch::Editor() {
+    return parts->levelEditor.get();
 }
 
 void GameLaunch::RunFrame() {

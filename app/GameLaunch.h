@@ -20,6 +20,8 @@ class Application;
 
 namespace Vexa {
 
+class LevelEditorApp;
+
 class GameLaunch {
 public:
     /// Builds everything the options ask for and starts the game (or the editor, or a developer scene). Null when
@@ -32,6 +34,8 @@ public:
     GameLaunch& operator=(const GameLaunch&) = delete;
 
     engine::Application& App();
+    /// The level editor of an editor launch (--editor), else null.
+    LevelEditorApp* Editor();
     /// Runs one frame.
     void RunFrame();
     /// Writes the next drawn frame to the PNG file (nothing in a headless run, which draws none).
@@ -48,6 +52,10 @@ private:
     explicit GameLaunch(std::unique_ptr<Parts> parts);
     std::unique_ptr<Parts> parts;
 };
+
+/// The links between the subsystems that every launch makes once, the game, the editor with its play-test and the
+/// developer scenes alike: the services, the level, menu, races and developer-tool services and the level links.
+void InstallGameWiring();
 
 /// What main() does: parses argv, starts the game and runs it; returns the process exit code.
 int RunVexa(int argc, char** argv);
