@@ -71,15 +71,12 @@ public:
     }
 };
 
-/// A launch starts from its data folder as a new process does: the preferences store, the stand-in SDKs' settings
-/// and what they read from the folder that an earlier launch in this process opened (the end-to-end tests launch
-/// many times) are let go, and developer mode is the build's own unless this launch asks for it.
+/// A launch starts from its data folder (UseDataFolder) as a new process does: the preferences store, the stand-in
+/// SDKs' settings and what they read from the folder that an earlier launch in this process opened (the end-to-end
+/// tests launch many times) are let go, and developer mode is the build's own unless this launch asks for it.
 void StartFromDataFolder(const LaunchOptions& options) {
     static const bool buildDeveloperMode = GameConfig::developerMode; // before any launch has changed it
     GameConfig::developerMode = buildDeveloperMode;
-    if (!options.dataDir.empty()) {
-        engine::Paths::SetPersistentDataPath(options.dataDir);
-    }
     engine::Preferences::SetStore(nullptr); // reopened from the data folder on first use
     sdk::SdkSettings::Reload();             // the data folder may hold an override file
     sdk::LocalNotifications::Reset();       // read from the data folder on first use, as the store is
@@ -137,6 +134,11 @@ struct GameLaunch::Parts {
 
 GameLaunch::GameLaunch(std::unique_ptr<Parts> partsIn) : parts(std::move(partsIn)) {}
 
+std::string UseDataFolder(const LaunchOptions& options) {
+    engine::Paths::SetPersistentDataPath(options.dataDir); // empty: the default, whatever an earlier launch chose
+    return engine::Paths::ChosenPersistentDataPath();
+}
+
 void InstallGameWiring() {
     ServicesSetup::Install();
     InstallLevelServices();
@@ -176,10 +178,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     RegisterAllTypes();
     // One game at a time on a data folder: a second one would overwrite the first's saves with its own. The
     // folder is taken before anything of it is read or written.
-    if (!options.dataDir.empty()) {
-        engine::Paths::SetPersistentDataPath(options.dataDir);
-    }
-    const std::string dataFolder = engine::Paths::ChosenPersistentDataPath();
+    const std::string dataFolder = UseDataFolder(options);
     engine::FolderLock::Outcome locked = engine::FolderLock::Outcome::NoLock;
     std::string lockProblem;
     std::unique_ptr<engine::FolderLock> folderLock = engine::FolderLock::Take(dataFolder, locked, lockProblem);
@@ -244,9 +243,6 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     application.AddSystem(p->uiSystem.get());
     const bool developerScene = !options.scene.empty();
     if (developerScene) {
-        if (!options.dataDir.empty()) {
-            engine::Paths::SetPersistentDataPath(options.dataDir); // the scenes' stored values and pictures
-        }
         if (!BuildDeveloperScene(*p->scene, options.scene, !realTime)) {
             *exitCode = 2;
             p->finished = true; // nothing ran: no quit hooks, only the systems taken down
@@ -272,7 +268,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
         p->levelEditor = std::make_unique<LevelEditorApp>(p->guiSystem.get(), options.editorLevel);
     }
     if (!developerScene && !options.editor) {
-        StartGame({options.developer, options.dataDir});
+        StartGame({options.developer});
     }
     if (realTime) {
         application.SetPacing(true);

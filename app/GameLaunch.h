@@ -53,6 +53,12 @@ private:
     std::unique_ptr<Parts> parts;
 };
 
+/// Makes the launch's data folder the process's and returns it, without creating it: the options' folder (the
+/// command line has refused an empty --data-dir), else the default one, $XDG_DATA_HOME/vexa or
+/// ~/.local/share/vexa (engine::Paths), even when an earlier launch in this process chose another. The one place
+/// the game, the editor and the developer scenes get their data folder from.
+std::string UseDataFolder(const LaunchOptions& options);
+
 /// The links between the subsystems that every launch makes once, the game, the editor with its play-test and the
 /// developer scenes alike: the services, the level, menu, races and developer-tool services and the level links.
 void InstallGameWiring();

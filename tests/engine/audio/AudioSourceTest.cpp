@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "tests/support/HeadlessWorld.h"
+#include "tests/support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -71,22 +72,7 @@ struct AudioWorld {
     }
 };
 
-// Sets an environment variable for the scope and puts the old value back.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const char* value) : name(name) {
-        const char* old = std::getenv(name);
-        hadOld = old != nullptr;
-        oldValue = hadOld ? old : "";
-        setenv(name, value, 1);
-    }
-    ~ScopedEnv() { hadOld ? setenv(name, oldValue.c_str(), 1) : unsetenv(name); }
-
-private:
-    const char* name;
-    bool hadOld = false;
-    std::string oldValue;
-};
+using vexatest::ScopedEnv;
 
 } // namespace
 
