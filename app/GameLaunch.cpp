@@ -73,15 +73,12 @@ public:
     }
 };
 
-/// A launch starts from its data folder as a new process does: the preferences store, the stand-in SDKs' settings
-/// and what they read from the folder that an earlier launch in this process opened (the end-to-end tests launch
-/// many times) are let go, and the tuning (developer mode with it) is the build's own unless this launch asks for
-/// otherwise.
+/// A launch starts from its data folder (UseDataFolder) as a new process does: the preferences store, the stand-in
+/// SDKs' settings and what they read from the folder that an earlier launch in this process opened (the end-to-end
+/// tests launch many times) are let go, and the tuning (developer mode with it) is the build's own unless this launch
+/// asks for otherwise.
 void StartFromDataFolder(const LaunchOptions& options) {
     GameConfig::RestoreBuildValues();
-    if (!options.dataDir.empty()) {
-        engine::Paths::SetPersistentDataPath(options.dataDir);
-    }
     engine::Preferences::SetStore(nullptr); // reopened from the data folder on first use
     sdk::SdkSettings::Reload();             // the data folder may hold an override file
     sdk::LocalNotifications::Reset();       // read from the data folder on first use, as the store is
@@ -139,6 +136,20 @@ struct GameLaunch::Parts {
 
 GameLaunch::GameLaunch(std::unique_ptr<Parts> partsIn) : parts(std::move(partsIn)) {}
 
+std::string UseDataFolder(const LaunchOptions& options) {
+    engine::Paths::SetPersistentDataPath(options.dataDir); // empty: the default, whatever an earlier launch chose
+    return engine::Paths::ChosenPersistentDataPath();
+}
+
+void InstallGameWiring() {
+    ServicesSetup::Install();
+    InstallLevelServices();
+    InstallMenuServices();
+    InstallLevelLinks(); // the game camera, the rewarded check of bonus portals, the respawns of every ball rig
+    InstallRacesServices();
+    InstallDevToolsServices();
+}
+
 std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int* exitCode) {
     *exitCode = 0;
     // Everything the game shows and reads comes from its resources folder: without one it stops with the line
@@ -169,10 +180,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     RegisterAllTypes();
     // One game at a time on a data folder: a second one would overwrite the first's saves with its own. The
     // folder is taken before anything of it is read or written.
-    if (!options.dataDir.empty()) {
-        engine::Paths::SetPersistentDataPath(options.dataDir);
-    }
-    const std::string dataFolder = engine::Paths::ChosenPersistentDataPath();
+    const std::string dataFolder = UseDataFolder(options);
     engine::FolderLock::Outcome locked = engine::FolderLock::Outcome::NoLock;
     std::string lockProblem;
     std::unique_ptr<engine::FolderLock> folderLock = engine::FolderLock::Take(dataFolder, locked, lockProblem);
@@ -245,9 +253,6 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     application.AddSystem(p->uiSystem.get());
     const bool developerScene = !options.scene.empty();
     if (developerScene) {
-        if (!options.dataDir.empty()) {
-            engine::Paths::SetPersistentDataPath(options.dataDir); // the scenes' stored values and pictures
-        }
         if (!BuildDeveloperScene(*p->scene, options.scene, !realTime)) {
             *exitCode = 2;
             p->finished = true; // nothing ran: no quit hooks, only the systems taken down
@@ -261,12 +266,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     if (!options.openUrl.empty()) {
         sdk::DeepLinks::SetStartUrl(options.openUrl);
     }
-    ServicesSetup::Install();
-    InstallLevelServices();
-    InstallMenuServices();
-    InstallLevelLinks(); // the game camera for the environment portals, the rewarded check of bonus portals
-    InstallRacesServices();
-    InstallDevToolsServices();
+    InstallGameWiring();
     ServicesSetup::RegisterFrameSystem(application);
     // The developer GUI, drawn over the 3D view after the interface: the level editor's panels, the developer
     // scenes' panels and, in developer mode, the game's hidden developer menu.
@@ -278,7 +278,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
         p->levelEditor = std::make_unique<LevelEditorApp>(p->guiSystem.get(), options.editorLevel);
     }
     if (!developerScene && !options.editor) {
-        StartGame({options.developer, options.dataDir});
+        StartGame({options.developer});
     }
     if (realTime) {
         application.SetPacing(true);
@@ -301,6 +301,10 @@ engine::WindowOptions LaunchWindow(const LaunchOptions& options) {
         window.icon = engine::WindowIconOf(*icon);
     }
     return window;
+}
+
+LevelEditorApp* GameLaunch::Editor() {
+    return parts->levelEditor.get();
 }
 
 void GameLaunch::RunFrame() {

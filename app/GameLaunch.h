@@ -22,6 +22,8 @@ class Application;
 
 namespace Vexa {
 
+class LevelEditorApp;
+
 class GameLaunch {
 public:
     /// Builds everything the options ask for and starts the game (or the editor, or a developer scene). Null when
@@ -34,6 +36,8 @@ public:
     GameLaunch& operator=(const GameLaunch&) = delete;
 
     engine::Application& App();
+    /// The level editor of an editor launch (--editor), else null.
+    LevelEditorApp* Editor();
     /// Runs one frame.
     void RunFrame();
     /// Writes the next drawn frame to the PNG file (nothing in a headless run, which draws none).
@@ -55,6 +59,15 @@ private:
 /// (StartupWMClass), the options' size and the icon the build renders into the resources (none, with a log line,
 /// when they lack it).
 engine::WindowOptions LaunchWindow(const LaunchOptions& options);
+/// Makes the launch's data folder the process's and returns it, without creating it: the options' folder (the
+/// command line has refused an empty --data-dir), else the default one, $XDG_DATA_HOME/vexa or
+/// ~/.local/share/vexa (engine::Paths), even when an earlier launch in this process chose another. The one place
+/// the game, the editor and the developer scenes get their data folder from.
+std::string UseDataFolder(const LaunchOptions& options);
+
+/// The links between the subsystems that every launch makes once, the game, the editor with its play-test and the
+/// developer scenes alike: the services, the level, menu, races and developer-tool services and the level links.
+void InstallGameWiring();
 
 /// What main() does: parses argv, starts the game and runs it; returns the process exit code.
 int RunVexa(int argc, char** argv);

@@ -51,7 +51,11 @@ Gameplay* Gameplay::CreateFromTemplate() {
         return nullptr;
     }
     object->SetName("Game");
-    return object->GetComponent<Gameplay>();
+    Gameplay* gameplay = object->GetComponent<Gameplay>();
+    if (gameplay && onRigCreated) {
+        onRigCreated(gameplay);
+    }
+    return gameplay;
 }
 
 void Gameplay::Awake() {

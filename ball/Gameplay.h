@@ -11,6 +11,8 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
+#include <functional>
+
 namespace engine {
 class Camera;
 class Collider;
@@ -77,7 +79,11 @@ public:
     /// The scene's Gameplay, or null.
     static Gameplay* Instance();
     /// Instantiates the rig template "Prefabs/Game" and returns its Gameplay (null with a log line on failure).
+    /// Every rig made so is handed to onRigCreated first.
     static Gameplay* CreateFromTemplate();
+    /// What links a new rig to the subsystems around it (the level runtime's respawn events), set by the start-up's
+    /// wiring so that the game and the editor's play-test get the same links; empty links nothing.
+    static inline std::function<void(Gameplay*)> onRigCreated;
     /// The scene's "Game" object's Gameplay, else a copy of the rig (CreateFromTemplate).
     static Gameplay* FindOrCreate();
 

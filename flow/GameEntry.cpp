@@ -6,16 +6,14 @@
 #include "engine/runtime/Application.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/storage/Paths.h"
+
+#include <string>
 
 namespace Vexa {
 
 void StartGame(const GameStartOptions& options) {
     if (options.developer) {
         GameConfig::developerMode = true;
-    }
-    if (!options.dataDir.empty()) {
-        engine::Paths::SetPersistentDataPath(options.dataDir);
     }
     engine::GameObject::Create("Splash")->AddComponent<SplashScreen>();
     engine::Ref<MainController> entry(MainController::CreateGameEntry());

@@ -1,14 +1,12 @@
 #pragma once
-// What the executable calls to put the game into the current scene: the splash and the entry component.
-
-#include <string>
+// What the executable calls to put the game into the current scene: the splash and the entry component. The data
+// folder is the launch's (the start-up chooses it before anything is read).
 
 namespace Vexa {
 
 /// Options of the game that the command line sets.
 struct GameStartOptions {
     bool developer = false; ///< Developer mode: the hidden developer menu may open.
-    std::string dataDir;    ///< Data folder for saves and preferences; empty keeps the default.
 };
 
 /// Creates the splash and the "MainController" entry object in the current scene and sets the run's summary

@@ -32,6 +32,7 @@ void InstallLevelLinks() {
         Dromel::AdController* ads = Dromel::AdController::ExistingInstance();
         return ads != nullptr && ads->CanShowRewarded(Dromel::AdPlacement::Bonus_Portal_Level);
     };
+    Gameplay::onRigCreated = &LinkGameplay; // every rig, the game's and the play-test's, before its levels start
 }
 
 void LinkGameplay(Gameplay* gameplay) {

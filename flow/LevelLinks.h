@@ -13,7 +13,8 @@ class ISoundController;
 class LevelManager;
 class SoundController;
 
-/// Installs the camera and ads providers (idempotent).
+/// Installs the camera and ads providers and links every gameplay rig made from the template from then on
+/// (LinkGameplay); idempotent. The start-up's wiring calls it once for the game, the editor and its play-test.
 void InstallLevelLinks();
 
 /// Makes the gameplay's respawns reach the level objects; call before the levels initialise. Null does nothing.

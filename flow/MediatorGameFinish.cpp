@@ -29,11 +29,14 @@
 #include "ui/CoinParticles.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/Overlay.h"
-#include "ui/Screens.h"
+#include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenGifts.h"
 #include "ui/SphereSprites.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/screens/career/UIRewardMultiplier.h"
+#include "ui/screens/career/ScreenFinishModes.h"
 
 #include <algorithm>
 

@@ -49,7 +49,6 @@
 #include "ui/InGameWarningLabel.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
 #include "ui/UI.h"
 #include "ui/UIPublicEvents.h"
 

@@ -46,11 +46,11 @@
 #include "ui/InGameWarningLabel.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
+#include "ui/screens/career/ScreenPause.h"
 
 #include <typeinfo>
 

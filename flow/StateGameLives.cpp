@@ -22,10 +22,10 @@
 #include "ui/HudButtons.h"
 #include "ui/InGameSpheres.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
+#include "ui/screens/career/ScreenNoSpheres.h"
 
 namespace Vexa {
 

@@ -45,7 +45,6 @@
 #include "ui/HudButtons.h"
 #include "ui/LevelsGroupDisplay.h"
 #include "ui/Overlay.h"
-#include "ui/Screens.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
@@ -63,6 +62,7 @@
 #include "ui/screens/menu/ScreenStartRaces.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 #include "ui/screens/menu/ScreenWOF.h"
+#include "ui/screens/menu/ScreenPickGame.h"
 
 #include <stdexcept>
 #include <vector>

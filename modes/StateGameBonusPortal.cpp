@@ -42,7 +42,6 @@
 #include "ui/InGameSpheres.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"

@@ -12,7 +12,6 @@
 #include "core/GameConfig.h"
 #include "level/Environment.h"
 #include "level/Level.h"
-#include "flow/LevelLinks.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/assets/Template.h"
@@ -104,9 +103,7 @@ bool EditorPlayTest::Start(const std::string& templateText, const std::string& n
     Gameplay* rig = Gameplay::CreateFromTemplate();
     if (rig) {
         rig->standAlone = false;
-        gameplay = engine::Ref<Gameplay>(rig);
-        InstallLevelLinks();
-        LinkGameplay(rig);
+        gameplay = engine::Ref<Gameplay>(rig); // linked to the level as the game's rig is, by the launch's wiring
     }
     // As the game's level manager and menu set a level up: its coins (group 0) and its key, and the world's
     // light, ambient, fog and sky (the level's own world, else the first world a player owns), so the run looks

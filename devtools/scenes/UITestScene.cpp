@@ -21,13 +21,13 @@
 #include "ui/InGameSpheres.h"
 #include "ui/LevelsGroupDisplay.h"
 #include "ui/StarsDisplay.h"
-#include "ui/Screens.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/UIShowHideTransition.h"
 #include "ui/UIStyle.h"
 #include "ui/UIWindow.h"
 #include "ui/VignetteNotification.h"
+#include "ui/screens/menu/ScreenShop.h"
 
 namespace Vexa {
 

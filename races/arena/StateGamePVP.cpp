@@ -36,11 +36,12 @@
 #include "ui/LevelProgressDisplay.h"
 #include "ui/ScreenGameplayHelp.h"
 #include "flow/GameCommon.h"
-#include "ui/Screens.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/UIPublicEvents.h"
+#include "ui/screens/menu/ScreenNoInternet.h"
+#include "ui/screens/career/ScreenPause.h"
 
 #include <typeinfo>
 

@@ -24,7 +24,6 @@
 #include "ui/CoinsDisplay.h"
 #include "ui/HudButtons.h"
 #include "ui/Overlay.h"
-#include "ui/Screens.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"
 

@@ -40,10 +40,10 @@
 #include "ui/InGameWarningLabel.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
 #include "ui/SphereSprites.h"
 #include "ui/UI.h"
 #include "ui/UIPublicEvents.h"
+#include "ui/screens/career/ScreenPause.h"
 
 namespace Vexa {
 

@@ -1,8 +1,14 @@
 #include "app/CommandLine.h"
 #include "app/DeveloperScenes.h"
+#include "app/GameLaunch.h"
+#include "tests/support/ScopedEnv.h"
+#include "tests/support/TempDir.h"
+
+#include "engine/storage/Paths.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -71,4 +77,53 @@ TEST(CommandLine, EditorWithAndWithoutLevel) {
     auto withLevel = Parse({"--editor", "Level_1_v1"});
     EXPECT_TRUE(withLevel.options.editor);
     EXPECT_EQ(withLevel.options.editorLevel, "Level_1_v1");
+}
+
+// The data folder a launch runs on: the --data-dir folder (made absolute), else $XDG_DATA_HOME/vexa when that is
+// absolute, else ~/.local/share/vexa; a launch without a folder is back on the default whatever the one before it
+// chose. Choosing creates nothing, and an empty --data-dir is refused rather than taken for the default.
+TEST(CommandLine, TheDataFolderIsTheChosenOneElseTheXdgOneElseTheHomeOne) {
+    namespace fs = std::filesystem;
+    vexatest::TempDir dir;
+    const std::string xdg = (dir / "xdg").string();
+    const std::string home = (dir / "home").string();
+    vexatest::ScopedEnv homeVariable("HOME", home.c_str());
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        const char* xdgDataHome;
+        fs::path expected;
+    };
+    const Case cases[] = {
+        {"a chosen folder wins over the XDG one",
+         {"--data-dir", (dir / "saves/").string()},
+         xdg.c_str(),
+         dir / "saves"},
+        {"a relative folder is made absolute",
+         {"--data-dir", "relative/saves"},
+         xdg.c_str(),
+         fs::current_path() / "relative" / "saves"},
+        {"none chosen after a chosen one: the XDG one", {}, xdg.c_str(), fs::path(xdg) / "vexa"},
+        {"a relative XDG_DATA_HOME is ignored", {}, "relative/xdg", fs::path(home) / ".local" / "share" / "vexa"},
+        {"no XDG_DATA_HOME", {}, nullptr, fs::path(home) / ".local" / "share" / "vexa"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vexatest::ScopedEnv xdgVariable("XDG_DATA_HOME", c.xdgDataHome);
+        std::vector<const char*> args;
+        for (const std::string& arg : c.args) {
+            args.push_back(arg.c_str());
+        }
+        const Vexa::ParseResult parsed = Parse(args);
+        ASSERT_FALSE(parsed.exitCode) << parsed.output;
+        EXPECT_EQ(fs::path(Vexa::UseDataFolder(parsed.options)), c.expected);
+        EXPECT_EQ(fs::path(engine::Paths::ChosenPersistentDataPath()), c.expected);
+        EXPECT_FALSE(fs::exists(c.expected));
+    }
+    engine::Paths::SetPersistentDataPath("");
+
+    const Vexa::ParseResult empty = Parse({"--data-dir", ""});
+    ASSERT_TRUE(empty.exitCode);
+    EXPECT_EQ(*empty.exitCode, 2);
+    EXPECT_NE(empty.output.find("--data-dir needs a folder"), std::string::npos) << empty.output;
 }

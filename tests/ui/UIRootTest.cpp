@@ -12,7 +12,6 @@
 #include "ui/BlackScreen.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/Overlay.h"
-#include "ui/Screens.h"
 #include "ui/ScrollCamera.h"
 #include "ui/UI.h"
 #include "ui/StarsDisplay.h"
@@ -26,6 +25,8 @@
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/career/UIRewardMultiplier.h"
 #include "engine/ui/Text.h"
+#include "ui/screens/career/ScreenGifts.h"
+#include "ui/screens/menu/ScreenNoInternetLock.h"
 
 using namespace engine;
 using namespace Vexa;

@@ -2,7 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
+#include "ui/screens/arena/ArenaScreens.h"
 #include "ui/UI.h"
 #include "ui/UIKit.h"
 #include "ui/templates/ScreenSlots.h"

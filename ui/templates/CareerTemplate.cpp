@@ -2,10 +2,18 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "ui/Screens.h"
+#include "ui/screens/career/ScreenGateOffers.h"
+#include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenGifts.h"
+#include "ui/screens/career/ScreenNoSpheres.h"
+#include "ui/screens/career/ScreenPause.h"
+#include "ui/screens/career/ScreenRevive.h"
+#include "ui/screens/races/ScreenFinishRaces.h"
 #include "ui/UI.h"
 #include "ui/UIKit.h"
 #include "ui/templates/ScreenSlots.h"
+#include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenFinishModes.h"
 
 namespace Vexa::UITemplates {
 

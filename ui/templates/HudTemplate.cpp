@@ -15,7 +15,6 @@
 #include "ui/InGameWarningLabel.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
 #include "ui/SmallUIComponents.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UI.h"

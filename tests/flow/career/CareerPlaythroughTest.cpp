@@ -19,13 +19,14 @@
 #include "level/Skins.h"
 #include "ui/HudButtons.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
 #include "ui/UIButtonStart.h"
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
 #include "ui/screens/career/ScreenGifts.h"
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/career/UIRewardMultiplier.h"
+#include "engine/ui/RectTransform.h"
+#include "ui/screens/career/ScreenNoSpheres.h"
 
 #include <gtest/gtest.h>
 

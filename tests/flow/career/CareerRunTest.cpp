@@ -24,9 +24,12 @@
 #include "ui/HudButtons.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
+#include "ui/screens/career/ScreenFinish.h"
 #include "ui/UIShowHideTransition.h"
 #include "ui/screens/career/UIRewardMultiplier.h"
+#include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenNoSpheres.h"
+#include "ui/screens/career/ScreenPause.h"
 
 #include <string>
 

@@ -8,9 +8,10 @@
 #include "engine/storage/PreferencesStore.h"
 #include "flow/MediatorTimedChest.h"
 #include "level/FinishGate.h"
-#include "ui/Screens.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 #include "tests/support/TempDir.h"
+#include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenGiftProgress.h"
 
 #include <gtest/gtest.h>
 

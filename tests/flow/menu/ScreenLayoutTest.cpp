@@ -22,7 +22,6 @@
 #include "ui/UIButtonStart.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/ScreenGameplayHelp.h"
-#include "ui/Screens.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/LevelsGroupDisplay.h"
 #include "ui/UIButton.h"
