@@ -45,10 +45,6 @@ class CareerPath : public MenuDriver {
 protected:
     static constexpr int SHIPPED_LEVELS = 12;
 
-    engine::Vector3 BallPosition() { return Ball()->physicalSphere->rigidBody->GetPosition(); }
-    Vexa::OrientedPoint SpawnpointPose(int number) {
-        return Game()->ToWorld(CurrentLevel()->GetSpawnpointByNumber(number, engine::Space::Self));
-    }
     /// Steers off the side of the track until a ball is lost.
     void Fall() {
         const int lives = Shared().economy->GetLives();
@@ -118,32 +114,6 @@ protected:
         return rendered && engine::Vector3::Distance(view->GetTransform()->GetPosition(), BallPosition()) < 1.5f;
     }
 
-    /// The course's direction of travel (its camera path, flat) nearest to a point in world space.
-    engine::Vector3 TrackDirection(engine::Vector3 world) {
-        Vexa::Level* level = CurrentLevel();
-        const auto course = Vexa::careertest::PathPilot::Course(*level);
-        if (!course || course->points.size() < 2) {
-            ADD_FAILURE() << "the level has no course to look along";
-            return engine::Vector3::Forward();
-        }
-        const Vexa::OrientedPoint pose = level->RootPose();
-        const engine::Vector3 local = pose.InverseTransformPoint(world);
-        engine::Vector3 along =
-            pose.TransformDirection(course->GetDirection(course->GetClosestPointIndex(local), local));
-        along.y = 0.0f;
-        return along.Normalized();
-    }
-    /// Degrees between where the game camera looks (flat) and the course's direction at the ball.
-    float CameraOffTrack() {
-        engine::Vector3 forward = Ball()->cameraOperator->theCamera->GetTransform()->Forward();
-        forward.y = 0.0f;
-        return engine::Vector3::Angle(forward, TrackDirection(BallPosition()));
-    }
-    /// The camera looks along the course at the ball (checked over a few frames of the view settling).
-    void ExpectCameraAlongTheTrack(const std::string& when) {
-        Frames(10);
-        EXPECT_LT(CameraOffTrack(), 25.0f) << "the camera looks across the track " << when;
-    }
     /// The skip events logged so far, as (spawnpoint, skips count) pairs.
     std::vector<std::pair<int, int>> LoggedSkips() const {
         std::vector<std::pair<int, int>> skips;
@@ -157,17 +127,6 @@ protected:
             }
         }
         return skips;
-    }
-    /// Something of the level (not the ball) lies under the ball, within a few metres.
-    bool OnTheCourse() {
-        engine::Rigidbody* body = Ball()->physicalSphere->rigidBody.Get();
-        for (const engine::RaycastHit& hit :
-             engine::Physics::RaycastAll(body->GetPosition(), {0.0f, -1.0f, 0.0f}, 4.0f)) {
-            if (hit.rigidbody != body && hit.collider != nullptr) {
-                return true;
-            }
-        }
-        return false;
     }
     /// Falls until no ball is left and the no-balls window is up.
     void LoseEveryBall() {
@@ -292,13 +251,7 @@ TEST_F(CareerPath, EveryShippedLevelInOrderThenQuitAndStartAgain) {
 // spawnpoint reached with the world running and the run live again before the next drag; the next fall is counted,
 // costs a ball and brings the ball back, and the skip it offers leaves a ball that rolls on.
 TEST_F(CareerPath, ARefillAfterTheLastBallPutsTheBallBackOnTheCourseWhereItsNextFallCounts) {
-    SeedRecord([](Vexa::UserInventory& record) {
-        record.SetLastUnlockedLevel(5);
-        record.lives = 2;
-        record.rvTickets = 0;
-    });
-    QuickVideos();
-    Launch();
+    LaunchAtLevel(5, 2);
     steerWithMouse = true; // a desktop player's drags
     Play();
     ASSERT_NO_FATAL_FAILURE(LoseEveryBall());
@@ -363,13 +316,7 @@ TEST_F(CareerPath, EveryLoadedLevelStandsUprightAndLevel16sStartPushStaysOnTheCo
 class CareerSkips : public CareerPath, public ::testing::WithParamInterface<int> {};
 
 TEST_P(CareerSkips, TwoSkipsInARowEachGoOneSpawnpointOnAndCountTheSkipsBefore) {
-    SeedRecord([&](Vexa::UserInventory& record) {
-        record.SetLastUnlockedLevel(GetParam());
-        record.lives = Vexa::StateGame::MAX_LIVES;
-        record.rvTickets = 0;
-    });
-    QuickVideos();
-    Launch();
+    LaunchAtLevel(GetParam(), Vexa::StateGame::MAX_LIVES);
     steerWithMouse = true; // a desktop player's drags
     Play();
     for (int skip = 1; skip <= 2; ++skip) {

@@ -62,6 +62,9 @@ public:
     float smallestChange = 0.35f;
     /// Longest drag, share of the screen's height.
     float longestDrag = 0.3f;
+    /// Metres to the right of the course (left when negative) the pilot aims for: zero follows the course, a few
+    /// metres is a player who rolls the ball off the track on purpose (still only by drags).
+    float aside = 0.0f;
 
     explicit HumanPilot(unsigned seed) : dice(seed) {}
 
@@ -223,9 +226,13 @@ private:
         const float lookahead = std::clamp(speed * 0.8f, 3.5f, 7.0f);
         const bool nearEnd = s + lookahead >= along.back();
         // Past the course's end the gate (or the roulette) waits just beyond the finish point.
-        const engine::Vector3 target = nearEnd && level.pointFinish.position != engine::Vector3::Zero()
-                                           ? level.pointFinish.TransformPoint({0.0f, 0.0f, lookahead + 4.0f})
-                                           : PointAlong(s + lookahead);
+        engine::Vector3 target = nearEnd && level.pointFinish.position != engine::Vector3::Zero()
+                                     ? level.pointFinish.TransformPoint({0.0f, 0.0f, lookahead + 4.0f})
+                                     : PointAlong(s + lookahead);
+        if (aside != 0.0f) {
+            const engine::Vector3 ahead = Flat(PointAlong(s + 1.0f) - PointAlong(s)).Normalized();
+            target += engine::Vector3::Cross(engine::Vector3::Up(), ahead) * aside;
+        }
         const float cruise = TurnAhead(s, 12.0f) > 25.0f ? bendSpeed : straightSpeed;
         const engine::Vector3 toTarget = Flat(target - seen.ball);
         if (toTarget.SqrMagnitude() < 1e-4f) {

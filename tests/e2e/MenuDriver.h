@@ -4,6 +4,16 @@
 // counts of everything a start could charge, read from the record on disk.
 
 #include "tests/e2e/PlayerSession.h"
+#include "tests/flow/career/PathPilot.h"
+
+#include "ball/CameraOperator.h"
+#include "ball/Gameplay.h"
+#include "ball/PhysicalSphere.h"
+#include "level/Level.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 
 #include "core/Economy.h"
 #include "flow/MainController.h"
@@ -126,6 +136,18 @@ protected:
     void QuickVideos() {
         WriteSdkOverride(R"({"adMediation": {"loadDelaySeconds": 0.05, "videoSeconds": 0.4,
                              "secondNotificationDelaySeconds": 0.05, "closeAllowedSeconds": 0.1}})");
+    }
+
+    /// Launches on a record at the career level with that many balls and no RV tickets (so a paid offer plays its
+    /// video), with short videos.
+    void LaunchAtLevel(int level, int lives) {
+        SeedRecord([&](Vexa::UserInventory& record) {
+            record.SetLastUnlockedLevel(level);
+            record.lives = lives;
+            record.rvTickets = 0;
+        });
+        QuickVideos();
+        Launch();
     }
 
     Wallet StoredWallet() const {
@@ -271,6 +293,48 @@ protected:
         EXPECT_EQ(Held(), before) << modeState << " did not start, yet the player was charged";
     }
 
+    /// Where the ball is, as the physics holds it (for a test's checks; a pilot sees only the drawn ball).
+    engine::Vector3 BallPosition() { return Ball()->physicalSphere->rigidBody->GetPosition(); }
+    Vexa::OrientedPoint SpawnpointPose(int number) {
+        return Game()->ToWorld(CurrentLevel()->GetSpawnpointByNumber(number, engine::Space::Self));
+    }
+    /// The course's direction of travel (its camera path, flat) nearest to a point in world space.
+    engine::Vector3 TrackDirection(engine::Vector3 world) {
+        Vexa::Level* level = CurrentLevel();
+        const auto course = Vexa::careertest::PathPilot::Course(*level);
+        if (!course || course->points.size() < 2) {
+            ADD_FAILURE() << "the level has no course to look along";
+            return engine::Vector3::Forward();
+        }
+        const Vexa::OrientedPoint pose = level->RootPose();
+        const engine::Vector3 local = pose.InverseTransformPoint(world);
+        engine::Vector3 along =
+            pose.TransformDirection(course->GetDirection(course->GetClosestPointIndex(local), local));
+        along.y = 0.0f;
+        return along.Normalized();
+    }
+    /// Degrees between where the game camera looks (flat) and the course's direction at the ball.
+    float CameraOffTrack() {
+        engine::Vector3 forward = Ball()->cameraOperator->theCamera->GetTransform()->Forward();
+        forward.y = 0.0f;
+        return engine::Vector3::Angle(forward, TrackDirection(BallPosition()));
+    }
+    /// The camera looks along the course at the ball (checked over a few frames of the view settling).
+    void ExpectCameraAlongTheTrack(const std::string& when) {
+        Frames(10);
+        EXPECT_LT(CameraOffTrack(), 25.0f) << "the camera looks across the track " << when;
+    }
+    /// Something of the level (not the ball) lies under the ball, within a few metres.
+    bool OnTheCourse() {
+        engine::Rigidbody* body = Ball()->physicalSphere->rigidBody.Get();
+        for (const engine::RaycastHit& hit :
+             engine::Physics::RaycastAll(body->GetPosition(), {0.0f, -1.0f, 0.0f}, 4.0f)) {
+            if (hit.rigidbody != body && hit.collider != nullptr) {
+                return true;
+            }
+        }
+        return false;
+    }
     /// Clicks the button once it can be clicked (windows slide in); fails the test when it never can.
     bool ClickWhenReachable(const Vexa::UIButton* button, float seconds = 3.0f) {
         Until([&] { return Reachable(button); }, seconds);
