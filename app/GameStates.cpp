@@ -9,8 +9,8 @@
 #include "modes/SideModeStates.h"
 #include "races/arena/ArenaStates.h"
 #include "races/racing/StateGameRaces.h"
-#include "races/sidemodes/StateGameBanana.h"
-#include "races/sidemodes/StateGameRL.h"
+#include "modes/StateGameBanana.h"
+#include "modes/StateGameRL.h"
 
 namespace Vexa {
 

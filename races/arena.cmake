@@ -1,5 +1,5 @@
-# The arena match: its ball, opponent AI, templates, windows, mode and rules (arena/).
-target_sources(vexa_races PRIVATE
+# The arena match: its ball, opponent AI, templates, windows, mode and rules (arena/). Stands on records/ only.
+target_sources(vexa_races_arena PRIVATE
     arena/PVPBall.cpp
     arena/AIInputProcessorPVP.cpp
     arena/ArenaPrefabs.cpp

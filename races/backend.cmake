@@ -1,5 +1,6 @@
-# The web backend client, its operations, identity and upload queue (backend/).
-target_sources(vexa_races PRIVATE
+# The web backend client, its operations, identity, upload queue and the world-record check (backend/): stands
+# on records/.
+target_sources(vexa_races_backend PRIVATE
     backend/Backend.cpp
     backend/BackendConfig.cpp
     backend/BackendCredentials.cpp
@@ -8,4 +9,5 @@ target_sources(vexa_races PRIVATE
     backend/BackendProgressManager.cpp
     backend/BackendProgressQueue.cpp
     backend/BackendUtils.cpp
-    backend/MediatorUploadGameRecord.cpp)
+    backend/MediatorUploadGameRecord.cpp
+    backend/ValidateWorldRecords.cpp)

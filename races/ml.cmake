@@ -1,6 +1,7 @@
-# Machine-learned opponents (ml/): the environment, its level data, the follow agents, their input source, the
-# scripted fallback and the templates.
-target_sources(vexa_races PRIVATE
+# Machine-learned opponents (ml/): the races' course rules, the environment, its level data, the follow agents,
+# their input source, the scripted fallback and the templates. Stands on records/.
+target_sources(vexa_races_ml PRIVATE
+    ml/RacesRules.cpp
     ml/AIInputProcessorML.cpp
     ml/MLEnvironmentControllerVXAbstract.cpp
     ml/VXMLLevelDataProvider.cpp

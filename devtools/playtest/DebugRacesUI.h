@@ -10,7 +10,7 @@
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Selectable.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 
 #include <functional>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "devtools/playtest/DebugController.h"
 #include "level/Powerups.h"
 #include "races/arena/PVPBall.h"
-#include "races/racing/NameGenerator.h"
+#include "races/records/NameGenerator.h"
 
 namespace Vexa {
 

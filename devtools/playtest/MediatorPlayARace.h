@@ -8,7 +8,7 @@
 #include "core/MissionTypes.h"
 #include "engine/scene/Ref.h"
 #include "races/backend/BackendOperations.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "level/Environment.h"
 #include "level/Level.h"
 #include "level/ResourceHandler.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 
 namespace Vexa {
 

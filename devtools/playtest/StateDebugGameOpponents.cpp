@@ -24,7 +24,7 @@
 #include "races/ml/MLSphereAgentVXInterface.h"
 #include "races/ml/VXMLEnvironmentModel.h"
 #include "races/ml/VXMLLevelDataProvider.h"
-#include "races/racing/NameGenerator.h"
+#include "races/records/NameGenerator.h"
 #include "races/records/AIInputProcessorGhost.h"
 #include "races/records/GameRecordPlayer.h"
 #include "races/records/GameRecordsHandler.h"

@@ -30,7 +30,7 @@
 #include "level/Spawnpoints.h"
 #include "races/backend/Backend.h"
 #include "races/ml/MLCourse.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 #include "races/records/CompositeGameRecord.h"
 #include "races/records/GameRecord.h"
 #include "races/records/GameRecordPlayer.h"

@@ -10,7 +10,7 @@
 #include "devtools/scenes/DevGuiPanel.h"
 #include "engine/scene/Ref.h"
 #include "races/backend/BackendOperations.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 
 #include <cstdint>
 #include <optional>

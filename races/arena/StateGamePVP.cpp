@@ -26,7 +26,7 @@
 #include "races/arena/ArenaPrefabs.h"
 #include "ui/screens/arena/ArenaScreens.h"
 #include "races/arena/PVPBall.h"
-#include "races/racing/NameGenerator.h"
+#include "races/records/NameGenerator.h"
 #include "services/AdController.h"
 #include "services/GameAnalyticsController.h"
 #include "ui/CoinsDisplay.h"

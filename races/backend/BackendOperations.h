@@ -5,7 +5,7 @@
 // builds the request text at once, so it carries the identity of that moment.
 
 #include "races/backend/BackendOperation.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // leaderboard percentage.
 
 #include "engine/net/HttpClient.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 
 #include "core/MediatorManager.h"
 #include "races/backend/BackendOperations.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 
 #include <cstdint>
 #include <functional>

@@ -11,7 +11,7 @@
 #include "level/ResourceHandler.h"
 #include "level/Spawnpoints.h"
 #include "races/ml/MLEnvironmentControllerVXAbstract.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 
 #include <algorithm>
 

@@ -28,8 +28,8 @@
 #include "races/ml/MLCourse.h"
 #include "races/ml/MLSphereAgentVXFollowRaceV1.h"
 #include "races/ml/VXMLLevelDataProvider.h"
-#include "races/racing/NameGenerator.h"
-#include "races/racing/RacesRules.h"
+#include "races/records/NameGenerator.h"
+#include "races/ml/RacesRules.h"
 
 namespace Vexa {
 

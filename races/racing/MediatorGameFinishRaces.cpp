@@ -11,7 +11,7 @@
 #include "engine/core/Random.h"
 #include "flow/MenuRewarded.h"
 #include "flow/StateGameBase.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 #include "services/AdController.h"
 #include "services/GameAnalyticsController.h"
 #include "services/SessionManager.h"

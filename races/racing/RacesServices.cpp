@@ -5,7 +5,7 @@
 #include "core/SharedData.h"
 #include "flow/GameCommon.h"
 #include "races/backend/BackendProgressManager.h"
-#include "races/racing/NameGenerator.h"
+#include "races/records/NameGenerator.h"
 #include "races/racing/SocialManager.h"
 #include "races/records/GameRecordPlayer.h"
 #include "races/records/GameRecorder.h"

@@ -19,7 +19,7 @@
 #include "flow/StateGameBase.h"
 #include "level/CompositeLevel.h"
 #include "level/PointsPath.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 
 #include <functional>
 #include <map>

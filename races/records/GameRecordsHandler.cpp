@@ -9,7 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "level/ResourceHandler.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 #include "races/records/GameRecord.h"
 #include "races/records/GameRecordsSummary.h"
 

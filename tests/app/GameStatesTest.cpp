@@ -13,8 +13,8 @@
 #include "races/racing/StateGameRaces.h"
 #include "modes/SideModeStates.h"
 #include "races/arena/ArenaStates.h"
-#include "races/sidemodes/StateGameBanana.h"
-#include "races/sidemodes/StateGameRL.h"
+#include "modes/StateGameBanana.h"
+#include "modes/StateGameRL.h"
 #include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

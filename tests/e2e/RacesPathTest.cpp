@@ -17,7 +17,7 @@
 #include "tests/flow/career/PathPilot.h"
 #include "ball/VexaTarget.h"
 #include "engine/ui/Text.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 #include "races/racing/StateGameRaces.h"
 #include "ui/HudButtons.h"
 #include "ui/screens/menu/ScreenHome.h"

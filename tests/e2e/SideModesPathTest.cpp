@@ -18,7 +18,7 @@
 #include "ball/VisualSphereView.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
-#include "races/sidemodes/StateGameRL.h"
+#include "modes/StateGameRL.h"
 #include "ball/PhysicalSphere.h"
 #include "engine/physics/Rigidbody.h"
 #include "level/Level.h"

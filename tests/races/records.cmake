@@ -1,4 +1,4 @@
-# Run records, recording, ghosts and opponent input sources (records/), opponent names and sign-in (racing/).
+# Run records, recording, ghosts, opponent input sources and names (records/), sign-in (racing/).
 list(APPEND VEXA_RACES_TESTS
     records/RecordsFixture.cpp
     records/GameRecordTest.cpp

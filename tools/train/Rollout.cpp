@@ -19,7 +19,7 @@
 #include "races/ml/MLSphereAgentVXFollowRaceV1.h"
 #include "races/ml/VXMLEnvironmentModel.h"
 #include "races/ml/VXMLLevelDataProvider.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 
 #include <algorithm>
 #include <array>

@@ -15,7 +15,7 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/ml/ModelFile.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 #include "tools/train/Rollout.h"
 #include "tools/train/Training.h"
 

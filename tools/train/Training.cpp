@@ -3,7 +3,7 @@
 #include "engine/ml/ModelFile.h"
 #include "races/ml/MLSphereAgentVXFollowRaceV1.h"
 #include "races/ml/ScriptedFollower.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 #include "engine/core/FileRead.h"
 #include "tools/train/Rollout.h"
 

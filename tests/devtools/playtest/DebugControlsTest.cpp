@@ -24,7 +24,7 @@
 #include "engine/input/InputScript.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 #include "races/backend/MediatorUploadGameRecord.h"
 #include "races/records/GameRecord.h"
 #include "services/ABTesting.h"

@@ -1,7 +1,7 @@
 // The world-record check: its lines for one race, and a short run over a local backend that answers some levels
 // with consistent, inconsistent and unreadable races.
 
-#include "races/records/ValidateWorldRecords.h"
+#include "races/backend/ValidateWorldRecords.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/serial/Serial.h"

@@ -17,7 +17,7 @@
 #include "level/PrefabLibrary.h"
 #include "level/ResourceHandler.h"
 #include "level/TerrainPieces.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 
 #include <algorithm>
 #include <memory>

@@ -24,7 +24,7 @@
 #include "races/ml/MLAgentPrefabs.h"
 #include "races/ml/VXMLEnvironmentModel.h"
 #include "races/racing/MediatorGameFinishRaces.h"
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 #include "races/racing/StateGameRaces.h"
 #include "services/DeepLinkingHandler.h"
 #include "services/GameAnalyticsController.h"

@@ -6,7 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 #include "races/records/GameRecord.h"
 #include "races/records/GameRecordsSummary.h"
 #include "tests/support/TempDir.h"

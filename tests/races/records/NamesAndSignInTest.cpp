@@ -1,5 +1,5 @@
 #include "races/racing/DebugSocialData.h"
-#include "races/racing/NameGenerator.h"
+#include "races/records/NameGenerator.h"
 #include "races/racing/RacesServices.h"
 #include "races/racing/SocialManager.h"
 

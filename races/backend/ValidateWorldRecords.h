@@ -8,7 +8,7 @@
 #include "engine/core/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
-#include "races/backend/BackendRace.h"
+#include "races/records/BackendRace.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "races/sidemodes/StateGameGhostLevel.h"
+#include "modes/StateGameGhostLevel.h"
 
 #include "ball/SoundController.h"
 #include "core/Economy.h"

@@ -1,4 +1,4 @@
-#include "races/sidemodes/StateGameRL.h"
+#include "modes/StateGameRL.h"
 
 #include "ball/CameraOperator.h"
 #include "ball/Gameplay.h"

@@ -1,4 +1,4 @@
-#include "races/sidemodes/StateGameBanana.h"
+#include "modes/StateGameBanana.h"
 
 #include "ball/CameraOperator.h"
 #include "ball/Gameplay.h"
@@ -11,7 +11,7 @@
 #include "engine/render/Camera.h"
 #include "flow/MediatorGameFinish.h"
 #include "level/Level.h"
-#include "races/racing/NameGenerator.h"
+#include "races/records/NameGenerator.h"
 #include "races/records/GameRecord.h"
 #include "races/records/GameRecordPlayer.h"
 #include "races/records/GameRecordsHandler.h"

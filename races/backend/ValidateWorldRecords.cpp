@@ -1,4 +1,4 @@
-#include "races/records/ValidateWorldRecords.h"
+#include "races/backend/ValidateWorldRecords.h"
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

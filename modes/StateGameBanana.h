@@ -8,7 +8,7 @@
 // its records were made; it has no gates, no exit button and no progress bar: quitting is done from the pause
 // screen.
 
-#include "races/sidemodes/StateGameGhostLevel.h"
+#include "modes/StateGameGhostLevel.h"
 
 namespace Vexa {
 

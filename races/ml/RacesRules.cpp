@@ -1,4 +1,4 @@
-#include "races/racing/RacesRules.h"
+#include "races/ml/RacesRules.h"
 
 #include "ball/VexaTarget.h"
 #include "core/EconomySettings.h"

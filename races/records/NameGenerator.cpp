@@ -1,4 +1,4 @@
-#include "races/racing/NameGenerator.h"
+#include "races/records/NameGenerator.h"
 
 #include "engine/core/Random.h"
 

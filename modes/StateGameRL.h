@@ -7,7 +7,7 @@
 // same race again; the finished run is stored as a new own record, so the next race on the level meets it too.
 // The level stands with its own origin at the world origin, where its records were made.
 
-#include "races/sidemodes/StateGameGhostLevel.h"
+#include "modes/StateGameGhostLevel.h"
 
 #include <vector>
 
