@@ -281,6 +281,10 @@ engine::Application& GameLaunch::App() {
     return *parts->application;
 }
 
+engine::RenderSystem& GameLaunch::Renderer() {
+    return parts->presentation->Renderer();
+}
+
 void GameLaunch::RunFrame() {
     parts->application->RunFrame();
 }

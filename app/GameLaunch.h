@@ -15,7 +15,8 @@
 
 namespace engine {
 class Application;
-}
+class RenderSystem;
+} // namespace engine
 
 namespace Vexa {
 
@@ -31,6 +32,8 @@ public:
     GameLaunch& operator=(const GameLaunch&) = delete;
 
     engine::Application& App();
+    /// What draws the frames (the null renderer of headless runs).
+    engine::RenderSystem& Renderer();
     /// Runs one frame.
     void RunFrame();
     /// Runs frames until a quit is asked or the options' frame limit is reached, prints the summary line and

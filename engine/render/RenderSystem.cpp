@@ -12,6 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenHold.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -213,20 +214,46 @@ RenderSystem::~RenderSystem() {
     device.reset();
 }
 
-int RenderSystem::AddOverlayPass(std::function<void(int, int)> pass) {
-    overlays.emplace_back(nextOverlayId, std::move(pass));
+int RenderSystem::AddOverlayPass(std::function<void(int, int)> pass, std::function<bool()> hasContent) {
+    overlays.push_back({nextOverlayId, std::move(pass), std::move(hasContent)});
     return nextOverlayId++;
 }
 
 void RenderSystem::RemoveOverlayPass(int id) {
-    std::erase_if(overlays, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(overlays, [id](const Overlay& entry) { return entry.id == id; });
+}
+
+bool RenderSystem::KeepsLastPicture() {
+    // Taken every frame, so that a change marked while the screen is not held is not left over for a later hold.
+    const bool changed = ScreenHold::TakeChanged();
+    const bool pictureLost = context->TakePictureLost();
+    if (!ScreenHold::Held() || changed || pictureLost || drawnWidth != context->Width() ||
+        drawnHeight != context->Height()) {
+        return false;
+    }
+    if (!screenshotPath.empty() && screenshotFrame != -1 && screenshotFrame <= 1) {
+        return false; // the screenshot reads this frame's drawing
+    }
+    return std::none_of(overlays.begin(), overlays.end(),
+                        [](const Overlay& overlay) { return !overlay.hasContent || overlay.hasContent(); });
 }
 
 void RenderSystem::OnRender() {
     if (device == nullptr) {
         return;
     }
+    if (KeepsLastPicture()) {
+        stats = RenderStats();
+        stats.held = true;
+        Display::SetSize(context->Width(), context->Height());
+        if (!screenshotPath.empty() && screenshotFrame > 1) {
+            --screenshotFrame;
+        }
+        return;
+    }
     RenderFrame();
+    drawnWidth = context->Width();
+    drawnHeight = context->Height();
     // A frame of -1 waits for the quit; otherwise count down to the frame asked for.
     if (!screenshotPath.empty() && screenshotFrame != -1 && --screenshotFrame <= 0) {
         auto image = CaptureScreen();
@@ -289,9 +316,9 @@ void RenderSystem::RenderFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, context->DefaultFramebuffer());
     glViewport(0, 0, context->Width(), context->Height());
     glDisable(GL_SCISSOR_TEST);
-    auto passes = overlays;
-    for (auto& [id, pass] : passes) {
-        pass(context->Width(), context->Height());
+    const auto passes = overlays; // a pass may add or remove passes
+    for (const Overlay& overlay : passes) {
+        overlay.pass(context->Width(), context->Height());
     }
 }
 

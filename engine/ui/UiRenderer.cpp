@@ -216,6 +216,12 @@ std::shared_ptr<Shader> UiRenderer::DefaultShader() {
     return shader;
 }
 
+bool UiRenderer::HasContent() {
+    const std::vector<Canvas*> canvases = CanvasTraversal::SortingCanvases();
+    return std::any_of(canvases.begin(), canvases.end(),
+                       [](Canvas* canvas) { return !CanvasTraversal::Build(*canvas).empty(); });
+}
+
 void UiRenderer::DrawAll(int screenWidth, int screenHeight) {
     stats = UiRenderStats();
     gpu::Device* device = gpu::Device::Current();

@@ -39,6 +39,8 @@ public:
 
     /// Draws every canvas; the screen is the bound framebuffer of the given pixel size.
     void DrawAll(int screenWidth, int screenHeight);
+    /// True when DrawAll would draw any graphic now.
+    static bool HasContent();
     /// Counters of the last DrawAll.
     const UiRenderStats& Stats() const { return stats; }
 
