@@ -80,7 +80,7 @@ GuiSystem::GuiSystem(RenderSystem* renderSystem) : renderSystem(renderSystem) {
             Log::Error("[GuiSystem] The OpenGL back end of the developer GUI did not start: drawing nothing");
         } else {
             overlayId = renderSystem->AddOverlayPass([this](int width, int height) { Frame(width, height); },
-                                                     [this] { return visible; });
+                                                     [this] { return visible ? ++shownFrames : 0; });
         }
     }
     current = this;

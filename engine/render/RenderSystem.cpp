@@ -214,8 +214,8 @@ RenderSystem::~RenderSystem() {
     device.reset();
 }
 
-int RenderSystem::AddOverlayPass(std::function<void(int, int)> pass, std::function<bool()> hasContent) {
-    overlays.push_back({nextOverlayId, std::move(pass), std::move(hasContent)});
+int RenderSystem::AddOverlayPass(std::function<void(int, int)> pass, std::function<uint64_t()> contentKey) {
+    overlays.push_back({nextOverlayId, std::move(pass), std::move(contentKey)});
     return nextOverlayId++;
 }
 
@@ -227,15 +227,24 @@ bool RenderSystem::KeepsLastPicture() {
     // Taken every frame, so that a change marked while the screen is not held is not left over for a later hold.
     const bool changed = ScreenHold::TakeChanged();
     const bool pictureLost = context->TakePictureLost();
-    if (!ScreenHold::Held() || changed || pictureLost || drawnWidth != context->Width() ||
-        drawnHeight != context->Height()) {
+    if (!ScreenHold::Held()) {
+        drawnKeys.clear();
         return false;
     }
-    if (!screenshotPath.empty() && screenshotFrame != -1 && screenshotFrame <= 1) {
-        return false; // the screenshot reads this frame's drawing
+    // What the overlays would draw now; when this frame is drawn, these describe it.
+    std::vector<std::pair<int, uint64_t>> keys;
+    bool keyed = true;
+    for (const Overlay& overlay : overlays) {
+        keyed = keyed && overlay.contentKey != nullptr;
+        keys.emplace_back(overlay.id, keyed ? overlay.contentKey() : 0);
     }
-    return std::none_of(overlays.begin(), overlays.end(),
-                        [](const Overlay& overlay) { return !overlay.hasContent || overlay.hasContent(); });
+    const bool overlaysSame = keyed && keys == drawnKeys;
+    drawnKeys = keyed ? std::move(keys) : std::vector<std::pair<int, uint64_t>>{};
+    if (!overlaysSame || changed || pictureLost || drawnWidth != context->Width() || drawnHeight != context->Height()) {
+        return false;
+    }
+    // A screenshot reads this frame's drawing.
+    return screenshotPath.empty() || screenshotFrame == -1 || screenshotFrame > 1;
 }
 
 void RenderSystem::OnRender() {

@@ -12,6 +12,7 @@
 
 #include "engine/core/FrameSystem.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -68,9 +69,10 @@ public:
     bool LastScreenshotWritten() const { return screenshotWritten; }
 
     /// A pass drawn after all cameras into the screen (width, height in pixels); returns an id for removal.
-    /// hasContent says whether the pass would draw anything now: a held screen (ScreenHold) is drawn every frame
-    /// while it does; a pass without it counts as always drawing.
-    int AddOverlayPass(std::function<void(int width, int height)> pass, std::function<bool()> hasContent = {});
+    /// contentKey is a key of what the pass would draw now (0: nothing; equal keys draw the same): a held screen
+    /// (ScreenHold) is drawn whenever a key differs from the one of the last drawn frame. A pass without it counts
+    /// as changing every frame.
+    int AddOverlayPass(std::function<void(int width, int height)> pass, std::function<uint64_t()> contentKey = {});
     void RemoveOverlayPass(int id);
 
     /// Counters of the last frame.
@@ -86,13 +88,14 @@ private:
     struct Overlay {
         int id = 0;
         std::function<void(int, int)> pass;
-        std::function<bool()> hasContent;
+        std::function<uint64_t()> contentKey;
     };
     /// Whether this frame may leave the last picture on screen (see ScreenHold).
     bool KeepsLastPicture();
 
     std::vector<Overlay> overlays;
-    int drawnWidth = 0; // size of the last drawn frame, pixels (0: none drawn yet)
+    std::vector<std::pair<int, uint64_t>> drawnKeys; // overlays' content keys of the last drawn frame, while held
+    int drawnWidth = 0;                              // size of the last drawn frame, pixels (0: none drawn yet)
     int drawnHeight = 0;
     int nextOverlayId = 1;
     std::string screenshotPath;

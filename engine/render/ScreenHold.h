@@ -3,8 +3,8 @@
 // loading splash) changes only when its owner says so, yet the frame loop would draw it sixty times a second, and
 // software GL pays for every pixel of every one of those frames. While the screen is held, the render system draws
 // and presents a frame only when the picture was marked changed since the last drawn frame, the screen's size
-// changed, the window lost its picture, a screenshot is due or an overlay pass (the interface) has something to
-// draw; the other frames leave the last picture showing.
+// changed, the window lost its picture, a screenshot is due or what an overlay pass (the interface) draws changed;
+// the other frames leave the last picture showing.
 
 namespace engine {
 

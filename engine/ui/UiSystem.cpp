@@ -22,7 +22,7 @@ UiSystem::UiSystem(RenderSystem* renderSystem) : renderSystem(renderSystem) {
     if (renderSystem != nullptr && !renderSystem->IsNull()) {
         renderer = std::make_unique<UiRenderer>();
         overlayId = renderSystem->AddOverlayPass([this](int width, int height) { Draw(width, height); },
-                                                 [] { return UiRenderer::HasContent(); });
+                                                 [] { return UiRenderer::ContentKey(); });
     }
 }
 

@@ -1,5 +1,5 @@
 // A held screen keeps its last picture: frames draw only when the holder marks a change, the size changes, a
-// screenshot is due or an overlay has something to draw; released, every frame draws again.
+// screenshot is due or what an overlay draws changes; released, every frame draws again.
 
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenHold.h"
@@ -68,10 +68,9 @@ TEST_F(ScreenHoldTest, TheLastPictureStaysUntilAChangeIsMarkedOrTheHoldEnds) {
     EXPECT_FALSE(drawn);
 }
 
-TEST_F(ScreenHoldTest, ASizeChangeADueScreenshotAndAnOverlayWithContentDrawTheFrame) {
+TEST_F(ScreenHoldTest, ASizeChangeADueScreenshotAndAnOverlayWhoseContentChangesDrawTheFrame) {
     bool drawn = false;
     Show(Color::Blue());
-
     ASSERT_TRUE(context->Resize(WIDTH, HEIGHT + 2));
     EXPECT_EQ(Frame(drawn), BLUE);
     EXPECT_TRUE(drawn) << "a new size has no picture to keep";
@@ -91,18 +90,27 @@ TEST_F(ScreenHoldTest, ASizeChangeADueScreenshotAndAnOverlayWithContentDrawTheFr
     EXPECT_TRUE(drawn);
     EXPECT_TRUE(renderer->LastScreenshotWritten());
 
-    bool content = false;
+    uint64_t key = 0;
     int passes = 0;
-    const int quiet = renderer->AddOverlayPass([&](int, int) { ++passes; }, [&] { return content; });
+    const int keyed = renderer->AddOverlayPass([&](int, int) { ++passes; }, [&] { return key; });
     Show(Color::Red());
-    EXPECT_EQ(Frame(drawn), GREEN);
-    EXPECT_FALSE(drawn) << "an overlay with nothing to draw keeps the hold";
-    EXPECT_EQ(passes, 0);
-    content = true;
-    EXPECT_EQ(Frame(drawn), RED);
+    EXPECT_EQ(Frame(drawn), RED) << "an overlay added, even with nothing to draw, is a change";
     EXPECT_TRUE(drawn);
+    Show(Color::Green());
+    EXPECT_EQ(Frame(drawn), RED) << "an overlay that still draws nothing keeps the hold";
+    EXPECT_FALSE(drawn);
     EXPECT_EQ(passes, 1);
-    renderer->RemoveOverlayPass(quiet);
+    for (const uint64_t next : {7u, 0u}) { // content that comes and content that goes
+        key = next;
+        EXPECT_EQ(Frame(drawn), GREEN) << next;
+        EXPECT_TRUE(drawn) << next;
+        Show(Color::Blue());
+        EXPECT_EQ(Frame(drawn), GREEN) << "the same key draws the same: " << next;
+        EXPECT_FALSE(drawn) << next;
+        Show(Color::Green());
+    }
+    renderer->RemoveOverlayPass(keyed);
+    Frame(drawn);
 
     const int plain = renderer->AddOverlayPass([&](int, int) { ++passes; });
     Frame(drawn);
