@@ -307,6 +307,10 @@ LevelEditorApp* GameLaunch::Editor() {
     return parts->levelEditor.get();
 }
 
+engine::RenderSystem& GameLaunch::Renderer() {
+    return parts->presentation->Renderer();
+}
+
 void GameLaunch::RunFrame() {
     parts->application->RunFrame();
 }

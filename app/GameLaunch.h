@@ -18,7 +18,8 @@
 
 namespace engine {
 class Application;
-}
+class RenderSystem;
+} // namespace engine
 
 namespace Vexa {
 
@@ -38,6 +39,8 @@ public:
     engine::Application& App();
     /// The level editor of an editor launch (--editor), else null.
     LevelEditorApp* Editor();
+    /// What draws the frames (the null renderer of headless runs).
+    engine::RenderSystem& Renderer();
     /// Runs one frame.
     void RunFrame();
     /// Writes the next drawn frame to the PNG file (nothing in a headless run, which draws none).

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenHold.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
@@ -72,6 +73,11 @@ void SplashScreen::Awake() {
     }
     BuildRig();
     SetAlphas(1.0f);
+    if (splashSprite) {
+        // The opaque picture hides all behind it: until the fade, the screen changes only with the bar.
+        engine::ScreenHold::Hold();
+        holdingScreen = true;
+    }
     progressToken = StateLoading::OnLoadProgressUpdate.Add([this](float value) { SetLoading(value); });
 }
 
@@ -126,6 +132,7 @@ void SplashScreen::SetLoading(float value) {
         if (!finishLoadingStarted) {
             engine::Log::Info("[SplashScreen] Loading done (progress ", value, "); fading out");
             finishLoadingStarted = true;
+            ReleaseScreen(); // the game shows up behind and through the picture from now on
             StartRoutine(FadeOut());
         }
         return;
@@ -139,6 +146,7 @@ void SplashScreen::SetLoading(float value) {
         scale.x = value * BAR_FULL_SCALE;
         bar->SetLocalScale(scale);
     }
+    engine::ScreenHold::MarkChanged();
     engine::Log::Info("[SplashScreen] Loading ", static_cast<int>(std::lround(value * 12.0f)), "/12");
 }
 
@@ -182,7 +190,15 @@ void SplashScreen::Unsubscribe() {
     }
 }
 
+void SplashScreen::ReleaseScreen() {
+    if (holdingScreen) {
+        engine::ScreenHold::Release();
+        holdingScreen = false;
+    }
+}
+
 void SplashScreen::OnDestroy() {
+    ReleaseScreen();
     Unsubscribe();
 }
 

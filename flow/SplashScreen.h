@@ -3,7 +3,8 @@
 // object: an orthographic camera drawn over every other camera, the picture, a side band on each side for windows
 // wider than the picture, and the bar over its background. The bar follows the loading progress event; the
 // first value above 1 (the end of loading) starts the fade-out, which reveals the game behind, then unloads the
-// picture, leaves no listener on the progress event and removes the splash's object.
+// picture, leaves no listener on the progress event and removes the splash's object. Until the fade the picture
+// holds the screen (engine::ScreenHold): frames are drawn only when the bar moves or the interface over it changes.
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -62,9 +63,11 @@ private:
     void SetAlphas(float value);
     engine::Routine FadeOut();
     void Unsubscribe();
+    void ReleaseScreen();
 
     engine::EventToken progressToken;
     float alpha = 1.0f;
+    bool holdingScreen = false;
 };
 
 } // namespace Vexa

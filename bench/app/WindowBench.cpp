@@ -1,12 +1,13 @@
 // The game in a real window (run under a display, e.g. Xvfb at 1280x720; skipped without one), as a player starts
-// it: the wall time from launch to the menu, and the peak resident memory at the menu and in the first career level
-// in play. A window paces itself to 60 Hz on the system clock, so the start's time holds the loading steps' own
-// waits as well as their work; "frames" is how many frames it took.
+// it, and the same menu offscreen: the wall time from launch to the menu, and the peak resident memory at the menu and
+// in the first career level in play. A window paces itself to 60 Hz on the system clock, so the start's time holds the
+// loading steps' own waits as well as their work; "frames" is how many frames it took.
 //
 // BM_WindowedLaunchToMenu starts the game's own executable, a new process each time, and stops the clock when it
 // reports the menu: the player's start, process loading and the services' first start-up (with their waits)
-// included. BM_WindowedStartToMenu runs the start inside this process: only its first launch is cold, so it runs
-// once.
+// included. Its floor is what the loading steps' own pacing takes (their frames at 60 Hz, counted in a headless
+// start); overFloorMs is the median launch less that floor. BM_WindowedStartToMenu runs the start inside this
+// process: only its first launch is cold, so it runs once.
 //
 // Peak memory is the process's high-water mark: run each memory benchmark alone (--benchmark_filter) so nothing
 // before it raised the mark, e.g.
@@ -14,10 +15,12 @@
 
 #include "bench/app/GameBench.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -100,6 +103,16 @@ void BM_WindowedLaunchToMenu(benchmark::State& state) {
         state.SkipWithError("a window needs a display: run under Xvfb");
         return;
     }
+    int floorFrames = 0;
+    {
+        vexatest::TempDir folder;
+        std::unique_ptr<Vexa::GameLaunch> game = StartGame(folder, Display::Headless);
+        floorFrames = game ? RunToMenu(*game) : -1;
+        if (game) {
+            game->Finish();
+        }
+    }
+    std::vector<double> launches;
     for (auto _ : state) {
         vexatest::TempDir folder;
         const double seconds = LaunchToMenuSeconds(folder);
@@ -108,13 +121,31 @@ void BM_WindowedLaunchToMenu(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(seconds);
+        launches.push_back(seconds);
     }
+    std::sort(launches.begin(), launches.end());
+    const double floorSeconds = floorFrames * FRAME_SECONDS;
+    state.counters["minMs"] = launches.front() * 1000.0;
+    state.counters["medianMs"] = launches[launches.size() / 2] * 1000.0;
+    state.counters["floorMs"] = floorSeconds * 1000.0;
+    state.counters["overFloorMs"] = (launches[launches.size() / 2] - floorSeconds) * 1000.0;
 }
 BENCHMARK(BM_WindowedLaunchToMenu)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
-void BM_WindowedMenuPeakMemory(benchmark::State& state) {
+/// The menu's peak memory in a window or offscreen (--offscreen, as tests and screenshots draw): the offscreen
+/// frame should cost no more than the window's.
+void MenuPeakMemory(benchmark::State& state, Display display) {
     vexatest::TempDir folder;
-    std::unique_ptr<Vexa::GameLaunch> game = WindowAtMenu(state, folder);
+    std::unique_ptr<Vexa::GameLaunch> game;
+    if (display == Display::Window) {
+        game = WindowAtMenu(state, folder);
+    } else if ((game = StartGame(folder, display)) == nullptr || RunToMenu(*game) < 0) {
+        state.SkipWithError("the game did not reach the menu offscreen");
+        if (game) {
+            game->Finish();
+        }
+        return;
+    }
     if (!game) {
         return;
     }
@@ -124,7 +155,16 @@ void BM_WindowedMenuPeakMemory(benchmark::State& state) {
     state.counters["peakMB"] = PeakMegabytes();
     game->Finish();
 }
+
+void BM_WindowedMenuPeakMemory(benchmark::State& state) {
+    MenuPeakMemory(state, Display::Window);
+}
 BENCHMARK(BM_WindowedMenuPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
+
+void BM_OffscreenMenuPeakMemory(benchmark::State& state) {
+    MenuPeakMemory(state, Display::Offscreen);
+}
+BENCHMARK(BM_OffscreenMenuPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(300)->UseRealTime();
 
 void BM_WindowedCareerPeakMemory(benchmark::State& state) {
     vexatest::TempDir folder;

@@ -80,7 +80,8 @@ GuiSystem::GuiSystem(RenderSystem* renderSystem) : renderSystem(renderSystem) {
         if (!backendReady) {
             Log::Error("[GuiSystem] The OpenGL back end of the developer GUI did not start: drawing nothing");
         } else {
-            overlayId = renderSystem->AddOverlayPass([this](int width, int height) { Frame(width, height); });
+            overlayId = renderSystem->AddOverlayPass([this](int width, int height) { Frame(width, height); },
+                                                     [this] { return visible ? ++shownFrames : 0; });
         }
     }
     current = this;

@@ -58,6 +58,7 @@ private:
     ImFont* boldFont = nullptr;
     bool backendReady = false;
     bool visible = true;
+    uint64_t shownFrames = 0; // the overlay's content key: each shown frame may differ
     std::string settingsPath;
     std::vector<std::pair<int, std::function<void()>>> windows;
     int nextId = 1;

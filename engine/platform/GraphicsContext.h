@@ -13,8 +13,10 @@ public:
 
     /// Makes this context current on the calling thread; false when the driver refuses.
     virtual bool MakeCurrent() = 0;
-    /// Shows the finished frame (swaps a window's buffers; an offscreen context does nothing).
+    /// Shows the finished frame (swaps a window's buffers; an offscreen context waits until it is drawn).
     virtual void Present() = 0;
+    /// True once after the picture shown was lost (a window uncovered): the next frame must be drawn in full.
+    virtual bool TakePictureLost() { return false; }
     /// Width of the drawable area, pixels.
     virtual int Width() const = 0;
     /// Height of the drawable area, pixels.

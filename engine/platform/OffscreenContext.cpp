@@ -81,6 +81,10 @@ bool OffscreenContext::MakeCurrent() {
     return eglMakeCurrent(display, EGL_NO_SURFACE, EGL_NO_SURFACE, context) == EGL_TRUE;
 }
 
+void OffscreenContext::Present() {
+    glFinish();
+}
+
 bool OffscreenContext::Resize(int newWidth, int newHeight) {
     if (newWidth < 1 || newHeight < 1) {
         Log::Error("[OffscreenContext] Invalid size ", newWidth, "x", newHeight);

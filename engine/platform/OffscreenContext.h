@@ -18,7 +18,10 @@ public:
     OffscreenContext& operator=(const OffscreenContext&) = delete;
 
     bool MakeCurrent() override;
-    void Present() override {}
+    /// Waits until the frame is drawn, as a window's swap does. Software GL gathers draws until a flush: unflushed,
+    /// frame after frame piles into its command buffers (some 90 MB more than a window), and a flush alone lets
+    /// the next frame fill a second set while the last one is still drawn (some 18 MB more).
+    void Present() override;
     int Width() const override { return width; }
     int Height() const override { return height; }
     uint32_t DefaultFramebuffer() const override { return fbo; }

@@ -127,6 +127,12 @@ void Window::Present() {
     SDL_GL_SwapWindow(window);
 }
 
+bool Window::TakePictureLost() {
+    const bool lost = pictureLost;
+    pictureLost = false;
+    return lost;
+}
+
 void Window::PollEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -204,6 +210,9 @@ void Window::HandleEvent(const SDL_Event& event) {
     }
     case SDL_WINDOWEVENT:
         switch (event.window.event) {
+        case SDL_WINDOWEVENT_EXPOSED:
+            pictureLost = true; // what was uncovered shows nothing until the next drawn frame
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             RefreshDrawableSize();
             if (listener != nullptr) {

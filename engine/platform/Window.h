@@ -69,6 +69,7 @@ public:
     int Height() const override { return drawableHeight; }
     uint32_t DefaultFramebuffer() const override { return 0; }
     bool IsOffscreen() const override { return false; }
+    bool TakePictureLost() override;
 
     /// Drains SDL's event queue; call once per frame before input is read.
     void PollEvents();
@@ -116,6 +117,7 @@ private:
     bool focused = true;
     bool quitRequested = false;
     bool hasIcon = false;
+    bool pictureLost = false; // the window was exposed since the last TakePictureLost
 };
 
 } // namespace engine

@@ -12,6 +12,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenHold.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
@@ -213,20 +214,55 @@ RenderSystem::~RenderSystem() {
     device.reset();
 }
 
-int RenderSystem::AddOverlayPass(std::function<void(int, int)> pass) {
-    overlays.emplace_back(nextOverlayId, std::move(pass));
+int RenderSystem::AddOverlayPass(std::function<void(int, int)> pass, std::function<uint64_t()> contentKey) {
+    overlays.push_back({nextOverlayId, std::move(pass), std::move(contentKey)});
     return nextOverlayId++;
 }
 
 void RenderSystem::RemoveOverlayPass(int id) {
-    std::erase_if(overlays, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(overlays, [id](const Overlay& entry) { return entry.id == id; });
+}
+
+bool RenderSystem::KeepsLastPicture() {
+    // Taken every frame, so that a change marked while the screen is not held is not left over for a later hold.
+    const bool changed = ScreenHold::TakeChanged();
+    const bool pictureLost = context->TakePictureLost();
+    if (!ScreenHold::Held()) {
+        drawnKeys.clear();
+        return false;
+    }
+    // What the overlays would draw now; when this frame is drawn, these describe it.
+    std::vector<std::pair<int, uint64_t>> keys;
+    bool keyed = true;
+    for (const Overlay& overlay : overlays) {
+        keyed = keyed && overlay.contentKey != nullptr;
+        keys.emplace_back(overlay.id, keyed ? overlay.contentKey() : 0);
+    }
+    const bool overlaysSame = keyed && keys == drawnKeys;
+    drawnKeys = keyed ? std::move(keys) : std::vector<std::pair<int, uint64_t>>{};
+    if (!overlaysSame || changed || pictureLost || drawnWidth != context->Width() || drawnHeight != context->Height()) {
+        return false;
+    }
+    // A screenshot reads this frame's drawing.
+    return screenshotPath.empty() || screenshotFrame == -1 || screenshotFrame > 1;
 }
 
 void RenderSystem::OnRender() {
     if (device == nullptr) {
         return;
     }
+    if (KeepsLastPicture()) {
+        stats = RenderStats();
+        stats.held = true;
+        Display::SetSize(context->Width(), context->Height());
+        if (!screenshotPath.empty() && screenshotFrame > 1) {
+            --screenshotFrame;
+        }
+        return;
+    }
     RenderFrame();
+    drawnWidth = context->Width();
+    drawnHeight = context->Height();
     // A frame of -1 waits for the quit; otherwise count down to the frame asked for.
     if (!screenshotPath.empty() && screenshotFrame != -1 && --screenshotFrame <= 0) {
         auto image = CaptureScreen();
@@ -289,9 +325,9 @@ void RenderSystem::RenderFrame() {
     glBindFramebuffer(GL_FRAMEBUFFER, context->DefaultFramebuffer());
     glViewport(0, 0, context->Width(), context->Height());
     glDisable(GL_SCISSOR_TEST);
-    auto passes = overlays;
-    for (auto& [id, pass] : passes) {
-        pass(context->Width(), context->Height());
+    const auto passes = overlays; // a pass may add or remove passes
+    for (const Overlay& overlay : passes) {
+        overlay.pass(context->Width(), context->Height());
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include "engine/core/FrameSystem.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,6 +37,7 @@ struct RenderStats {
     long shadowTexels = 0;  ///< Shadow-map texels cleared and drawn over, all cameras.
     long cameraPixels = 0;  ///< Pixels of the cameras' targets cleared and drawn over.
     int camerasSkipped = 0; ///< Cameras whose picture nothing in view reads.
+    bool held = false;      ///< Nothing was drawn: the held screen kept its last picture (see ScreenHold).
 };
 
 /// Draws the scene's cameras into a graphics context.
@@ -67,7 +69,10 @@ public:
     bool LastScreenshotWritten() const { return screenshotWritten; }
 
     /// A pass drawn after all cameras into the screen (width, height in pixels); returns an id for removal.
-    int AddOverlayPass(std::function<void(int width, int height)> pass);
+    /// contentKey is a key of what the pass would draw now (0: nothing; equal keys draw the same): a held screen
+    /// (ScreenHold) is drawn whenever a key differs from the one of the last drawn frame. A pass without it counts
+    /// as changing every frame.
+    int AddOverlayPass(std::function<void(int width, int height)> pass, std::function<uint64_t()> contentKey = {});
     void RemoveOverlayPass(int id);
 
     /// Counters of the last frame.
@@ -80,7 +85,18 @@ private:
     GraphicsContext* context = nullptr;
     std::unique_ptr<gpu::Device> device;
     std::unique_ptr<Impl> impl;
-    std::vector<std::pair<int, std::function<void(int, int)>>> overlays;
+    struct Overlay {
+        int id = 0;
+        std::function<void(int, int)> pass;
+        std::function<uint64_t()> contentKey;
+    };
+    /// Whether this frame may leave the last picture on screen (see ScreenHold).
+    bool KeepsLastPicture();
+
+    std::vector<Overlay> overlays;
+    std::vector<std::pair<int, uint64_t>> drawnKeys; // overlays' content keys of the last drawn frame, while held
+    int drawnWidth = 0;                              // size of the last drawn frame, pixels (0: none drawn yet)
+    int drawnHeight = 0;
     int nextOverlayId = 1;
     std::string screenshotPath;
     int screenshotFrame = 0; // OnRender calls left until the screenshot; 0 or 1: the next one; -1: at quit

@@ -216,6 +216,62 @@ std::shared_ptr<Shader> UiRenderer::DefaultShader() {
     return shader;
 }
 
+namespace {
+
+/// FNV-1a over raw bytes.
+struct KeyMixer {
+    uint64_t hash = 1469598103934665603ull;
+    void Bytes(const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) {
+            hash = (hash ^ bytes[i]) * 1099511628211ull;
+        }
+    }
+    template <typename T> void Value(const T& value) { Bytes(&value, sizeof(value)); }
+};
+
+} // namespace
+
+uint64_t UiRenderer::ContentKey() {
+    static uint64_t unseenChanges = 0;
+    KeyMixer key;
+    bool any = false;
+    for (Canvas* canvas : CanvasTraversal::SortingCanvases()) {
+        const std::vector<DrawEntry> list = CanvasTraversal::Build(*canvas);
+        if (list.empty()) {
+            continue;
+        }
+        any = true;
+        key.Value(canvas);
+        if (const Camera* camera = canvas->RenderCamera()) {
+            key.Value((camera->ProjectionMatrix() * camera->WorldToCameraMatrix()).m);
+            key.Value(camera->GetPixelRect());
+            key.Value(camera->GetTargetTexture().get());
+        }
+        key.Value(canvas->GetTransform()->WorldToLocalMatrix().m);
+        for (const DrawEntry& e : list) {
+            if (e.graphic->GetMaterial() != nullptr) {
+                return ++unseenChanges | (1ull << 63);
+            }
+            key.Value(e.kind), key.Value(e.graphic), key.Value(e.alpha), key.Value(e.drawn), key.Value(e.maskLevel);
+            key.Value(e.clipped), key.Value(e.clipRect);
+            const VertexHelper& mesh = e.graphic->GetMesh();
+            key.Bytes(mesh.Vertices().data(), mesh.Vertices().size() * sizeof(UIVertex));
+            key.Bytes(mesh.Indices().data(), mesh.Indices().size() * sizeof(uint32_t));
+            key.Value(e.graphic->GetTransform()->LocalToWorldMatrix().m);
+            const std::shared_ptr<Texture> texture = e.graphic->GetMainTexture();
+            key.Value(texture.get());
+            if (texture != nullptr) {
+                key.Value(texture->SamplerVersion());
+                if (const auto* image = dynamic_cast<const Texture2D*>(texture.get())) {
+                    key.Value(image->Version());
+                }
+            }
+        }
+    }
+    return any ? key.hash | 1 : 0;
+}
+
 void UiRenderer::DrawAll(int screenWidth, int screenHeight) {
     stats = UiRenderStats();
     gpu::Device* device = gpu::Device::Current();

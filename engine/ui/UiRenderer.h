@@ -12,6 +12,7 @@
 // vx_ClipRect (xMin, yMin, xMax, yMax in canvas space) and vx_ClipOn (0/1), _MainTex (the graphic's texture unless
 // the material sets one) with _MainTex_ST, and every property the material sets.
 
+#include <cstdint>
 #include <memory>
 
 namespace engine {
@@ -39,6 +40,9 @@ public:
 
     /// Draws every canvas; the screen is the bound framebuffer of the given pixel size.
     void DrawAll(int screenWidth, int screenHeight);
+    /// A key of what DrawAll would draw now: 0 when nothing; two frames with the same key draw the same picture.
+    /// A graphic with a material of its own (whose properties may change unseen) gives a new key every time.
+    static uint64_t ContentKey();
     /// Counters of the last DrawAll.
     const UiRenderStats& Stats() const { return stats; }
 

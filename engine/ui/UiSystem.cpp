@@ -21,7 +21,8 @@ UiSystem::UiSystem(RenderSystem* renderSystem) : renderSystem(renderSystem) {
     RegisterUiComponents();
     if (renderSystem != nullptr && !renderSystem->IsNull()) {
         renderer = std::make_unique<UiRenderer>();
-        overlayId = renderSystem->AddOverlayPass([this](int width, int height) { Draw(width, height); });
+        overlayId = renderSystem->AddOverlayPass([this](int width, int height) { Draw(width, height); },
+                                                 [] { return UiRenderer::ContentKey(); });
     }
 }
 

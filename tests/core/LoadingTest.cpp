@@ -11,6 +11,7 @@
 #include "core/UserPrefs.h"
 #include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
+#include "engine/render/ScreenHold.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -296,6 +297,8 @@ TEST(SplashScreenTest, BarFollowsProgressAndTheSplashLeavesAfterLoading) {
     engine::Ref<SplashScreen> ref(splash);
     ASSERT_TRUE(splash->splashSprite) << "the picture comes from the resources";
     EXPECT_EQ(splash->splash->GetSprite(), splash->splashSprite);
+    EXPECT_TRUE(engine::ScreenHold::Held()) << "the opaque picture holds the screen";
+    engine::ScreenHold::TakeChanged();
     EXPECT_EQ(splash->splashGreyLeft->GetColor().a, 1.0f);
     engine::Transform* bar = splash->loading->GetTransform();
     const float barY = bar->GetPosition().y;
@@ -308,9 +311,11 @@ TEST(SplashScreenTest, BarFollowsProgressAndTheSplashLeavesAfterLoading) {
         EXPECT_NEAR(bar->GetPosition().x, c.x, 1e-6f) << c.progress;
         EXPECT_FLOAT_EQ(bar->GetLocalScale().x, c.scaleX) << c.progress;
         EXPECT_FLOAT_EQ(bar->GetPosition().y, barY) << "the other coordinates stay";
+        EXPECT_TRUE(engine::ScreenHold::TakeChanged()) << "a bar step is drawn";
     }
     std::weak_ptr<engine::Sprite> picture = splash->splashSprite;
     StateLoading::OnLoadProgressUpdate.Invoke(2.0f);
+    EXPECT_FALSE(engine::ScreenHold::Held()) << "the fade shows the game: every frame is drawn";
     StateLoading::OnLoadProgressUpdate.Invoke(2.0f); // a second end starts no second fade
     // Ten frames of waiting with the bar up, then the bar goes and the picture fades at 3 per second.
     world.Step(9);

@@ -1,0 +1,45 @@
+// The loading splash offscreen, as main() starts the game: the frames it keeps on screen instead of drawing show
+// exactly what drawing them would show, and most of the loading's frames are kept.
+
+#include "app/GameLaunch.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenHold.h"
+#include "engine/render/Texture2D.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace e2e {
+namespace {
+
+TEST(LoadingScreen, AKeptFrameShowsWhatDrawingItWouldAndMostLoadingFramesAreKept) {
+    vexatest::TempDir folder;
+    Vexa::LaunchOptions options;
+    options.offscreen = true;
+    options.dataDir = folder.Path().string();
+    options.seed = 1;
+    int exitCode = 0;
+    std::unique_ptr<Vexa::GameLaunch> game = Vexa::GameLaunch::Start(options, &exitCode);
+    ASSERT_NE(game, nullptr) << "exit code " << exitCode;
+    engine::RenderSystem& renderer = game->Renderer();
+    int held = 0;
+    int heldFrames = 0; // frames until the splash let the screen go
+    for (int frame = 1; frame <= 600 && (frame < 10 || engine::ScreenHold::Held()); ++frame) {
+        game->RunFrame();
+        heldFrames = frame;
+        if (!renderer.Stats().held) {
+            continue;
+        }
+        ++held;
+        const auto kept = renderer.CaptureScreen();
+        renderer.RenderFrame();
+        const auto drawn = renderer.CaptureScreen();
+        ASSERT_TRUE(kept->GetPixels32() == drawn->GetPixels32()) << "the picture kept at frame " << frame;
+    }
+    EXPECT_FALSE(engine::ScreenHold::Held()) << "the splash lets the screen go when loading ends";
+    EXPECT_GT(held, heldFrames / 2) << held << " of " << heldFrames << " loading frames kept";
+    game->Finish();
+}
+
+} // namespace
+} // namespace e2e
