@@ -72,4 +72,20 @@ void SetRefillBadge(engine::RectTransform* badge, engine::Image* sphere, engine:
     }
 }
 
+void PlaceRewardBehind(engine::RectTransform* reward, engine::RectTransform* chest) {
+    if (reward == nullptr || chest == nullptr) {
+        return;
+    }
+    const int chestAt = chest->GetTransform()->GetSiblingIndex();
+    const int rewardAt = reward->GetTransform()->GetSiblingIndex();
+    reward->GetTransform()->SetSiblingIndex(rewardAt < chestAt ? chestAt - 1 : chestAt);
+}
+
+void PlaceRewardInFront(engine::RectTransform* reward, engine::RectTransform* chest) {
+    if (reward == nullptr || chest == nullptr) {
+        return;
+    }
+    reward->GetTransform()->SetSiblingIndex(chest->GetTransform()->GetSiblingIndex());
+}
+
 } // namespace Vexa::CareerWindowMotion

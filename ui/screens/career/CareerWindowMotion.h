@@ -1,6 +1,6 @@
 #pragma once
-// Motion helpers of the career run's windows: transitions that must finish while the game's time scale is 0, and
-// the refill badge that turns with its button's press.
+// Motion helpers of the career run's windows: transitions that must finish while the game's time scale is 0, the
+// refill badge that turns with its button's press, and the order of a gift's reward and chest as it opens.
 
 #include "core/VexaSphere.h"
 
@@ -35,6 +35,13 @@ engine::RectTransform* BuildRefillBadge(UIButton* button, engine::Image** sphere
 /// "+amount".
 void SetRefillBadge(engine::RectTransform* badge, engine::Image* sphere, engine::Text* label, int amount,
                     VexaSphereModels sphereModel);
+
+/// Puts a gift's reward just behind its chest among their siblings (hidden by it while the chest shakes); nothing
+/// when either is missing.
+void PlaceRewardBehind(engine::RectTransform* reward, engine::RectTransform* chest);
+
+/// Puts a gift's reward just in front of its chest among their siblings (shown as the lid flies off).
+void PlaceRewardInFront(engine::RectTransform* reward, engine::RectTransform* chest);
 
 } // namespace CareerWindowMotion
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "ui/screens/career/ScreenGiftProgress.h"
 
+#include "ui/screens/career/CareerWindowMotion.h"
+
 #include "core/GameConfig.h"
 #include "core/Localization.h"
 #include "engine/math/Mathf.h"
@@ -378,19 +380,11 @@ void ScreenGiftProgress::ScaleReward(float v) {
 }
 
 void ScreenGiftProgress::SetRewardBehind() {
-    if (reward == nullptr || giftParent == nullptr) {
-        return;
-    }
-    const int chestAt = giftParent->GetTransform()->GetSiblingIndex();
-    const int rewardAt = reward->GetTransform()->GetSiblingIndex();
-    reward->GetTransform()->SetSiblingIndex(rewardAt < chestAt ? chestAt - 1 : chestAt);
+    CareerWindowMotion::PlaceRewardBehind(reward, giftParent);
 }
 
 void ScreenGiftProgress::SetRewardInFront() {
-    if (reward == nullptr || giftParent == nullptr) {
-        return;
-    }
-    reward->GetTransform()->SetSiblingIndex(giftParent->GetTransform()->GetSiblingIndex());
+    CareerWindowMotion::PlaceRewardInFront(reward, giftParent);
 }
 
 void ScreenGiftProgress::Hide(bool instant) {

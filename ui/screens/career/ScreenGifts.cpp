@@ -133,19 +133,11 @@ void Gift::ScaleReward(float v) {
 }
 
 void Gift::SetRewardBehind() {
-    if (reward == nullptr || gift == nullptr) {
-        return;
-    }
-    const int chestAt = gift->GetTransform()->GetSiblingIndex();
-    const int rewardAt = reward->GetTransform()->GetSiblingIndex();
-    reward->GetTransform()->SetSiblingIndex(rewardAt < chestAt ? chestAt - 1 : chestAt);
+    CareerWindowMotion::PlaceRewardBehind(reward, gift);
 }
 
 void Gift::SetRewardInFront() {
-    if (reward == nullptr || gift == nullptr) {
-        return;
-    }
-    reward->GetTransform()->SetSiblingIndex(gift->GetTransform()->GetSiblingIndex());
+    CareerWindowMotion::PlaceRewardInFront(reward, gift);
 }
 
 void Gift::PrepareOpening() {
