@@ -54,6 +54,10 @@ TEST(Training, RolloutsAreDeterministicAndTheScriptedFollowerFinishes) {
     }
     EXPECT_EQ(a.agentSteps, b.agentSteps);
     EXPECT_GT(a.Fitness(20.0f), 2.0f); // finished fast: progress 1 + finish 1 + most of the time left
+    // The time weight scales only the finishers' share of time left: 0 drops it, 3 counts it three times.
+    const float share = a.Fitness(20.0f) - a.Fitness(20.0f, 0.0f);
+    EXPECT_GT(share, 0.1f);
+    EXPECT_NEAR(a.Fitness(20.0f, 3.0f), a.Fitness(20.0f, 0.0f) + 3.0f * share, 1e-5f);
     EXPECT_FALSE(RunRollout({999, -1, 2, 2, 5.0f, 10.0f, 1u}, nullptr).loaded);
 }
 
@@ -155,4 +159,38 @@ TEST(Training, WorkerProcessesGiveTheSameCurveAndAStoppedRunResumes) {
     ASSERT_TRUE(read.model);
     EXPECT_EQ(read.model->observationSize, 22);
     EXPECT_EQ(read.model->actionSize, 2);
+}
+
+// With held-out scoring the run hands back the parameters that scored best on the held-out courses among the
+// start and every scored generation, and a run stopped between two scorings resumes to the same choice.
+TEST(Training, TheHeldOutRuleHandsBackTheBestHeldOutParametersAndResumes) {
+    vexatest::TempDir dir;
+    TrainingSettings settings = SmallRun();
+    settings.holdoutEvery = 1;
+    settings.stateDir = (dir / "straight").string();
+    std::vector<GenerationRecord> curve;
+    const auto straight = Train(settings, curve);
+
+    std::ifstream csv(dir / "straight/holdout.csv");
+    std::vector<float> scores;
+    int generation = 0;
+    char comma = 0;
+    float score = 0.0f;
+    while (csv >> generation >> comma >> score) {
+        EXPECT_EQ(generation, static_cast<int>(scores.size()));
+        scores.push_back(score);
+    }
+    ASSERT_EQ(scores.size(), 4u); // the start and generations 1-3
+    EXPECT_NEAR(HoldoutFitness(settings, MakeModel(straight)), *std::max_element(scores.begin(), scores.end()), 1e-5f);
+    // The held-out courses are not the training's: the same network scores otherwise on the last training seed.
+    EXPECT_NE(HoldoutFitness(settings, MakeModel(straight)),
+              EvaluateFitness(settings, MakeModel(straight), settings.seed + 2u * 131u));
+
+    settings.stateDir = (dir / "resumed").string();
+    settings.workers = 2;
+    settings.generations = 1;
+    Train(settings, curve);
+    settings.generations = 3;
+    const auto resumed = Train(settings, curve);
+    EXPECT_EQ(Parameters(resumed), Parameters(straight));
 }

@@ -34,7 +34,7 @@ constexpr float STALL_METRES = 1.0f;
 constexpr float FALL_COST = 0.05f;
 } // namespace
 
-float RolloutResult::Fitness(float maxSeconds) const {
+float RolloutResult::Fitness(float maxSeconds, float timeWeight) const {
     if (agents.empty()) {
         return 0.0f;
     }
@@ -42,7 +42,7 @@ float RolloutResult::Fitness(float maxSeconds) const {
     for (const AgentOutcome& a : agents) {
         sum += a.progress01 - FALL_COST * static_cast<float>(a.falls);
         if (a.finished) {
-            sum += 1.0f + std::max(0.0f, 1.0f - a.finishSeconds / maxSeconds);
+            sum += 1.0f + timeWeight * std::max(0.0f, 1.0f - a.finishSeconds / maxSeconds);
         }
     }
     return sum / static_cast<float>(agents.size());

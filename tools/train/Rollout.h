@@ -68,8 +68,8 @@ struct RolloutResult {
     int playerPlace = 0;
     bool playerFinished = false;
     float playerSeconds = 0.0f;
-    /// Mean over agents of progress + (finished: 1 + time left share) - 0.05 per fall.
-    float Fitness(float maxSeconds) const;
+    /// Mean over agents of progress + (finished: 1 + timeWeight x time left share) - 0.05 per fall.
+    float Fitness(float maxSeconds, float timeWeight = 1.0f) const;
 };
 
 /// Called on every physics step with each agent's observation (22 floats) and the action it was given; the

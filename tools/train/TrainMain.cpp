@@ -2,7 +2,7 @@
 //
 //   vexa-train train --out assets/Models/MLAgents/FollowAgentV1.vxnn --state build/train [--levels 1,2,3]
 //                    [--races 2,3] [--race-windows N] [--init MODEL] [--generations N] [--population P]
-//                    [--sigma S] [--rate R] [--seed S] [--workers W]
+//                    [--sigma S] [--rate R] [--seed S] [--workers W] [--time-weight T] [--holdout-every N]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn [--levels ...] [--runs N]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --races [--runs N] [--workers W]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --played [--player-speed S] [--runs N]
@@ -273,6 +273,9 @@ int main(int argc, char** argv) {
     train->add_option("--init", settings.initialModel, "Model file to start from instead of the warm start");
     train->add_option("--hidden", settings.hidden, "Widths of the hidden layers")->delimiter(',');
     train->add_flag("--keep-last", settings.keepLast, "Write the last parameters, not the best-scoring ones");
+    train->add_option("--time-weight", settings.timeWeight, "Weight of a finisher's share of time left in the fitness");
+    train->add_option("--holdout-every", settings.holdoutEvery,
+                      "Score on held-out courses every N generations and write the best of those");
     train->add_option("--teacher-gain", settings.teacherGain, "Factor on the warm start's teacher actions");
     train->add_option("--teacher", settings.teacher, "Warm start's teacher: follower, line or blend")
         ->transform(CLI::CheckedTransformer(std::map<std::string, Teacher>{

@@ -35,6 +35,8 @@ constexpr int ACT = MLSphereAgentVXFollowRaceV1::ACTION_SIZE;
 constexpr int IGNORED[] = {0, 9, 10, 11, 12, 13};
 /// Samples kept for behaviour cloning.
 constexpr size_t MAX_CLONE_SAMPLES = 30000;
+/// Base of the held-out courses' seeds.
+constexpr uint32_t HOLDOUT_SEED = 300000007u;
 
 uint32_t RolloutSeed(uint32_t seed, int generation, int level) {
     return seed * 2654435761u + static_cast<uint32_t>(generation) * 40503u + static_cast<uint32_t>(level) * 7919u;
@@ -152,6 +154,38 @@ bool LoadState(const std::filesystem::path& dir, SavedState& s, const TrainingSe
         }
     }
     s = std::move(loaded);
+    return true;
+}
+
+/// The held-out best: "VXHO", version 1, the generation it was scored after, its score and its parameters.
+struct HoldoutBest {
+    int generation = -1;
+    float fitness = -1e30f;
+    std::vector<float> theta;
+};
+
+void SaveHoldout(const std::filesystem::path& dir, const HoldoutBest& h) {
+    std::ostringstream out;
+    out.write("VXHO", 4);
+    Put(out, uint32_t{1});
+    Put(out, static_cast<int32_t>(h.generation));
+    Put(out, h.fitness);
+    PutVector(out, h.theta);
+    WriteFile(dir / "holdout.bin", out.str());
+}
+
+bool LoadHoldout(const std::filesystem::path& dir, HoldoutBest& h, size_t count) {
+    std::ifstream in(dir / "holdout.bin", std::ios::binary);
+    char magic[4];
+    uint32_t version = 0;
+    int32_t generation = 0;
+    HoldoutBest loaded;
+    if (!in.read(magic, 4) || std::memcmp(magic, "VXHO", 4) != 0 || !Get(in, version) || version != 1 ||
+        !Get(in, generation) || !Get(in, loaded.fitness) || !GetVector(in, loaded.theta, count)) {
+        return false;
+    }
+    loaded.generation = generation;
+    h = std::move(loaded);
     return true;
 }
 
@@ -460,10 +494,33 @@ float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<en
     float sum = 0.0f;
     for (const RolloutSettings& rollout : courses) {
         const RolloutResult result = RunRollout(rollout, model);
-        sum += result.Fitness(rollout.maxSeconds);
+        sum += result.Fitness(rollout.maxSeconds, settings.timeWeight);
         if (agentSteps != nullptr) {
             *agentSteps += result.agentSteps;
         }
+    }
+    return courses.empty() ? 0.0f : sum / static_cast<float>(courses.size());
+}
+
+float HoldoutFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model) {
+    std::vector<RolloutSettings> courses;
+    for (int level : settings.levels) {
+        courses.push_back(RolloutSettings{level, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
+                                          HOLDOUT_SEED + static_cast<uint32_t>(level) * 7919u});
+    }
+    for (int version : settings.raceVersions) {
+        for (int window = 0; window < RaceSetOf(version).Windows(); ++window) {
+            courses.push_back(RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f,
+                                              HOLDOUT_SEED + static_cast<uint32_t>(version * 1000 + window) * 104729u});
+        }
+    }
+    const auto results = RunInWorkers(static_cast<int>(courses.size()), settings.workers, [&](int i) {
+        const RolloutSettings& rollout = courses[static_cast<size_t>(i)];
+        return std::vector<float>{RunRollout(rollout, model).Fitness(rollout.maxSeconds, settings.timeWeight)};
+    });
+    float sum = 0.0f;
+    for (const auto& r : results) {
+        sum += r[0];
     }
     return courses.empty() ? 0.0f : sum / static_cast<float>(courses.size());
 }
@@ -565,6 +622,30 @@ DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecor
     if (!dir.empty()) {
         std::filesystem::create_directories(dir);
     }
+    // The held-out rule: the parameters at generation 0 and after every holdoutEvery-th generation are scored on
+    // the held-out courses; the highest score (the earliest on a tie) is handed back.
+    HoldoutBest holdout;
+    const auto scoreHoldout = [&](int generation) {
+        DenseNetwork candidate = network;
+        candidate.SetParameters(state.theta);
+        const float fitness = HoldoutFitness(settings, MakeModel(candidate));
+        if (settings.progress) {
+            std::fprintf(stderr, "\nheld-out fitness after generation %d: %.4f\n", generation, fitness);
+        }
+        if (fitness > holdout.fitness) {
+            holdout = {generation, fitness, state.theta};
+        }
+        if (!dir.empty()) {
+            SaveHoldout(dir, holdout);
+            std::ofstream(dir / "holdout.csv", std::ios::app) << generation << ',' << fitness << '\n';
+        }
+    };
+    if (settings.holdoutEvery > 0 && (dir.empty() || !LoadHoldout(dir, holdout, count))) {
+        if (!dir.empty()) {
+            std::filesystem::remove(dir / "holdout.csv");
+        }
+        scoreHoldout(state.generation);
+    }
     const auto ignored = IgnoredWeightIndices(network);
     const int pairs = settings.population / 2;
     const auto started = std::chrono::steady_clock::now();
@@ -647,6 +728,9 @@ DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecor
             SaveState(dir, state, settings);
             WriteCurve(dir, state.curve);
         }
+        if (settings.holdoutEvery > 0 && state.generation % settings.holdoutEvery == 0) {
+            scoreHoldout(state.generation);
+        }
         if (settings.progress) {
             const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
             const int done = g + 1 - firstGeneration;
@@ -657,6 +741,13 @@ DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecor
         std::fprintf(stderr, "\n");
     }
     curve = state.curve;
+    if (settings.holdoutEvery > 0) {
+        if (settings.progress) {
+            std::fprintf(stderr, "held-out best: generation %d, fitness %.4f\n", holdout.generation, holdout.fitness);
+        }
+        network.SetParameters(holdout.theta);
+        return network;
+    }
     network.SetParameters(settings.keepLast ? state.theta : state.best);
     return network;
 }

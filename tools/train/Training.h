@@ -55,6 +55,12 @@ struct TrainingSettings {
     bool keepLast = false;
     /// A model file to start from instead of the warm start (same network shape).
     std::string initialModel;
+    /// Weight of a finisher's share of time left in the fitness: above 1 a faster finish counts for more against
+    /// a fall or a slower but surer line.
+    float timeWeight = 1.0f;
+    /// Every this many generations (0: never) the parameters are scored on held-out courses (HoldoutFitness), and
+    /// the run hands back the best-scoring of those instead of the best or last training score.
+    int holdoutEvery = 0;
     int generations = 20;
     int population = 24; ///< Even: pairs of +noise and -noise.
     float sigma = 0.05f;
@@ -103,6 +109,10 @@ engine::ml::DenseNetwork CloneScriptedFollower(const TrainingSettings& settings)
 /// Mean fitness of a network (null: the scripted follower) over the courses, with rollouts seeded from seed.
 float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model, uint32_t seed,
                       long long* agentSteps = nullptr);
+
+/// Mean fitness on the held-out courses: every window of each race set once and every career level, on seeds of
+/// their own (apart from the training's and the evaluation's), run in the settings' workers.
+float HoldoutFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model);
 
 /// Runs (or resumes) training; returns the final network and fills the curve.
 engine::ml::DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecord>& curve);
