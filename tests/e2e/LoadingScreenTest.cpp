@@ -2,6 +2,7 @@
 // exactly what drawing them would show, and most of the loading's frames are kept.
 
 #include "app/GameLaunch.h"
+#include "engine/gui/GuiSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenHold.h"
 #include "engine/render/Texture2D.h"
@@ -22,6 +23,11 @@ TEST(LoadingScreen, AKeptFrameShowsWhatDrawingItWouldAndMostLoadingFramesAreKept
     std::unique_ptr<Vexa::GameLaunch> game = Vexa::GameLaunch::Start(options, &exitCode);
     ASSERT_NE(game, nullptr) << "exit code " << exitCode;
     engine::RenderSystem& renderer = game->Renderer();
+    // A debug build plays in developer mode, whose developer interface counts as changing every frame: hidden, the
+    // loading frames are what a player's build shows.
+    if (engine::GuiSystem* gui = engine::GuiSystem::Current()) {
+        gui->SetVisible(false);
+    }
     int held = 0;
     int heldFrames = 0; // frames until the splash let the screen go
     for (int frame = 1; frame <= 600 && (frame < 10 || engine::ScreenHold::Held()); ++frame) {

@@ -58,7 +58,13 @@ echo "fonts: $fonts links into the font packages"
 
 # lintian's verdict (scripts/deps.sh installs it); its informational notes are left out.
 command -v lintian >/dev/null || fail "lintian is missing (scripts/deps.sh installs it)"
-lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>/dev/null || {
+# The sanitizer build links its programs position-dependent (CMakeLists.txt, VEXA_SANITIZE); its package is a test build's,
+# and that one tag is all it adds.
+suppress=()
+if grep -qx 'VEXA_SANITIZE:BOOL=ON' "$build_dir/CMakeCache.txt"; then
+    suppress=(--suppress-tags hardening-no-pie)
+fi
+lintian --fail-on error,warning "${suppress[@]}" "$deb" >"$work/lintian.log" 2>/dev/null || {
     cat "$work/lintian.log" >&2
     fail "lintian finds errors or warnings"
 }
