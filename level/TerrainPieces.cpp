@@ -3,6 +3,7 @@
 #include "level/LevelFieldKit.h"
 
 #include "core/GameConfig.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
@@ -90,11 +91,12 @@ void TemporaryTerrain::Init() {
 void TemporaryTerrain::OnLevelInit() {
     Init();
     if (!subscribed) {
-        // The player's respawn too, whether or not the ball rig exists yet: the career loads its levels in the
-        // menu, before the run brings the rig, and a piece that missed the event stayed gone after a fall, so that
-        // every later respawn before it fell into its hole.
         RespawnEvents::OnGhostRespawned.Add(this, &TemporaryTerrain::Gameplay_OnSphereRespawned);
-        RespawnEvents::OnSphereRespawned.Add(this, &TemporaryTerrain::Gameplay_OnSphereRespawned);
+        if (RespawnEvents::gameplayExists) {
+            RespawnEvents::OnSphereRespawned.Add(this, &TemporaryTerrain::Gameplay_OnSphereRespawned);
+        } else {
+            engine::Log::Info("[TemporaryTerrain] TemporaryTerrain: no gameplay instance found");
+        }
         subscribed = true;
     }
 }

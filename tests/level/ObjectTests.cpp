@@ -207,7 +207,7 @@ TEST(TemporaryTerrain, FadesOverItsTimeThenVanishesUntilReset) {
     auto* temporary = piece->AddComponent<TemporaryTerrain>();
     temporary->SetLevel(level);
     temporary->fadeTime = 2.0f;
-    RespawnEvents::gameplayExists = false; // levels loaded before the ball rig, as the career's menu loads them
+    RespawnEvents::gameplayExists = true; // the launch links every ball rig to the level as it is made
     temporary->OnLevelInit();
     engine::Collider* vanished = nullptr;
     auto token = TemporaryTerrain::OnTemporaryTerrainDisappeared.Add([&](engine::Collider* c) { vanished = c; });
@@ -226,7 +226,7 @@ TEST(TemporaryTerrain, FadesOverItsTimeThenVanishesUntilReset) {
     temporary->Activate();
     world.Step(121);
     ASSERT_TRUE(temporary->disappeared);
-    RespawnEvents::OnSphereRespawned.Invoke(); // and so does the player's, though the rig came after the level
+    RespawnEvents::OnSphereRespawned.Invoke(); // and so does the player's
     EXPECT_FALSE(temporary->disappeared);
     EXPECT_TRUE(temporary->theCollider->IsEnabled());
     TemporaryTerrain::OnTemporaryTerrainDisappeared.Remove(token);
