@@ -177,6 +177,9 @@ OrientedPoint StateGameBase::ToWorld(const OrientedPoint& p) const {
 }
 
 int StateGameBase::RunLevelID() const {
+    if (runLevelSource != nullptr) {
+        return runLevelSource->RunLevelID();
+    }
     Level* level = RunLevel();
     return level != nullptr ? level->id : -1;
 }
@@ -186,6 +189,9 @@ FinishGate* StateGameBase::RunFinishGate() const {
 }
 
 OrientedPoint StateGameBase::StartPose() const {
+    if (runLevelSource != nullptr) {
+        return runLevelSource->StartPose();
+    }
     Level* level = RunLevel();
     return level != nullptr ? ToWorld(level->GetStartSpawnPoint(engine::Space::Self)) : OrientedPoint::zero();
 }

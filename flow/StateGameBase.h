@@ -21,6 +21,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "flow/RunLevelSource.h"
 #include "services/AdPlacement.h"
 #include "services/AdViewInfo.h"
 #include "services/DeepLinkingHandler.h"
@@ -247,7 +248,7 @@ public:
     static SphereManager* FindSphereManager(const SharedData& shared);
     static SoundController* FindSoundController();
 
-protected:
+    // The rules are public so that the parts a mode assembles (outside this hierarchy) read the same value.
     /// How hard the ball's collisions feel in a mode: the intensity below which nothing happens, and the ranges of
     /// camera shake (seconds, metres) and hit particle scale that the intensity above it spans.
     struct CollisionFeel {
@@ -291,8 +292,10 @@ protected:
     // --- What each mode decides ---
     /// The mode's policy (read whenever it matters, so a mode may answer from its own state).
     virtual RunPolicy Policy() const = 0;
-    /// The level the run is played on, or null.
-    virtual Level* RunLevel() const = 0;
+
+protected:
+    /// The level the run is played on, or null (the default asks the mode's level part).
+    virtual Level* RunLevel() const { return runLevelSource != nullptr ? runLevelSource->RunLevel() : nullptr; }
     /// The id the analytics know the run's level by.
     virtual int RunLevelID() const;
     /// The finish gate that ends this run, or null.
@@ -314,7 +317,11 @@ protected:
     /// The run timer has started.
     virtual void OnRunStarted() {}
     /// Reset of the run level before the ball stands on its start.
-    virtual void ResetRunLevel() {}
+    virtual void ResetRunLevel() {
+        if (runLevelSource != nullptr) {
+            runLevelSource->ResetRunLevel();
+        }
+    }
     /// Where a reset puts the ball, in world space.
     virtual OrientedPoint StartPose() const;
     /// A checkpoint taken (after the respawn point moved): the label and what the mode gives for it.
@@ -334,9 +341,18 @@ protected:
     /// A way out has begun, before the transition.
     virtual void OnLeaving() {}
     /// Under the transition of a way out: destroys what the mode built (its level, gates, balls).
-    virtual void DestroyRunLevel() {}
+    virtual void DestroyRunLevel() {
+        if (runLevelSource != nullptr) {
+            runLevelSource->DestroyRunLevel();
+            finishMediator.reset(); // the flow that called for the way out has returned by now
+        }
+    }
     /// Exit's own clean-up of a mode, after the handlers are off and before the run's HUD is hidden.
-    virtual void OnExit() {}
+    virtual void OnExit() {
+        if (runLevelSource != nullptr) {
+            runLevelSource->ExitRun();
+        }
+    }
 
     /// Marks a checkpoint of level taken (activated, its sound, its number); false when it is none of level's.
     bool TakeSpawnpoint(Level* level, engine::Collider* collider);
@@ -363,10 +379,15 @@ protected:
     void ChangeToMenu();
     /// The current lives, or 0 without an economy.
     int CurrentLives() const;
+
+public:
+    // The HUD helpers are public for the parts a mode assembles.
     /// Shows a label on the in-game notification line.
     void Notify(const std::string& text, engine::Color color);
     /// Text from the localisation table when it is loaded, else the English fallback.
     static std::string Localised(const std::string Localization::*field, const char* fallback);
+
+protected:
     /// A medium haptic pulse where the mode asks for it.
     void Haptic() const;
 
@@ -388,11 +409,14 @@ protected:
     static void PauseStartCountdown(bool state, engine::Sequence& countdown, engine::Tween& resume, float& elapsed,
                                     float delay);
 
+public:
     /// Hides each present item (the interface may lack any of them).
     static void HideItems(bool instant, std::initializer_list<UIItem*> items);
     /// Shows an item. The interface builds some run displays with their object inactive while they still report
     /// visible, and a visible item ignores Show: such an item is hidden first so that it really appears.
     static void ShowItem(UIItem* item);
+
+protected:
 
     /// Binds a click action to a button that may be destroyed before the state lets go of it (UnbindAll removes it).
     void BindClick(UIButton* button, std::function<void()> action);
@@ -424,7 +448,14 @@ protected:
     /// The roulette's slow-down to a halt.
     engine::Tween timeScaleTween;
 
+    // --- A mode's level part ---
+    /// Hands the run's level to a part of the mode (null: none): the defaults of RunLevel, RunLevelID, StartPose,
+    /// ResetRunLevel, DestroyRunLevel and OnExit then ask it. The part lives as long as the state.
+    void UseRunLevelSource(RunLevelSource* source) { runLevelSource = source; }
+
 private:
+    RunLevelSource* runLevelSource = nullptr;
+
     engine::EventToken environmentToken;
     engine::EventToken backgroundToken;
     engine::EventToken resumeToken;

@@ -1,0 +1,19 @@
+#include "modes/RunStartAtLoad.h"
+
+#include "ball/SoundController.h"
+#include "flow/StateGameBase.h"
+
+namespace Vexa {
+
+void StartRunAtLoad(StateGameBase& state) {
+    if (SoundController* sound = state.soundController()) {
+        sound->OnSphereStartMoving();
+    }
+    if (state.gameState == StateGameBase::GameState::runInProgress || state.runStartPending) {
+        return;
+    }
+    state.runStartPending = true; // the first touch must not ask a second time
+    state.StartRun();
+}
+
+} // namespace Vexa
