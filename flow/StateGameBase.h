@@ -417,7 +417,6 @@ public:
     static void ShowItem(UIItem* item);
 
 protected:
-
     /// Binds a click action to a button that may be destroyed before the state lets go of it (UnbindAll removes it).
     void BindClick(UIButton* button, std::function<void()> action);
     /// Binds action to an event of owner, which may be destroyed first; UnbindAll removes it while owner lives.

@@ -45,7 +45,8 @@ std::string StateGameBanana::RecordNameFor(int k, int r) {
 OwnLevelRun::Layout StateGameBanana::LevelLayout() const {
     OwnLevelRun::Layout layout;
     // Before Enter raises the counter this is the next entry's level; during a hunt, the level being played.
-    layout.id = LevelIDForCounter(inHunt ? lastBananaLevel : economy() != nullptr ? economy()->GetLastBananaLevel() : 0);
+    const int stored = economy() != nullptr ? economy()->GetLastBananaLevel() : 0;
+    layout.id = LevelIDForCounter(inHunt ? lastBananaLevel : stored);
     layout.prefix = PREFIX;
     layout.placement = OwnLevelRun::Placement::StartAtOrigin;
     layout.keepsTemplateID = true;
@@ -112,7 +113,7 @@ void StateGameBanana::LoadOpponents() {
         const std::string name = RecordNameFor(k, engine::Random::Range(0, 3));
         auto record = GameRecordsHandler::LoadGameRecordFromResources(level->id, level->version, level->prefix, name);
         GhostRun::LoadGhost(record, false, true, Dromel::NameGenerator::GetRandomName(),
-                  false); // a missing one gives one ghost fewer
+                            false); // a missing one gives one ghost fewer
     }
 }
 

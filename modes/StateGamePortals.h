@@ -5,7 +5,8 @@
 // the finish gate counts one more (nine for a complete run). Its course and its falls are the bonus-portal detour's
 // parts: the economy's run starts as soon as the composite has loaded, and a fall opens the revive screen.
 // Declining the revive, or the finish gate, ends the run in the portal-run finish flow, which pays by the portals
-// reached; then the career window is rebuilt and the menu returns. The player record's portal-run counter rises on every entry, so each group's templates rotate from run to run.
+// reached; then the career window is rebuilt and the menu returns. The player record's portal-run counter rises on
+// every entry, so each group's templates rotate from run to run.
 
 #include "engine/tween/Tween.h"
 #include "flow/StateGameBase.h"

@@ -121,8 +121,10 @@ TEST(OwnLevelRunRules, TheFinishComesToRestAboveTheOriginFacingForwardWhereverTh
     // pose * start^-1, so its finish lands at pose * start^-1 * finish.
     const OrientedPoint cases[][2] = {
         {OrientedPoint({0, 0, 0}, Quaternion::Identity()), OrientedPoint({0, 0, 100}, Quaternion::Identity())},
-        {OrientedPoint({5, -3, 2}, Quaternion::Euler(0, 30, 0)), OrientedPoint({-40, 12, 250}, Quaternion::Euler(0, -75, 0))},
-        {OrientedPoint({1, 2, 3}, Quaternion::Euler(10, 200, 5)), OrientedPoint({7, -20, 60}, Quaternion::Euler(-8, 95, 0))},
+        {OrientedPoint({5, -3, 2}, Quaternion::Euler(0, 30, 0)),
+         OrientedPoint({-40, 12, 250}, Quaternion::Euler(0, -75, 0))},
+        {OrientedPoint({1, 2, 3}, Quaternion::Euler(10, 200, 5)),
+         OrientedPoint({7, -20, 60}, Quaternion::Euler(-8, 95, 0))},
     };
     for (const auto& c : cases) {
         const OrientedPoint& start = c[0];
@@ -142,7 +144,7 @@ TEST(OwnLevelRunRules, TheBallStartsAheadAlongTheSpawnPointsOwnHeading) {
     };
     const Case cases[] = {
         {OrientedPoint({0, 0, 0}, Quaternion::Identity()), {0, 0, 2}},
-        {OrientedPoint({1, 2, 3}, Quaternion::Euler(0, 90, 0)), {3, 2, 3}},  // 90 about up takes forward to right
+        {OrientedPoint({1, 2, 3}, Quaternion::Euler(0, 90, 0)), {3, 2, 3}}, // 90 about up takes forward to right
         {OrientedPoint({1, 2, 3}, Quaternion::Euler(0, 180, 0)), {1, 2, 1}},
         {OrientedPoint({0, 5, 0}, Quaternion::Euler(-90, 0, 0)), {0, 7, 0}}, // pitched up: ahead is up
     };
@@ -180,7 +182,9 @@ protected:
     CompositeRun course{run};
     std::vector<int> logged;
     int finishes = 0;
-    ReviveFlow revive{run, shared, course,
+    ReviveFlow revive{run,
+                      shared,
+                      course,
                       {[this](int action) { logged.push_back(action); },
                        [this] {
                            ++finishes;
