@@ -1052,6 +1052,9 @@ void StateGameBase::PauseContinue(bool state) {
     if (Level* level = RunLevel()) {
         level->Pause(state);
     }
+    if (runLevelSource != nullptr) {
+        runLevelSource->PauseRunLevel(state);
+    }
 }
 
 void StateGameBase::ScreenPause_OnMusic() {

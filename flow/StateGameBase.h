@@ -314,8 +314,12 @@ protected:
     virtual bool RunTimerStartCounts();
     /// After a push: a suspended run goes on and the first push asks for the run timer.
     virtual void StartRunOnPush();
-    /// The run timer has started.
-    virtual void OnRunStarted() {}
+    /// The run timer has started (the default tells the mode's level part).
+    virtual void OnRunStarted() {
+        if (runLevelSource != nullptr) {
+            runLevelSource->RunLevelStarted();
+        }
+    }
     /// Reset of the run level before the ball stands on its start.
     virtual void ResetRunLevel() {
         if (runLevelSource != nullptr) {
@@ -449,7 +453,8 @@ protected:
 
     // --- A mode's level part ---
     /// Hands the run's level to a part of the mode (null: none): the defaults of RunLevel, RunLevelID, StartPose,
-    /// ResetRunLevel, DestroyRunLevel and OnExit then ask it. The part lives as long as the state.
+    /// ResetRunLevel, OnRunStarted, DestroyRunLevel and OnExit then ask it, and PauseContinue tells it. The part
+    /// lives as long as the state.
     void UseRunLevelSource(RunLevelSource* source) { runLevelSource = source; }
 
 private:

@@ -14,12 +14,15 @@
 #include "level/Level.h"
 #include "level/LevelManager.h"
 #include "level/ResourceHandler.h"
+#include "modes/GhostRun.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/HudButtons.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/UI.h"
 
 namespace Vexa {
+
+OwnLevelRun::OwnLevelRun(StateGameBase& state) : state(state) {}
 
 OwnLevelRun::OwnLevelRun(StateGameBase& state, Hooks hooks) : state(state), hooks(std::move(hooks)) {}
 
@@ -211,6 +214,21 @@ void OwnLevelRun::ResetRunLevel() {
         level->ResetLevel();
         level->StartLevel();
     }
+    if (hooks.ghosts != nullptr) {
+        hooks.ghosts->Reset();
+    }
+}
+
+void OwnLevelRun::RunLevelStarted() {
+    if (hooks.ghosts != nullptr) {
+        hooks.ghosts->Start();
+    }
+}
+
+void OwnLevelRun::PauseRunLevel(bool paused) {
+    if (hooks.ghosts != nullptr) {
+        hooks.ghosts->Pause(paused);
+    }
 }
 
 OrientedPoint OwnLevelRun::StartPose() const {
@@ -253,6 +271,9 @@ void OwnLevelRun::ExitRun() {
     }
     worldCameraPaths.clear();
     SphereSoundController::pitchScale = 1.0f;
+    if (hooks.ghosts != nullptr) {
+        hooks.ghosts->Exit();
+    }
 }
 
 } // namespace Vexa

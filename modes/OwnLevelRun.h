@@ -22,6 +22,7 @@
 
 namespace Vexa {
 
+class GhostRun;
 class Level;
 class StateGameBase;
 
@@ -77,9 +78,13 @@ public:
         std::function<void(Level&)> onLevelReady;
         /// The run's displays once the level has loaded; none given: ShowRunDisplays.
         std::function<void()> showRunDisplays;
+        /// The ghosts racing on the level, driven with its run (reset, start, pause, exit); null: none.
+        GhostRun* ghosts = nullptr;
     };
 
-    explicit OwnLevelRun(StateGameBase& state, Hooks hooks = {});
+    /// The frame alone: the frame's displays, no ghosts.
+    explicit OwnLevelRun(StateGameBase& state);
+    OwnLevelRun(StateGameBase& state, Hooks hooks);
 
     /// The mode's level object, owned from load to the way out, and the id it was loaded by.
     engine::Ref<Level> currentLevel;
@@ -113,10 +118,14 @@ public:
     int RunLevelID() const override { return currentLevelID; }
     /// START_AHEAD in front of the level's start spawn point.
     OrientedPoint StartPose() const override;
-    /// Collectables back, keys off, physics on, the level reset and started.
+    /// Collectables back, keys off, physics on, the level reset and started; the ghosts stopped.
     void ResetRunLevel() override;
+    /// The ghosts' replay and the recording begin.
+    void RunLevelStarted() override;
+    /// The ghosts and the recording freeze or go on with play.
+    void PauseRunLevel(bool state) override;
     void DestroyRunLevel() override;
-    /// The camera paths handed back and the rolling pitch restored.
+    /// The camera paths handed back, the rolling pitch restored, the ghosts destroyed.
     void ExitRun() override;
 
 private:

@@ -30,7 +30,7 @@ namespace Vexa {
 
 StateGameBanana::StateGameBanana(StateMachine& stateMachine, SharedData& shared)
     : StateGameBase(stateMachine, shared),
-      ownLevel(*this, {[this](Level&) { LoadOpponents(); }, [this] { ShowRunDisplays(); }}) {
+      ownLevel(*this, {[this](Level&) { LoadOpponents(); }, [this] { ShowRunDisplays(); }, &ghosts}) {
     UseRunLevelSource(&ownLevel);
 }
 
@@ -79,23 +79,9 @@ void StateGameBanana::Enter() {
     ownLevel.Enter(LevelLayout());
 }
 
-void StateGameBanana::Reset() {
-    StateGameBase::Reset();
-    ghosts.Reset();
-}
-
 void StateGameBanana::Start() {
     StateGameBase::Start();
     StartRunAtLoad(*this);
-}
-
-void StateGameBanana::OnRunStarted() {
-    ghosts.Start();
-}
-
-void StateGameBanana::PauseContinue(bool state) {
-    StateGameBase::PauseContinue(state);
-    ghosts.Pause(state);
 }
 
 void StateGameBanana::OnFall() {
@@ -225,7 +211,6 @@ std::shared_ptr<MediatorGameFinish> StateGameBanana::CreateFinishMediator() {
 void StateGameBanana::OnExit() {
     inHunt = false;
     StateGameBase::OnExit();
-    ghosts.Exit();
     if (UI* u = ui()) {
         HideItems(false, {u->inGameBanana, u->vignetteNotification});
     }

@@ -19,8 +19,8 @@ namespace Vexa {
 
 /// The banana hunt mode.
 class StateGameBanana : public StateGameBase {
-    OwnLevelRun ownLevel;
     GhostRun ghosts;
+    OwnLevelRun ownLevel;
 
 public:
     StateGameBanana(StateMachine& stateMachine, SharedData& shared);
@@ -50,12 +50,8 @@ public:
     /// Playable when the banana level the next entry would load has a template.
     bool IsPlayable() const override { return OwnLevelRun::Exists(LevelLayout()); }
     void Enter() override;
-    /// The frame's reset, then the ghosts stopped and the recording emptied.
-    void Reset() override;
     /// Hands the ball over and asks for the run start at once.
     void Start() override;
-    /// The frame's pause, with the ghosts and the recording stopping and going with the run.
-    void PauseContinue(bool state) override;
     /// Stores the finished run as the level's next own record; false when it could not be stored.
     bool FinishCurrentGameRecording();
     /// The finish flow's continuation: time runs again and the mode is left.
@@ -78,8 +74,6 @@ protected:
     /// The banana counter instead of the progress bar and the exit button.
     void ShowRunDisplays();
     void OnFall() override;
-    /// The replay begins with the run.
-    void OnRunStarted() override;
     void OnOtherCollectableTaken(CollectableTypes type) override;
     void OnListeners(bool active) override;
     /// The roulette: the run is stored, then the banana finish flow.

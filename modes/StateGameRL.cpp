@@ -25,7 +25,8 @@
 namespace Vexa {
 
 StateGameRL::StateGameRL(StateMachine& stateMachine, SharedData& shared)
-    : StateGameBase(stateMachine, shared), ownLevel(*this, {[this](Level& level) { OnLevelReady(level); }, nullptr}) {
+    : StateGameBase(stateMachine, shared),
+      ownLevel(*this, {[this](Level& level) { OnLevelReady(level); }, nullptr, &ghosts}) {
     UseRunLevelSource(&ownLevel);
 }
 
@@ -74,23 +75,9 @@ void StateGameRL::Enter() {
     ownLevel.Enter(LevelLayout());
 }
 
-void StateGameRL::Reset() {
-    StateGameBase::Reset();
-    ghosts.Reset();
-}
-
 void StateGameRL::Start() {
     StateGameBase::Start();
     StartRunAtLoad(*this);
-}
-
-void StateGameRL::OnRunStarted() {
-    ghosts.Start();
-}
-
-void StateGameRL::PauseContinue(bool state) {
-    StateGameBase::PauseContinue(state);
-    ghosts.Pause(state);
 }
 
 void StateGameRL::OnFall() {
@@ -239,8 +226,7 @@ void StateGameRL::OnExit() {
         currentVexaTarget->inRaceView = nullptr;
     }
     StateGameBase::OnExit();
-    ghosts.Exit();
-    allVexaTargets.clear();
+    allVexaTargets.clear(); // the ghosts went with the level part's exit
 }
 
 void StateGameRL::OnFinishContinue() {

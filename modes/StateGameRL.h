@@ -22,8 +22,8 @@ class VexaTarget;
 
 /// The race level mode.
 class StateGameRL : public StateGameBase {
-    OwnLevelRun ownLevel;
     GhostRun ghosts;
+    OwnLevelRun ownLevel;
 
 public:
     StateGameRL(StateMachine& stateMachine, SharedData& shared);
@@ -51,12 +51,8 @@ public:
     /// Playable when the race the next entry would load has a template.
     bool IsPlayable() const override { return OwnLevelRun::Exists(LevelLayout()); }
     void Enter() override;
-    /// The frame's reset, then the ghosts stopped and the recording emptied.
-    void Reset() override;
     /// Hands the ball over and asks for the run start at once.
     void Start() override;
-    /// The frame's pause, with the ghosts and the recording stopping and going with the run.
-    void PauseContinue(bool state) override;
     /// Stores the finished run as the level's next own record; false when it could not be stored.
     bool FinishCurrentGameRecording();
     /// The finish flow's continuation: time runs again and the mode is left.
@@ -83,8 +79,6 @@ protected:
     /// The player's badge, the ghosts' finish point and the ghosts, once the level has set itself up.
     void OnLevelReady(Level& level);
     void OnFall() override;
-    /// The recording and the ghost replay begin with the run.
-    void OnRunStarted() override;
     /// The run is stored, then the race-level finish flow gets the player's place.
     std::shared_ptr<MediatorGameFinish> CreateFinishMediator() override;
     void OnExit() override;

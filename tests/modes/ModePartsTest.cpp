@@ -1,6 +1,7 @@
 // The parts the side modes assemble, each without the game around it: the base's questions about the run's level
 // going to a mode's level part, the own level's placement, start and naming rules, the run start at level load,
-// the revive flow's guards against late clicks and rewards, and the ghost part's record stamp and pause.
+// the revive flow's guards against late clicks and rewards, and the ghost part's record stamp and its pause with the
+// own level.
 
 #include "flow/StateGameBase.h"
 #include "modes/CompositeRun.h"
@@ -47,17 +48,23 @@ public:
 protected:
     RunPolicy Policy() const override { return {}; }
     void OnFall() override {}
-    void OnRunStarted() override { ++runStarts; }
+    void OnRunStarted() override {
+        ++runStarts;
+        StateGameBase::OnRunStarted();
+    }
 };
 
 /// A level part that counts what the base asks of it.
 class CountingSource : public RunLevelSource {
 public:
-    int resets = 0, destroys = 0, exits = 0;
+    int resets = 0, destroys = 0, exits = 0, starts = 0;
+    std::vector<bool> pauses;
     Level* RunLevel() const override { return nullptr; }
     int RunLevelID() const override { return 42; }
     OrientedPoint StartPose() const override { return OrientedPoint({1.0f, 2.0f, 3.0f}, Quaternion::Identity()); }
     void ResetRunLevel() override { ++resets; }
+    void RunLevelStarted() override { ++starts; }
+    void PauseRunLevel(bool state) override { pauses.push_back(state); }
     void DestroyRunLevel() override { ++destroys; }
     void ExitRun() override { ++exits; }
 };
@@ -80,6 +87,11 @@ TEST_F(ModeParts, TheBaseAsksTheModesLevelPartAndKeepsItsOwnAnswersWithoutOne) {
     EXPECT_TRUE(Near(run.StartPose().position, {1.0f, 2.0f, 3.0f})) << "where a reset puts the ball";
     run.Reset();
     EXPECT_EQ(source.resets, 1) << "every reset resets the part's level";
+    StartRunAtLoad(run);
+    EXPECT_EQ(source.starts, 1) << "the part hears of the run's start";
+    run.PauseContinue(true);
+    run.PauseContinue(false);
+    EXPECT_EQ(source.pauses, (std::vector<bool>{true, false})) << "and of every pause and resume";
     run.DestroyRunLevel();
     EXPECT_EQ(source.destroys, 1);
     EXPECT_EQ(source.exits, 0);
@@ -247,9 +259,10 @@ TEST(GhostRunRules, AStoredRunCarriesTheRecordBallAndTheRunTimeInSeconds) {
     EXPECT_FLOAT_EQ(record.gameTimeInSeconds, 31.25f);
 }
 
-TEST(GhostRunRules, ThePauseFreezesTheReplaysAndEveryStepIsSafeWithoutTheRecordSystems) {
+TEST_F(ModeParts, TheGhostsFreezeWithTheOwnLevelsPauseAndEveryStepIsSafeWithoutTheRecordSystems) {
     vexatest::HeadlessWorld world;
     GhostRun ghosts;
+    OwnLevelRun ownLevel(run, {nullptr, nullptr, &ghosts});
     // Without the recorder and the ghost player nothing happens and nothing is stored.
     ghosts.Reset();
     ghosts.Start();
@@ -261,13 +274,13 @@ TEST(GhostRunRules, ThePauseFreezesTheReplaysAndEveryStepIsSafeWithoutTheRecordS
     GameRecorder* recorder = GameRecorder::Init();
     ASSERT_NE(player, nullptr);
     ASSERT_NE(recorder, nullptr);
-    ghosts.Pause(false);
+    ownLevel.PauseRunLevel(false);
     EXPECT_TRUE(player->IsPlaying());
-    ghosts.Pause(true);
+    ownLevel.PauseRunLevel(true);
     EXPECT_FALSE(player->IsPlaying()) << "the ghosts freeze with the run";
-    ghosts.Pause(false);
+    ownLevel.PauseRunLevel(false);
     EXPECT_TRUE(player->IsPlaying()) << "and go on with it";
-    ghosts.Start(); // a recorder without a ball to sample does not start
+    ownLevel.RunLevelStarted(); // a recorder without a ball to sample does not start
     EXPECT_FALSE(recorder->IsRecording());
     EXPECT_FALSE(ghosts.FinishCurrentGameRecording(nullptr, 1000, "GhostRunRules")) << "no level to file it under";
 }
