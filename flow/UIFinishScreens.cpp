@@ -29,6 +29,14 @@ std::shared_ptr<FinishScreens> FinishScreens::ForUI(SharedData& shared) {
 
 UIFinishScreens::UIFinishScreens(UI* root, SphereManager* pool) : ui(root), spheres(pool) {}
 
+ScreenGifts* UIFinishScreens::Gifts() const {
+    return ui != nullptr ? ui->screenGifts : nullptr;
+}
+
+ScreenGiftProgress* UIFinishScreens::GiftProgress() const {
+    return ui != nullptr ? ui->screenGiftProgress : nullptr;
+}
+
 void UIFinishScreens::ShowBlocker() {
     if (ui != nullptr && ui->overlay != nullptr) {
         ui->overlay->SetColor({0, 0, 0, 0});
@@ -87,7 +95,7 @@ void UIFinishScreens::SpendRVTicket(int ticketsLeft, std::function<void()> onCom
 }
 
 bool UIFinishScreens::ShowChests(ChestsActions actions, int keys, int refillLives, VexaSphereModels selectedSphere) {
-    ScreenGifts* screen = ui != nullptr ? ui->screenGifts : nullptr;
+    ScreenGifts* screen = Gifts();
     if (screen == nullptr) {
         return false;
     }
@@ -104,11 +112,12 @@ bool UIFinishScreens::ShowChests(ChestsActions actions, int keys, int refillLive
 }
 
 void UIFinishScreens::ShowChestsBestPrize(VexaSphereModels sphere, int coins) {
-    if (ui == nullptr || ui->screenGifts == nullptr) {
+    ScreenGifts* screen = Gifts();
+    if (screen == nullptr) {
         return;
     }
     if (sphere == VexaSphereModels::none) {
-        ui->screenGifts->SetBestRewardCoins(coins);
+        screen->SetBestRewardCoins(coins);
         return;
     }
     Gameplay* gameplay = Gameplay::Instance();
@@ -124,38 +133,38 @@ void UIFinishScreens::ShowChestsBestPrize(VexaSphereModels sphere, int coins) {
 }
 
 void UIFinishScreens::OpenChestSphere(int index, VexaSphereModels sphere) {
-    if (ui != nullptr && ui->screenGifts != nullptr) {
-        ui->screenGifts->OpenGiftSphere(index, sphere);
+    if (ScreenGifts* screen = Gifts()) {
+        screen->OpenGiftSphere(index, sphere);
     }
 }
 
 void UIFinishScreens::OpenChestCoins(int index, int coins, bool special) {
-    if (ui != nullptr && ui->screenGifts != nullptr) {
-        ui->screenGifts->OpenGiftCoins(index, coins, special);
+    if (ScreenGifts* screen = Gifts()) {
+        screen->OpenGiftCoins(index, coins, special);
     }
 }
 
 void UIFinishScreens::SetChestsBestPrizeCollected() {
-    if (ui != nullptr && ui->screenGifts != nullptr) {
-        ui->screenGifts->SetBestRewardCollected(true);
+    if (ScreenGifts* screen = Gifts()) {
+        screen->SetBestRewardCollected(true);
     }
 }
 
 void UIFinishScreens::SetChestsKeys(int keys) {
-    if (ui != nullptr && ui->screenGifts != nullptr) {
-        ui->screenGifts->SetKeys(keys);
+    if (ScreenGifts* screen = Gifts()) {
+        screen->SetKeys(keys);
     }
 }
 
 void UIFinishScreens::ShowChestsButtons(bool show) {
-    if (ui != nullptr && ui->screenGifts != nullptr) {
-        ui->screenGifts->ShowButtons(show);
+    if (ScreenGifts* screen = Gifts()) {
+        screen->ShowButtons(show);
     }
 }
 
 void UIFinishScreens::SetChestsRefillOffer(int refillLives, VexaSphereModels selectedSphere) {
-    if (ui != nullptr && ui->screenGifts != nullptr) {
-        ui->screenGifts->SetRefillOfferDetails(refillLives, selectedSphere);
+    if (ScreenGifts* screen = Gifts()) {
+        screen->SetRefillOfferDetails(refillLives, selectedSphere);
     }
 }
 
@@ -166,8 +175,8 @@ void UIFinishScreens::HideChests() {
         }
         giftSphereController = nullptr;
     }
-    if (ui != nullptr && ui->screenGifts != nullptr) {
-        ui->screenGifts->Hide(false);
+    if (ScreenGifts* screen = Gifts()) {
+        screen->Hide(false);
     }
 }
 
@@ -273,7 +282,7 @@ void UIFinishScreens::HideFinishWindow() {
 
 bool UIFinishScreens::ShowGiftProgress(GiftProgressActions actions, int percentCurr, int percentPrev,
                                        int percentClaim) {
-    ScreenGiftProgress* screen = ui != nullptr ? ui->screenGiftProgress : nullptr;
+    ScreenGiftProgress* screen = GiftProgress();
     if (screen == nullptr) {
         return false;
     }
@@ -285,32 +294,32 @@ bool UIFinishScreens::ShowGiftProgress(GiftProgressActions actions, int percentC
 }
 
 void UIFinishScreens::SetGiftProgress(int percentCurr, int percentPrev, int percentClaim) {
-    if (ui != nullptr && ui->screenGiftProgress != nullptr) {
-        ui->screenGiftProgress->SetDetails(percentCurr, percentPrev, percentClaim, false);
+    if (ScreenGiftProgress* screen = GiftProgress()) {
+        screen->SetDetails(percentCurr, percentPrev, percentClaim, false);
     }
 }
 
 void UIFinishScreens::SetGiftRewardCoins(int coins) {
-    if (ui != nullptr && ui->screenGiftProgress != nullptr) {
-        ui->screenGiftProgress->SetRewardCoins(coins);
+    if (ScreenGiftProgress* screen = GiftProgress()) {
+        screen->SetRewardCoins(coins);
     }
 }
 
 void UIFinishScreens::SetGiftRewardSphere(VexaSphereModels sphere) {
-    if (ui != nullptr && ui->screenGiftProgress != nullptr) {
-        ui->screenGiftProgress->SetRewardSphere(SphereSprites::GetSprite(sphere));
+    if (ScreenGiftProgress* screen = GiftProgress()) {
+        screen->SetRewardSphere(SphereSprites::GetSprite(sphere));
     }
 }
 
 void UIFinishScreens::OpenGift() {
-    if (ui != nullptr && ui->screenGiftProgress != nullptr) {
-        ui->screenGiftProgress->StartOpen();
+    if (ScreenGiftProgress* screen = GiftProgress()) {
+        screen->StartOpen();
     }
 }
 
 void UIFinishScreens::HideGiftProgress() {
-    if (ui != nullptr && ui->screenGiftProgress != nullptr) {
-        ui->screenGiftProgress->Hide(false);
+    if (ScreenGiftProgress* screen = GiftProgress()) {
+        screen->Hide(false);
     }
 }
 

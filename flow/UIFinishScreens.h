@@ -8,6 +8,8 @@
 namespace Vexa {
 
 class ScreenFinish;
+class ScreenGiftProgress;
+class ScreenGifts;
 class SphereManager;
 class UI;
 class VisualSphereUIController;
@@ -57,6 +59,9 @@ public:
     void HideGiftProgress() override;
 
 private:
+    /// The root's chests and gift-progress screens, or null.
+    ScreenGifts* Gifts() const;
+    ScreenGiftProgress* GiftProgress() const;
     /// The kind's window on the root, or null.
     ScreenFinish* WindowFor(const FinishWindowDetails& details) const;
     /// Sets the career and single-level windows' titles (the result windows set their own when shown).

@@ -88,11 +88,26 @@ public:
         return sum;
     }
 
-    void ShowBlocker() override { Call("ShowBlocker"); blocker = true; }
-    void HideBlocker() override { Call("HideBlocker"); blocker = false; }
-    void HideLevelCoins() override { Call("HideLevelCoins"); levelCoinsHidden = true; }
-    void ShowCoinCounters(int rvTickets) override { Call("ShowCoinCounters"); rvTicketsShown = rvTickets; }
-    void ShowKeys(int keys) override { Call("ShowKeys"); keysShown = keys; }
+    void ShowBlocker() override {
+        Call("ShowBlocker");
+        blocker = true;
+    }
+    void HideBlocker() override {
+        Call("HideBlocker");
+        blocker = false;
+    }
+    void HideLevelCoins() override {
+        Call("HideLevelCoins");
+        levelCoinsHidden = true;
+    }
+    void ShowCoinCounters(int rvTickets) override {
+        Call("ShowCoinCounters");
+        rvTicketsShown = rvTickets;
+    }
+    void ShowKeys(int keys) override {
+        Call("ShowKeys");
+        keysShown = keys;
+    }
     void CountCoinsTo(int coins, float delaySeconds) override {
         Call("CountCoinsTo");
         coinCounter = coins;
@@ -134,14 +149,26 @@ public:
         Call("OpenChest");
         openedChests.push_back({index, Sphere::none, coins, special});
     }
-    void SetChestsBestPrizeCollected() override { Call("SetChestsBestPrizeCollected"); bestPrizeCollected = true; }
-    void SetChestsKeys(int keys) override { Call("SetChestsKeys"); chestsKeys = keys; }
-    void ShowChestsButtons(bool show) override { Call("ShowChestsButtons"); chestsButtons = show; }
+    void SetChestsBestPrizeCollected() override {
+        Call("SetChestsBestPrizeCollected");
+        bestPrizeCollected = true;
+    }
+    void SetChestsKeys(int keys) override {
+        Call("SetChestsKeys");
+        chestsKeys = keys;
+    }
+    void ShowChestsButtons(bool show) override {
+        Call("ShowChestsButtons");
+        chestsButtons = show;
+    }
     void SetChestsRefillOffer(int refillLives, Sphere) override {
         Call("SetChestsRefillOffer");
         chestsRefillLives = refillLives;
     }
-    void HideChests() override { Call("HideChests"); chestsShown = false; }
+    void HideChests() override {
+        Call("HideChests");
+        chestsShown = false;
+    }
 
     bool ShowFinishWindow(const Vexa::FinishWindowDetails& details, Vexa::FinishWindowActions actions) override {
         Call("ShowFinishWindow");
@@ -154,11 +181,23 @@ public:
         windowButtons = true;
         return true;
     }
-    void HideFinishButtons() override { Call("HideFinishButtons"); windowButtons = false; }
+    void HideFinishButtons() override {
+        Call("HideFinishButtons");
+        windowButtons = false;
+    }
     std::optional<int> FinishWindowMultiplier() const override { return windowMultiplier; }
-    void HideFinishMultiplier() override { Call("HideFinishMultiplier"); multiplierHidden = true; }
-    void ShowRewardIncrease(int coins, float) override { Call("ShowRewardIncrease"); rewardIncrease = coins; }
-    void HideFinishWindow() override { Call("HideFinishWindow"); windowShown = false; }
+    void HideFinishMultiplier() override {
+        Call("HideFinishMultiplier");
+        multiplierHidden = true;
+    }
+    void ShowRewardIncrease(int coins, float) override {
+        Call("ShowRewardIncrease");
+        rewardIncrease = coins;
+    }
+    void HideFinishWindow() override {
+        Call("HideFinishWindow");
+        windowShown = false;
+    }
 
     bool ShowGiftProgress(Vexa::GiftProgressActions actions, int percentCurr, int percentPrev,
                           int percentClaim) override {
@@ -175,10 +214,22 @@ public:
         Call("SetGiftProgress");
         SetGift(percentCurr, percentPrev, percentClaim, false);
     }
-    void SetGiftRewardCoins(int coins) override { Call("SetGiftRewardCoins"); giftCoins = coins; }
-    void SetGiftRewardSphere(Sphere sphere) override { Call("SetGiftRewardSphere"); giftSphere = sphere; }
-    void OpenGift() override { Call("OpenGift"); giftOpened = true; }
-    void HideGiftProgress() override { Call("HideGiftProgress"); giftShown = false; }
+    void SetGiftRewardCoins(int coins) override {
+        Call("SetGiftRewardCoins");
+        giftCoins = coins;
+    }
+    void SetGiftRewardSphere(Sphere sphere) override {
+        Call("SetGiftRewardSphere");
+        giftSphere = sphere;
+    }
+    void OpenGift() override {
+        Call("OpenGift");
+        giftOpened = true;
+    }
+    void HideGiftProgress() override {
+        Call("HideGiftProgress");
+        giftShown = false;
+    }
 
 private:
     void Call(std::string name) { calls.push_back(std::move(name)); }

@@ -81,8 +81,7 @@ protected:
     /// Steps frames of 0.1 s of real time.
     void Run(float seconds) { world.Step(std::max(1, static_cast<int>(seconds / 0.1f + 0.5f)), 0.1f); }
     /// Steps until the condition holds, at most seconds; false when it never did.
-    template <typename Condition>
-    bool RunUntil(Condition condition, float seconds) {
+    template <typename Condition> bool RunUntil(Condition condition, float seconds) {
         for (float t = 0.0f; t <= seconds; t += 0.1f) {
             if (condition()) {
                 return true;
@@ -344,8 +343,8 @@ TEST_F(FinishFlowTest, LeavingTheChestsLogsWhichRefillItFollowed) {
 TEST_F(FinishFlowTest, TheGiftBoostContinuesBelowAFullBarAndAFullGiftOpens) {
     struct Case {
         int stored;
-        int shown;       // after the boost
-        bool continues;  // by itself after 1.8 s
+        int shown;      // after the boost
+        bool continues; // by itself after 1.8 s
     };
     for (const Case& c : {Case{20, 90, true}, Case{40, 100, false}}) {
         SCOPED_TRACE(c.stored);
