@@ -65,7 +65,8 @@ void StateGame::FinishRun(bool atGate) {
 }
 
 std::shared_ptr<MediatorGameFinish> StateGame::CreateFinishMediator() {
-    return MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+    return MediatorGameFinish::Create(shared, FinishScreens::ForUI(shared), runCollectedCoins, runCollectedKeys,
+                                      [this] { OnFinishContinue(); });
 }
 
 void StateGame::OnFinishContinue() {

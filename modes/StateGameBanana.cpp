@@ -188,12 +188,14 @@ void StateGameBanana::FinishGame() {
         player->PausePlaying();
     }
     // The time-out stores no record.
-    finishMediator = MediatorGameFinishBanana::Create(shared, bananaCount, [this] { OnFinishContinue(); });
+    finishMediator = MediatorGameFinishBanana::Create(shared, FinishScreens::ForUI(shared), bananaCount,
+                                                      [this] { OnFinishContinue(); });
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameBanana::CreateFinishMediator() {
     FinishCurrentGameRecording(); // a roulette finish is stored, though this mode never reads own records
-    return MediatorGameFinishBanana::Create(shared, bananaCount, [this] { OnFinishContinue(); });
+    return MediatorGameFinishBanana::Create(shared, FinishScreens::ForUI(shared), bananaCount,
+                                            [this] { OnFinishContinue(); });
 }
 
 void StateGameBanana::OnExit() {

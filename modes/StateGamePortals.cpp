@@ -251,8 +251,8 @@ void StateGamePortals::FinishPortalRun(float screenDelay) {
     livesOnLevelFinish = CurrentLives();
     CompositeLevel* level = currentLevel.Get();
     const int total = level != nullptr ? static_cast<int>(level->portals.size()) : 0;
-    finishMediator =
-        MediatorGameFinishPortals::Create(shared, portalsReached, total, screenDelay, [this] { OnFinishContinue(); });
+    finishMediator = MediatorGameFinishPortals::Create(shared, FinishScreens::ForUI(shared), portalsReached, total,
+                                                       screenDelay, [this] { OnFinishContinue(); });
 }
 
 void StateGamePortals::OnFinishContinue() {

@@ -180,7 +180,7 @@ void StateGameRL::Update() {
 std::shared_ptr<MediatorGameFinish> StateGameRL::CreateFinishMediator() {
     FinishCurrentGameRecording();
     const int place = currentVexaTarget != nullptr ? currentVexaTarget->inRacePosition : 1;
-    return MediatorGameFinishRL::Create(shared, place, [this] { OnFinishContinue(); });
+    return MediatorGameFinishRL::Create(shared, FinishScreens::ForUI(shared), place, [this] { OnFinishContinue(); });
 }
 
 void StateGameRL::OnExit() {
