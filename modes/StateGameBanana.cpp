@@ -188,7 +188,7 @@ void StateGameBanana::FinishGame() {
         player->PausePlaying();
     }
     // The time-out stores no record.
-    finishMediator = MediatorGameFinishBanana::Create(shared, bananaCount, [this] { OnFinishContinue(); });
+    finish.finishMediator = MediatorGameFinishBanana::Create(shared, bananaCount, [this] { OnFinishContinue(); });
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameBanana::CreateFinishMediator() {
