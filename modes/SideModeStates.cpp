@@ -32,8 +32,8 @@ int StateGameCL::ChooseLevelID() const {
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameCL::CreateFinishMediator() {
-    return MediatorGameFinishCL::Create(shared, FinishScreens::ForUI(shared), runCollectedCoins, runCollectedKeys,
-                                        [this] { OnFinishContinue(); });
+    return MediatorGameFinishCL::Create(shared, FinishScreens::ForUI(shared), counters.runCollectedCoins,
+                                        counters.runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
 // --- super bonus level ---
@@ -75,8 +75,8 @@ void StateGameSBL::LogStart() {
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameSBL::CreateFinishMediator() {
-    return MediatorGameFinishSBL::Create(shared, FinishScreens::ForUI(shared), runCollectedCoins, runCollectedKeys,
-                                         [this] { OnFinishContinue(); });
+    return MediatorGameFinishSBL::Create(shared, FinishScreens::ForUI(shared), counters.runCollectedCoins,
+                                         counters.runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
 // --- wheel-of-fortune level ---
@@ -86,8 +86,8 @@ int StateGameSL::ChooseLevelID() const {
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameSL::CreateFinishMediator() {
-    return MediatorGameFinishSL::Create(shared, FinishScreens::ForUI(shared), runCollectedCoins, runCollectedKeys,
-                                        [this] { OnFinishContinue(); });
+    return MediatorGameFinishSL::Create(shared, FinishScreens::ForUI(shared), counters.runCollectedCoins,
+                                        counters.runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
 } // namespace Vexa

@@ -188,8 +188,8 @@ void StateGameBanana::FinishGame() {
         player->PausePlaying();
     }
     // The time-out stores no record.
-    finishMediator = MediatorGameFinishBanana::Create(shared, FinishScreens::ForUI(shared), bananaCount,
-                                                      [this] { OnFinishContinue(); });
+    finish.finishMediator = MediatorGameFinishBanana::Create(shared, FinishScreens::ForUI(shared), bananaCount,
+                                                             [this] { OnFinishContinue(); });
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameBanana::CreateFinishMediator() {

@@ -248,13 +248,13 @@ void StateGameSingleLevel::OnFall() {
     } else if (g != nullptr) {
         g->Respawn(5.0f);
     }
-    userUsedUIRespawnButton = false;
+    respawns.userUsedUIRespawnButton = false;
 }
 
 // --- finish and the way back ---
 
 void StateGameSingleLevel::OnFinishContinue() {
-    timeScaleTween.Kill();
+    finish.timeScaleTween.Kill();
     DromelX::TimeUtils::SetTimeScale(1.0f);
     Quit();
 }
@@ -265,7 +265,7 @@ void StateGameSingleLevel::DestroyRunLevel() {
     }
     currentLevel = nullptr;
     ReleaseGates();
-    finishMediator.reset();
+    finish.finishMediator.reset();
 }
 
 } // namespace Vexa
