@@ -213,7 +213,7 @@ TEST_F(MenuStateTest, RacesThisBuildLacksTakeNoTicketAndSayComingSoon) {
         EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
         EXPECT_EQ(economy().GetTickets(), c.tickets);
         EXPECT_EQ(economy().GetRVTickets(), c.rvTickets);
-        EXPECT_FALSE(menu->waitingForRacesNoTickets) << "no video is asked for";
+        EXPECT_FALSE(menu->rewarded.waitingForRacesNoTickets) << "no video is asked for";
         EXPECT_EQ(ui->inGameNotificationLabel->label->GetText(), MODE_COMING_SOON_TEXT);
         economy().AddRVTickets(-economy().GetRVTickets());
     }
@@ -266,13 +266,13 @@ TEST_F(MenuStateTest, RewardedResultsGrantOnlyTheirOwnPlacementOnce) {
     machine.ChangeState(StateId::Menu);
     const int coins = economy().GetCoins();
     menu->Shop_OnUseTicket(); // no ticket: the ad for Shop_Coins
-    ASSERT_TRUE(menu->waitingForShopCoins);
+    ASSERT_TRUE(menu->rewarded.waitingForShopCoins);
     Dromel::AdViewInfo reward;
     reward.result = Dromel::AdResult::RewardedFinished_GiveReward;
-    menu->currentAdPlacement = Dromel::AdPlacement::Shop_RVTicket;
+    menu->rewarded.currentAdPlacement = Dromel::AdPlacement::Shop_RVTicket;
     menu->OnRewardedAdResult(reward);
     EXPECT_EQ(economy().GetCoins(), coins) << "a success for another placement grants nothing";
-    menu->currentAdPlacement = Dromel::AdPlacement::Shop_Coins;
+    menu->rewarded.currentAdPlacement = Dromel::AdPlacement::Shop_Coins;
     const int amount = shared.GetRewardCoinsAmount();
     menu->OnRewardedAdResult(reward);
     menu->OnRewardedAdResult(reward);
