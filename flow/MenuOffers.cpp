@@ -76,9 +76,9 @@ void MenuOffers::TryGarageHelp(bool backFromRun) {
         return;
     }
     const int L = shared.economy->GetLastUnlockedLevel();
-    const int due = MenuPopupChain::GarageHelpDue(L, SharedData::GetHasSeenGarageHelp10(),
-                                                  SharedData::GetHasSeenGarageHelp20(),
-                                                  shared.economy->HasCoinsForAquireSphere(false));
+    const int due =
+        MenuPopupChain::GarageHelpDue(L, SharedData::GetHasSeenGarageHelp10(), SharedData::GetHasSeenGarageHelp20(),
+                                      shared.economy->HasCoinsForAquireSphere(false));
     if (due == 0) {
         return;
     }

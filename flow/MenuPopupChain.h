@@ -60,7 +60,8 @@ public:
     std::string Run(const Facts& facts, Windows& windows) const;
 
     /// The worlds of order that isAvailable accepts, walking from the last one, at most two.
-    template <typename Available> static std::vector<int> WorldsToTry(const std::vector<int>& order, Available isAvailable) {
+    template <typename Available>
+    static std::vector<int> WorldsToTry(const std::vector<int>& order, Available isAvailable) {
         std::vector<int> worlds;
         for (auto it = order.rbegin(); it != order.rend() && worlds.size() < 2; ++it) {
             if (isAvailable(*it)) {

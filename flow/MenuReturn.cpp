@@ -11,9 +11,9 @@ namespace Vexa {
 namespace {
 
 // Every mode that ends back in the menu; the bonus-portal detour is left out on purpose.
-constexpr StateId RUNS[] = {StateId::Game,        StateId::GameSBL,    StateId::GameRL,
-                            StateId::GameCL,      StateId::GameSL,     StateId::GamePortals,
-                            StateId::GameBanana,  StateId::GamePVP,    StateId::GameRaces};
+constexpr StateId RUNS[] = {StateId::Game,       StateId::GameSBL, StateId::GameRL,
+                            StateId::GameCL,     StateId::GameSL,  StateId::GamePortals,
+                            StateId::GameBanana, StateId::GamePVP, StateId::GameRaces};
 
 } // namespace
 

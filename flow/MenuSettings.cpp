@@ -36,6 +36,20 @@ void SetToggle(UIButtonToggle* button, bool on) {
     }
 }
 
+/// Switches one volume of the sound manager and shows it on the window's switch.
+void ToggleVolume(SharedData& shared, float (SoundController::*get)() const, void (SoundController::*set)(float),
+                  UIButtonToggle* ScreenSettings::*button) {
+    SoundController* sound = Sound();
+    if (sound == nullptr) {
+        return;
+    }
+    (sound->*set)(MenuSettings::Toggled((sound->*get)()));
+    sound->persistentSoundData.Save(); // kept even when the app is killed before its next pause
+    if (ScreenSettings* s = Window(shared)) {
+        SetToggle(s->*button, MenuSettings::IsOn((sound->*get)()));
+    }
+}
+
 } // namespace
 
 MenuSettings::MenuSettings(SharedData& shared, MenuCrossPromo& crossPromo) : shared(shared), crossPromo(crossPromo) {}
@@ -73,27 +87,13 @@ void MenuSettings::Settings_NameChanged(const std::string& newName) {
 }
 
 void MenuSettings::Settings_OnMusic() {
-    SoundController* sound = Sound();
-    if (sound == nullptr) {
-        return;
-    }
-    sound->SetMusicVolume(Toggled(sound->GetMusicVolume()));
-    sound->persistentSoundData.Save(); // kept even when the app is killed before its next pause
-    if (ScreenSettings* s = Window(shared)) {
-        SetToggle(s->buttonMusic, IsOn(sound->GetMusicVolume()));
-    }
+    ToggleVolume(shared, &SoundController::GetMusicVolume, &SoundController::SetMusicVolume,
+                 &ScreenSettings::buttonMusic);
 }
 
 void MenuSettings::Settings_OnSound() {
-    SoundController* sound = Sound();
-    if (sound == nullptr) {
-        return;
-    }
-    sound->SetSoundVolume(Toggled(sound->GetSoundVolume()));
-    sound->persistentSoundData.Save(); // kept even when the app is killed before its next pause
-    if (ScreenSettings* s = Window(shared)) {
-        SetToggle(s->buttonSound, IsOn(sound->GetSoundVolume()));
-    }
+    ToggleVolume(shared, &SoundController::GetSoundVolume, &SoundController::SetSoundVolume,
+                 &ScreenSettings::buttonSound);
 }
 
 void MenuSettings::Settings_OnHaptic() {

@@ -26,7 +26,8 @@ using GA = GameAnalyticsController;
 StateMenu::StateMenu(StateMachine& stateMachine, SharedData& shared)
     : BaseState(stateMachine, shared), home(shared), stage(shared), deepLinks(shared, stage),
       starts(stateMachine, shared), offers(shared, crossPromo, rewarded, home), settings(shared, crossPromo),
-      shop(shared, crossPromo, rewarded, home), races(stateMachine, shared, crossPromo, rewarded, starts, racesEntryPayment),
+      shop(shared, crossPromo, rewarded, home),
+      races(stateMachine, shared, crossPromo, rewarded, starts, racesEntryPayment),
       wheel(stateMachine, shared, crossPromo, rewarded, starts, home) {}
 
 UI* StateMenu::ui() const {

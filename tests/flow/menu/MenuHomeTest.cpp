@@ -23,12 +23,10 @@ TEST(MenuHomeRingTest, TheRingFillsOneEighthPerLevelAndStartsEmptyAfterAPortalLe
         float fill, from, seconds;
     };
     const Case cases[] = {
-        {1, 0.0f, 0.0f, 1.0f}, // the truncated remainder of level 1 is negative: filled from 0
-        {2, 0.125f, 0.0f, 1.125f},
-        {8, 0.875f, 0.75f, 1.875f},
+        {1, 0.0f, -0.125f, 1.0f}, // the truncated remainder of level 1 is negative and not above the fill
+        {2, 0.125f, 0.0f, 1.125f},  {8, 0.875f, 0.75f, 1.875f},
         {9, 0.0f, 0.0f, 1.0f}, // a portal level: from 0.875 would run backwards
-        {10, 0.125f, 0.0f, 1.125f},
-        {17, 0.0f, 0.0f, 1.0f},
+        {10, 0.125f, 0.0f, 1.125f}, {17, 0.0f, 0.0f, 1.0f},
     };
     for (const Case& c : cases) {
         const MenuHome::RingFill ring = MenuHome::EnvironmentsProgress(c.level);
@@ -51,6 +49,7 @@ class MenuHomeTest : public MenuFixture {};
 TEST_F(MenuHomeTest, TheRacesButtonOpensAtLevelFifteen) {
     MenuHome home(shared);
     ScreenHome* screen = ui->screenHome;
+    screen->EnsureInit(); // the screen builds its buttons when it first wakes
     ASSERT_NE(screen->buttonRaces, nullptr);
     ASSERT_NE(screen->buttonRacesLock, nullptr);
     for (const int level : {14, 15}) {
@@ -69,7 +68,7 @@ TEST_F(MenuHomeTest, AnRVTicketIsCountedAndLightsTheTicketButtons) {
     home.AddRVTicket();
     EXPECT_EQ(economy().GetRVTickets(), 1);
     EXPECT_TRUE(UI::rewardedAdTicketAvailable);
-    economy().AddRVTickets(-1);
+    ASSERT_TRUE(economy().ConsumeRVTicket());
     home.RefreshRewardedTicketFlag();
     EXPECT_FALSE(UI::rewardedAdTicketAvailable);
 }

@@ -115,8 +115,9 @@ TEST_F(MenuPopupChainTest, TheTicketOfferNeedsTheSwitchAndComesOncePerSixthLevel
         bool rvTickets;
         const char* expected;
     };
-    const Case cases[] = {{12, true, ""},  {18, false, ""}, {18, true, "RVTicketOffer"}, {18, true, ""},
-                          {19, true, ""},  {24, true, "RVTicketOffer"}, {30, false, ""}};
+    const Case cases[] = {{12, true, ""}, {18, false, ""}, {18, true, "RVTicketOffer"},
+                          {18, true, ""}, {19, true, ""},  {24, true, "RVTicketOffer"},
+                          {30, false, ""}};
     for (const Case& c : cases) {
         MenuPopupChain::Facts facts = BackFromRun(c.level);
         facts.rvTicketsOn = c.rvTickets;
@@ -175,9 +176,9 @@ TEST_F(MenuPopupChainTest, GarageHelpIsDueOnceAboveTenAndOnceAboveTwentyWhenABal
         int due;
     };
     const Case cases[] = {
-        {10, false, false, true, 0},  {11, false, false, true, 10}, {11, false, false, false, 0},
-        {11, true, false, true, 0},   {21, false, false, true, 10}, {21, true, false, true, 20},
-        {21, true, true, true, 0},    {20, true, false, true, 0},
+        {10, false, false, true, 0}, {11, false, false, true, 10}, {11, false, false, false, 0},
+        {11, true, false, true, 0},  {21, false, false, true, 10}, {21, true, false, true, 20},
+        {21, true, true, true, 0},   {20, true, false, true, 0},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(MenuPopupChain::GarageHelpDue(c.level, c.seen10, c.seen20, c.afford), c.due)

@@ -4,6 +4,7 @@
 
 #include "core/Economy.h"
 #include "flow/MenuRewardedRequests.h"
+#include "services/AdController.h"
 #include "services/SessionManager.h"
 #include "tests/flow/menu/MenuFixture.h"
 
@@ -27,6 +28,7 @@ TEST_F(MenuRewardedRequestsTest, EveryPlacementGrantsItsOwnRewardOnceAndNoOther)
     for (AdPlacement placement : MenuRewardedRequests::PLACEMENTS) {
         SCOPED_TRACE(static_cast<int>(placement));
         ASSERT_NE(requests.FlagOf(placement), nullptr);
+        ASSERT_TRUE(Dromel::AdController::Instance()->CanShowRewarded(placement));
         requests.Request(shared, false, placement, nullptr);
         EXPECT_EQ(requests.currentAdPlacement, placement);
         ASSERT_TRUE(*requests.FlagOf(placement)) << "a video is loaded: it is waited for";
@@ -38,7 +40,9 @@ TEST_F(MenuRewardedRequestsTest, EveryPlacementGrantsItsOwnRewardOnceAndNoOther)
         EXPECT_EQ(requests.Grant(Result(Dromel::AdResult::RewardedFinished_GiveReward)), AdPlacement::None)
             << "a second result grants nothing";
         EXPECT_FALSE(*requests.FlagOf(placement));
-        Run(1.5f); // the stand-in's video ends and the next one loads
+        for (int wait = 0; wait < 40 && !Dromel::AdController::Instance()->CanShowRewarded(placement); ++wait) {
+            Run(0.5f); // the stand-in's video ends and the next one loads
+        }
     }
     EXPECT_EQ(requests.FlagOf(AdPlacement::Treasure_Timer), nullptr) << "not one of the menu's";
 }
@@ -51,8 +55,8 @@ TEST_F(MenuRewardedRequestsTest, AResultForAnotherPlacementThanTheCurrentGrantsN
 }
 
 TEST_F(MenuRewardedRequestsTest, AClosedFlowReturnsTheSessionToTheMenu) {
-    for (const Dromel::AdResult result : {Dromel::AdResult::Failed, Dromel::AdResult::RewardedClosed,
-                                          Dromel::AdResult::RewardedFinished_NoReward}) {
+    for (const Dromel::AdResult result :
+         {Dromel::AdResult::Failed, Dromel::AdResult::RewardedClosed, Dromel::AdResult::RewardedFinished_NoReward}) {
         Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelPlay);
         EXPECT_EQ(requests.Grant(Result(result)), AdPlacement::None);
         EXPECT_EQ(Dromel::SessionManager::CurrentSessionStatus(), Dromel::GameSessionStatus::Menu)

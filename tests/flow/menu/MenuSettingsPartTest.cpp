@@ -20,8 +20,8 @@ TEST(MenuSettingsSwitchTest, AVolumeAboveHalfSwitchesOffAndAnyOtherSwitchesOn) {
         float volume, toggled;
         bool on;
     };
-    const Case cases[] = {{0.0f, 1.0f, false}, {0.4f, 1.0f, false}, {0.5f, 1.0f, false},
-                          {0.6f, 0.0f, true},  {1.0f, 0.0f, true}};
+    const Case cases[] = {
+        {0.0f, 1.0f, false}, {0.4f, 1.0f, false}, {0.5f, 1.0f, false}, {0.6f, 0.0f, true}, {1.0f, 0.0f, true}};
     for (const Case& c : cases) {
         EXPECT_EQ(MenuSettings::Toggled(c.volume), c.toggled) << c.volume;
         EXPECT_EQ(MenuSettings::IsOn(c.volume), c.on) << c.volume;
