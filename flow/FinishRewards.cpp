@@ -92,6 +92,61 @@ int FinishRewards::GiftPercentShown(int stored, int earned) {
     return std::clamp(stored + earned, 0, 100);
 }
 
+FinishRewards::GiftStep FinishRewards::AdvanceGift(int storedPercent) {
+    const GiftStep step{giftRewardPercentCurr, GiftPercentShown(storedPercent, earnedGiftPercent)};
+    giftRewardPercentCurr = step.current;
+    return step;
+}
+
+FinishRewards::GiftStep FinishRewards::BoostGift(int storedPercent) {
+    earnedGiftPercent += giftRewardPercentClaim;
+    const GiftStep step = AdvanceGift(storedPercent);
+    giftRewardPercentClaim = GIFT_BOOST_PERCENT;
+    return step;
+}
+
+void FinishCommit::AddChestCoins(int coins) {
+    earnedCoinsChest += coins;
+    earnedCoins += coins;
+}
+
+void FinishCommit::Claim(FinishRewards& offer) {
+    const int coins = offer.rewardCoins * offer.rewardMultiplier;
+    earnedCoinsRewarded += coins;
+    earnedCoins += coins;
+    GrantLivesRefill(offer);
+}
+
+void FinishCommit::Collect(const FinishRewards& offer) {
+    earnedCoinsCollect += offer.rewardCoins;
+    earnedCoins += offer.rewardCoins;
+}
+
+void FinishCommit::RefillKeys(FinishRewards& offer) {
+    offer.keysCount = FinishRewards::MAX_KEYS;
+    GrantLivesRefill(offer);
+}
+
+void FinishCommit::GrantLivesRefill(FinishRewards& offer) {
+    if (earnedLives == 0 && offer.rewardLives > 0) {
+        earnedLives = offer.rewardLives;
+        offer.rewardLives = 0;
+    }
+}
+
+void FinishCommit::OpenGift(const FinishRewards& offer) {
+    if (openedGift) {
+        return;
+    }
+    if (offer.giftRewardIsCoins) {
+        earnedCoinsGift += offer.giftRewardCoins;
+        earnedCoins += offer.giftRewardCoins;
+    } else {
+        earnedSphereGift = offer.giftRewardSphere;
+    }
+    openedGift = true;
+}
+
 void FinishCommit::ApplyTo(Economy& e) const {
     if (kind == FinishKind::Career) {
         e.AddGiftProgressPercent(giftPercent);

@@ -49,8 +49,10 @@ struct FinishInputs {
 
 /// What a finish offers.
 struct FinishRewards {
-    /// Lives the chests' rewarded refill gives back: up to 5.
+    /// Lives a rewarded refill gives back: up to 5.
     static constexpr int MAX_LIVES = 5;
+    /// Keys a rewarded refill of the chests gives.
+    static constexpr int MAX_KEYS = 3;
     /// Gift progress every finished career level adds, percent.
     static constexpr int LEVEL_GIFT_PERCENT = 20;
     /// Gift progress the rewarded boost adds, percent.
@@ -97,6 +99,16 @@ struct FinishRewards {
     static int BestRewardOpeningFor(int draw, int lastUnlockedLevel);
     /// Gift progress shown after adding, within 0..100.
     static int GiftPercentShown(int storedPercent, int earnedPercent);
+
+    /// The gift bar's move: from the progress last shown to the stored progress plus what this finish adds.
+    struct GiftStep {
+        int previous = 0;
+        int current = 0;
+    };
+    /// Moves the bar to the stored progress plus earnedGiftPercent, remembering it as the progress last shown.
+    GiftStep AdvanceGift(int storedPercent);
+    /// The rewarded boost: giftRewardPercentClaim more progress, then the bar moved.
+    GiftStep BoostGift(int storedPercent);
 };
 
 /// What the player takes home from a finish.
@@ -117,6 +129,20 @@ struct FinishCommit {
     bool openedGift = false;
     /// Gift progress to add, percent (the career only).
     int giftPercent = 0;
+
+    /// Coins a chest paid.
+    void AddChestCoins(int coins);
+    /// The rewarded claim: the reward times the offer's multiplier, and the lives refill.
+    void Claim(FinishRewards& offer);
+    /// No thanks: the reward as it stands (x1), without lives.
+    void Collect(const FinishRewards& offer);
+    /// The rewarded keys refill: three keys again, and the lives refill.
+    void RefillKeys(FinishRewards& offer);
+    /// The lives missing at the finish, granted with the first rewarded reward that finds some missing; the
+    /// offer's refill drops to 0 once granted.
+    void GrantLivesRefill(FinishRewards& offer);
+    /// The opened gift: its coins, or its ball; once.
+    void OpenGift(const FinishRewards& offer);
 
     /// Applies the commit: gift progress, coins, keys, the balls, the gift count, lives, then the level or counter
     /// the kind unlocks. Does not save.

@@ -2,20 +2,11 @@
 
 #include "ball/Gameplay.h"
 #include "ball/SoundController.h"
-#include "ball/SphereManager.h"
 #include "ball/SphereSoundController.h"
-#include "ball/VisualSphereControllers.h"
-#include "ball/VisualSphereView.h"
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
-#include "core/Localization.h"
 #include "core/SharedData.h"
-#include "core/utils/Utils.h"
-#include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/math/Mathf.h"
-#include "engine/scene/GameObject.h"
-#include "engine/ui/Text.h"
 #include "flow/GameModesManager.h"
 #include "flow/MenuRewarded.h"
 #include "flow/StateGameBase.h"
@@ -26,91 +17,83 @@
 #include "services/GameAnalyticsController.h"
 #include "services/HadrelController.h"
 #include "services/SessionManager.h"
-#include "ui/CoinParticles.h"
-#include "ui/CoinsDisplay.h"
-#include "ui/Overlay.h"
-#include "ui/screens/career/ScreenFinish.h"
-#include "ui/screens/career/ScreenGiftProgress.h"
-#include "ui/screens/career/ScreenGifts.h"
-#include "ui/SphereSprites.h"
-#include "ui/StarsDisplay.h"
-#include "ui/UI.h"
-#include "ui/screens/career/UIRewardMultiplier.h"
-#include "ui/screens/career/ScreenFinishModes.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Vexa {
 
 using Dromel::AdPlacement;
 
-namespace {
-int Pick(const std::vector<int>& table) {
-    return table.empty() ? 0 : table[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(table.size())))];
-}
-} // namespace
-
-std::shared_ptr<MediatorGameFinish> MediatorGameFinish::Create(SharedData& shared, int coins, int keys,
-                                                               std::function<void()> onContinue) {
-    auto mediator = std::make_shared<MediatorGameFinish>();
-    mediator->Init(FinishKind::Career, shared, coins, keys, std::move(onContinue));
-    return mediator;
+std::shared_ptr<MediatorGameFinish> MediatorGameFinish::Create(SharedData& shared,
+                                                               std::shared_ptr<FinishScreens> screens, int coins,
+                                                               int keys, std::function<void()> onContinue) {
+    return Start<MediatorGameFinish>(FinishKind::Career, shared, std::move(screens), coins, keys,
+                                     std::move(onContinue));
 }
 
-std::shared_ptr<MediatorGameFinishCL> MediatorGameFinishCL::Create(SharedData& shared, int coins, int keys,
+std::shared_ptr<MediatorGameFinishCL> MediatorGameFinishCL::Create(SharedData& shared,
+                                                                   std::shared_ptr<FinishScreens> screens, int coins,
+                                                                   int keys, std::function<void()> onContinue) {
+    return Start<MediatorGameFinishCL>(FinishKind::Challenge, shared, std::move(screens), coins, keys,
+                                       std::move(onContinue));
+}
+
+std::shared_ptr<MediatorGameFinishSBL> MediatorGameFinishSBL::Create(SharedData& shared,
+                                                                     std::shared_ptr<FinishScreens> screens, int coins,
+                                                                     int keys, std::function<void()> onContinue) {
+    return Start<MediatorGameFinishSBL>(FinishKind::SuperBonus, shared, std::move(screens), coins, keys,
+                                        std::move(onContinue));
+}
+
+std::shared_ptr<MediatorGameFinishSL> MediatorGameFinishSL::Create(SharedData& shared,
+                                                                   std::shared_ptr<FinishScreens> screens, int coins,
+                                                                   int keys, std::function<void()> onContinue) {
+    return Start<MediatorGameFinishSL>(FinishKind::SingleLevel, shared, std::move(screens), coins, keys,
+                                       std::move(onContinue));
+}
+
+// The result modes keep their result before the run's pause reports back: the mediator reads it only then.
+std::shared_ptr<MediatorGameFinishRL> MediatorGameFinishRL::Create(SharedData& shared,
+                                                                   std::shared_ptr<FinishScreens> screens, int place,
                                                                    std::function<void()> onContinue) {
-    auto mediator = std::make_shared<MediatorGameFinishCL>();
-    mediator->Init(FinishKind::Challenge, shared, coins, keys, std::move(onContinue));
-    return mediator;
-}
-
-std::shared_ptr<MediatorGameFinishSBL> MediatorGameFinishSBL::Create(SharedData& shared, int coins, int keys,
-                                                                     std::function<void()> onContinue) {
-    auto mediator = std::make_shared<MediatorGameFinishSBL>();
-    mediator->Init(FinishKind::SuperBonus, shared, coins, keys, std::move(onContinue));
-    return mediator;
-}
-
-std::shared_ptr<MediatorGameFinishSL> MediatorGameFinishSL::Create(SharedData& shared, int coins, int keys,
-                                                                   std::function<void()> onContinue) {
-    auto mediator = std::make_shared<MediatorGameFinishSL>();
-    mediator->Init(FinishKind::SingleLevel, shared, coins, keys, std::move(onContinue));
-    return mediator;
-}
-
-std::shared_ptr<MediatorGameFinishRL> MediatorGameFinishRL::Create(SharedData& shared, int place,
-                                                                   std::function<void()> onContinue) {
-    auto mediator = std::make_shared<MediatorGameFinishRL>();
+    auto mediator =
+        Start<MediatorGameFinishRL>(FinishKind::RaceLevel, shared, std::move(screens), 0, 0, std::move(onContinue));
     mediator->raceFinishPlace = place;
-    mediator->Init(FinishKind::RaceLevel, shared, 0, 0, std::move(onContinue));
     return mediator;
 }
 
-std::shared_ptr<MediatorGameFinishBanana> MediatorGameFinishBanana::Create(SharedData& shared, int bananas,
+std::shared_ptr<MediatorGameFinishBanana> MediatorGameFinishBanana::Create(SharedData& shared,
+                                                                           std::shared_ptr<FinishScreens> screens,
+                                                                           int bananas,
                                                                            std::function<void()> onContinue) {
-    auto mediator = std::make_shared<MediatorGameFinishBanana>();
+    auto mediator =
+        Start<MediatorGameFinishBanana>(FinishKind::Banana, shared, std::move(screens), 0, 0, std::move(onContinue));
     mediator->bananaCount = bananas;
-    mediator->Init(FinishKind::Banana, shared, 0, 0, std::move(onContinue));
     return mediator;
 }
 
-std::shared_ptr<MediatorGameFinishPortals> MediatorGameFinishPortals::Create(SharedData& shared, int portalsFinish,
-                                                                             int portalsTotal, float screenDelay,
-                                                                             std::function<void()> onContinue) {
-    auto mediator = std::make_shared<MediatorGameFinishPortals>();
+std::shared_ptr<MediatorGameFinishPortals>
+MediatorGameFinishPortals::Create(SharedData& shared, std::shared_ptr<FinishScreens> screens, int portalsFinish,
+                                  int portalsTotal, float screenDelay, std::function<void()> onContinue) {
+    auto mediator = Start<MediatorGameFinishPortals>(FinishKind::PortalRun, shared, std::move(screens), 0, 0,
+                                                     std::move(onContinue));
     mediator->portalsFinish = portalsFinish;
     mediator->portalsTotal = portalsTotal;
-    mediator->Init(FinishKind::PortalRun, shared, 0, 0, std::move(onContinue));
     mediator->screenFinishDelay = screenDelay; // after Init, which sets the kind's own wait
     return mediator;
 }
 
-void MediatorGameFinish::Init(FinishKind finishKind, SharedData& s, int coins, int keys,
-                              std::function<void()> onContinue) {
+void MediatorGameFinish::Init(FinishKind finishKind, SharedData& s, std::shared_ptr<FinishScreens> finishScreens,
+                              int coins, int keys, std::function<void()> onContinue) {
+    if (!finishScreens) {
+        throw std::logic_error("[MediatorGameFinish] A finish needs the screens it drives");
+    }
     if (s.mediatorManager) {
         BaseMediator::Init(s.mediatorManager.get());
     }
     kind = finishKind;
+    screens = std::move(finishScreens);
     Dromel::SessionManager::SetSessionStatus(Dromel::GameSessionStatus::LevelFinish);
     shared = &s;
     OnContinue = std::move(onContinue);
@@ -128,10 +111,7 @@ void MediatorGameFinish::Init(FinishKind finishKind, SharedData& s, int coins, i
         levelID = s.economy ? s.economy->sessionLevelID : -1; // a side mode's session is level -1
     }
     inventoryValue = s.economy ? s.economy->GetAllInventorySpheresValue() : 0;
-    if (UI* ui = StateGameBase::FindUI(s); ui != nullptr && ui->overlay != nullptr) {
-        ui->overlay->SetColor({0, 0, 0, 0});
-        ui->overlay->Show(nullptr);
-    }
+    screens->ShowBlocker();
     std::weak_ptr<bool> guard = alive;
     if (s.economy) {
         s.economy->PauseRun(true, [this, guard](bool paused) {
@@ -194,7 +174,7 @@ void MediatorGameFinish::ComputeRewards() {
     // for what it never shows would shift every later draw of a seeded run.
     if (FinishRewards::UsesKeys(kind)) {
         in.bestRewardSphere = shared->GetNextRewardSphere(VexaSphereModels::none);
-        in.bestRewardCoins = Pick(EconomySettings::chestCoinsBest);
+        in.bestRewardCoins = FinishChests::Draw(EconomySettings::chestCoinsBest);
         in.bestRewardDraw = engine::Random::Range(4, 9);
     }
     if (kind == FinishKind::Career) {
@@ -205,15 +185,14 @@ void MediatorGameFinish::ComputeRewards() {
     in.portalsFinish = portalsFinish;
     in.portalsTotal = portalsTotal;
     rewards = FinishRewards::Compute(in);
-    chestsOpenedCount = 0;
-    chestsOpenedCountSpecial = 0;
+    chests = FinishChests{};
 }
 
 void MediatorGameFinish::OnEconomyRunFinished() {
-    auto self = shared_from_this(); // a build without finish windows commits and lets go inside this call
+    auto self = shared_from_this(); // screens without a finish window commit and let go inside this call
     ComputeRewards();
     rewardsReady = true;
-    if (rewards.keysCount == 3) {
+    if (rewards.keysCount == FinishRewards::MAX_KEYS) {
         commit.consumedKeys = true;
         ShowGiftsScreen();
     } else {
@@ -222,9 +201,7 @@ void MediatorGameFinish::OnEconomyRunFinished() {
     if (destroyed) {
         return;
     }
-    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->levelCoinsDisplay != nullptr) {
-        ui->levelCoinsDisplay->Hide(false);
-    }
+    screens->HideLevelCoins();
     LogLevelFinish();
     if (kind == FinishKind::Career && shared->hadrelController) {
         HadrelController::NotifyLevelCompleted(levelID, nullptr);
@@ -272,113 +249,44 @@ int MediatorGameFinish::CoinsTarget() const {
 }
 
 void MediatorGameFinish::ShowGiftsScreen() {
-    UI* ui = StateGameBase::FindUI(*shared);
-    ScreenGifts* screen = ui != nullptr ? ui->screenGifts : nullptr;
-    if (screen == nullptr) {
-        ShowFinishScreen(); // no chests window in this build: the keys are still used up at the commit
+    Economy& e = *shared->economy;
+    screens->ShowCoinCounters(e.GetRVTickets());
+    const ChestsActions actions{[this] { ScreenGifts_OnReward(); }, [this] { ScreenGifts_OnNoThanks(); },
+                                [this](int index) { ScreenGifts_OnGift(index); }};
+    if (!screens->ShowChests(actions, rewards.keysCount, rewards.rewardLives, e.GetSelectedSphere())) {
+        ShowFinishScreen(); // no chests screen: the keys are still used up at the commit
         return;
     }
-    Economy& e = *shared->economy;
-    if (ui->displayCoins != nullptr) {
-        ui->displayCoins->Show(false);
-    }
-    ui->SetActiveDisplayRVTickets(true, e.GetRVTickets(), false);
-    screen->Show(false);
-    screen->SetBestRewardCollected(false);
-    screen->HideBestReward();
-    screen->SetActions([this] { ScreenGifts_OnReward(); }, [this] { ScreenGifts_OnNoThanks(); },
-                       [this](int index) { ScreenGifts_OnGift(index); });
-    screen->ResetGifts();
-    screen->ShowKeys(true);
-    screen->ShowButtons(false);
-    screen->SetKeys(rewards.keysCount);
-    screen->SetRefillOfferDetails(rewards.rewardLives, e.GetSelectedSphere());
-    if (ui->overlay != nullptr) {
-        ui->overlay->Hide();
-    }
-    SphereManager* spheres = StateGameBase::FindSphereManager(*shared);
-    Gameplay* g = StateGameBase::FindGameplay();
-    if (rewards.chestsBestRewardSphere != VexaSphereModels::none && spheres != nullptr && g != nullptr) {
-        if (VisualSphereView* view = spheres->GetSphereView(rewards.chestsBestRewardSphere)) {
-            view->GetGameObject()->SetActive(true);
-            const engine::Vector3 p = ui->GetScreenPointForGiftsBestReward();
-            giftSphereController =
-                SphereManager::PrepareForUI(view, {p.x, p.y}, g->cameraVexasphereUIFinal.Get(), 0.3f);
-        }
-    } else if (rewards.chestsBestRewardSphere == VexaSphereModels::none) {
-        screen->SetBestRewardCoins(rewards.chestsBestRewardCoins);
-    }
+    screens->HideBlocker();
+    screens->ShowChestsBestPrize(rewards.chestsBestRewardSphere, rewards.chestsBestRewardCoins);
     if (auto* ga = GameAnalyticsController::Instance(); ga != nullptr && kind == FinishKind::Career) {
         ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::ShowScreen);
     }
 }
 
 void MediatorGameFinish::ScreenGifts_OnGift(int index) {
-    if (rewards.keysCount <= 0 || chestsOpenedCount >= CHESTS_COUNT) {
+    if (!chests.CanOpen(rewards)) {
         return; // a chest tap without a key (or after all nine) opens nothing
     }
-    UI* ui = StateGameBase::FindUI(*shared);
-    ScreenGifts* screen = ui != nullptr ? ui->screenGifts : nullptr;
-    ++chestsOpenedCount;
-    --rewards.keysCount;
-    float stepDelay = 1.0f;
-    if (chestsOpenedCount == rewards.chestsOpenedCountBestReward) {
-        stepDelay = 2.0f;
-        if (rewards.chestsBestRewardSphere != VexaSphereModels::none) {
-            commit.earnedSphere = rewards.chestsBestRewardSphere;
-            if (screen != nullptr) {
-                screen->OpenGiftSphere(index, commit.earnedSphere);
-            }
-            if (auto* a = AnalyticsController::Instance()) {
-                a->LogSphereAquired(commit.earnedSphere, shared->economy->GetLastUnlockedLevel(),
-                                    AnalyticsController::SphereAquiredSource::Gift);
-            }
-        } else {
-            commit.earnedCoinsChest += rewards.chestsBestRewardCoins;
-            commit.earnedCoins += rewards.chestsBestRewardCoins;
-            if (screen != nullptr) {
-                screen->OpenGiftCoins(index, rewards.chestsBestRewardCoins, true);
-            }
-            if (ui != nullptr && ui->displayCoins != nullptr) {
-                ui->displayCoins->SetValueAnimated(CoinsTarget(), 2.0f);
-            }
+    const ChestOpening chest = chests.Open(rewards, commit);
+    if (chest.sphere != VexaSphereModels::none) {
+        screens->OpenChestSphere(index, chest.sphere);
+        if (auto* a = AnalyticsController::Instance()) {
+            a->LogSphereAquired(chest.sphere, shared->economy->GetLastUnlockedLevel(),
+                                AnalyticsController::SphereAquiredSource::Gift);
         }
-        After(2.0f, [this] {
-            if (UI* u = StateGameBase::FindUI(*shared); u != nullptr && u->screenGifts != nullptr) {
-                u->screenGifts->SetBestRewardCollected(true);
-            }
-        });
     } else {
-        const bool lucky = DromelX::Utils::IsLucky(0.3f);
-        const bool special = lucky && chestsOpenedCountSpecial <= 2;
-        int amount = 0;
-        if (special) {
-            ++chestsOpenedCountSpecial;
-            amount = Pick(EconomySettings::chestCoinsSpecial);
-            stepDelay = 2.0f;
-        } else {
-            amount = Pick(EconomySettings::chestCoinsNormal);
-        }
-        commit.earnedCoinsChest += amount;
-        commit.earnedCoins += amount;
-        if (screen != nullptr) {
-            screen->OpenGiftCoins(index, amount, special);
-        }
-        if (ui != nullptr && ui->displayCoins != nullptr) {
-            ui->displayCoins->SetValueAnimated(CoinsTarget(), stepDelay);
-        }
+        screens->OpenChestCoins(index, chest.coins, chest.special || chest.bestPrize);
+        screens->CountCoinsTo(CoinsTarget(), chest.stepDelay);
     }
-    if (screen != nullptr) {
-        screen->SetKeys(rewards.keysCount);
+    if (chest.bestPrize) {
+        After(FinishChests::LONG_STEP, [this] { screens->SetChestsBestPrizeCollected(); });
     }
-    if (chestsOpenedCount == CHESTS_COUNT) {
-        After(stepDelay + 0.5f, [this] { ScreenGifts_Continue(); });
+    screens->SetChestsKeys(rewards.keysCount);
+    if (chests.AllOpen()) {
+        After(chest.stepDelay + 0.5f, [this] { ScreenGifts_Continue(); });
     } else if (rewards.keysCount == 0) {
-        After(stepDelay, [this] {
-            if (UI* u = StateGameBase::FindUI(*shared); u != nullptr && u->screenGifts != nullptr) {
-                u->screenGifts->ShowButtons(true);
-            }
-        });
+        After(chest.stepDelay, [this] { screens->ShowChestsButtons(true); });
     }
 }
 
@@ -386,137 +294,69 @@ void MediatorGameFinish::ScreenGifts_OnReward() {
     RequestReward(AdPlacement::Get_Keys_RV, &waitingForRefillKeys, &MediatorGameFinish::OnRewardedSuccess_RefillKeys);
 }
 
-void MediatorGameFinish::GrantLivesRefill() {
-    if (commit.earnedLives == 0 && rewards.rewardLives > 0) {
-        commit.earnedLives = rewards.rewardLives;
-        rewards.rewardLives = 0;
+void MediatorGameFinish::LogChestsScreenAction(bool leaving) const {
+    using Action = GameAnalyticsController::ChestsScreenAction;
+    auto* ga = GameAnalyticsController::Instance();
+    if (ga == nullptr || kind != FinishKind::Career || refillKeysCount > 1) {
+        return;
+    }
+    const bool first = refillKeysCount == 0;
+    if (leaving) {
+        ga->LogChestsScreenAction(first ? Action::NoThanks1 : Action::NoThanks2);
+    } else {
+        ga->LogChestsScreenAction(first ? Action::GetKeys1 : Action::GetKeys2);
     }
 }
 
 void MediatorGameFinish::OnRewardedSuccess_RefillKeys() {
-    if (auto* ga = GameAnalyticsController::Instance(); ga != nullptr && kind == FinishKind::Career) {
-        if (refillKeysCount == 0) {
-            ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::GetKeys1);
-        } else if (refillKeysCount == 1) {
-            ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::GetKeys2);
-        }
-    }
-    rewards.keysCount = 3;
+    LogChestsScreenAction(false);
     if (kind == FinishKind::Career) {
         ++refillKeysCount;
     }
-    GrantLivesRefill();
-    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->screenGifts != nullptr) {
-        ui->screenGifts->ShowButtons(false);
-        ui->screenGifts->SetKeys(3);
-        ui->screenGifts->SetRefillOfferDetails(rewards.rewardLives, shared->economy->GetSelectedSphere());
-    }
+    commit.RefillKeys(rewards);
+    screens->ShowChestsButtons(false);
+    screens->SetChestsKeys(rewards.keysCount);
+    screens->SetChestsRefillOffer(rewards.rewardLives, shared->economy->GetSelectedSphere());
 }
 
 void MediatorGameFinish::ScreenGifts_OnNoThanks() {
-    if (auto* ga = GameAnalyticsController::Instance(); ga != nullptr && kind == FinishKind::Career) {
-        if (refillKeysCount == 0) {
-            ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::NoThanks1);
-        } else if (refillKeysCount == 1) {
-            ga->LogChestsScreenAction(GameAnalyticsController::ChestsScreenAction::NoThanks2);
-        }
-    }
+    LogChestsScreenAction(true);
     ScreenGifts_Continue();
 }
 
 void MediatorGameFinish::ScreenGifts_Continue() {
     waitingForRefillKeys = false;
-    if (giftSphereController != nullptr) {
-        if (SphereManager* spheres = StateGameBase::FindSphereManager(*shared)) {
-            if (VisualSphereView* view = giftSphereController->view.Get()) {
-                spheres->ReleaseSphereView(view);
-            }
-        }
-        giftSphereController = nullptr;
-    }
-    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->screenGifts != nullptr) {
-        ui->screenGifts->Hide(false);
-    }
+    screens->HideChests();
     ShowFinishScreen();
 }
 
-ScreenFinish* MediatorGameFinish::FinishWindow(UI& ui) const {
-    switch (kind) {
-    case FinishKind::Career:
-        return rewards.isBonusLevel ? ui.screenFinishBonus : ui.screenFinishNormal;
-    case FinishKind::Challenge:
-        return ui.screenFinishChallengeLevel;
-    case FinishKind::SuperBonus:
-        return ui.screenFinishSBL;
-    case FinishKind::SingleLevel:
-        return ui.screenFinishNormal;
-    case FinishKind::RaceLevel:
-        return ui.screenFinishRaceLevel;
-    case FinishKind::Banana:
-        return ui.screenFinishBananaLevel;
-    case FinishKind::PortalRun:
-        return ui.screenFinishPortalRunLevel;
-    }
-    return nullptr;
-}
-
-void MediatorGameFinish::SetModeDetails(UI& ui) {
-    const int coins = rewards.rewardCoins;
-    const int multiplier = rewards.rewardMultiplier;
-    switch (kind) {
-    case FinishKind::RaceLevel:
-        ui.screenFinishRaceLevel->SetDetails(levelID, coins, multiplier, raceFinishPlace);
-        break;
-    case FinishKind::Banana:
-        ui.screenFinishBananaLevel->SetDetails(-1, coins, multiplier, bananaCount); // -1 hides the level display
-        break;
-    case FinishKind::PortalRun:
-        ui.screenFinishPortalRunLevel->SetDetails(levelID, coins, multiplier, portalsFinish);
-        break;
-    default:
-        screenFinish->SetDetails(levelID, coins, multiplier);
-        break;
-    }
+FinishWindowDetails MediatorGameFinish::WindowDetails() const {
+    FinishWindowDetails details;
+    details.kind = kind;
+    details.isBonusLevel = rewards.isBonusLevel;
+    details.levelID = kind == FinishKind::Banana ? -1 : levelID; // -1 hides the level display
+    details.rewardCoins = rewards.rewardCoins;
+    details.rewardMultiplier = rewards.rewardMultiplier;
+    details.count = kind == FinishKind::RaceLevel ? raceFinishPlace
+                    : kind == FinishKind::Banana  ? bananaCount
+                                                  : portalsFinish;
+    details.refillLives = rewards.rewardLives;
+    details.selectedSphere = shared->economy->GetSelectedSphere();
+    return details;
 }
 
 void MediatorGameFinish::ShowFinishScreen() {
-    UI* ui = StateGameBase::FindUI(*shared);
     Economy& e = *shared->economy;
-    screenFinish = ui != nullptr ? FinishWindow(*ui) : nullptr;
-    if (screenFinish == nullptr) {
-        // No finish window: the reward is taken as it stands (x1), as the no-thanks choice would.
-        commit.earnedCoinsCollect += rewards.rewardCoins;
-        commit.earnedCoins += rewards.rewardCoins;
+    screens->ShowKeys(commit.consumedKeys ? 0 : std::min(FinishRewards::MAX_KEYS, e.GetKeys() + runCollectedKeys));
+    screens->ShowCoinCounters(e.GetRVTickets());
+    finishWindowShown = screens->ShowFinishWindow(
+        WindowDetails(), {[this] { ScreenFinish_OnClaim(); }, [this] { ScreenFinish_OnContinue(); }});
+    if (!finishWindowShown) {
+        commit.Collect(rewards); // no finish window: the reward as it stands, as the no-thanks choice would
         AfterFinishScreen();
         return;
     }
-    if (ui->displayKeys != nullptr) {
-        ui->displayKeys->Show(false);
-        ui->displayKeys->SetNumberOfStars(commit.consumedKeys ? 0 : std::min(3, e.GetKeys() + runCollectedKeys));
-    }
-    if (ui->displayCoins != nullptr) {
-        ui->displayCoins->Show(false);
-    }
-    ui->SetActiveDisplayRVTickets(true, e.GetRVTickets(), false);
-    const bool ownTitle = !FinishRewards::UsesKeys(kind); // these windows set their own title when shown
-    if (Localization* l = Localization::instance(); l != nullptr && !ownTitle && screenFinish->titleLabel != nullptr) {
-        const std::string* title = &l->txtLevelCompleted;
-        if (kind == FinishKind::Career && rewards.isBonusLevel) {
-            title = &l->txtBonusLevelCompleted;
-        } else if (kind == FinishKind::Challenge) {
-            title = &l->txtChallengeLevelCompleted;
-        } else if (kind == FinishKind::SuperBonus) {
-            title = &l->txtSuperBonusLevelCompleted;
-        }
-        screenFinish->titleLabel->SetText(*title);
-    }
-    screenFinish->Show(false);
-    screenFinish->SetActions([this] { ScreenFinish_OnClaim(); }, [this] { ScreenFinish_OnContinue(); });
-    SetModeDetails(*ui);
-    screenFinish->SetRefillOfferDetails(rewards.rewardLives, e.GetSelectedSphere());
-    if (ui->overlay != nullptr) {
-        ui->overlay->Hide();
-    }
+    screens->HideBlocker();
 }
 
 void MediatorGameFinish::ScreenFinish_OnClaim() {
@@ -524,89 +364,54 @@ void MediatorGameFinish::ScreenFinish_OnClaim() {
                   &MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier);
 }
 
-void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
-    if (screenFinish == nullptr) {
-        return;
-    }
-    screenFinish->HideButtons();
-    // Only the career reads the window's multiplier bar; the side modes always double.
-    if (kind == FinishKind::Career && screenFinish->rewardMultiplier != nullptr) {
-        rewards.rewardMultiplier = screenFinish->rewardMultiplier->multiplier();
-    }
-    commit.earnedCoinsRewarded += rewards.rewardCoins * rewards.rewardMultiplier;
-    commit.earnedCoins += rewards.rewardCoins * rewards.rewardMultiplier;
-    GrantLivesRefill();
-    UI* ui = StateGameBase::FindUI(*shared);
-    if (ui != nullptr && ui->overlay != nullptr) {
-        ui->overlay->SetColor({0, 0, 0, 0});
-        ui->overlay->Show(nullptr);
-    }
+void MediatorGameFinish::FlyCoins(bool big) {
+    screens->FlyCoins(big);
+    screens->CountCoinsTo(CoinsTarget(), 1.0f);
+}
+
+void MediatorGameFinish::PlayFinishSequence(std::initializer_list<std::pair<float, std::function<void()>>> steps,
+                                            float lastWait) {
     finishScreenSequence.Kill();
     finishScreenSequence = engine::Tweens::CreateSequence();
-    finishScreenSequence.AppendInterval(0.5f);
-    finishScreenSequence.AppendCallback([this] {
-        if (screenFinish != nullptr) {
-            screenFinish->ShowRewardIncrease(rewards.rewardCoins * rewards.rewardMultiplier, 1.0f);
-        }
-    });
-    finishScreenSequence.AppendInterval(1.3f);
-    finishScreenSequence.AppendCallback([this] {
-        if (UI* u = StateGameBase::FindUI(*shared)) {
-            if (u->coinParticlesBig != nullptr) {
-                u->coinParticlesBig->Show(1.0f, false);
-            }
-            if (u->displayCoins != nullptr) {
-                u->displayCoins->SetValueAnimated(CoinsTarget(), 1.0f);
-            }
-        }
-    });
-    finishScreenSequence.AppendInterval(1.2f);
+    for (const auto& [wait, step] : steps) {
+        finishScreenSequence.AppendInterval(wait);
+        finishScreenSequence.AppendCallback(step);
+    }
+    finishScreenSequence.AppendInterval(lastWait);
     finishScreenSequence.AppendCallback([this] { ScreenFinishOver(); });
     finishScreenSequence.SetUpdate(engine::UpdateType::Unscaled);
+}
+
+void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
+    if (!finishWindowShown) {
+        return;
+    }
+    screens->HideFinishButtons();
+    // Only the career reads the window's multiplier bar; the side modes always double.
+    if (const std::optional<int> bar = screens->FinishWindowMultiplier(); bar && kind == FinishKind::Career) {
+        rewards.rewardMultiplier = *bar;
+    }
+    commit.Claim(rewards);
+    screens->ShowBlocker();
+    const auto increase = [this] { screens->ShowRewardIncrease(rewards.rewardCoins * rewards.rewardMultiplier, 1.0f); };
+    PlayFinishSequence({{0.5f, increase}, {1.3f, [this] { FlyCoins(true); }}}, 1.2f);
 }
 
 void MediatorGameFinish::ScreenFinish_OnContinue() {
-    if (screenFinish == nullptr || finishScreenSequence.IsActive()) {
+    if (!finishWindowShown || finishScreenSequence.IsActive()) {
         return; // a second press while the reward flies adds nothing
     }
-    screenFinish->HideButtons();
-    if (screenFinish->rewardMultiplier != nullptr) {
-        screenFinish->rewardMultiplier->Hide(false);
-    }
+    screens->HideFinishButtons();
+    screens->HideFinishMultiplier();
     waitingForEarningsMultiplier = false;
-    commit.earnedCoinsCollect += rewards.rewardCoins;
-    commit.earnedCoins += rewards.rewardCoins;
-    UI* ui = StateGameBase::FindUI(*shared);
-    if (ui != nullptr && ui->overlay != nullptr) {
-        ui->overlay->SetColor({0, 0, 0, 0});
-        ui->overlay->Show(nullptr);
-    }
-    finishScreenSequence = engine::Tweens::CreateSequence();
-    finishScreenSequence.AppendInterval(0.3f);
-    finishScreenSequence.AppendCallback([this] {
-        if (UI* u = StateGameBase::FindUI(*shared)) {
-            if (u->coinParticlesSmall != nullptr) {
-                u->coinParticlesSmall->Show(1.0f, false);
-            }
-            if (u->displayCoins != nullptr) {
-                u->displayCoins->SetValueAnimated(CoinsTarget(), 1.0f);
-            }
-        }
-    });
-    finishScreenSequence.AppendInterval(1.0f);
-    finishScreenSequence.AppendCallback([this] { ScreenFinishOver(); });
-    finishScreenSequence.SetUpdate(engine::UpdateType::Unscaled);
+    commit.Collect(rewards);
+    screens->ShowBlocker();
+    PlayFinishSequence({{0.3f, [this] { FlyCoins(false); }}}, 1.0f);
 }
 
 void MediatorGameFinish::ScreenFinishOver() {
-    if (UI* ui = StateGameBase::FindUI(*shared)) {
-        if (ui->overlay != nullptr) {
-            ui->overlay->Hide();
-        }
-    }
-    if (screenFinish != nullptr) {
-        screenFinish->Hide(false);
-    }
+    screens->HideBlocker();
+    screens->HideFinishWindow();
     AfterFinishScreen();
 }
 
@@ -619,20 +424,13 @@ void MediatorGameFinish::AfterFinishScreen() {
 }
 
 void MediatorGameFinish::ShowGiftProgressScreen() {
-    const int previous = rewards.giftRewardPercentCurr;
-    const int current =
-        FinishRewards::GiftPercentShown(shared->economy->GetGiftProgressPercent(), rewards.earnedGiftPercent);
-    rewards.giftRewardPercentCurr = current;
-    UI* ui = StateGameBase::FindUI(*shared);
-    ScreenGiftProgress* screen = ui != nullptr ? ui->screenGiftProgress : nullptr;
-    if (screen == nullptr) {
+    const FinishRewards::GiftStep step = rewards.AdvanceGift(shared->economy->GetGiftProgressPercent());
+    const GiftProgressActions actions{[this] { ScreenGiftProgress_OnClaimProgress(); },
+                                      [this] { ScreenGiftProgress_OnClaimGift(); },
+                                      [this] { ScreenGiftProgress_OnContinue(); }};
+    if (!screens->ShowGiftProgress(actions, step.current, step.previous, rewards.giftRewardPercentClaim)) {
         Continue();
-        return;
     }
-    screen->Show(false);
-    screen->SetDetails(current, previous, rewards.giftRewardPercentClaim, true);
-    screen->SetActions([this] { ScreenGiftProgress_OnClaimProgress(); }, [this] { ScreenGiftProgress_OnClaimGift(); },
-                       [this] { ScreenGiftProgress_OnContinue(); });
 }
 
 void MediatorGameFinish::ScreenGiftProgress_OnClaimProgress() {
@@ -641,23 +439,10 @@ void MediatorGameFinish::ScreenGiftProgress_OnClaimProgress() {
 }
 
 void MediatorGameFinish::OnRewardedSuccess_ClaimProgress() {
-    rewards.earnedGiftPercent += rewards.giftRewardPercentClaim;
-    const int previous = rewards.giftRewardPercentCurr;
-    const int current =
-        FinishRewards::GiftPercentShown(shared->economy->GetGiftProgressPercent(), rewards.earnedGiftPercent);
-    rewards.giftRewardPercentCurr = current;
-    rewards.giftRewardPercentClaim = FinishRewards::GIFT_BOOST_PERCENT;
-    UI* ui = StateGameBase::FindUI(*shared);
-    if (ui != nullptr && ui->screenGiftProgress != nullptr) {
-        ui->screenGiftProgress->SetDetails(current, previous, FinishRewards::GIFT_BOOST_PERCENT, false);
-    }
-    if (current < 100) {
-        After(1.8f, [this] {
-            if (UI* u = StateGameBase::FindUI(*shared); u != nullptr && u->screenGiftProgress != nullptr) {
-                u->screenGiftProgress->Hide(false);
-            }
-            Continue();
-        });
+    const FinishRewards::GiftStep step = rewards.BoostGift(shared->economy->GetGiftProgressPercent());
+    screens->SetGiftProgress(step.current, step.previous, FinishRewards::GIFT_BOOST_PERCENT);
+    if (step.current < 100) {
+        After(1.8f, [this] { HideGiftProgressAndContinue(); }); // a full bar waits for the player's choice
     }
 }
 
@@ -669,47 +454,35 @@ void MediatorGameFinish::OnRewardedSuccess_ClaimGift() {
     if (commit.openedGift) {
         return;
     }
-    UI* ui = StateGameBase::FindUI(*shared);
-    ScreenGiftProgress* screen = ui != nullptr ? ui->screenGiftProgress : nullptr;
+    commit.OpenGift(rewards);
     if (rewards.giftRewardIsCoins) {
-        commit.earnedCoinsGift += rewards.giftRewardCoins;
-        commit.earnedCoins += rewards.giftRewardCoins;
-        if (screen != nullptr) {
-            screen->SetRewardCoins(rewards.giftRewardCoins);
-        }
+        screens->SetGiftRewardCoins(rewards.giftRewardCoins);
     } else {
-        commit.earnedSphereGift = rewards.giftRewardSphere;
-        if (screen != nullptr) {
-            screen->SetRewardSphere(SphereSprites::GetSprite(rewards.giftRewardSphere));
-        }
+        screens->SetGiftRewardSphere(rewards.giftRewardSphere);
     }
-    commit.openedGift = true;
-    if (screen != nullptr) {
-        screen->StartOpen();
-    }
-    After(2.5f, [this] {
-        if (UI* u = StateGameBase::FindUI(*shared); u != nullptr && u->screenGiftProgress != nullptr) {
-            u->screenGiftProgress->Hide(false);
-        }
-        Continue();
-    });
+    screens->OpenGift();
+    After(2.5f, [this] { HideGiftProgressAndContinue(); });
 }
 
 void MediatorGameFinish::ScreenGiftProgress_OnContinue() {
-    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->screenGiftProgress != nullptr) {
-        ui->screenGiftProgress->Hide(false);
-    }
+    HideGiftProgressAndContinue();
+}
+
+void MediatorGameFinish::HideGiftProgressAndContinue() {
+    screens->HideGiftProgress();
     Continue();
 }
 
 void MediatorGameFinish::RequestReward(AdPlacement placement, bool* waitingFlag,
                                        void (MediatorGameFinish::*success)()) {
-    std::weak_ptr<bool> guard = alive;
-    if (MenuRewarded::TrySpendRVTicket(*shared, [this, guard, success] {
+    Economy& e = *shared->economy;
+    if (e.ConsumeRVTicket()) {
+        std::weak_ptr<bool> guard = alive;
+        screens->SpendRVTicket(e.GetRVTickets(), [this, guard, success] {
             if (!guard.expired()) {
                 (this->*success)();
             }
-        })) {
+        });
         return;
     }
     MenuRewarded::RequestAd(placement, currentAdPlacement, *waitingFlag);
@@ -765,9 +538,7 @@ void MediatorGameFinish::Continue() {
     commit.runCollectedKey = runCollectedKeys > 0;
     commit.ApplyTo(e);
     e.Save();
-    if (UI* ui = StateGameBase::FindUI(*shared); ui != nullptr && ui->displayCoins != nullptr) {
-        ui->displayCoins->SetValueAnimated(e.GetCoins(), 0.0f);
-    }
+    screens->CountCoinsTo(e.GetCoins(), 0.0f);
     if (auto* ga = GameAnalyticsController::Instance()) {
         using G = GameAnalyticsController;
         const auto log = [ga](int amount, G::ResItemType type, G::ResItemId id) {

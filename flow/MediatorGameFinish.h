@@ -1,11 +1,12 @@
 #pragma once
 // Turns a finished career run into rewards. The career run creates it at the finish gate or a roulette with the
-// coins and keys the run collected. It takes the ball out of the player's hands, pauses and finishes the
-// economy's run, computes the offer once as a plain value (FinishRewards) and leads through the chests (only with
-// three keys), the finish window with the rewarded multiplier, and the gift progress. What the player earns only
-// accumulates here (FinishCommit) while the screens run (an RV ticket spent on a reward is the one thing that
-// leaves the economy at once); leaving the last screen applies the commit in one fixed order, saves, and calls
-// the career run's continuation once.
+// coins and keys the run collected and the screens it is to drive (FinishScreens; the game's are over the UI root).
+// It takes the ball out of the player's hands, pauses and finishes the economy's run, computes the offer once as a
+// plain value (FinishRewards) and leads through the chests (only with three keys; FinishChests counts them), the
+// finish window with the rewarded multiplier, and the gift progress. What the player earns only accumulates here
+// (FinishCommit) while the screens run (an RV ticket spent on a reward is the one thing that leaves the economy at
+// once); leaving the last screen applies the commit in one fixed order, saves, and calls the career run's
+// continuation once.
 // Every wait runs in real time, so a roulette that slowed the game to a standstill never freezes it.
 
 #include "core/BaseState.h"
@@ -13,20 +14,21 @@
 #include "core/VexaSphere.h"
 #include "engine/core/Event.h"
 #include "engine/tween/Tween.h"
+#include "flow/FinishChests.h"
 #include "flow/FinishRewards.h"
+#include "flow/FinishScreens.h"
 #include "services/AdPlacement.h"
 #include "services/AdViewInfo.h"
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace Vexa {
 
 class SharedData;
-class ScreenFinish;
-class UI;
-class VisualSphereUIController;
 
 /// The career finish flow.
 class MediatorGameFinish : public BaseMediator {
@@ -37,11 +39,12 @@ public:
     static constexpr float FINISH_WAIT_SUPER_BONUS = 2.3f;
     /// The same wait after a banana hunt, seconds.
     static constexpr float FINISH_WAIT_BANANA = 1.0f;
-    static constexpr int CHESTS_COUNT = 9;
 
     std::function<void()> OnContinue;
     FinishKind kind = FinishKind::Career;
     SharedData* shared = nullptr;
+    /// The screens this finish drives, handed over at creation.
+    std::shared_ptr<FinishScreens> screens;
     int levelID = 0;
     /// The offer, computed once when the run is over; the screens spend its keys and raise its multiplier.
     FinishRewards rewards;
@@ -56,10 +59,10 @@ public:
     int portalsTotal = 0;
     /// Real-time wait between the run's pause and its finish, seconds (the kind's, or the portal run's caller's).
     float screenFinishDelay = FINISH_WAIT;
-    int chestsOpenedCount = 0;
-    int chestsOpenedCountSpecial = 0;
-    VisualSphereUIController* giftSphereController = nullptr;
-    ScreenFinish* screenFinish = nullptr;
+    /// The chests opened on the chests screen.
+    FinishChests chests;
+    /// True while the kind's finish window is up (false when the screens have none).
+    bool finishWindowShown = false;
     Dromel::AdPlacement currentAdPlacement = Dromel::AdPlacement::None;
     bool waitingForEarningsMultiplier = false;
     bool waitingForRefillKeys = false;
@@ -71,8 +74,9 @@ public:
     /// True once the rewards are computed and the first screen is up.
     bool rewardsReady = false;
 
-    /// Makes the mediator, registers it and starts closing the run.
-    static std::shared_ptr<MediatorGameFinish> Create(SharedData& shared, int runCollectedCoins, int runCollectedKeys,
+    /// Makes the mediator, registers it and starts closing the run on the screens given.
+    static std::shared_ptr<MediatorGameFinish> Create(SharedData& shared, std::shared_ptr<FinishScreens> screens,
+                                                      int runCollectedCoins, int runCollectedKeys,
                                                       std::function<void()> OnContinue);
 
     // Screen actions.
@@ -93,8 +97,18 @@ public:
     void ComputeRewards();
 
 protected:
-    void Init(FinishKind finishKind, SharedData& shared, int runCollectedCoins, int runCollectedKeys,
-              std::function<void()> onContinue);
+    /// Throws std::logic_error without screens.
+    void Init(FinishKind finishKind, SharedData& shared, std::shared_ptr<FinishScreens> screens, int runCollectedCoins,
+              int runCollectedKeys, std::function<void()> onContinue);
+    /// Makes a mediator of type M for the kind and runs Init.
+    template <typename M>
+    static std::shared_ptr<M> Start(FinishKind finishKind, SharedData& shared, std::shared_ptr<FinishScreens> screens,
+                                    int runCollectedCoins, int runCollectedKeys, std::function<void()> onContinue) {
+        auto mediator = std::make_shared<M>();
+        mediator->Init(finishKind, shared, std::move(screens), runCollectedCoins, runCollectedKeys,
+                       std::move(onContinue));
+        return mediator;
+    }
 
 private:
     void OnEconomyRunPaused(bool paused);
@@ -103,17 +117,23 @@ private:
     void ShowGiftsScreen();
     void ScreenGifts_Continue();
     void ShowFinishScreen();
-    /// The kind's finish window, or null when the interface has none.
-    ScreenFinish* FinishWindow(UI& ui) const;
-    /// The kind's count on its window (place, bananas, portals), after the shared details.
-    void SetModeDetails(UI& ui);
+    /// What the kind's finish window shows.
+    FinishWindowDetails WindowDetails() const;
+    /// The finish window's coin sequence: each step after its wait, then ScreenFinishOver after the last wait
+    /// (seconds, real time).
+    void PlayFinishSequence(std::initializer_list<std::pair<float, std::function<void()>>> steps, float lastWait);
+    /// The coins fly to the coin counter, which counts to what the player will hold.
+    void FlyCoins(bool big);
     void ScreenFinishOver();
     void ShowGiftProgressScreen();
     void OnRewardedSuccess_RefillKeys();
     void OnRewardedSuccess_EarningsMultiplier();
     void OnRewardedSuccess_ClaimProgress();
     void OnRewardedSuccess_ClaimGift();
-    void GrantLivesRefill();
+    void HideGiftProgressAndContinue();
+    /// The career's chests-screen action of a keys refill or of leaving, told apart by the refills before it (the
+    /// first and the second; none after more, nor in the side modes).
+    void LogChestsScreenAction(bool leaving) const;
     /// Spends an RV ticket (then success), else asks for a rewarded video of the placement.
     void RequestReward(Dromel::AdPlacement placement, bool* waitingFlag, void (MediatorGameFinish::*success)());
     void After(float seconds, std::function<void()> action);
@@ -132,7 +152,8 @@ private:
 /// The challenge level's finish: the career flow without gifts, committing the next challenge level.
 class MediatorGameFinishCL : public MediatorGameFinish {
 public:
-    static std::shared_ptr<MediatorGameFinishCL> Create(SharedData& shared, int runCollectedCoins, int runCollectedKeys,
+    static std::shared_ptr<MediatorGameFinishCL> Create(SharedData& shared, std::shared_ptr<FinishScreens> screens,
+                                                        int runCollectedCoins, int runCollectedKeys,
                                                         std::function<void()> OnContinue);
     std::string GetName() const override { return "MediatorGameFinishCL"; }
 };
@@ -140,8 +161,9 @@ public:
 /// The super bonus level's finish: the career flow without gifts, committing the next super bonus level.
 class MediatorGameFinishSBL : public MediatorGameFinish {
 public:
-    static std::shared_ptr<MediatorGameFinishSBL> Create(SharedData& shared, int runCollectedCoins,
-                                                         int runCollectedKeys, std::function<void()> OnContinue);
+    static std::shared_ptr<MediatorGameFinishSBL> Create(SharedData& shared, std::shared_ptr<FinishScreens> screens,
+                                                         int runCollectedCoins, int runCollectedKeys,
+                                                         std::function<void()> OnContinue);
     std::string GetName() const override { return "MediatorGameFinishSBL"; }
 };
 
@@ -149,7 +171,8 @@ public:
 /// the wheel's pending spin.
 class MediatorGameFinishSL : public MediatorGameFinish {
 public:
-    static std::shared_ptr<MediatorGameFinishSL> Create(SharedData& shared, int runCollectedCoins, int runCollectedKeys,
+    static std::shared_ptr<MediatorGameFinishSL> Create(SharedData& shared, std::shared_ptr<FinishScreens> screens,
+                                                        int runCollectedCoins, int runCollectedKeys,
                                                         std::function<void()> OnContinue);
     std::string GetName() const override { return "MediatorGameFinishSL"; }
 };
@@ -157,24 +180,25 @@ public:
 /// The race level's finish: pays by the player's place among the ghosts and raises the race counter.
 class MediatorGameFinishRL : public MediatorGameFinish {
 public:
-    static std::shared_ptr<MediatorGameFinishRL> Create(SharedData& shared, int raceFinishPlace,
-                                                        std::function<void()> OnContinue);
+    static std::shared_ptr<MediatorGameFinishRL> Create(SharedData& shared, std::shared_ptr<FinishScreens> screens,
+                                                        int raceFinishPlace, std::function<void()> OnContinue);
     std::string GetName() const override { return "MediatorGameFinishRL"; }
 };
 
 /// The banana hunt's finish: pays by the bananas the player took.
 class MediatorGameFinishBanana : public MediatorGameFinish {
 public:
-    static std::shared_ptr<MediatorGameFinishBanana> Create(SharedData& shared, int bananaCount,
-                                                            std::function<void()> OnContinue);
+    static std::shared_ptr<MediatorGameFinishBanana> Create(SharedData& shared, std::shared_ptr<FinishScreens> screens,
+                                                            int bananaCount, std::function<void()> OnContinue);
     std::string GetName() const override { return "MediatorGameFinishBanana"; }
 };
 
 /// The portal run's finish: pays by the portals reached, after the caller's delay (seconds).
 class MediatorGameFinishPortals : public MediatorGameFinish {
 public:
-    static std::shared_ptr<MediatorGameFinishPortals> Create(SharedData& shared, int portalsFinish, int portalsTotal,
-                                                             float screenDelay, std::function<void()> OnContinue);
+    static std::shared_ptr<MediatorGameFinishPortals> Create(SharedData& shared, std::shared_ptr<FinishScreens> screens,
+                                                             int portalsFinish, int portalsTotal, float screenDelay,
+                                                             std::function<void()> OnContinue);
     std::string GetName() const override { return "MediatorGameFinishPortals"; }
 };
 

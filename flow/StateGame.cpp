@@ -137,8 +137,7 @@ void StateGame::Enter() {
     waitingForBonusPortalLevel = waitingForRL = waitingForSBL = false;
     IdleLoggerManager::SetCheckpoint(-1);
     // A run coming back from its bonus portal counts what it had taken before and the detour's coins.
-    runCollectedCoins = static_cast<int>(shared.resumeCollectedCoins.size()) + shared.bonusCollectedCoins;
-    runCollectedKeys = static_cast<int>(shared.resumeCollectedKeys.size());
+    counters.ResumeDetour(shared.bonusCollectedCoins);
     Gameplay* g = gameplay();
     Level* level = currentLevel();
     UI* u = ui();
@@ -288,7 +287,7 @@ void StateGame::UpdateSpawnpointSpheresStates(bool updateTicketsValue) {
         return;
     }
     const bool full = economy()->GetLives() == MAX_LIVES;
-    for (auto& [number, controller] : spawnpointSpheres) {
+    for (auto& [number, controller] : spawnpointBalls.spawnpointSpheres) {
         if (controller != nullptr && controller->view) {
             controller->view->GetGameObject()->SetActive(!full);
         }
@@ -319,11 +318,11 @@ void StateGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
         return;
     }
     const int n = level->GetSpawnpointNumber(collider);
-    if (n != lastLoggedSpawnpoint) {
+    if (n != respawns.lastLoggedSpawnpoint) {
         if (auto* ga = GameAnalyticsController::Instance()) {
-            ga->LogCheckpointContinuousPlay(Now() - lastRespawnTime);
+            ga->LogCheckpointContinuousPlay(Now() - respawns.lastRespawnTime);
         }
-        lastLoggedSpawnpoint = n;
+        respawns.lastLoggedSpawnpoint = n;
     }
     StateGameBase::Gameplay_OnSpawnpointReached(collider);
 }
@@ -333,9 +332,9 @@ void StateGame::OnSpawnpointTaken(int n) {
     UI* u = ui();
     Gameplay* g = gameplay();
     bool ticketTaken = false;
-    const auto sphere = spawnpointSpheres.find(n);
+    const auto sphere = spawnpointBalls.spawnpointSpheres.find(n);
     const auto ticket = spawnpointTickets.find(n);
-    const bool hasSphere = sphere != spawnpointSpheres.end();
+    const bool hasSphere = sphere != spawnpointBalls.spawnpointSpheres.end();
     const bool hasTicket = ticket != spawnpointTickets.end() && ticket->second != nullptr;
     if (hasSphere || hasTicket) {
         Economy& e = *economy();
@@ -375,7 +374,7 @@ void StateGame::OnSpawnpointTaken(int n) {
                 Notify("1 TICKET", LABEL_WHITE);
             }
         }
-        spawnpointSpheres.erase(n);
+        spawnpointBalls.spawnpointSpheres.erase(n);
         spawnpointTickets.erase(n);
         UpdateSpawnpointSpheresStates(!ticketTaken);
     }

@@ -1,11 +1,15 @@
 #pragma once
 // Base of every state in which the ball is played (the career run, the side modes, races and arena). It is the
-// run frame: it keeps the run's bookkeeping (where the run stands, why it was started, whether the ball has moved
-// since the last spawn, the spawnpoint reached, the coins and keys taken, the rewarded placement waited on), finds
-// the subsystems the modes drive, and does what every mode does alike: binding and removing the handlers, the
-// first push and the economy's run timer, pickups, collisions and explosions, sound emitters, spawnpoints and their
-// balls, falls and the respawn button, the finish gate and the roulette, pause, resume and quit, the app going to
-// the background and coming back, a deep link, and the way back into the career window and the menu.
+// run frame: it keeps where the run stands, why it was started, whether the ball has moved since the last spawn and
+// the rewarded placement waited on, finds the subsystems the modes drive, and routes the run's events through small
+// parts it owns, each a plain class of its own in flow/run/:
+// - counters: the coins and keys taken and the resume lists of the shared context (their only writer);
+// - respawns and spawnpointBalls: the spawnpoint reached, the falls and restarts, the balls on the spawnpoints;
+// - finish: the finish gates, the roulette and the live finish flow;
+// - interruptions (private): pause, the app going to the background, the no-internet lock, ad results, deep links;
+// - binder (private): the handlers bound and how to take each off again;
+// and, without state of their own, RunHud (the interface), RunEffects (collisions, explosions, pickups) and
+// StartCountdown. The parts with data are public so that a mode reads their fields under their own names.
 // A mode states what differs as a Policy() value (lives, exit button, quit on the pause screen, roulette, keys,
 // collision feel ...) and fills in the hooks below (its level, its falls, its finish flow).
 // Each mode binds all its handlers in SetActiveListeners(true) at the end of Enter and unbinds them first in
@@ -22,6 +26,15 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "flow/RunLevelSource.h"
+#include "flow/run/ListenerBinder.h"
+#include "flow/run/RunCounters.h"
+#include "flow/run/RunEffects.h"
+#include "flow/run/RunFinishLine.h"
+#include "flow/run/RunHud.h"
+#include "flow/run/RunInterruptions.h"
+#include "flow/run/RunRespawns.h"
+#include "flow/run/StartCountdown.h"
+#include "flow/run/SpawnpointBalls.h"
 #include "services/AdPlacement.h"
 #include "services/AdViewInfo.h"
 #include "services/DeepLinkingHandler.h"
@@ -29,7 +42,6 @@
 
 #include <functional>
 #include <initializer_list>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,7 +96,7 @@ public:
     /// Stored preference: skips the player has ever used (shared by every mode).
     static constexpr const char* SKIPS_COUNT_KEY = "SkipsCount";
     /// Spawnpoint number that stands for the finish (a finished run, or a skip onto the finish).
-    static constexpr int FINISH_SPAWNPOINT = 100;
+    static constexpr int FINISH_SPAWNPOINT = RunRespawns::FINISH_SPAWNPOINT;
     /// Coins shown on the counter per coin taken.
     static constexpr int COIN_VALUE = 10;
     /// Colour of the run's ordinary labels.
@@ -92,7 +104,8 @@ public:
     /// Colour of the start and bonus labels (the interface's yellow, 255/235/4).
     static constexpr engine::Color LABEL_YELLOW{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 
-    StateGameBase(StateMachine& stateMachine, SharedData& shared) : BaseState(stateMachine, shared) {}
+    StateGameBase(StateMachine& stateMachine, SharedData& shared);
+    ~StateGameBase() override;
 
     GameType gameType = GameType::play;
     GameState gameState = GameState::preparing;
@@ -100,28 +113,23 @@ public:
     bool sphereStarted = false;
     Dromel::AdPlacement currentAdPlacement = Dromel::AdPlacement::None;
 
-    // --- The run's bookkeeping ---
-    int restartSpawnpointNumber = -1;
-    /// The last spawnpoint reached: -1 before the run starts, 0 at the start, FINISH_SPAWNPOINT at the end.
-    int currentSpawnpointNumber = -1;
-    int currentSpawnpointDeaths = 0;
-    /// Session play time at the last reset or respawn, seconds.
-    float lastRespawnTime = 0.0f;
-    int lastLoggedSpawnpoint = -1;
-    int countRespawns = 0;
-    int countRestarts = 0;
+    // --- The run's parts ---
+    /// The coins and keys taken (read counters.runCollectedCoins and counters.runCollectedKeys).
+    RunCounters counters;
+    /// The spawnpoint reached, the falls and the restarts.
+    RunRespawns respawns;
+    /// The balls on the level's spawnpoints (a mode whose policy asks for them).
+    SpawnpointBalls spawnpointBalls;
+    /// The finish gates, the roulette and the live finish flow.
+    RunFinishLine finish;
+
     /// The level the run is played on (the mode's own), or null.
     Level* PlayedLevel() const { return RunLevel(); }
-    /// The run's coin count, one per coin taken (a roulette multiplies it); the finish flow pays it.
-    int runCollectedCoins = 0;
-    int runCollectedKeys = 0;
     VexaSphereData currentSphere;
     /// The player's ball.
     VexaTarget* currentVexaTarget = nullptr;
     /// The ball views standing in the life slots (only a mode with lives fills them).
     std::vector<VisualSphereLifeController*> lives;
-    /// The ball views standing on the level's spawnpoints, by spawnpoint number.
-    std::map<int, VisualSphereSpawnpointController*> spawnpointSpheres;
     bool waitingForRefillBalls = false;
     bool waitingForLeapForward = false;
     int livesOnLevelFinish = 0;
@@ -132,7 +140,6 @@ public:
     /// The gates a mode places around a level of its own (empty in the career run, whose gates the levels keep).
     engine::Ref<FinishGate> currentFinishGate;
     engine::Ref<FinishGate> currentStartGate;
-    bool userUsedUIRespawnButton = false;
     /// The economy's run start was asked for and has not reported yet.
     bool runStartPending = false;
     /// A way out (quit, the end of a detour) has begun; a second one is ignored.
@@ -144,20 +151,22 @@ public:
     /// finished, the transition shown and (for a mode with a level of its own) the career window rebuilt.
     virtual void Quit();
     /// Pauses (true) or resumes play; through the economy's run timer while the run is in progress.
-    virtual void Pause(bool state);
+    virtual void Pause(bool state) { interruptions.Pause(state); }
     /// The second half of a pause, once the run timer has stopped or started: play and the run's level.
-    virtual void PauseContinue(bool state);
+    virtual void PauseContinue(bool state) { interruptions.PauseContinue(state); }
     /// The app went to the background: pause screen during a run, and always a save.
-    virtual void SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus sessionStatus);
+    virtual void SessionManager_OnApplicationEnteredBackground(Dromel::GameSessionStatus) {
+        interruptions.EnteredBackground(Dromel::SessionManager::CurrentSessionStatus());
+    }
     /// The app came back.
     virtual void SessionManager_OnApplicationResumed(Dromel::GameSessionStatus sessionStatus);
     void EnvironmentSetter_OnEnvironmentChanged(int environmentID);
     /// A deep link during a mode ends the mode.
-    void DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param param);
+    void DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param) { interruptions.DeepLink(); }
     /// The pause screen's music switch: full volume becomes silence and anything else full volume.
-    void ScreenPause_OnMusic();
+    void ScreenPause_OnMusic() { RunHud::SwitchVolume(ui(), soundController(), true); }
     /// The pause screen's sound switch, as the music one.
-    void ScreenPause_OnSound();
+    void ScreenPause_OnSound() { RunHud::SwitchVolume(ui(), soundController(), false); }
 
     void Exit() override;
     void Update() override;
@@ -166,7 +175,7 @@ public:
     /// The level's own-space pose composed with the run level's pose.
     OrientedPoint ToWorld(const OrientedPoint& levelPoint) const;
     /// The live finish flow of this run, or null.
-    MediatorGameFinish* FinishMediator() const { return finishMediator.get(); }
+    MediatorGameFinish* FinishMediator() const { return finish.finishMediator.get(); }
     /// Puts the run back to its start: counters, spawnpoint balls, the economy's run, the level, the ball, the HUD.
     virtual void Reset();
     /// Hands the ball over for a run; a run entered from the menu or a finish logs its start.
@@ -191,7 +200,9 @@ public:
     /// A collision during the run: a roulette ends it where the mode has them, anything else is felt.
     void Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody);
     /// A push object blew up.
-    void Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius);
+    void Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius) {
+        PlayExplosionEffect(position, radius);
+    }
     /// A collision sound emitter of the run level joins the sound controller.
     void Level_OnSoundEmitterCreated(SoundEmitter* emitter);
     /// The run's own finish gate ends a run in progress; any other gate just brakes the ball.
@@ -206,20 +217,20 @@ public:
     /// The skip button (only a mode that offers a skip acts on it).
     virtual void OnSkipForward() {}
     /// The pause button: the run's HUD hidden, the pause screen with the sound switches, play paused.
-    virtual void GameUI_OnPause();
+    virtual void GameUI_OnPause() { interruptions.PauseButton(); }
     /// The respawn button: a fall on demand, once the ball has moved.
     void GameUI_OnRespawn();
     /// The exit button: time runs again and the mode is left.
     void GameUI_OnExit();
     /// The pause screen's resume: the pause button back, the screen hidden, play resumed.
-    void ScreenPause_OnResume();
+    void ScreenPause_OnResume() { interruptions.ResumeButton(); }
     /// A rewarded-ad result: a closing ad restores the play status, then the mode's OnRewardedResult.
-    void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo);
+    void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo) { interruptions.RewardedResult(adViewInfo); }
     /// The no-internet lock: play paused behind the pause screen at once.
-    void NoNetManager_OnScreenLocked();
+    void NoNetManager_OnScreenLocked() { interruptions.NoInternetLock(); }
     void NoNetManager_OnScreenUnlocked() {}
     /// Gives the spawnpoint balls back to the pool.
-    virtual void ClearSpawnpointSpheres();
+    virtual void ClearSpawnpointSpheres() { spawnpointBalls.Clear(sphereManager()); }
     /// A ball of the player's model on every spawnpoint of the run level.
     virtual void ResetSpawnpointSpheres();
     /// Shows or hides the balls in the life slots.
@@ -230,12 +241,12 @@ public:
     static void IncreaseUserSkipsCount();
 
     // The subsystems, found when asked (null while a subsystem is absent).
-    Gameplay* gameplay() const;
+    Gameplay* gameplay() const { return FindGameplay(); }
     Economy* economy() const;
-    LevelManager* levelManager() const;
-    UI* ui() const;
-    SphereManager* sphereManager() const;
-    SoundController* soundController() const;
+    LevelManager* levelManager() const { return FindLevelManager(shared); }
+    UI* ui() const { return FindUI(shared); }
+    SphereManager* sphereManager() const { return FindSphereManager(shared); }
+    SoundController* soundController() const { return FindSoundController(); }
     /// The player's current ball view (the shared context's).
     VisualSphereView* currentSphereView() const;
 
@@ -247,16 +258,12 @@ public:
     static UI* FindUI(const SharedData& shared);
     static SphereManager* FindSphereManager(const SharedData& shared);
     static SoundController* FindSoundController();
+    /// Text from the localisation table when it is loaded, else the English fallback.
+    static std::string Localised(const std::string Localization::*field, const char* fallback);
 
     // The rules are public so that the parts a mode assembles (outside this hierarchy) read the same value.
-    /// How hard the ball's collisions feel in a mode: the intensity below which nothing happens, and the ranges of
-    /// camera shake (seconds, metres) and hit particle scale that the intensity above it spans.
-    struct CollisionFeel {
-        float threshold = 0.02f;
-        float shakeDurationMin = 0.0f, shakeDurationMax = 0.1f;
-        float shakeMagnitudeMin = 0.0f, shakeMagnitudeMax = 0.05f;
-        float particleScaleMin = 0.0f, particleScaleMax = 0.75f;
-    };
+    /// How hard the ball's collisions feel in a mode.
+    using CollisionFeel = Vexa::CollisionFeel;
     /// What a mode's run frame does differently; each mode returns its own from Policy().
     struct RunPolicy {
         /// The ball rolls a course: spawnpoints, pickups, push objects, finish gates, the skip and respawn buttons
@@ -299,7 +306,7 @@ protected:
     /// The id the analytics know the run's level by.
     virtual int RunLevelID() const;
     /// The finish gate that ends this run, or null.
-    virtual FinishGate* RunFinishGate() const;
+    virtual FinishGate* RunFinishGate() const { return currentFinishGate.Get(); }
     /// The ball at the run's own finish gate: brake it where the mode wants and turn the camera.
     virtual void OnFinishGateReached(FinishGate* gate);
     /// The run reached its end at the finish gate (atGate) or a roulette: HUD hidden, the finish flow started.
@@ -348,7 +355,7 @@ protected:
     virtual void DestroyRunLevel() {
         if (runLevelSource != nullptr) {
             runLevelSource->DestroyRunLevel();
-            finishMediator.reset(); // the flow that called for the way out has returned by now
+            finish.finishMediator.reset(); // the flow that called for the way out has returned by now
         }
     }
     /// Exit's own clean-up of a mode, after the handlers are off and before the run's HUD is hidden.
@@ -362,18 +369,29 @@ protected:
     bool TakeSpawnpoint(Level* level, engine::Collider* collider);
     /// A side mode's HUD at entry: the menu's displays and the respawn button hidden, the pause button shown and
     /// the interface's ball cameras off.
-    void ShowModeHud();
+    void ShowModeHud() {
+        RunHud::ShowModeHud(ui());
+        EnableUIBallCameras(false, false);
+    }
     /// Switches the two cameras that draw balls into the interface (the transition and the final one).
-    void EnableUIBallCameras(bool transition, bool final);
+    void EnableUIBallCameras(bool transition, bool final) {
+        RunHud::EnableUIBallCameras(gameplay(), transition, final);
+    }
     /// Enter's common start: play status, the bookkeeping cleared, the ball view handed to play with the strongest
     /// ball values, and the camera on the ball in cameraMode.
     void BeginRun(int cameraMode);
     /// One fall's bookkeeping: analytics, the death sound, the economy's death count and the respawn counters.
     void CountFall();
     /// Resets the run's counters for a fresh start.
-    void ResetRunCounters();
+    void ResetRunCounters() {
+        respawns.Reset(Dromel::SessionManager::TotalPlayTime());
+        counters.Clear();
+    }
     /// Hides the run's HUD; with the displays also the progress bar, coin counter and exit button.
-    void HideRunHud(bool includeDisplays);
+    void HideRunHud(bool includeDisplays) {
+        RunHud::HideRunHud(ui(), includeDisplays, Policy().exitButton);
+        SetVisibleLives(false);
+    }
     /// Shows the transition, runs OnLeaving, destroys the mode's level and rebuilds the career window (for a mode
     /// with a level of its own), then calls then.
     void LeaveRun(std::function<void()> then);
@@ -383,15 +401,8 @@ protected:
     void ChangeToMenu();
     /// The current lives, or 0 without an economy.
     int CurrentLives() const;
-
-public:
-    // The HUD helpers are public for the parts a mode assembles.
     /// Shows a label on the in-game notification line.
-    void Notify(const std::string& text, engine::Color color);
-    /// Text from the localisation table when it is loaded, else the English fallback.
-    static std::string Localised(const std::string Localization::*field, const char* fallback);
-
-protected:
+    void Notify(const std::string& text, engine::Color color) { RunHud::Notify(ui(), text, color); }
     /// A medium haptic pulse where the mode asks for it.
     void Haptic() const;
 
@@ -400,7 +411,9 @@ protected:
     void PlayCollisionEffects(const engine::Collision& collision, engine::Rigidbody* rigidBody,
                               const CollisionFeel& feel, const VexaTarget* ball);
     /// The explosion particle of a push object, a fifth of its radius in scale.
-    static void PlayExplosionEffect(engine::Vector3 position, float radius);
+    static void PlayExplosionEffect(engine::Vector3 position, float radius) {
+        RunEffects::PlayExplosion(position, radius);
+    }
 
     /// The start countdown on the interface's countdown widget (a mode that counts down keeps the sequence): after
     /// lead seconds, "3" and "2" (long countdown only), then "1", then atGo runs and "GO!" shows; each number
@@ -411,59 +424,44 @@ protected:
     /// A pause of a running countdown keeps its position (loops included) in elapsed and holds it; the resume moves
     /// it back there and plays it on after delay seconds of real time.
     static void PauseStartCountdown(bool state, engine::Sequence& countdown, engine::Tween& resume, float& elapsed,
-                                    float delay);
+                                    float delay) {
+        StartCountdown::Pause(state, countdown, resume, elapsed, delay);
+    }
 
-public:
     /// Hides each present item (the interface may lack any of them).
-    static void HideItems(bool instant, std::initializer_list<UIItem*> items);
-    /// Shows an item. The interface builds some run displays with their object inactive while they still report
-    /// visible, and a visible item ignores Show: such an item is hidden first so that it really appears.
-    static void ShowItem(UIItem* item);
+    static void HideItems(bool instant, std::initializer_list<UIItem*> items) { RunHud::HideItems(instant, items); }
+    /// Shows an item, really (RunHud::ShowItem).
+    static void ShowItem(UIItem* item) { RunHud::ShowItem(item); }
 
-protected:
     /// Binds a click action to a button that may be destroyed before the state lets go of it (UnbindAll removes it).
-    void BindClick(UIButton* button, std::function<void()> action);
+    void BindClick(UIButton* button, std::function<void()> action) { binder.BindClick(button, std::move(action)); }
     /// Binds action to an event of owner, which may be destroyed first; UnbindAll removes it while owner lives.
     template <typename Owner, typename EventT, typename Action>
     void BindEvent(Owner* owner, EventT& event, Action action) {
-        engine::EventToken token = event.Add(std::move(action));
-        engine::Ref<Owner> ref(owner);
-        EventT* e = &event;
-        unbind.push_back([ref, e, token] {
-            if (ref) {
-                e->Remove(token);
-            }
-        });
+        binder.BindEvent(owner, event, std::move(action));
     }
     /// Binds action to a static event; UnbindAll removes it.
     template <typename EventT, typename Action> void BindStatic(EventT& event, Action action) {
-        engine::EventToken token = event.Add(std::move(action));
-        EventT* e = &event;
-        unbind.push_back([e, token] { e->Remove(token); });
+        binder.BindStatic(event, std::move(action));
     }
-    /// Runs, newest last, and forgets every removal SetActiveListeners(true) stored in unbind.
-    void UnbindAll();
-
-    bool listenersBound = false;
-    /// How to take off each handler the state bound; filled by SetActiveListeners(true), run by UnbindAll.
-    std::vector<std::function<void()>> unbind;
-    std::shared_ptr<MediatorGameFinish> finishMediator;
-    /// The roulette's slow-down to a halt.
-    engine::Tween timeScaleTween;
+    /// Takes off every handler bound since SetActiveListeners(true).
+    void UnbindAll() { binder.UnbindAll(); }
 
     // --- A mode's level part ---
     /// Hands the run's level to a part of the mode (null: none): the defaults of RunLevel, RunLevelID, StartPose,
-    /// ResetRunLevel, OnRunStarted, DestroyRunLevel and OnExit then ask it, and PauseContinue tells it. The part
-    /// lives as long as the state.
+    /// ResetRunLevel, OnRunStarted, DestroyRunLevel and OnExit then ask it, and a pause or resume of play tells it.
+    /// The part lives as long as the state.
     void UseRunLevelSource(RunLevelSource* source) { runLevelSource = source; }
 
 private:
     RunLevelSource* runLevelSource = nullptr;
 
-    engine::EventToken environmentToken;
-    engine::EventToken backgroundToken;
-    engine::EventToken resumeToken;
-    engine::EventToken deepLinkToken;
+    /// The run as its interruptions reach it (defined with the state's operations).
+    class InterruptionLink;
+
+    ListenerBinder binder;
+    std::unique_ptr<InterruptionLink> interruptionLink;
+    RunInterruptions interruptions;
 };
 
 } // namespace Vexa

@@ -65,11 +65,12 @@ void StateGame::FinishRun(bool atGate) {
 }
 
 std::shared_ptr<MediatorGameFinish> StateGame::CreateFinishMediator() {
-    return MediatorGameFinish::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+    return MediatorGameFinish::Create(shared, FinishScreens::ForUI(shared), counters.runCollectedCoins,
+                                      counters.runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
 void StateGame::OnFinishContinue() {
-    timeScaleTween.Kill();
+    finish.timeScaleTween.Kill();
     DromelX::TimeUtils::SetTimeScale(1.0f);
     if (economy() != nullptr) {
         economy()->FinishSession();
@@ -78,7 +79,7 @@ void StateGame::OnFinishContinue() {
         m->AdvanceCurrentLevel();
     }
     gameState = GameState::preparing;
-    finishMediator.reset();
+    finish.finishMediator.reset();
     if (TryShowPickGame()) {
         return;
     }

@@ -277,8 +277,8 @@ void StateGame::NoSpheres_AfterLivesAdded() {
     if (e == nullptr || !e->ConsumeLife()) {
         return;
     }
-    lastRespawnTime = Now();
-    lastLoggedSpawnpoint = -1;
+    respawns.lastRespawnTime = Now();
+    respawns.lastLoggedSpawnpoint = -1;
     UI* u = ui();
     Gameplay* g = gameplay();
     const int slot = std::max(0, static_cast<int>(lives.size()) - 1);
@@ -306,10 +306,10 @@ void StateGame::NoSpheres_AfterLivesAdded() {
 bool StateGame::RefreshSkipForwardButton(bool instant) {
     Level* level = currentLevel();
     bool wanted = false;
-    if (level != nullptr && currentSpawnpointDeaths > 0) {
-        wanted = level->IsSpawnpointAvailable(currentSpawnpointNumber + 1) ||
-                 level->IsSpawnpointAvailable(currentSpawnpointNumber + 2) ||
-                 currentSpawnpointNumber == level->GetLastAvailableSpawnPointNumber();
+    if (level != nullptr && respawns.currentSpawnpointDeaths > 0) {
+        wanted = level->IsSpawnpointAvailable(respawns.currentSpawnpointNumber + 1) ||
+                 level->IsSpawnpointAvailable(respawns.currentSpawnpointNumber + 2) ||
+                 respawns.currentSpawnpointNumber == level->GetLastAvailableSpawnPointNumber();
     }
     const bool free = GetUserSkipsCount() == 0;
     UI* u = ui();
@@ -318,7 +318,7 @@ bool StateGame::RefreshSkipForwardButton(bool instant) {
         u->buttonSkip->SetFree(free);
     }
     ScreenSkipForwardHelp* help = u != nullptr ? u->screenSkipForwardHelp : nullptr;
-    if (wanted && free && currentSpawnpointDeaths >= 3) {
+    if (wanted && free && respawns.currentSpawnpointDeaths >= 3) {
         if (help != nullptr) {
             help->Show(false);
             help->ShowScreen(0);
@@ -335,10 +335,10 @@ void StateGame::OnSkipForward() {
     IdleLoggerManager::SetActive(false, IdleLoggerManager::Source::unknown);
     const int k = GetUserSkipsCount();
     if (auto* a = AnalyticsController::Instance()) {
-        a->LogSkipForward(currentLevelID(), currentSpawnpointNumber, k);
+        a->LogSkipForward(currentLevelID(), respawns.currentSpawnpointNumber, k);
     }
     if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogSkipForward(currentLevelID(), currentSpawnpointNumber, k);
+        ga->LogSkipForward(currentLevelID(), respawns.currentSpawnpointNumber, k);
     }
     UI* u = ui();
     if (u != nullptr && u->screenSkipForwardHelp != nullptr) {
@@ -365,25 +365,25 @@ void StateGame::OnRewardedSuccess_SkipForward() {
     OrientedPoint target = OrientedPoint::none();
     Level* level = currentLevel();
     if (level != nullptr) {
-        if (level->IsSpawnpointAvailable(currentSpawnpointNumber + 1)) {
-            target = ToWorld(level->GetSpawnpointByNumber(currentSpawnpointNumber + 1, engine::Space::Self));
-        } else if (level->IsSpawnpointAvailable(currentSpawnpointNumber + 2)) {
-            target = ToWorld(level->GetSpawnpointByNumber(currentSpawnpointNumber + 2, engine::Space::Self));
-        } else if (currentSpawnpointNumber == level->GetLastAvailableSpawnPointNumber() &&
+        if (level->IsSpawnpointAvailable(respawns.currentSpawnpointNumber + 1)) {
+            target = ToWorld(level->GetSpawnpointByNumber(respawns.currentSpawnpointNumber + 1, engine::Space::Self));
+        } else if (level->IsSpawnpointAvailable(respawns.currentSpawnpointNumber + 2)) {
+            target = ToWorld(level->GetSpawnpointByNumber(respawns.currentSpawnpointNumber + 2, engine::Space::Self));
+        } else if (respawns.currentSpawnpointNumber == level->GetLastAvailableSpawnPointNumber() &&
                    !level->pointFinish.isNone()) {
             const OrientedPoint& finish = level->pointFinish;
             OrientedPoint local(finish.TransformPoint({0.0f, 0.5f, -6.0f}), finish.rotation);
             target = ToWorld(local);
             target.setUp(engine::Vector3::Down());
-            currentSpawnpointNumber = FINISH_SPAWNPOINT;
-            currentSpawnpointDeaths = 0;
+            respawns.currentSpawnpointNumber = FINISH_SPAWNPOINT;
+            respawns.currentSpawnpointDeaths = 0;
             IdleLoggerManager::SetCheckpoint(FINISH_SPAWNPOINT);
         }
     }
     if (!target.isNone()) {
         sphereStarted = false;
-        lastRespawnTime = Now();
-        lastLoggedSpawnpoint = -1;
+        respawns.lastRespawnTime = Now();
+        respawns.lastLoggedSpawnpoint = -1;
         if (Gameplay* g = gameplay()) {
             if (VisualSphereGameController* view = g->GetVisualSphereGameController()) {
                 view->StopAnimations();

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "flow/StateGameBase.h"
+#include "flow/run/RunHud.h"
 #include "level/CompositeLevel.h"
 #include "level/Environment.h"
 #include "level/FinishGate.h"
@@ -56,7 +57,7 @@ void CompositeRun::StartCompositeRun() {
 }
 
 void CompositeRun::AnnounceCompositeRun() {
-    state.Notify(StateGameBase::Localised(&Localization::txtGo, "GO!"), StateGameBase::LABEL_YELLOW);
+    RunHud::Notify(state.ui(), StateGameBase::Localised(&Localization::txtGo, "GO!"), StateGameBase::LABEL_YELLOW);
     if (CompositeLevel* level = currentLevel.Get()) {
         state.startSpawnPoint = level->GetStartSpawnPoint(engine::Space::World);
     }
@@ -144,7 +145,7 @@ void CompositeRun::ExitRun() {
         ball->inRaceView = nullptr;
     }
     if (UI* u = state.ui()) {
-        StateGameBase::HideItems(false, {u->levelProgressDisplayPortals});
+        RunHud::HideItems(false, {u->levelProgressDisplayPortals});
     }
     if (EnvironmentSetter* setter = EnvironmentSetter::instance()) {
         if (Economy* e = state.economy()) {

@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "flow/StateGameBase.h"
+#include "flow/run/RunHud.h"
 #include "level/FinishGate.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
@@ -167,7 +168,8 @@ void OwnLevelRun::CurrentLevel_OnLoaded() {
     } else {
         ShowRunDisplays();
     }
-    state.Notify(StateGameBase::Localised(layout.startLabel, layout.startLabelFallback), StateGameBase::LABEL_YELLOW);
+    RunHud::Notify(state.ui(), StateGameBase::Localised(layout.startLabel, layout.startLabelFallback),
+                   StateGameBase::LABEL_YELLOW);
     SphereSoundController::pitchScale = layout.rollingPitch;
     state.startSpawnPoint = state.ToWorld(level->GetStartSpawnPoint(engine::Space::Self));
     if (SoundController* sound = state.soundController()) {
@@ -188,17 +190,17 @@ void OwnLevelRun::ShowRunDisplays() {
         return;
     }
     if (state.showingProgress && u->levelProgressDisplay != nullptr) {
-        StateGameBase::ShowItem(u->levelProgressDisplay);
+        RunHud::ShowItem(u->levelProgressDisplay);
         u->levelProgressDisplay->ResetProgress();
         u->levelProgressDisplay->SetLabel("", StateGameBase::LABEL_WHITE);
     }
     if (state.showingProgress) {
-        StateGameBase::ShowItem(u->buttonGameExit);
+        RunHud::ShowItem(u->buttonGameExit);
     } else {
-        StateGameBase::HideItems(true, {u->levelProgressDisplay, u->buttonGameExit});
+        RunHud::HideItems(true, {u->levelProgressDisplay, u->buttonGameExit});
     }
     if (state.showingCoins && u->levelCoinsDisplay != nullptr) {
-        StateGameBase::ShowItem(u->levelCoinsDisplay);
+        RunHud::ShowItem(u->levelCoinsDisplay);
         u->levelCoinsDisplay->HideMultiplier();
         u->levelCoinsDisplay->SetValue(0);
     }
@@ -250,7 +252,7 @@ void OwnLevelRun::AfterFall() {
     } else if (g != nullptr) {
         g->Respawn(RESPAWN_CAMERA_OFFSET);
     }
-    state.userUsedUIRespawnButton = false;
+    state.respawns.userUsedUIRespawnButton = false;
 }
 
 // --- the way out ---

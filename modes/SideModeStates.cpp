@@ -76,11 +76,12 @@ void StateGameCL::OnFall() {
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameCL::CreateFinishMediator() {
-    return MediatorGameFinishCL::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+    return MediatorGameFinishCL::Create(shared, FinishScreens::ForUI(shared), counters.runCollectedCoins,
+                                        counters.runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
 void StateGameCL::OnFinishContinue() {
-    timeScaleTween.Kill();
+    finish.timeScaleTween.Kill();
     DromelX::TimeUtils::SetTimeScale(1.0f);
     Quit();
 }
@@ -139,11 +140,12 @@ void StateGameSBL::OnFall() {
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameSBL::CreateFinishMediator() {
-    return MediatorGameFinishSBL::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+    return MediatorGameFinishSBL::Create(shared, FinishScreens::ForUI(shared), counters.runCollectedCoins,
+                                         counters.runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
 void StateGameSBL::OnFinishContinue() {
-    timeScaleTween.Kill();
+    finish.timeScaleTween.Kill();
     DromelX::TimeUtils::SetTimeScale(1.0f);
     Quit();
 }
@@ -182,11 +184,12 @@ void StateGameSL::OnFall() {
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameSL::CreateFinishMediator() {
-    return MediatorGameFinishSL::Create(shared, runCollectedCoins, runCollectedKeys, [this] { OnFinishContinue(); });
+    return MediatorGameFinishSL::Create(shared, FinishScreens::ForUI(shared), counters.runCollectedCoins,
+                                        counters.runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
 void StateGameSL::OnFinishContinue() {
-    timeScaleTween.Kill();
+    finish.timeScaleTween.Kill();
     DromelX::TimeUtils::SetTimeScale(1.0f);
     Quit();
 }

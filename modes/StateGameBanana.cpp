@@ -195,7 +195,8 @@ void StateGameBanana::FinishGame() {
         player->PausePlaying();
     }
     // The time-out stores no record.
-    finishMediator = MediatorGameFinishBanana::Create(shared, bananaCount, [this] { OnFinishContinue(); });
+    finish.finishMediator = MediatorGameFinishBanana::Create(shared, FinishScreens::ForUI(shared), bananaCount,
+                                                             [this] { OnFinishContinue(); });
 }
 
 bool StateGameBanana::FinishCurrentGameRecording() {
@@ -205,7 +206,8 @@ bool StateGameBanana::FinishCurrentGameRecording() {
 
 std::shared_ptr<MediatorGameFinish> StateGameBanana::CreateFinishMediator() {
     FinishCurrentGameRecording(); // a roulette finish is stored, though this mode never reads own records
-    return MediatorGameFinishBanana::Create(shared, bananaCount, [this] { OnFinishContinue(); });
+    return MediatorGameFinishBanana::Create(shared, FinishScreens::ForUI(shared), bananaCount,
+                                            [this] { OnFinishContinue(); });
 }
 
 void StateGameBanana::OnExit() {
@@ -217,7 +219,7 @@ void StateGameBanana::OnExit() {
 }
 
 void StateGameBanana::OnFinishContinue() {
-    timeScaleTween.Kill();
+    finish.timeScaleTween.Kill();
     DromelX::TimeUtils::SetTimeScale(1.0f);
     Quit();
 }

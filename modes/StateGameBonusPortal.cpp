@@ -236,11 +236,11 @@ void StateGameBonusPortal::Gameplay_OnSpawnpointReached(engine::Collider* collid
     if (!TakeSpawnpoint(level, collider)) {
         return;
     }
-    engine::Log::Info("Gameplay_OnSpawnpointReached currentSpawnpointNumber: ", currentSpawnpointNumber);
+    engine::Log::Info("Gameplay_OnSpawnpointReached currentSpawnpointNumber: ", respawns.currentSpawnpointNumber);
     Notify("CHECKPOINT", LABEL_WHITE);
     if (Gameplay* g = gameplay(); g != nullptr && gameType == GameType::play) {
         g->spawnPoint = level->RootPose().TransformOrientedPoint(level->GetSpawnpoint(collider));
-        currentSpawnpointDeaths = 0;
+        respawns.currentSpawnpointDeaths = 0;
         Haptic();
     }
 }
@@ -256,7 +256,7 @@ void StateGameBonusPortal::OnListeners(bool active) {
 // --- finish gate, the end of the detour and the way back ---
 
 void StateGameBonusPortal::FinishRun(bool) {
-    currentSpawnpointNumber = FINISH_SPAWNPOINT;
+    respawns.currentSpawnpointNumber = FINISH_SPAWNPOINT;
     LogAction(static_cast<int>(Action::Finish));
     FinishGame();
 }
@@ -265,7 +265,7 @@ void StateGameBonusPortal::FinishGame() {
     if (leaving) {
         return;
     }
-    shared.bonusCollectedCoins = runCollectedCoins;
+    shared.bonusCollectedCoins = counters.runCollectedCoins;
     gameState = GameState::runFinished;
     HideRunHud(true);
     if (UI* u = ui()) {

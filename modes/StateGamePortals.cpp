@@ -124,7 +124,7 @@ void StateGamePortals::OnExit() {
 
 void StateGamePortals::DestroyRunLevel() {
     chestCall.Kill();
-    finishMediator.reset();
+    finish.finishMediator.reset();
     StateGameBase::DestroyRunLevel();
 }
 
@@ -217,7 +217,7 @@ void StateGamePortals::EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal*
 // --- the finish ---
 
 void StateGamePortals::FinishRun(bool) {
-    currentSpawnpointNumber = FINISH_SPAWNPOINT;
+    respawns.currentSpawnpointNumber = FINISH_SPAWNPOINT;
     ++portalsReached;
     if (UI* u = ui(); u != nullptr && u->levelProgressDisplayPortals != nullptr) {
         u->levelProgressDisplayPortals->SetProgress(portalsReached);
@@ -251,12 +251,12 @@ void StateGamePortals::FinishPortalRun(float screenDelay) {
     livesOnLevelFinish = CurrentLives();
     CompositeLevel* level = currentLevel.Get();
     const int total = level != nullptr ? static_cast<int>(level->portals.size()) : 0;
-    finishMediator =
-        MediatorGameFinishPortals::Create(shared, portalsReached, total, screenDelay, [this] { OnFinishContinue(); });
+    finish.finishMediator = MediatorGameFinishPortals::Create(shared, FinishScreens::ForUI(shared), portalsReached,
+                                                              total, screenDelay, [this] { OnFinishContinue(); });
 }
 
 void StateGamePortals::OnFinishContinue() {
-    timeScaleTween.Kill();
+    finish.timeScaleTween.Kill();
     DromelX::TimeUtils::SetTimeScale(1.0f);
     Quit();
 }

@@ -215,7 +215,7 @@ bool StateGameRL::FinishCurrentGameRecording() {
 std::shared_ptr<MediatorGameFinish> StateGameRL::CreateFinishMediator() {
     FinishCurrentGameRecording();
     const int place = currentVexaTarget != nullptr ? currentVexaTarget->inRacePosition : 1;
-    return MediatorGameFinishRL::Create(shared, place, [this] { OnFinishContinue(); });
+    return MediatorGameFinishRL::Create(shared, FinishScreens::ForUI(shared), place, [this] { OnFinishContinue(); });
 }
 
 void StateGameRL::OnExit() {
@@ -230,7 +230,7 @@ void StateGameRL::OnExit() {
 }
 
 void StateGameRL::OnFinishContinue() {
-    timeScaleTween.Kill();
+    finish.timeScaleTween.Kill();
     DromelX::TimeUtils::SetTimeScale(1.0f);
     Quit();
 }

@@ -148,7 +148,7 @@ void StateGamePVP::OnFall() {
     sphereStarted = false;
     ++deathCount;
     RespawnPlayer();
-    userUsedUIRespawnButton = false;
+    respawns.userUsedUIRespawnButton = false;
 }
 
 // --- result and rewards ---

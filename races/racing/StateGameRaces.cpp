@@ -535,9 +535,9 @@ void StateGameRaces::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
     if (level == nullptr || !level->HaveSpawnpoint(collider)) {
         return;
     }
-    const int previous = currentSpawnpointNumber;
+    const int previous = respawns.currentSpawnpointNumber;
     TakeSpawnpoint(level, collider);
-    const int n = currentSpawnpointNumber;
+    const int n = respawns.currentSpawnpointNumber;
     if (n == previous) {
         return; // a respawn on the spawnpoint touches it again: its segment's clock runs on, falls included
     }
@@ -553,7 +553,7 @@ void StateGameRaces::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
     if (model != nullptr && currentVexaTarget != nullptr) {
         model->OnSphereAgentSpawnpointReached(currentVexaTarget, collider, true);
     }
-    currentSpawnpointDeaths = 0;
+    respawns.currentSpawnpointDeaths = 0;
     Haptic();
 }
 
@@ -563,7 +563,7 @@ void StateGameRaces::OnFall() {
         g->Respawn(RESPAWN_CAMERA_OFFSET);
     }
     RefreshRestartLevelButton(false);
-    userUsedUIRespawnButton = false;
+    respawns.userUsedUIRespawnButton = false;
 }
 
 bool StateGameRaces::RefreshSkipForwardButton(bool instant) {
@@ -601,10 +601,10 @@ void StateGameRaces::Gameplay_OnFinishReached() {
         g->SetCameraMode(CameraMode(CameraOperator::Mode::gameFinishRaces));
     }
     const int spawnpoints = static_cast<int>(level->spawnpoints.size());
-    if (currentSpawnpointNumber > 0 && currentSpawnpointNumber == spawnpoints) {
-        RecordSegmentTime(currentSpawnpointNumber);
+    if (respawns.currentSpawnpointNumber > 0 && respawns.currentSpawnpointNumber == spawnpoints) {
+        RecordSegmentTime(respawns.currentSpawnpointNumber);
     }
-    currentSpawnpointNumber = FINISH_SPAWNPOINT;
+    respawns.currentSpawnpointNumber = FINISH_SPAWNPOINT;
     gameState = GameState::runFinished;
     HideRunHud(true);
     if (UI* u = ui()) {

@@ -56,7 +56,7 @@ protected:
     }
     /// Past spawnpoint 1, a fall costs a ball and the ball comes back at spawnpoint 1.
     void FallAndRespawn() {
-        ASSERT_TRUE(SteerUntil([&] { return Game()->currentSpawnpointNumber == 1; }, 30.0f));
+        ASSERT_TRUE(SteerUntil([&] { return Game()->respawns.currentSpawnpointNumber == 1; }, 30.0f));
         const int lives = Shared().economy->GetLives();
         Fall();
         EXPECT_EQ(Shared().economy->GetLives(), lives - 1);
@@ -66,7 +66,7 @@ protected:
     }
     /// Three falls past spawnpoint 1 bring the skip button; it carries the ball on to spawnpoint 2.
     void FallsBringTheSkip() {
-        ASSERT_TRUE(SteerUntil([&] { return Game()->currentSpawnpointNumber == 1; }, 30.0f));
+        ASSERT_TRUE(SteerUntil([&] { return Game()->respawns.currentSpawnpointNumber == 1; }, 30.0f));
         for (int fall = 0; fall < 3; ++fall) {
             Fall();
         }
@@ -333,7 +333,7 @@ TEST_P(CareerSkips, TwoSkipsInARowEachGoOneSpawnpointOnAndCountTheSkipsBefore) {
         Seconds(0.5f);
         EXPECT_TRUE(SteerUntil([&] { return engine::Vector3::Distance(BallPosition(), next.position) > 6.0f; }, 8.0f))
             << "the ball on spawnpoint " << skip << " does not roll";
-        EXPECT_EQ(Game()->currentSpawnpointNumber, skip) << "the skipped-to spawnpoint was not taken";
+        EXPECT_EQ(Game()->respawns.currentSpawnpointNumber, skip) << "the skipped-to spawnpoint was not taken";
     }
     const std::vector<std::pair<int, int>> expected = {{0, 0}, {1, 1}};
     EXPECT_EQ(LoggedSkips(), expected) << "(spawnpoint, skips count) of each skip";
@@ -376,7 +376,8 @@ TEST_P(CareerCamera, TheCameraLooksAlongTheTrackAtTheStartAfterARespawnAndAfterA
         << "the free skip did not carry the ball to spawnpoint 1";
     Seconds(1.0f);
     ExpectCameraAlongTheTrack("after a skip");
-    ASSERT_TRUE(SteerUntil([&] { return Game()->currentSpawnpointNumber == 1 && Game()->sphereStarted; }, 5.0f));
+    ASSERT_TRUE(
+        SteerUntil([&] { return Game()->respawns.currentSpawnpointNumber == 1 && Game()->sphereStarted; }, 5.0f));
     SteerUntil([] { return false; }, 1.0f);
     ASSERT_TRUE(ClickWhenReachable(Root().buttonGameSpheres));
     Seconds(1.0f);

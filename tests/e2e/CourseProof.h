@@ -213,11 +213,11 @@ protected:
                 [&] {
                     if (const auto* detour = dynamic_cast<const Vexa::StateGameBonusPortal*>(ActiveRun())) {
                         detourSegments = DetourSegments();
-                        detourAtGate = detourAtGate || detour->currentSpawnpointNumber == FINISH_NUMBER;
+                        detourAtGate = detourAtGate || detour->respawns.currentSpawnpointNumber == FINISH_NUMBER;
                     }
-                    if (run.currentSpawnpointNumber < FINISH_NUMBER) {
-                        reached = std::max(reached, run.currentSpawnpointNumber);
-                        passed.insert(run.currentSpawnpointNumber);
+                    if (run.respawns.currentSpawnpointNumber < FINISH_NUMBER) {
+                        reached = std::max(reached, run.respawns.currentSpawnpointNumber);
+                        passed.insert(run.respawns.currentSpawnpointNumber);
                         const Vexa::Level* now = run.PlayedLevel();
                         const Vexa::Gameplay* ball = Ball();
                         if (now && ball && ball->physicalSphere && ball->physicalSphere->rigidBody) {

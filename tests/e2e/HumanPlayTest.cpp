@@ -47,7 +47,7 @@ protected:
     /// spawnpoint reached.
     void FallOnPurpose(HumanPilot& pilot) {
         const int deaths = Shared().economy->GetDeathCount();
-        const int spawnpoint = Game()->currentSpawnpointNumber;
+        const int spawnpoint = Game()->respawns.currentSpawnpointNumber;
         pilot.aside = 12.0f;
         const bool fell = Fly(
             pilot, [&] { return Shared().economy->GetDeathCount() > deaths; }, 25.0f);
@@ -67,8 +67,8 @@ protected:
         EXPECT_TRUE(Fly(
             pilot, [&] { return Finished(); }, seconds))
             << "the pilot did not reach the finish gate in " << seconds << " s (" << pilot.Drags() << " drags, "
-            << Shared().economy->GetDeathCount() - deaths << " falls, spawnpoint " << Game()->currentSpawnpointNumber
-            << ")";
+            << Shared().economy->GetDeathCount() - deaths << " falls, spawnpoint "
+            << Game()->respawns.currentSpawnpointNumber << ")";
     }
     /// Where the ball is drawn.
     engine::Vector3 DrawnBall() const {
@@ -136,7 +136,7 @@ TEST_F(HumanPlay, AfterARefillOfTheLastBallThePilotRollsOnFallsOnceMoreAndFinish
     ExpectCameraAlongTheTrack("after the refill");
 
     ASSERT_TRUE(Fly(
-        pilot, [&] { return Game()->currentSpawnpointNumber >= 1; }, 40.0f))
+        pilot, [&] { return Game()->respawns.currentSpawnpointNumber >= 1; }, 40.0f))
         << "after the refill the pilot did not reach spawnpoint 1 (" << pilot.Drags() << " drags)";
     const int lives = economy.GetLives();
     ASSERT_NO_FATAL_FAILURE(FallOnPurpose(pilot));
@@ -162,7 +162,7 @@ TEST_P(HumanSkips, TwoSkipsInARowEachCountOnDiskAndThePilotRollsOnToTheFinish) {
         << "the pilot's first drags did not start the run";
     for (int skip = 1; skip <= 2; ++skip) {
         SCOPED_TRACE("skip " + std::to_string(skip));
-        const int from = Game()->currentSpawnpointNumber;
+        const int from = Game()->respawns.currentSpawnpointNumber;
         ASSERT_NO_FATAL_FAILURE(FallOnPurpose(pilot));
         ASSERT_TRUE(ClickWhenReachable(Root().buttonSkip)) << "no skip after the fall";
         const Vexa::OrientedPoint next = SpawnpointPose(from + 1);
@@ -174,7 +174,7 @@ TEST_P(HumanSkips, TwoSkipsInARowEachCountOnDiskAndThePilotRollsOnToTheFinish) {
         ExpectCameraAlongTheTrack("after the skip");
         ExpectThePilotRollsOn(pilot, "after the skip");
         EXPECT_TRUE(Fly(
-            pilot, [&] { return Game()->currentSpawnpointNumber == from + 1; }, 10.0f))
+            pilot, [&] { return Game()->respawns.currentSpawnpointNumber == from + 1; }, 10.0f))
             << "the skipped-to spawnpoint was not taken";
     }
     FlyToTheFinish(pilot, 150.0f);

@@ -67,7 +67,7 @@ TEST_F(RacesPath, TheLobbysRaceIsRacedToTheFinishAndItsRewardIsSaved) {
         << (Races().currentVexaTarget != nullptr ? Races().currentVexaTarget->levelStartToFinishProgress : -1.0f)
         << " at " << Ball()->GetVexaTarget()->position.x << "," << Ball()->GetVexaTarget()->position.y << ","
         << Ball()->GetVexaTarget()->position.z << " finish at " << Races().currentLevel->pointFinish.position.z
-        << " state " << static_cast<int>(Races().gameState) << " spawn " << Races().currentSpawnpointNumber
+        << " state " << static_cast<int>(Races().gameState) << " spawn " << Races().respawns.currentSpawnpointNumber
         << " interactable " << Ball()->physicalSphere->isInteractable << " v "
         << Ball()->physicalSphere->rigidBody->GetVelocity().z << " push "
         << Vexa::careertest::PathPilot().ScreenPush(*Ball(), *Races().currentLevel.Get()).has_value() << " platform "
@@ -143,7 +143,8 @@ TEST_F(RacesPath, AFallLateInTheRaceComesBackAtTheLastCheckpointReached) {
         [&] { return course->GetStartToFinishProgress(Ball()->physicalSphere->rigidBody->GetPosition()) > 0.9f; },
         200.0f))
         << "the bot did not roll past the last checkpoint";
-    ASSERT_EQ(Races().currentSpawnpointNumber, last) << "rolling past the checkpoints off the middle took none";
+    ASSERT_EQ(Races().respawns.currentSpawnpointNumber, last)
+        << "rolling past the checkpoints off the middle took none";
     const engine::Vector3 checkpoint = course->GetSpawnpointByNumber(last, engine::Space::World).position;
     Vexa::Economy& economy = *Shared().economy;
     const int deaths = economy.GetDeathCount();

@@ -79,7 +79,7 @@ protected:
         }
         const engine::Vector3 p = ball->physicalSphere->rigidBody->GetPosition();
         return " (state " + std::to_string(static_cast<int>(mode->gameState)) + ", restarts " +
-               std::to_string(mode->countRestarts) + ", progress " +
+               std::to_string(mode->respawns.countRestarts) + ", progress " +
                std::to_string(level->GetStartToFinishProgress(p)) + ", ball " + std::to_string(p.x) + " " +
                std::to_string(p.y) + " " + std::to_string(p.z) + ")";
     }

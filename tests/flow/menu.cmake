@@ -2,9 +2,22 @@
 list(APPEND VEXA_FLOW_TESTS
     menu/CollectionsTest.cpp
     menu/DormantScreensTest.cpp
+    menu/MenuCrossPromoTest.cpp
+    menu/MenuDeepLinksTest.cpp
     menu/MenuFixture.cpp
+    menu/MenuHomeTest.cpp
+    menu/MenuOffersTest.cpp
+    menu/MenuPopupChainTest.cpp
+    menu/MenuRacesLobbyTest.cpp
+    menu/MenuReturnTest.cpp
+    menu/MenuRewardedRequestsTest.cpp
     menu/MenuScreenshotsTest.cpp
+    menu/MenuSettingsPartTest.cpp
+    menu/MenuShopTest.cpp
+    menu/MenuStageTest.cpp
+    menu/MenuStartsTest.cpp
     menu/MenuStateTest.cpp
+    menu/MenuWheelTest.cpp
     menu/MenuWindowsTest.cpp
     menu/OfflineEarningsTest.cpp
     menu/PickGameTest.cpp

@@ -119,7 +119,7 @@ protected:
             }
             StepSeconds(3.0f); // the restart button comes after its delay
             Click(Root().screenNoSpheres->buttonRestart);
-            EXPECT_EQ(Game().runCollectedCoins, 0);
+            EXPECT_EQ(Game().counters.runCollectedCoins, 0);
             EXPECT_TRUE(Shared().resumeCollectedCoins.empty() && Shared().resumeCollectedKeys.empty())
                 << "the restarted level put its pickups back";
             Ball().OnSphereStart.Invoke();
@@ -169,8 +169,8 @@ protected:
         Level* level = Game().currentLevel();
         ASSERT_NE(level, nullptr);
         EXPECT_EQ(level->id, stand.levelID);
-        EXPECT_EQ(Game().runCollectedCoins, stand.coins + detourCoins);
-        EXPECT_EQ(Game().runCollectedKeys, stand.keys);
+        EXPECT_EQ(Game().counters.runCollectedCoins, stand.coins + detourCoins);
+        EXPECT_EQ(Game().counters.runCollectedKeys, stand.keys);
         EXPECT_EQ(Game().gameState, GameState::runNotStarted);
         // The reloaded level has the same pickups taken again, and only those.
         engine::Transform* root = level->GetTransform();
@@ -247,9 +247,10 @@ TEST_F(BonusPortalDetourTest, ARestartBeforeThePortalCountsOnlyThePickupsOfTheRe
     StateGameBonusPortal& mode = Detour();
     ASSERT_FALSE(mode.segmentNumbers.empty());
     ASSERT_TRUE(SteerUntil(
-        [&] { return mode.currentSpawnpointNumber == 100 || mode.gameState != GameState::runInProgress; }, 90.0f));
-    ASSERT_EQ(mode.currentSpawnpointNumber, 100) << "the pilot never reached the detour's gate";
-    const int detourCoins = mode.runCollectedCoins;
+        [&] { return mode.respawns.currentSpawnpointNumber == 100 || mode.gameState != GameState::runInProgress; },
+        90.0f));
+    ASSERT_EQ(mode.respawns.currentSpawnpointNumber, 100) << "the pilot never reached the detour's gate";
+    const int detourCoins = mode.counters.runCollectedCoins;
     ASSERT_TRUE(StepBackIntoCareer(4.0f));
     ExpectCareerAsItStood(stand, detourCoins);
 }
@@ -277,9 +278,10 @@ TEST_F(BonusPortalDetourTest, DetourPlaysRevivesWithATicketFinishesAndReturns) {
     EXPECT_LT(Vector3::Distance(Ball().spawnPoint.position, level.GetStartSpawnPoint(engine::Space::World).position),
               1e-3f);
 
-    ASSERT_TRUE(SteerUntil([&] { return mode.runCollectedCoins >= 1 && mode.currentSpawnpointNumber == 1; }, 30.0f))
-        << "coins " << mode.runCollectedCoins << ", checkpoint " << mode.currentSpawnpointNumber;
-    const int held = mode.runCollectedCoins;
+    ASSERT_TRUE(SteerUntil(
+        [&] { return mode.counters.runCollectedCoins >= 1 && mode.respawns.currentSpawnpointNumber == 1; }, 30.0f))
+        << "coins " << mode.counters.runCollectedCoins << ", checkpoint " << mode.respawns.currentSpawnpointNumber;
+    const int held = mode.counters.runCollectedCoins;
     EXPECT_TRUE(StepUntil([&] { return Root().levelCoinsDisplay->currentValue == held * 10; }, 2.0f))
         << "the counter shows 10 per coin: " << Root().levelCoinsDisplay->currentValue;
     const OrientedPoint checkpoint = level.GetSpawnpointByNumber(1, engine::Space::World);
@@ -302,8 +304,9 @@ TEST_F(BonusPortalDetourTest, DetourPlaysRevivesWithATicketFinishesAndReturns) {
 
     // The next touch resumes the run; the finish gate ends the detour.
     ASSERT_TRUE(SteerUntil([&] { return mode.gameState == GameState::runInProgress; }, 2.0f));
-    ASSERT_TRUE(SteerUntil([&] { return mode.currentSpawnpointNumber == 100; }, 40.0f)) << "never reached the gate";
-    const int detourCoins = mode.runCollectedCoins;
+    ASSERT_TRUE(SteerUntil([&] { return mode.respawns.currentSpawnpointNumber == 100; }, 40.0f))
+        << "never reached the gate";
+    const int detourCoins = mode.counters.runCollectedCoins;
     ASSERT_TRUE(StepBackIntoCareer(4.0f));
     EXPECT_FALSE(played) << "the detour's level is destroyed";
     EXPECT_FALSE(mode.currentFinishGate || mode.currentStartGate);
@@ -322,7 +325,7 @@ TEST_F(BonusPortalDetourTest, RevivesByAdAndADeclinedReviveReturnsWithTheCoinsTa
             break;
         }
     }
-    ASSERT_EQ(mode.runCollectedCoins, 1);
+    ASSERT_EQ(mode.counters.runCollectedCoins, 1);
     while (Eco().ConsumeRVTicket()) {
     }
 
@@ -345,7 +348,7 @@ TEST_F(BonusPortalDetourTest, RevivesByAdAndADeclinedReviveReturnsWithTheCoinsTa
     ASSERT_TRUE(StepUntil([&] { return Root().screenRevive->isVisible; }, 1.0f));
     Click(Root().screenRevive->buttonContinue);
     ASSERT_TRUE(StepBackIntoCareer(4.0f));
-    EXPECT_NE(mode.currentSpawnpointNumber, 100);
+    EXPECT_NE(mode.respawns.currentSpawnpointNumber, 100);
     ExpectCareerAsItStood(stand, 1);
 }
 
@@ -358,8 +361,8 @@ TEST_F(BonusPortalDetourTest, DeepLinkQuitsToTheMenuAndDropsTheInterruptedRun) {
     EXPECT_NE(Levels().currentLevel(), nullptr) << "the career window is rebuilt";
     // A run started from the menu counts only its own pickups, not the interrupted run's.
     StartRun();
-    EXPECT_EQ(Game().runCollectedCoins, static_cast<int>(Shared().resumeCollectedCoins.size()));
-    EXPECT_EQ(Game().runCollectedKeys, static_cast<int>(Shared().resumeCollectedKeys.size()));
+    EXPECT_EQ(Game().counters.runCollectedCoins, static_cast<int>(Shared().resumeCollectedCoins.size()));
+    EXPECT_EQ(Game().counters.runCollectedKeys, static_cast<int>(Shared().resumeCollectedKeys.size()));
 }
 
 TEST(BonusPortalSegments, SeededDrawRepeatsStaysInRangeAndLeavesTheGeneratorAlone) {

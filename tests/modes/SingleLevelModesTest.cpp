@@ -135,7 +135,7 @@ TEST_F(SingleLevelModesTest, WheelLevelPlaysToItsGateWithoutLivesAndReturnsToThe
     ASSERT_TRUE(SteerUntil(
         mode, [&] { return mode.gameState == StateGameBase::GameState::runInProgress; }, 2.0f));
     ASSERT_TRUE(SteerUntil(
-        mode, [&] { return mode.currentSpawnpointNumber == 1; }, 20.0f))
+        mode, [&] { return mode.respawns.currentSpawnpointNumber == 1; }, 20.0f))
         << "the ball never rolled into spawnpoint 1";
 
     // A fall respawns at the spawnpoint; no life is spent and no skip is offered.
@@ -146,7 +146,7 @@ TEST_F(SingleLevelModesTest, WheelLevelPlaysToItsGateWithoutLivesAndReturnsToThe
         << "steering off never killed";
     pilot.sideways = 0.0f;
     EXPECT_EQ(Eco().GetLives(), lives);
-    EXPECT_EQ(mode.currentSpawnpointDeaths, 1);
+    EXPECT_EQ(mode.respawns.currentSpawnpointDeaths, 1);
     EXPECT_EQ(mode.gameState, StateGameBase::GameState::runInProgress);
     const OrientedPoint spawnpoint = mode.ToWorld(level.GetSpawnpointByNumber(1, engine::Space::Self));
     EXPECT_TRUE(Near(Ball().spawnPoint.position, spawnpoint.position));
@@ -156,7 +156,7 @@ TEST_F(SingleLevelModesTest, WheelLevelPlaysToItsGateWithoutLivesAndReturnsToThe
     ASSERT_TRUE(SteerUntil(
         mode, [&] { return mode.gameState == StateGameBase::GameState::runFinished; }, 60.0f))
         << "the ball never reached the finish gate";
-    EXPECT_EQ(mode.currentSpawnpointNumber, 100);
+    EXPECT_EQ(mode.respawns.currentSpawnpointNumber, 100);
     ASSERT_NE(dynamic_cast<MediatorGameFinishSL*>(mode.FinishMediator()), nullptr);
     ScreenFinish* window = Root().screenFinishNormal;
     ASSERT_TRUE(StepUntil([&] { return window->isVisible && window->buttonContinue->isVisible; }, 6.0f));
@@ -245,9 +245,9 @@ TEST_F(SingleLevelModesTest, SuperBonusShowsCoinsAndSpawnpointBallsAndRestartsOn
 
     // A ball of the player's model stands on every spawnpoint.
     const auto checkSpawnpointBalls = [&] {
-        ASSERT_EQ(mode.spawnpointSpheres.size(), level.spawnpoints.size());
+        ASSERT_EQ(mode.spawnpointBalls.spawnpointSpheres.size(), level.spawnpoints.size());
         for (Spawnpoint* s : level.spawnpoints) {
-            VisualSphereSpawnpointController* ball = mode.spawnpointSpheres[s->spawnpointNumber];
+            VisualSphereSpawnpointController* ball = mode.spawnpointBalls.spawnpointSpheres[s->spawnpointNumber];
             ASSERT_TRUE(ball != nullptr && ball->view);
             EXPECT_EQ(ball->view->sphereModel, mode.currentSphereView()->sphereModel);
             EXPECT_EQ(ball->view->GetTransform()->GetParent(), s->GetTransform());
@@ -259,20 +259,20 @@ TEST_F(SingleLevelModesTest, SuperBonusShowsCoinsAndSpawnpointBallsAndRestartsOn
     ASSERT_TRUE(SteerUntil(
         mode, [&] { return mode.gameState == StateGameBase::GameState::runInProgress; }, 2.0f));
     ASSERT_TRUE(SteerUntil(
-        mode, [&] { return mode.runCollectedCoins >= 2; }, 20.0f))
+        mode, [&] { return mode.counters.runCollectedCoins >= 2; }, 20.0f))
         << "no coin on the way";
-    const int held = mode.runCollectedCoins;
+    const int held = mode.counters.runCollectedCoins;
     EXPECT_TRUE(StepUntil([&] { return Root().levelCoinsDisplay->currentValue == held * 10; }, 2.0f))
         << "the counter shows 10 per coin: " << Root().levelCoinsDisplay->currentValue;
     const int collectables = level.GetCollectablesCount()[CollectableTypes::coin];
 
     // A fall: the run starts over from the level's start with the coins back in the level and none held.
-    const int restarts = mode.countRestarts;
+    const int restarts = mode.respawns.countRestarts;
     Ball().OnSphereDeath.Invoke();
     EXPECT_EQ(mode.gameState, StateGameBase::GameState::runNotStarted);
-    EXPECT_EQ(mode.runCollectedCoins, 0);
-    EXPECT_EQ(mode.countRestarts, restarts + 1);
-    EXPECT_EQ(mode.currentSpawnpointNumber, -1);
+    EXPECT_EQ(mode.counters.runCollectedCoins, 0);
+    EXPECT_EQ(mode.respawns.countRestarts, restarts + 1);
+    EXPECT_EQ(mode.respawns.currentSpawnpointNumber, -1);
     const OrientedPoint start = mode.ToWorld(level.GetStartSpawnPoint(engine::Space::Self));
     EXPECT_TRUE(Near(Ball().spawnPoint.position, start.position + start.forward() * 2.0f, 1e-3f));
     EXPECT_GE(level.GetCollectablesCount()[CollectableTypes::coin], collectables);
@@ -282,7 +282,7 @@ TEST_F(SingleLevelModesTest, SuperBonusShowsCoinsAndSpawnpointBallsAndRestartsOn
     // The next push starts a new run; a roulette at the end multiplies the coins and opens the super bonus flow.
     ASSERT_TRUE(SteerUntil(
         mode, [&] { return mode.gameState == StateGameBase::GameState::runInProgress; }, 2.0f));
-    mode.runCollectedCoins = 5;
+    mode.counters.Restore(5, mode.counters.runCollectedKeys);
     engine::GameObject* snap = engine::GameObject::Create("Snap");
     snap->GetTransform()->SetPosition(BallPosition());
     auto* roulette = engine::GameObject::Create("Roulette")->AddComponent<RoulleteCollider>();
@@ -290,7 +290,7 @@ TEST_F(SingleLevelModesTest, SuperBonusShowsCoinsAndSpawnpointBallsAndRestartsOn
     roulette->snapPoint = snap->GetTransform();
     mode.OnRouletteEnter(roulette);
     EXPECT_EQ(mode.gameState, StateGameBase::GameState::runFinished);
-    EXPECT_EQ(mode.runCollectedCoins, 15);
+    EXPECT_EQ(mode.counters.runCollectedCoins, 15);
     EXPECT_NE(dynamic_cast<MediatorGameFinishSBL*>(mode.FinishMediator()), nullptr);
     ASSERT_NE(Root().levelCoinsDisplay->multiplier, nullptr);
     EXPECT_TRUE(Root().levelCoinsDisplay->multiplier->GetGameObject()->ActiveSelf());

@@ -86,7 +86,7 @@ TEST_F(BackgroundTest, ARunWaitingOnTheStartPausesBehindThePauseScreenAndLogsItO
 TEST_F(BackgroundTest, ADeepLinkOpenedDuringARunEndsItInTheMenu) {
     StartRun();
     const int coins = Eco().GetCoins();
-    Game().runCollectedCoins = 4;
+    Game().counters.Restore(4, Game().counters.runCollectedKeys);
     sdk::DeepLinks::Activate("vexa://open?earthday");
     ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 3.0f)) << "the run went on";
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);

@@ -99,7 +99,7 @@ protected:
     /// Starts a run that has taken the coins and rolls it into the current level's finish gate.
     void RunIntoTheFinishGate(int collectedCoins) {
         StartRun();
-        Game().runCollectedCoins = collectedCoins;
+        Game().counters.Restore(collectedCoins, Game().counters.runCollectedKeys);
         FinishGate* gate = Levels().currentFinishGate();
         ASSERT_NE(gate, nullptr);
         FinishGate::OnGateEnter.Invoke(gate);

@@ -121,7 +121,7 @@ TEST_F(CareerPlaythroughTest, FirstLevelFromTheStartButtonWithAPauseAFallAndTheM
     const int lives = Eco().GetLives();
     ASSERT_EQ(lives, StateGame::MAX_LIVES);
 
-    ASSERT_TRUE(SteerUntil([&] { return Game().currentSpawnpointNumber == 1; }, 20.0f))
+    ASSERT_TRUE(SteerUntil([&] { return Game().respawns.currentSpawnpointNumber == 1; }, 20.0f))
         << "the ball never rolled into spawnpoint 1";
     EXPECT_EQ(Eco().GetLives(), lives); // full: the spawnpoint's ball is not added
 
@@ -143,7 +143,7 @@ TEST_F(CareerPlaythroughTest, FirstLevelFromTheStartButtonWithAPauseAFallAndTheM
     pilot.sideways = 0.0f;
     EXPECT_EQ(Eco().GetLives(), lives - 1);
     EXPECT_EQ(Eco().GetDeathCount(), 1);
-    EXPECT_EQ(Game().currentSpawnpointDeaths, 1);
+    EXPECT_EQ(Game().respawns.currentSpawnpointDeaths, 1);
     const OrientedPoint spawnpoint = SpawnpointPose(1);
     EXPECT_LT(Vector3::Distance(Ball().spawnPoint.position, spawnpoint.position), 0.01f);
     EXPECT_TRUE(StepUntil([&] { return Vector3::Distance(BallPosition(), spawnpoint.position) < 1.5f; }, 3.0f));
@@ -179,7 +179,7 @@ TEST_F(CareerPlaythroughTest, FourLevelsInARowWithTheSkipTheChestsAtThreeKeysAnd
         ASSERT_NE(level, nullptr);
         if (id == 3) {
             // Three falls past spawnpoint 1 bring the skip; the first skip ever is free and carries the ball on.
-            ASSERT_TRUE(SteerUntil([&] { return Game().currentSpawnpointNumber == 1; }, 20.0f));
+            ASSERT_TRUE(SteerUntil([&] { return Game().respawns.currentSpawnpointNumber == 1; }, 20.0f));
             UserPrefs::SetInt(StateGame::SKIPS_COUNT_KEY, 0);
             for (int fall = 0; fall < 3; ++fall) {
                 const int lives = Eco().GetLives();
@@ -238,7 +238,7 @@ protected:
 
 TEST_F(CareerScreenshots, HudPauseGiftsFinishAndNoBalls) {
     PressStart();
-    ASSERT_TRUE(SteerUntil([&] { return Game().currentSpawnpointNumber == 1; }, 20.0f));
+    ASSERT_TRUE(SteerUntil([&] { return Game().respawns.currentSpawnpointNumber == 1; }, 20.0f));
     SteerUntil([] { return false; }, 0.5f);
     EXPECT_TRUE(Shoot("hud"));
     Click(Root().buttonGamePause);

@@ -19,7 +19,7 @@ class CareerRouletteTest : public CareerGame {};
 
 TEST_F(CareerRouletteTest, TheSectorsValueMultipliesTheCoinsHandedToTheFinish) {
     StartRun();
-    Game().runCollectedCoins = 12;
+    Game().counters.Restore(12, Game().counters.runCollectedKeys);
     const int lives = Eco().GetLives();
     const engine::Vector3 ball = Ball().mainVexaTarget->position;
     engine::GameObject* snap = engine::GameObject::Create("Snap");
@@ -30,8 +30,8 @@ TEST_F(CareerRouletteTest, TheSectorsValueMultipliesTheCoinsHandedToTheFinish) {
 
     Game().OnRouletteEnter(sector);
     EXPECT_EQ(Game().gameState, StateGameBase::GameState::runFinished);
-    EXPECT_EQ(Game().currentSpawnpointNumber, 100);
-    EXPECT_EQ(Game().runCollectedCoins, 36);
+    EXPECT_EQ(Game().respawns.currentSpawnpointNumber, 100);
+    EXPECT_EQ(Game().counters.runCollectedCoins, 36);
     EXPECT_EQ(Game().livesOnLevelFinish, lives);
     const MediatorGameFinish* finish = Game().FinishMediator();
     ASSERT_NE(finish, nullptr);

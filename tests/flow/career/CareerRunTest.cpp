@@ -106,7 +106,7 @@ TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
     ASSERT_NE(first, nullptr);
     Ball().OnSpawnpointReached.Invoke(first);
     EXPECT_EQ(Eco().GetLives(), lives + 1);
-    EXPECT_EQ(Game().currentSpawnpointNumber, 1);
+    EXPECT_EQ(Game().respawns.currentSpawnpointNumber, 1);
     Ball().OnSpawnpointReached.Invoke(first); // the same spawnpoint gives its ball once
     EXPECT_EQ(Eco().GetLives(), lives + 1);
 
@@ -125,7 +125,7 @@ TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
     EXPECT_GT(Ball().spawnPoint.position.z, before.z + 5.0f);
     EXPECT_FALSE(Root().screenSkipForwardHelp->isVisible);
     Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(2));
-    EXPECT_EQ(Game().currentSpawnpointDeaths, 0);
+    EXPECT_EQ(Game().respawns.currentSpawnpointDeaths, 0);
     EXPECT_FALSE(Root().buttonSkip->isVisible);
 }
 

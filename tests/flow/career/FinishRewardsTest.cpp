@@ -67,6 +67,78 @@ TEST(FinishRewardsTest, TheOfferFollowsTheKindOfRunAndTheRecord) {
     }
 }
 
+TEST(FinishRewardsTest, EachChoiceAddsItsCoinsAndOnlyARewardedOneRefillsTheLives) {
+    struct Case {
+        const char* what;
+        int lives; // held at the finish
+        void (*choose)(FinishCommit&, FinishRewards&);
+        int rewarded, collected, refilled;
+    };
+    const Case cases[] = {
+        {"claim at x3", 2, [](FinishCommit& c, FinishRewards& o) { o.rewardMultiplier = 3, c.Claim(o); }, 360, 0, 3},
+        {"no thanks", 2, [](FinishCommit& c, FinishRewards& o) { c.Collect(o); }, 0, 120, 0},
+        {"keys refill, then claim", 4,
+         [](FinishCommit& c, FinishRewards& o) {
+             c.RefillKeys(o);
+             c.Claim(o);
+         },
+         240, 0, 1},
+        {"claim with every life held", 5, [](FinishCommit& c, FinishRewards& o) { c.Claim(o); }, 240, 0, 0},
+    };
+    for (const Case& c : cases) {
+        FinishInputs in;
+        in.runCollectedCoins = 12;
+        in.lives = c.lives;
+        FinishRewards offer = FinishRewards::Compute(in);
+        FinishCommit commit;
+        commit.AddChestCoins(70);
+        c.choose(commit, offer);
+        EXPECT_EQ(commit.earnedCoinsRewarded, c.rewarded) << c.what;
+        EXPECT_EQ(commit.earnedCoinsCollect, c.collected) << c.what;
+        EXPECT_EQ(commit.earnedCoins, 70 + c.rewarded + c.collected) << c.what << ": the sum of the sources";
+        EXPECT_EQ(commit.earnedLives, c.refilled) << c.what;
+        EXPECT_EQ(offer.rewardLives, c.refilled > 0 ? 0 : FinishRewards::MAX_LIVES - c.lives) << c.what;
+        if (c.refilled > 0) {
+            commit.Claim(offer);
+            EXPECT_EQ(commit.earnedLives, c.refilled) << c.what << ": the refill is granted once";
+        }
+    }
+}
+
+TEST(FinishRewardsTest, TheGiftBarMovesFromWhatItLastShowedAndTheGiftOpensOnce) {
+    struct Case {
+        int stored;
+        bool boost;            // after the level's own progress was shown
+        int previous, current; // the bar's last move
+    };
+    for (const Case& c :
+         {Case{0, false, 0, 20}, Case{90, false, 90, 100}, Case{20, true, 40, 90}, Case{40, true, 60, 100}}) {
+        FinishInputs in;
+        in.giftProgressPercent = c.stored;
+        FinishRewards offer = FinishRewards::Compute(in);
+        FinishRewards::GiftStep step = offer.AdvanceGift(c.stored);
+        if (c.boost) {
+            step = offer.BoostGift(c.stored);
+            EXPECT_EQ(offer.earnedGiftPercent, FinishRewards::LEVEL_GIFT_PERCENT + FinishRewards::GIFT_BOOST_PERCENT);
+        }
+        EXPECT_EQ(step.previous, c.previous) << c.stored;
+        EXPECT_EQ(step.current, c.current) << c.stored;
+        EXPECT_EQ(offer.giftRewardPercentCurr, c.current) << c.stored;
+    }
+    FinishInputs in;
+    in.inventoryValue = 2345;
+    in.giftSphere = M::Melon;
+    in.giftOpenCount = 1; // unlucky: the gift gives coins
+    const FinishRewards offer = FinishRewards::Compute(in);
+    FinishCommit commit;
+    commit.OpenGift(offer);
+    commit.OpenGift(offer);
+    EXPECT_TRUE(commit.openedGift);
+    EXPECT_EQ(commit.earnedCoinsGift, 345);
+    EXPECT_EQ(commit.earnedCoins, 345);
+    EXPECT_EQ(commit.earnedSphereGift, M::none);
+}
+
 class FinishCommitTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -27,6 +27,8 @@ namespace {
 
 class SideModeFinishTest : public careertest::CareerGame {
 protected:
+    /// The game's finish screens, as the modes hand them over.
+    std::shared_ptr<FinishScreens> Screens() { return FinishScreens::ForUI(Shared()); }
     /// Opens a side mode's session (level -1) and its economy run, as the mode does at the first touch.
     void StartSideRun() {
         ASSERT_EQ(Eco().StartSession(-1, std::make_shared<GameObjective>(MissionTypes::NoMission)),
@@ -50,7 +52,7 @@ TEST_F(SideModeFinishTest, ChallengeClaimDoublesAndRaisesTheChallengeCounterNotT
     const int gift = Eco().GetGiftProgressPercent();
     StartSideRun();
     bool continued = false;
-    auto finish = MediatorGameFinishCL::Create(Shared(), 7, 0, [&] { continued = true; });
+    auto finish = MediatorGameFinishCL::Create(Shared(), Screens(), 7, 0, [&] { continued = true; });
     ASSERT_TRUE(Leave(Root().screenFinishChallengeLevel, true, continued));
     EXPECT_EQ(finish->rewards.rewardCoins, 70);
     EXPECT_EQ(Eco().GetCoins(), coins + 140) << "always twice the reward, whatever the bar shows";
@@ -65,7 +67,7 @@ TEST_F(SideModeFinishTest, SuperBonusWaitsLongerAndRaisesItsCounter) {
     const int coins = Eco().GetCoins();
     StartSideRun();
     bool continued = false;
-    auto finish = MediatorGameFinishSBL::Create(Shared(), 5, 0, [&] { continued = true; });
+    auto finish = MediatorGameFinishSBL::Create(Shared(), Screens(), 5, 0, [&] { continued = true; });
     // The window waits 2.3 s of real time after the run's pause; the career and the other modes wait 1.8 s.
     StepSeconds(2.0f);
     EXPECT_FALSE(Root().screenFinishSBL->isVisible);
@@ -83,7 +85,7 @@ TEST_F(SideModeFinishTest, WheelLevelCompletesThePendingSpinOnlyWhenStartedFromT
         Shared().isWOFgame = fromWheel;
         StartSideRun();
         bool continued = false;
-        auto finish = MediatorGameFinishSL::Create(Shared(), 3, 0, [&] { continued = true; });
+        auto finish = MediatorGameFinishSL::Create(Shared(), Screens(), 3, 0, [&] { continued = true; });
         ASSERT_TRUE(Leave(Root().screenFinishNormal, false, continued));
         EXPECT_EQ(Eco().GetLastUnlockedLevel(), unlocked) << "a wheel level unlocks nothing";
         if (pendingBefore) {
@@ -106,23 +108,23 @@ TEST_F(SideModeFinishTest, ResultModesPayTheirTableThroughTheirWindow) {
     };
     SharedData& s = Shared();
     const Case cases[] = {
-        {"race place 1 claimed", [&](auto next) { return MediatorGameFinishRL::Create(s, 1, next); },
+        {"race place 1 claimed", [&](auto next) { return MediatorGameFinishRL::Create(s, Screens(), 1, next); },
          [&] { return Root().screenFinishRaceLevel; }, [&] { return Root().screenFinishRaceLevel->raceLabel; }, "1",
          true, 800, 1},
-        {"race place 9 no thanks", [&](auto next) { return MediatorGameFinishRL::Create(s, 9, next); },
+        {"race place 9 no thanks", [&](auto next) { return MediatorGameFinishRL::Create(s, Screens(), 9, next); },
          [&] { return Root().screenFinishRaceLevel; }, [&] { return Root().screenFinishRaceLevel->raceLabel; }, "9",
          false, 50, 1},
-        {"13 bananas claimed", [&](auto next) { return MediatorGameFinishBanana::Create(s, 13, next); },
+        {"13 bananas claimed", [&](auto next) { return MediatorGameFinishBanana::Create(s, Screens(), 13, next); },
          [&] { return Root().screenFinishBananaLevel; }, [&] { return Root().screenFinishBananaLevel->bananaLabel; },
          "13", true, 260, 0},
-        {"no banana", [&](auto next) { return MediatorGameFinishBanana::Create(s, 0, next); },
+        {"no banana", [&](auto next) { return MediatorGameFinishBanana::Create(s, Screens(), 0, next); },
          [&] { return Root().screenFinishBananaLevel; }, [&] { return Root().screenFinishBananaLevel->bananaLabel; },
          "0", false, 10, 0},
-        {"3 portals", [&](auto next) { return MediatorGameFinishPortals::Create(s, 3, 8, 0.0f, next); },
+        {"3 portals", [&](auto next) { return MediatorGameFinishPortals::Create(s, Screens(), 3, 8, 0.0f, next); },
          [&] { return Root().screenFinishPortalRunLevel; },
          [&] { return Root().screenFinishPortalRunLevel->portalsLabel; }, "3", false, 300, 0},
         {"complete portal run claimed",
-         [&](auto next) { return MediatorGameFinishPortals::Create(s, 9, 8, 2.2f, next); },
+         [&](auto next) { return MediatorGameFinishPortals::Create(s, Screens(), 9, 8, 2.2f, next); },
          [&] { return Root().screenFinishPortalRunLevel; },
          [&] { return Root().screenFinishPortalRunLevel->portalsLabel; }, "9", true, 2000, 0},
     };

@@ -25,8 +25,10 @@
 #include "ui/UIShowHideTransition.h"
 #include "ui/screens/menu/ScreenHome.h"
 #include "ui/screens/menu/ScreenOEConsent.h"
+#include "ui/screens/menu/ScreenRVTicketOffer.h"
 #include "ui/screens/menu/ScreenWOF.h"
 
+#include <functional>
 #include <initializer_list>
 #include <set>
 #include <string>
@@ -213,7 +215,7 @@ TEST_F(MenuStateTest, RacesThisBuildLacksTakeNoTicketAndSayComingSoon) {
         EXPECT_TRUE(machine.IsCurrent(StateId::Menu));
         EXPECT_EQ(economy().GetTickets(), c.tickets);
         EXPECT_EQ(economy().GetRVTickets(), c.rvTickets);
-        EXPECT_FALSE(menu->waitingForRacesNoTickets) << "no video is asked for";
+        EXPECT_FALSE(menu->rewarded.waitingForRacesNoTickets) << "no video is asked for";
         EXPECT_EQ(ui->inGameNotificationLabel->label->GetText(), MODE_COMING_SOON_TEXT);
         economy().AddRVTickets(-economy().GetRVTickets());
     }
@@ -266,17 +268,65 @@ TEST_F(MenuStateTest, RewardedResultsGrantOnlyTheirOwnPlacementOnce) {
     machine.ChangeState(StateId::Menu);
     const int coins = economy().GetCoins();
     menu->Shop_OnUseTicket(); // no ticket: the ad for Shop_Coins
-    ASSERT_TRUE(menu->waitingForShopCoins);
+    ASSERT_TRUE(menu->rewarded.waitingForShopCoins);
     Dromel::AdViewInfo reward;
     reward.result = Dromel::AdResult::RewardedFinished_GiveReward;
-    menu->currentAdPlacement = Dromel::AdPlacement::Shop_RVTicket;
+    menu->rewarded.currentAdPlacement = Dromel::AdPlacement::Shop_RVTicket;
     menu->OnRewardedAdResult(reward);
     EXPECT_EQ(economy().GetCoins(), coins) << "a success for another placement grants nothing";
-    menu->currentAdPlacement = Dromel::AdPlacement::Shop_Coins;
+    menu->rewarded.currentAdPlacement = Dromel::AdPlacement::Shop_Coins;
     const int amount = shared.GetRewardCoinsAmount();
     menu->OnRewardedAdResult(reward);
     menu->OnRewardedAdResult(reward);
     EXPECT_EQ(economy().GetCoins(), coins + amount) << "granted once";
+}
+
+TEST_F(MenuStateTest, EachRewardedPlacementRunsItsOwnSuccess) {
+    machine.ChangeState(StateId::Menu);
+    rvTicketsOn = true;
+    struct Case {
+        Dromel::AdPlacement placement;
+        std::function<void()> before;
+        std::function<bool()> granted;
+    };
+    int coins = 0, rvTickets = 0;
+    const auto remember = [&] {
+        coins = economy().GetCoins();
+        rvTickets = economy().GetRVTickets();
+    };
+    const auto showOffer = [&] {
+        remember();
+        ui->screenRVTicketOffer->Show(true);
+    };
+    const std::vector<Case> cases = {
+        {Dromel::AdPlacement::store_shope_RV, remember, [&] { return economy().GetCoins() > coins; }},
+        {Dromel::AdPlacement::Try_Background, [&] { menu->offers.tryEnvironmentID = 6; },
+         [&] { return shared.tryEnvironmentID == 6; }},
+        {Dromel::AdPlacement::Spin_Again, [&] { ASSERT_TRUE(economy().WOFAddSpin()); },
+         [&] { return economy().WOFIsSpinAvailable(); }},
+        // The offer's success closes the offer; the shop's ticket leaves it as it is.
+        {Dromel::AdPlacement::Offer_RVTicket, showOffer,
+         [&] { return economy().GetRVTickets() == rvTickets + 1 && !ui->screenRVTicketOffer->isVisible; }},
+        {Dromel::AdPlacement::Shop_RVTicket, showOffer,
+         [&] { return economy().GetRVTickets() == rvTickets + 1 && ui->screenRVTicketOffer->isVisible; }},
+        {Dromel::AdPlacement::Shop_Coins, remember, [&] { return economy().GetCoins() > coins; }},
+        {Dromel::AdPlacement::RacesNoTickets, [] {},
+         [&] {
+             Run(1.0f); // behind the fade
+             return machine.IsCurrent(StateId::GameRaces);
+         }},
+    };
+    Dromel::AdViewInfo reward;
+    reward.result = Dromel::AdResult::RewardedFinished_GiveReward;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.placement));
+        c.before();
+        menu->rewarded.currentAdPlacement = c.placement;
+        *menu->rewarded.FlagOf(c.placement) = true;
+        menu->OnRewardedAdResult(reward);
+        EXPECT_FALSE(*menu->rewarded.FlagOf(c.placement));
+        EXPECT_TRUE(c.granted());
+    }
 }
 
 } // namespace
