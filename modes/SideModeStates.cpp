@@ -7,7 +7,6 @@
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
 #include "core/Localization.h"
-#include "core/utils/TimeUtils.h"
 #include "flow/MediatorGameFinish.h"
 #include "services/AnalyticsController.h"
 
@@ -80,12 +79,6 @@ std::shared_ptr<MediatorGameFinish> StateGameCL::CreateFinishMediator() {
                                         counters.runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
-void StateGameCL::OnFinishContinue() {
-    finish.timeScaleTween.Kill();
-    DromelX::TimeUtils::SetTimeScale(1.0f);
-    Quit();
-}
-
 // --- super bonus level ---
 
 StateGameSBL::StateGameSBL(StateMachine& stateMachine, SharedData& shared) : StateGameBase(stateMachine, shared) {
@@ -144,12 +137,6 @@ std::shared_ptr<MediatorGameFinish> StateGameSBL::CreateFinishMediator() {
                                          counters.runCollectedKeys, [this] { OnFinishContinue(); });
 }
 
-void StateGameSBL::OnFinishContinue() {
-    finish.timeScaleTween.Kill();
-    DromelX::TimeUtils::SetTimeScale(1.0f);
-    Quit();
-}
-
 // --- wheel-of-fortune level ---
 
 StateGameSL::StateGameSL(StateMachine& stateMachine, SharedData& shared) : StateGameBase(stateMachine, shared) {
@@ -186,12 +173,6 @@ void StateGameSL::OnFall() {
 std::shared_ptr<MediatorGameFinish> StateGameSL::CreateFinishMediator() {
     return MediatorGameFinishSL::Create(shared, FinishScreens::ForUI(shared), counters.runCollectedCoins,
                                         counters.runCollectedKeys, [this] { OnFinishContinue(); });
-}
-
-void StateGameSL::OnFinishContinue() {
-    finish.timeScaleTween.Kill();
-    DromelX::TimeUtils::SetTimeScale(1.0f);
-    Quit();
 }
 
 } // namespace Vexa

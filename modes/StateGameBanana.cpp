@@ -6,7 +6,6 @@
 #include "ball/VexaTarget.h"
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
-#include "core/utils/TimeUtils.h"
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -24,7 +23,7 @@
 #include "ui/UIButton.h"
 #include "ui/UI.h"
 #include "ui/VignetteNotification.h"
-#include "modes/RunStartAtLoad.h"
+#include "modes/SideModeSteps.h"
 
 namespace Vexa {
 
@@ -216,12 +215,6 @@ void StateGameBanana::OnExit() {
     if (UI* u = ui()) {
         HideItems(false, {u->inGameBanana, u->vignetteNotification});
     }
-}
-
-void StateGameBanana::OnFinishContinue() {
-    finish.timeScaleTween.Kill();
-    DromelX::TimeUtils::SetTimeScale(1.0f);
-    Quit();
 }
 
 } // namespace Vexa

@@ -46,7 +46,7 @@
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/screens/career/ScreenRevive.h"
-#include "modes/RunStartAtLoad.h"
+#include "modes/SideModeSteps.h"
 
 #include <typeinfo>
 

@@ -7,6 +7,7 @@
 // pick-a-game and from the wheel of fortune.
 
 #include "modes/OwnLevelRun.h"
+#include "modes/SideModeSteps.h"
 #include "flow/StateGameBase.h"
 
 namespace Vexa {
@@ -29,7 +30,7 @@ public:
     bool IsPlayable() const override { return OwnLevelRun::Exists(LevelLayout()); }
     void Enter() override;
     /// The finish flow's continuation: time runs again and the mode is left.
-    void OnFinishContinue();
+    void OnFinishContinue() { LeaveAfterFinish(*this); }
 
 protected:
     /// Gates, a roulette and the exit button.

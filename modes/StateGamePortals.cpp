@@ -9,7 +9,6 @@
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
 #include "core/Localization.h"
-#include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -25,7 +24,7 @@
 #include "level/SoundEmitter.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/UI.h"
-#include "modes/RunStartAtLoad.h"
+#include "modes/SideModeSteps.h"
 
 #include <algorithm>
 
@@ -253,12 +252,6 @@ void StateGamePortals::FinishPortalRun(float screenDelay) {
     const int total = level != nullptr ? static_cast<int>(level->portals.size()) : 0;
     finish.finishMediator = MediatorGameFinishPortals::Create(shared, FinishScreens::ForUI(shared), portalsReached,
                                                               total, screenDelay, [this] { OnFinishContinue(); });
-}
-
-void StateGamePortals::OnFinishContinue() {
-    finish.timeScaleTween.Kill();
-    DromelX::TimeUtils::SetTimeScale(1.0f);
-    Quit();
 }
 
 } // namespace Vexa

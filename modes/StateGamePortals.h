@@ -12,6 +12,7 @@
 #include "flow/StateGameBase.h"
 #include "modes/CompositeRun.h"
 #include "modes/ReviveFlow.h"
+#include "modes/SideModeSteps.h"
 
 #include <string>
 #include <utility>
@@ -79,7 +80,7 @@ public:
     /// A declined revive: the run ends with the portals counted so far, at once.
     void FinishGame();
     /// The finish flow's continuation: time runs again and the mode is left.
-    void OnFinishContinue();
+    void OnFinishContinue() { LeaveAfterFinish(*this); }
 
     void ScreenRevive_OnRevive() { revive.ScreenRevive_OnRevive(); }
     void ScreenRevive_OnContinue() { revive.ScreenRevive_OnContinue(); }

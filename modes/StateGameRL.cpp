@@ -7,7 +7,6 @@
 #include "ball/VisualSphereView.h"
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
-#include "core/utils/TimeUtils.h"
 #include "engine/input/Input.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
@@ -18,7 +17,7 @@
 #include "races/records/GameRecord.h"
 #include "races/records/GameRecordPlayer.h"
 #include "races/records/GameRecordsHandler.h"
-#include "modes/RunStartAtLoad.h"
+#include "modes/SideModeSteps.h"
 
 #include <algorithm>
 
@@ -227,12 +226,6 @@ void StateGameRL::OnExit() {
     }
     StateGameBase::OnExit();
     allVexaTargets.clear(); // the ghosts went with the level part's exit
-}
-
-void StateGameRL::OnFinishContinue() {
-    finish.timeScaleTween.Kill();
-    DromelX::TimeUtils::SetTimeScale(1.0f);
-    Quit();
 }
 
 } // namespace Vexa

@@ -12,6 +12,7 @@
 #include "flow/StateGameBase.h"
 #include "modes/GhostRun.h"
 #include "modes/OwnLevelRun.h"
+#include "modes/SideModeSteps.h"
 
 #include <string>
 #include <vector>
@@ -56,7 +57,7 @@ public:
     /// Stores the finished run as the level's next own record; false when it could not be stored.
     bool FinishCurrentGameRecording();
     /// The finish flow's continuation: time runs again and the mode is left.
-    void OnFinishContinue();
+    void OnFinishContinue() { LeaveAfterFinish(*this); }
 
     /// Loads the ghosts of the level: own records, then built-in ones.
     void LoadOpponents();

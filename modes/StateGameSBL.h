@@ -5,6 +5,7 @@
 // roulette, in a finish flow that raises the counter.
 
 #include "modes/OwnLevelRun.h"
+#include "modes/SideModeSteps.h"
 #include "flow/StateGameBase.h"
 
 namespace Vexa {
@@ -34,7 +35,7 @@ public:
     bool IsPlayable() const override { return OwnLevelRun::Exists(LevelLayout()); }
     void Enter() override;
     /// The finish flow's continuation: time runs again and the mode is left.
-    void OnFinishContinue();
+    void OnFinishContinue() { LeaveAfterFinish(*this); }
 
 protected:
     /// No gates and no exit button; a roulette, the coin counter, spawnpoint balls, and a restart at every fall.

@@ -4,6 +4,7 @@
 // wheel's pending spin; leaving early leaves the spin pending.
 
 #include "modes/OwnLevelRun.h"
+#include "modes/SideModeSteps.h"
 #include "flow/StateGameBase.h"
 
 namespace Vexa {
@@ -23,7 +24,7 @@ public:
     bool IsPlayable() const override { return OwnLevelRun::Exists(LevelLayout()); }
     void Enter() override;
     /// The finish flow's continuation: time runs again and the mode is left.
-    void OnFinishContinue();
+    void OnFinishContinue() { LeaveAfterFinish(*this); }
 
 protected:
     /// Gates, a roulette and the exit button, as the challenge level.

@@ -8,7 +8,7 @@
 #include "modes/GhostRun.h"
 #include "modes/OwnLevelRun.h"
 #include "modes/ReviveFlow.h"
-#include "modes/RunStartAtLoad.h"
+#include "modes/SideModeSteps.h"
 
 #include "core/SharedData.h"
 #include "core/StateMachine.h"

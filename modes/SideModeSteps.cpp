@@ -1,6 +1,7 @@
-#include "modes/RunStartAtLoad.h"
+#include "modes/SideModeSteps.h"
 
 #include "ball/SoundController.h"
+#include "core/utils/TimeUtils.h"
 #include "flow/StateGameBase.h"
 
 namespace Vexa {
@@ -14,6 +15,12 @@ void StartRunAtLoad(StateGameBase& state) {
     }
     state.runStartPending = true; // the first touch must not ask a second time
     state.StartRun();
+}
+
+void LeaveAfterFinish(StateGameBase& state) {
+    state.finish.StopSlowDown();
+    DromelX::TimeUtils::SetTimeScale(1.0f);
+    state.Quit();
 }
 
 } // namespace Vexa
