@@ -2,8 +2,8 @@
 // The level of a run, as a part of a mode holds it: a mode that builds its level in a part of its own (a template
 // loaded and placed, a composite of segments) hands the part to StateGameBase::UseRunLevelSource, and the base's
 // default RunLevel, RunLevelID, StartPose, ResetRunLevel, OnRunStarted, DestroyRunLevel and OnExit ask the part,
-// and every pause or resume of play tells it, instead of each mode overriding those hooks to forward. A mode that keeps its level itself (the
-// career run, races, the arena) overrides those hooks as before and never sets a source.
+// and every pause or resume of play tells it, instead of each mode overriding those hooks to forward. A mode that keeps
+// its level itself (the career run, races, the arena) overrides those hooks as before and never sets a source.
 
 #include "core/OrientedPoint.h"
 
