@@ -81,9 +81,25 @@ public:
     }
     bool PauseScreenVisible() const override { return RunHud::PauseScreenVisible(s.ui()); }
     void ShowPauseScreenAtOnce() override { RunHud::ShowPauseScreenAtOnce(s.ui()); }
-    void LogBackgroundPause() override {
-        if (auto* ga = GameAnalyticsController::Instance()) {
-            ga->LogPauseScreen(GameAnalyticsController::PauseScreenSource::AppBackground, typeid(s));
+    void LogBackgroundPause() override { Log(GameAnalyticsController::PauseScreenSource::AppBackground); }
+    void LogPauseButton() override { Log(GameAnalyticsController::PauseScreenSource::PauseButton); }
+    void OpenPauseScreen() override {
+        SoundController* sound = s.soundController();
+        if (sound != nullptr) {
+            sound->OnPause();
+        }
+        s.SetVisibleLives(false);
+        RunHud::OpenPauseScreen(s.ui(), sound);
+    }
+    void ShowPauseButton() override {
+        UI* u = s.ui();
+        RunHud::ShowItem(u != nullptr ? u->buttonGamePause : nullptr);
+    }
+    void OnPauseClosed() override { s.OnPauseClosed(); }
+    void ClosePauseScreen() override {
+        RunHud::ClosePauseScreen(s.ui());
+        if (SoundController* sound = s.soundController()) {
+            sound->OnResume();
         }
     }
     void Save() override {
@@ -94,6 +110,12 @@ public:
     void OnRewardedResult(const Dromel::AdViewInfo& info) override { s.OnRewardedResult(info); }
 
 private:
+    void Log(GameAnalyticsController::PauseScreenSource source) const {
+        if (auto* ga = GameAnalyticsController::Instance()) {
+            ga->LogPauseScreen(source, typeid(s));
+        }
+    }
+
     StateGameBase& s;
 };
 
@@ -621,36 +643,6 @@ void StateGameBase::OnRouletteEnter(RoulleteCollider* roulette) {
     finish.EnterRoulette(*roulette, gameplay(), currentVexaTarget, counters,
                          showingCoins && u != nullptr ? u->levelCoinsDisplay : nullptr, COIN_VALUE);
     FinishRun(false);
-}
-
-// --- pause ---
-
-void StateGameBase::GameUI_OnPause() {
-    if (auto* ga = GameAnalyticsController::Instance()) {
-        ga->LogPauseScreen(GameAnalyticsController::PauseScreenSource::PauseButton, typeid(*this));
-    }
-    SoundController* sound = soundController();
-    if (sound != nullptr) {
-        sound->OnPause();
-    }
-    SetVisibleLives(false);
-    RunHud::OpenPauseScreen(ui(), sound);
-    Pause(true);
-}
-
-void StateGameBase::ScreenPause_OnResume() {
-    UI* u = ui();
-    if (u != nullptr) {
-        ShowItem(u->buttonGamePause);
-    }
-    OnPauseClosed();
-    if (u != nullptr && u->screenPause != nullptr) {
-        u->screenPause->Hide(false);
-    }
-    if (SoundController* sound = soundController()) {
-        sound->OnResume();
-    }
-    Pause(false);
 }
 
 // --- app state, deep links ---

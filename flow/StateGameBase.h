@@ -216,13 +216,13 @@ public:
     /// The skip button (only a mode that offers a skip acts on it).
     virtual void OnSkipForward() {}
     /// The pause button: the run's HUD hidden, the pause screen with the sound switches, play paused.
-    virtual void GameUI_OnPause();
+    virtual void GameUI_OnPause() { interruptions.PauseButton(); }
     /// The respawn button: a fall on demand, once the ball has moved.
     void GameUI_OnRespawn();
     /// The exit button: time runs again and the mode is left.
     void GameUI_OnExit();
     /// The pause screen's resume: the pause button back, the screen hidden, play resumed.
-    void ScreenPause_OnResume();
+    void ScreenPause_OnResume() { interruptions.ResumeButton(); }
     /// A rewarded-ad result: a closing ad restores the play status, then the mode's OnRewardedResult.
     void OnRewardedAdResult(const Dromel::AdViewInfo& adViewInfo) { interruptions.RewardedResult(adViewInfo); }
     /// The no-internet lock: play paused behind the pause screen at once.

@@ -26,7 +26,7 @@ void ListenerBinder::BindClick(UIButton* button, std::function<void()> action) {
 }
 
 void ListenerBinder::UnbindAll() {
-    // Swapped out first: a removal that ends up binding again (a handler's owner reacting) starts a fresh list.
+    // Swapped out first, so that a removal cannot disturb the list it runs from.
     std::vector<std::function<void()>> pending;
     pending.swap(unbind);
     for (auto& undo : pending) {

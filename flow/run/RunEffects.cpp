@@ -24,7 +24,8 @@ CollisionFeel::Response CollisionFeel::For(float intensity) const {
     const float shake = engine::Mathf::Clamp01((intensity - threshold) * 0.5f);
     r.shakeDuration = shakeDurationMin + (shakeDurationMax - shakeDurationMin) * shake;
     r.shakeMagnitude = shakeMagnitudeMin + (shakeMagnitudeMax - shakeMagnitudeMin) * shake;
-    r.particleScale = particleScaleMin + (particleScaleMax - particleScaleMin) * engine::Mathf::Clamp01(intensity - threshold);
+    r.particleScale =
+        particleScaleMin + (particleScaleMax - particleScaleMin) * engine::Mathf::Clamp01(intensity - threshold);
     return r;
 }
 

@@ -68,10 +68,10 @@ void RunFinishLine::EnterRoulette(RoulleteCollider& roulette, Gameplay* gameplay
         SetCamera(gameplay, CameraOperator::Mode::roullete);
     }
     timeScaleTween.Kill();
-    timeScaleTween = engine::Tweens::Value(1.0f, 0.0f, ROULETTE_HALT_SECONDS,
-                                           [](float v) { DromelX::TimeUtils::SetTimeScale(v); })
-                         .SetEase(engine::Ease::OutSine)
-                         .SetUpdate(engine::UpdateType::Unscaled);
+    timeScaleTween =
+        engine::Tweens::Value(1.0f, 0.0f, ROULETTE_HALT_SECONDS, [](float v) { DromelX::TimeUtils::SetTimeScale(v); })
+            .SetEase(engine::Ease::OutSine)
+            .SetUpdate(engine::UpdateType::Unscaled);
     if (engine::GameObject* confetti = ResourceHandler::LoadParticleConfetti()) {
         if (ball != nullptr) {
             confetti->GetTransform()->SetPosition(ball->GetTransform()->GetPosition());

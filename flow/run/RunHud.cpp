@@ -96,6 +96,12 @@ void RunHud::OpenPauseScreen(UI* ui, SoundController* sound) {
     }
 }
 
+void RunHud::ClosePauseScreen(UI* ui) {
+    if (ui != nullptr && ui->screenPause != nullptr) {
+        ui->screenPause->Hide(false);
+    }
+}
+
 void RunHud::SwitchVolume(UI* ui, SoundController* sound, bool music) {
     if (sound == nullptr) {
         return;

@@ -41,6 +41,8 @@ public:
     /// The pause button opened the pause screen: the pause, respawn and ticket buttons hidden, the screen shown with
     /// its switches set to the current volumes.
     static void OpenPauseScreen(UI* ui, SoundController* sound);
+    /// The pause screen hidden (animated).
+    static void ClosePauseScreen(UI* ui);
     /// The pause screen's music (music true) or sound switch: full volume becomes silence and anything else full
     /// volume; the switch shows the new state.
     static void SwitchVolume(UI* ui, SoundController* sound, bool music);
@@ -70,8 +72,8 @@ public:
     static constexpr float HELP_HIDE_DISTANCE_SQR = 1000.0f;
     /// One frame of the run's displays: the progress bar follows the ball along level (when progress is shown),
     /// and once the ball has moved the start help fades with its distance from start.
-    static void FollowBall(UI* ui, const Level* level, engine::Vector3 ball, const OrientedPoint& start,
-                           bool progress, bool sphereStarted);
+    static void FollowBall(UI* ui, const Level* level, engine::Vector3 ball, const OrientedPoint& start, bool progress,
+                           bool sphereStarted);
 };
 
 } // namespace Vexa

@@ -4,6 +4,19 @@
 
 namespace Vexa {
 
+void RunInterruptions::PauseButton() {
+    run.LogPauseButton();
+    run.OpenPauseScreen();
+    run.Pause(true);
+}
+
+void RunInterruptions::ResumeButton() {
+    run.ShowPauseButton();
+    run.OnPauseClosed();
+    run.ClosePauseScreen();
+    run.Pause(false);
+}
+
 void RunInterruptions::Pause(bool state) {
     if (run.TimerCounts() && run.PauseTimer(state, [this](bool paused) { run.PauseContinue(paused); })) {
         return;

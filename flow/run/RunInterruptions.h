@@ -1,6 +1,7 @@
 #pragma once
-// What stops a run from outside the course, and how play comes back: a pause (through the economy's run timer
-// while the run is in progress, at once otherwise), its second half once the timer has answered, the app going to
+// What stops a run from outside the course, and how play comes back: the pause button and the pause screen's
+// resume, a pause (through the economy's run timer while the run is in progress, at once otherwise), its second
+// half once the timer has answered, the app going to
 // the background (the pause screen at once during a run, and always a save), the no-internet lock, a rewarded
 // ad's result and a deep link. The rules live here; the run state hands in the run as an interface, so the modes'
 // overrides of Pause and PauseContinue are what these rules call.
@@ -42,6 +43,17 @@ public:
         virtual void ShowPauseScreenAtOnce() = 0;
         /// Logs the pause screen as opened by the app going to the background.
         virtual void LogBackgroundPause() = 0;
+        /// Logs the pause screen as opened by the pause button.
+        virtual void LogPauseButton() = 0;
+        /// The pause screen opened by the player: the sounds paused, the run's buttons and balls hidden, the screen
+        /// shown with its switches.
+        virtual void OpenPauseScreen() = 0;
+        /// The pause button back on the run's interface.
+        virtual void ShowPauseButton() = 0;
+        /// The mode's own step as the pause screen closes, before play resumes.
+        virtual void OnPauseClosed() = 0;
+        /// The pause screen hidden and the sounds resumed.
+        virtual void ClosePauseScreen() = 0;
         /// Saves the inventory.
         virtual void Save() = 0;
         /// A rewarded-ad result for the mode, after the play status was restored.
@@ -53,6 +65,10 @@ public:
     RunInterruptions(const RunInterruptions&) = delete;
     RunInterruptions& operator=(const RunInterruptions&) = delete;
 
+    /// The pause button: logged, the pause screen opened, play paused.
+    void PauseButton();
+    /// The pause screen's resume: the pause button back, the mode's step, the screen closed, play resumed.
+    void ResumeButton();
     /// Pauses (true) or resumes play: through the run timer while it counts, so that the second half runs once the
     /// timer has stopped or started; at once otherwise.
     void Pause(bool state);

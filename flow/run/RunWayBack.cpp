@@ -7,8 +7,8 @@
 
 namespace Vexa {
 
-void RunWayBack::Leave(UI* ui, bool ownLevel, std::function<void()> destroy,
-                       std::function<LevelManager*()> findCareers, std::function<void()> then) {
+void RunWayBack::Leave(UI* ui, bool ownLevel, std::function<void()> destroy, std::function<LevelManager*()> findCareers,
+                       std::function<void()> then) {
     auto shown = [ownLevel, destroy = std::move(destroy), findCareers = std::move(findCareers),
                   then = std::move(then)] {
         if (!ownLevel) {

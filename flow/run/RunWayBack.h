@@ -19,8 +19,8 @@ public:
     /// Shows the transition (at once without an interface); once it covers the run, a mode with a level of its own
     /// (ownLevel) runs destroy and has the career window (found by findCareers once destroy has run; may be null)
     /// load its levels again; then runs last.
-    static void Leave(UI* ui, bool ownLevel, std::function<void()> destroy,
-                      std::function<LevelManager*()> findCareers, std::function<void()> then);
+    static void Leave(UI* ui, bool ownLevel, std::function<void()> destroy, std::function<LevelManager*()> findCareers,
+                      std::function<void()> then);
     /// Sets the difficulty of the career's current level for lives; false when no career level is loaded.
     static bool SetCareerDifficulty(LevelManager* careers, int lives);
 };

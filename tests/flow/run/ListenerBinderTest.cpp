@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 namespace Vexa {
 namespace {
 
@@ -55,21 +57,17 @@ TEST(ListenerBinderTest, UnbindAllTakesOffEveryKindOfHandlerOnce) {
     binder.BindStatic(everywhere, [&] { ++global; });
     EXPECT_EQ(binder.Count(), 3u);
 
-    talker->said.Invoke(2);
-    Click(button);
-    everywhere.Invoke();
-    EXPECT_EQ(heard, 2);
-    EXPECT_EQ(clicked, 1);
-    EXPECT_EQ(global, 1);
+    const auto raiseAll = [&] {
+        talker->said.Invoke(2);
+        Click(button);
+        everywhere.Invoke();
+        return std::tuple(heard, clicked, global);
+    };
+    EXPECT_EQ(raiseAll(), std::tuple(2, 1, 1));
 
     binder.UnbindAll();
     EXPECT_EQ(binder.Count(), 0u);
-    talker->said.Invoke(2);
-    Click(button);
-    everywhere.Invoke();
-    EXPECT_EQ(heard, 2);
-    EXPECT_EQ(clicked, 1);
-    EXPECT_EQ(global, 1);
+    EXPECT_EQ(raiseAll(), std::tuple(2, 1, 1)) << "nothing heard after the unbinding";
     binder.UnbindAll(); // nothing left: a second call is harmless
 }
 

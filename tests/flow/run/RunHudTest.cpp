@@ -52,8 +52,8 @@ TEST_F(RunHudTest, TheFinishHidesTheExitButtonOnlyWithTheDisplaysOfAModeThatHasO
     struct Case {
         bool displays, exitButton, exitHidden;
     };
-    for (const Case c : {Case{false, false, false}, Case{false, true, false}, Case{true, false, false},
-                         Case{true, true, true}}) {
+    for (const Case c :
+         {Case{false, false, false}, Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
         SCOPED_TRACE(::testing::Message() << "displays " << c.displays << ", exit button " << c.exitButton);
         UI* ui = world.CreateObject("UI")->AddComponent<UI>();
         auto* pause = static_cast<UIButton*>(Item("Pause", true));

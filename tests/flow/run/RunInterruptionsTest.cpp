@@ -57,6 +57,17 @@ public:
         pauseScreenUp = true;
     }
     void LogBackgroundPause() override { calls.push_back("log"); }
+    void LogPauseButton() override { calls.push_back("log button"); }
+    void OpenPauseScreen() override {
+        calls.push_back("open screen");
+        pauseScreenUp = true;
+    }
+    void ShowPauseButton() override { calls.push_back("pause button"); }
+    void OnPauseClosed() override { calls.push_back("mode closes"); }
+    void ClosePauseScreen() override {
+        calls.push_back("close screen");
+        pauseScreenUp = false;
+    }
     void Save() override { calls.push_back("save"); }
     void OnRewardedResult(const Dromel::AdViewInfo&) override { calls.push_back("ad result"); }
 };
@@ -68,6 +79,22 @@ struct Fixture {
 };
 
 using Calls = std::vector<std::string>;
+
+TEST(RunInterruptionsTest, ThePauseButtonAndTheResumeRunTheirStepsInOrder) {
+    Fixture f;
+    f.run.timerCounts = true;
+    f.interruptions.PauseButton();
+    EXPECT_EQ(f.run.calls, (Calls{"log button", "open screen", "pause", "timer stop"}));
+    f.run.timerAnswer(true);
+    EXPECT_TRUE(f.run.pauseScreenUp);
+
+    f.run.calls.clear();
+    f.interruptions.ResumeButton();
+    EXPECT_EQ(f.run.calls, (Calls{"pause button", "mode closes", "close screen", "resume", "timer start"}))
+        << "the mode's own step comes before play resumes";
+    f.run.timerAnswer(false);
+    EXPECT_EQ(f.run.calls.back(), "play resumed");
+}
 
 TEST(RunInterruptionsTest, TheBackgroundPausesALiveRunInPlayAndAlwaysSaves) {
     struct Case {

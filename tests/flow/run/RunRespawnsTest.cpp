@@ -52,8 +52,8 @@ TEST(RunRespawnsTest, TheRespawnButtonCountsOnlyWhileTheRunIsLiveAndTheBallHasMo
     struct Case {
         bool live, moved, honoured;
     };
-    for (const Case c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false},
-                         Case{false, false, false}}) {
+    for (const Case c :
+         {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}, Case{false, false, false}}) {
         SCOPED_TRACE(::testing::Message() << "live " << c.live << ", moved " << c.moved);
         RunRespawns r;
         EXPECT_EQ(r.PressRespawn(c.live, c.moved), c.honoured);

@@ -45,7 +45,9 @@ protected:
 };
 
 TEST_F(StartCountdownTest, TheLongCountdownCountsThreeTwoOneThenGoes) {
-    engine::Sequence s = StartCountdown::Make(widget, true, LEAD, STEP, [this] { ++went; }, "GO!");
+    engine::Sequence s = StartCountdown::Make(
+        widget, true, LEAD, STEP, [this] { ++went; }, "GO!");
+    EXPECT_TRUE(s.IsPlaying());
     EXPECT_TRUE(widget->GetGameObject()->ActiveSelf()) << "shown for the count";
     Seconds(LEAD + 0.1f);
     EXPECT_EQ(Shown(), "3");
@@ -66,7 +68,8 @@ TEST_F(StartCountdownTest, TheLongCountdownCountsThreeTwoOneThenGoes) {
 }
 
 TEST_F(StartCountdownTest, TheShortCountdownStartsAtOneAndAStopEndsItAtOnce) {
-    engine::Sequence s = StartCountdown::Make(widget, false, LEAD, STEP, [this] { ++went; }, "GO!");
+    engine::Sequence s = StartCountdown::Make(
+        widget, false, LEAD, STEP, [this] { ++went; }, "GO!");
     Seconds(LEAD + 0.1f);
     EXPECT_EQ(Shown(), "1");
     EXPECT_EQ(ticks, 1);
@@ -79,7 +82,8 @@ TEST_F(StartCountdownTest, TheShortCountdownStartsAtOneAndAStopEndsItAtOnce) {
 }
 
 TEST_F(StartCountdownTest, APauseHoldsTheCountUntilTheResumeDelayHasPassed) {
-    engine::Sequence s = StartCountdown::Make(widget, true, LEAD, STEP, [this] { ++went; }, "GO!");
+    engine::Sequence s = StartCountdown::Make(
+        widget, true, LEAD, STEP, [this] { ++went; }, "GO!");
     engine::Tween resume;
     float elapsed = 0.0f;
     Seconds(LEAD + 0.1f);
