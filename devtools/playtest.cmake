@@ -34,4 +34,5 @@ target_sources(vexa_devtools PRIVATE
     playtest/StateDebugGameOpponents.cpp
     playtest/StateDebugLoading.cpp
     playtest/StateDebugRaces.cpp
+    playtest/StateDebugRun.cpp
     playtest/TimeHack.cpp)

@@ -76,6 +76,10 @@ void TicketView::TakeInitialPose() {
     initialPoseTaken = true;
 }
 
+void TicketView::SetLayer(int layer) {
+    SetLayerRecursively(GetGameObject(), layer);
+}
+
 void TicketView::SetActive(bool state) {
     GetGameObject()->SetActive(state);
 }
@@ -136,7 +140,7 @@ void TicketSpawnpointController::StartCollectAnimation(engine::Camera* camera, e
     tween.Kill();
     parentCamera = engine::Ref<engine::Camera>(camera);
     camera->SetEnabled(true);
-    SetLayerRecursively(view->GetGameObject(), camera->GetGameObject()->GetLayer());
+    view->SetLayer(camera->GetGameObject()->GetLayer());
     engine::Transform* ticket = view->ticketObject->GetTransform();
     ticket->SetParent(camera->GetTransform(), true);
     ticketStartPosition = ticket->GetLocalPosition();

@@ -40,6 +40,8 @@ public:
     static GameObjectsPool* Pool();
 
     void SetActive(bool state);
+    /// Moves the view and everything under it to the layer (the cameras that draw it select by layer).
+    void SetLayer(int layer);
     /// The ticket part back under the view at the local pose it had when the view was made.
     void ResetTicketLocation();
 

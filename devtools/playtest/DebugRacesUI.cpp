@@ -3,6 +3,7 @@
 #include "core/SharedData.h"
 #include "core/UserPrefs.h"
 #include "core/utils/GameTimer.h"
+#include "devtools/playtest/DebugRunSupport.h"
 #include "devtools/playtest/StateDebugRaces.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -419,10 +420,7 @@ void DebugRacesUI::OnRecordingPanelButtonSave() {
     GameRecorder* recorder = shared != nullptr ? shared->gameRecorder.Get() : nullptr;
     GameRecord* record = recorder != nullptr ? recorder->GetGameRecord() : nullptr;
     if (record != nullptr) {
-        record->sphereHandling = 0.0f;
-        record->sphereTopSpeed = 0.0f;
-        record->sphereModel = VexaSphereModels::Tolvin;
-        record->gameTimeInSeconds = runTimer ? runTimer->GetTime(3) : 0.0f;
+        DebugRun::StampRun(*record, runTimer.Get());
         if (!GameRecordsHandler::SaveGameRecordToResources(*record, StateDebugRacesGame::recodingCustomVersion)) {
             engine::Log::Info("[DebugRacesUI] Built-in records are not written by the running game; the make_builtin_"
                               "records tool writes them");

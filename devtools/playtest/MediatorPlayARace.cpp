@@ -129,9 +129,7 @@ void MediatorPlayARace::RecordingLevel_OnLoaded() {
     if (level == nullptr || ghosts == nullptr || !loadedBackendRace || !loadedGameRecord) {
         return;
     }
-    stateDebugGame->runInProgress = false;
-    stateDebugGame->runDeaths = 0;
-    stateDebugGame->runGameRecord = nullptr;
+    stateDebugGame->ClearRun();
     ghosts->SetFinishPoint(level->GetPointFinish(engine::Space::World));
     ghosts->UnloadGameRecords();
     ghost = ghosts->LoadGameRecord(loadedGameRecord, loadedBackendRace->RaceStatus == BackendRaceStatus::Finished,

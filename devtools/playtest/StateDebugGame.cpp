@@ -2,14 +2,12 @@
 
 #include "ball/CameraOperator.h"
 #include "ball/Gameplay.h"
-#include "ball/PhysicalGhost.h"
 #include "ball/PhysicalOpponent.h"
 #include "ball/SoundController.h"
 #include "ball/SphereManager.h"
 #include "ball/VexaTarget.h"
 #include "ball/VisualSphereControllers.h"
 #include "ball/VisualSphereView.h"
-#include "core/GameConfig.h"
 #include "core/utils/GameTimer.h"
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRespawner.h"
@@ -21,33 +19,28 @@
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/SaveRecordPanel.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/input/Input.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "flow/GameCommon.h"
-#include "geometry/LevelController.h"
 #include "level/Environment.h"
 #include "level/Level.h"
-#include "level/Portals.h"
 #include "level/PrefabLibrary.h"
 #include "level/ResourceHandler.h"
 #include "races/arena/PVPBall.h"
-#include "races/ml/MLCourse.h"
 #include "races/ml/VXMLEnvironmentModel.h"
 #include "races/records/GameRecord.h"
 #include "races/records/GameRecordPlayer.h"
 #include "races/records/GameRecorder.h"
 #include "races/records/GameRecordsHandler.h"
+
+#include <functional>
 
 namespace Vexa {
 
@@ -77,7 +70,8 @@ void ShowRecordingStage(SaveRecordPanel& recording, bool recordingNow) {
 } // namespace
 
 StateDebugGame::StateDebugGame(StateMachine& stateMachine, SharedData& shared, DebugController& debugController)
-    : BaseState(stateMachine, shared), debugController(debugController) {}
+    : StateDebugRun(stateMachine, shared, debugController.gameplay, debugController.soundController),
+      debugController(debugController) {}
 
 StateDebugGame::~StateDebugGame() {
     SetActiveListeners(false);
@@ -123,23 +117,16 @@ void StateDebugGame::CreateMediatorPVP() {
     mediatorPVP = MediatorPVP3::Create(shared, canvas, debugController);
 }
 
-Gameplay* StateDebugGame::gameplay() const {
-    return debugController.gameplay.Get();
-}
-
-SoundController* StateDebugGame::soundController() const {
-    return debugController.soundController.Get();
+DromelX::GameTimer* StateDebugGame::RunTimer() const {
+    PlayTestController* panel = testUI.Get();
+    return panel != nullptr ? panel->runTimer.Get() : nullptr;
 }
 
 // --- enter, exit, frame ---
 
 void StateDebugGame::Enter() {
     engine::Log::Info("[StateDebugGame] Recordings folder: ", GameRecordsHandler::GetFilePath());
-    SetActiveListeners(true);
-    if (Gameplay* g = gameplay()) {
-        g->EnableCamera(true, g->GetVexaTarget());
-        g->ActivateCamera(true);
-    }
+    EnterRun();
     Level* sceneLevel = nullptr;
     if (debugController.debugIsPVP) {
         // The arena prototype plays on the arena level with its big ball, whatever the scene holds.
@@ -153,13 +140,9 @@ void StateDebugGame::Enter() {
         sceneLevel = DebugRun::FindSceneLevel();
     }
     if (Level* level = sceneLevel) {
-        level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) {
-            if (SoundController* sound = soundController()) {
-                sound->OnSoundEmitterCreated(emitter);
-            }
-        });
+        ForwardSoundEmitters(*level);
         level->skipSkinablesSetupAtInit = true;
-        InitLevel(level);
+        LoadLevel(*level, level->pointStart);
     } else {
         engine::Log::Warning("[StateDebugGame] No level in the scene; pick one on the panel");
     }
@@ -228,29 +211,22 @@ std::vector<engine::Component*> StateDebugGame::DeveloperObjects() const {
 void StateDebugGame::ShowRecordingTime() {
     PlayTestController* panel = testUI.Get();
     SaveRecordPanel* recording = panel != nullptr ? panel->saveRecordPanel.Get() : nullptr;
-    if (recording == nullptr || !recording->textDescription || !panel->runTimer) {
+    DromelX::GameTimer* timer = RunTimer();
+    if (recording == nullptr || !recording->textDescription || timer == nullptr) {
         return;
     }
     engine::Text* label = recording->textDescription.Get();
     const int fractionSize = engine::Mathf::RoundHalfToEvenToInt(static_cast<float>(label->GetFontSize()) * 0.75f);
-    label->SetText(GameCommon::FormatGameTime(panel->runTimer->GetTimeMilliseconds(), false, fractionSize));
+    label->SetText(GameCommon::FormatGameTime(timer->GetTimeMilliseconds(), false, fractionSize));
 }
 
-void StateDebugGame::SetActiveListeners(bool active) {
-    if (active == listenersBound) {
-        return;
-    }
-    listenersBound = active;
+void StateDebugGame::OnListeners(bool active) {
     if (!active) {
-        bindings.UnbindAll();
         return;
     }
-    const auto bind = [this](auto* owner, auto& event, auto action) { bindings.Bind(owner, event, std::move(action)); };
-    const auto bindStatic = [this](auto& event, auto action) { bindings.BindStatic(event, std::move(action)); };
-    Gameplay* g = gameplay();
-    DebugRun::BindRunHandlers(bindings, g, *this);
-    if (g != nullptr) {
-        bindings.Bind(g, g->OnBonusLevelReached, [this] { Gameplay_OnBonusLevelReached(); });
+    const auto bind = [this](auto* owner, auto& event, auto action) { BindEvent(owner, event, std::move(action)); };
+    if (Gameplay* g = gameplay()) {
+        bind(g, g->OnBonusLevelReached, [this] { Gameplay_OnBonusLevelReached(); });
     }
     if (PlayTestController* ui = shared.playtestUI.Get()) {
         bind(ui, ui->OnLevelSelected,
@@ -265,51 +241,22 @@ void StateDebugGame::SetActiveListeners(bool active) {
         bind(ui, ui->OnGameRewind, [this] { UI_OnGameRewind(); });
         bind(ui, ui->OnGameSkipForward, [this] { UI_OnGameSkipForward(); });
     }
-    bindStatic(PhysicalOpponent::OnSphereDeath, [this](PhysicalOpponent* o) { PhysicalOpponent_OnSphereDeath(o); });
+    BindStatic(PhysicalOpponent::OnSphereDeath, [this](PhysicalOpponent* o) { PhysicalOpponent_OnSphereDeath(o); });
 }
 
 // --- levels ---
 
-void StateDebugGame::ReplaceLevel(Level* level) {
-    currentLevel = level;
-}
-
-void StateDebugGame::InitLevel(Level* level) {
-    currentLevel = level;
-    auto token = std::make_shared<engine::EventToken>();
-    std::weak_ptr<bool> alive = this->alive;
-    *token = level->OnLoaded.Add([this, level, token, alive] {
-        level->OnLoaded.Remove(*token);
-        // A level may finish loading after the play-test has gone (the scene torn down first).
-        if (!alive.expired() && level == currentLevel.Get()) {
-            Level_OnLoaded();
-        }
-    });
-    level->Init(level->pointStart.position, level->pointStart.rotation, true);
-}
-
 void StateDebugGame::Level_OnLoaded() {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     if (level == nullptr) {
         return;
     }
     Gameplay* g = gameplay();
-    if (SoundController* sound = soundController()) {
-        sound->PrepareForEnvironment(debugController.environment);
-        sound->PrepareForSphere(debugController.debugModel);
-        sound->SetTopSpeed(GameConfig::TOPSPEED_MAX);
-        sound->EnterLevel();
-    }
-    runInProgress = false;
-    runDeaths = 0;
-    runGameRecord = nullptr;
+    BeginLevel(debugController.environment, debugController.debugModel);
     DebugRun::EnsureFinishTrigger(*level);
-    worldCameraPaths.clear();
-    for (const auto& path : level->GetCameraPaths(engine::Space::World)) {
-        worldCameraPaths.push_back(*path);
-    }
+    TakeCameraPaths(*level);
     if (g != nullptr && g->GetCameraOperator() != nullptr) {
-        g->GetCameraOperator()->SetCameraPaths(&worldCameraPaths);
+        g->GetCameraOperator()->SetCameraPaths(CameraPaths());
     }
     if (GameRecordPlayer* ghosts = shared.gameRecordPlayer.Get()) {
         ghosts->SetFinishPoint(level->GetPointFinish(engine::Space::World)
@@ -341,7 +288,7 @@ void StateDebugGame::Level_OnLoaded() {
 }
 
 OrientedPoint StateDebugGame::PlayerSpawnPose() const {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     if (level == nullptr) {
         return OrientedPoint::none();
     }
@@ -350,53 +297,7 @@ OrientedPoint StateDebugGame::PlayerSpawnPose() const {
     return level->RootPose().TransformOrientedPoint(p);
 }
 
-void StateDebugGame::Respawn(const OrientedPoint& pose, float cameraOffset) {
-    if (Gameplay* g = gameplay()) {
-        g->SetSpawnPoint(pose);
-        g->Respawn(cameraOffset);
-    }
-}
-
-void StateDebugGame::GameReset() {
-    Gameplay* g = gameplay();
-    Level* level = currentLevel.Get();
-    if (level == nullptr) {
-        if (g != nullptr) {
-            g->Deactivate();
-        }
-    } else if (g != nullptr) {
-        sphereStarted = false;
-        rewindSpawnPoint = OrientedPoint::none();
-        rewindTime = 0;
-        currentSpawnPointNumber = 0;
-        level->ResetLevel();
-        g->Activate();
-        if (VisualSphereGameController* view = g->GetVisualSphereGameController()) {
-            view->StopAnimations();
-        }
-        Respawn(PlayerSpawnPose(), 5.0f);
-        g->EnableCamera(true, g->GetVexaTarget());
-        g->SetInteractable(false);
-        ShowOpponentsAtStart();
-    }
-    if (GameRecorder* recorder = shared.gameRecorder.Get()) {
-        recorder->ResetRecording();
-    }
-    if (PlayTestController* panel = testUI.Get(); panel != nullptr && panel->runTimer) {
-        panel->runTimer->ResetTimer();
-    }
-}
-
-void StateDebugGame::GameStart() {
-    Gameplay* g = gameplay();
-    if (g == nullptr) {
-        return;
-    }
-    GameCommon::StartPlayOnLevel(*g, currentLevel.Get());
-    if (!currentLevel) {
-        return;
-    }
-    DebugRun::StartEnvironmentPortals(environmentPortals);
+void StateDebugGame::OnStarted() {
     if (debugController.debugIsGhost) {
         for (const auto& ref : vexaTargetOpponentGhosts) {
             if (PhysicalOpponent* opponent = ref ? ref->physicalOpponent.Get() : nullptr) {
@@ -409,20 +310,9 @@ void StateDebugGame::GameStart() {
 
 // --- the run ---
 
-void StateDebugGame::Gameplay_OnSphereStart() {
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    sphereStarted = true;
-    std::function<void()> continuation = [] {};
-    if (!runInProgress) {
-        runInProgress = true;
-        runDeaths = 0;
-        runGameRecord = nullptr;
-        continuation = [this] { NewRun(); };
-    }
-    if (PlayTestController* panel = testUI.Get(); panel != nullptr && panel->runTimer) {
-        panel->runTimer->StartTimer(std::move(continuation));
+void StateDebugGame::OnSphereStarted(bool newRun) {
+    if (DromelX::GameTimer* timer = RunTimer()) {
+        timer->StartTimer(newRun ? std::function<void()>([this] { NewRun(); }) : std::function<void()>([] {}));
     }
 }
 
@@ -444,7 +334,7 @@ void StateDebugGame::NewRun() {
         ShowRecordingStage(*recording, true);
         recordingInProgress = true;
     }
-    if (Level* level = currentLevel.Get()) {
+    if (Level* level = CurrentLevel()) {
         LoadRecordedOpponents(level->id, level->version, level->prefix);
     }
     if (ghosts != nullptr) {
@@ -455,19 +345,8 @@ void StateDebugGame::NewRun() {
     }
 }
 
-void StateDebugGame::Gameplay_OnSphereDeath() {
-    sphereStarted = false;
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereDeath();
-    }
-    if (Gameplay* g = gameplay()) {
-        g->Respawn(5.0f);
-    }
-    ++runDeaths;
-}
-
 void StateDebugGame::Gameplay_OnFinishReached() {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     if (level != nullptr && !level->AllCheckpointsActivated()) {
         engine::Log::Info("Some checkpoints have not been activated!");
         return;
@@ -475,17 +354,9 @@ void StateDebugGame::Gameplay_OnFinishReached() {
     if (!runInProgress) {
         return;
     }
-    if (SoundController* sound = soundController()) {
-        sound->OnFinishReached();
-    }
-    if (Gameplay* g = gameplay()) {
-        g->StopSphere(false, OrientedPoint::none());
-        g->SetInteractable(false);
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gate));
-    }
-    runInProgress = false;
-    if (PlayTestController* panel = testUI.Get(); panel != nullptr && panel->runTimer) {
-        panel->runTimer->StopTimer([this] {
+    StopAtFinish();
+    if (DromelX::GameTimer* timer = RunTimer()) {
+        timer->StopTimer([this] {
             if (testUI && debugController.showRecording) {
                 Recording_FinishRecording();
             }
@@ -501,12 +372,8 @@ void StateDebugGame::Recording_FinishRecording() {
     }
     recorder->PauseRecording();
     if (GameRecord* record = recorder->GetGameRecord()) {
-        // A copy through the stored form: the recorder reuses its record for the next run.
-        runGameRecord = std::make_shared<GameRecord>(record->Encode());
-        runGameRecord->sphereHandling = 0.0f;
-        runGameRecord->sphereTopSpeed = 0.0f;
-        runGameRecord->sphereModel = VexaSphereModels::Tolvin;
-        runGameRecord->gameTimeInSeconds = panel->runTimer ? panel->runTimer->GetTime(3) : 0.0f;
+        runGameRecord = DebugRun::CopyOf(*record);
+        DebugRun::StampRun(*runGameRecord, RunTimer());
     }
     if (SaveRecordPanel* recording = panel->saveRecordPanel.Get()) {
         ShowRecordingStage(*recording, false);
@@ -527,10 +394,7 @@ void StateDebugGame::Recording_PlayGameRecord() {
     VexaTarget* ghost = ghosts->LoadGameRecord(runGameRecord, true, runGameRecord->sphereModel,
                                                debugController.physicalOpponents, std::string(REPLAY_NAME), false);
     ghosts->StartPlaying();
-    if (Gameplay* g = gameplay(); g != nullptr && ghost != nullptr) {
-        g->EnableCamera(true, ghost);
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-    }
+    FollowGhost(ghost);
 }
 
 void StateDebugGame::Recording_SaveGameRecord() {
@@ -549,85 +413,28 @@ void StateDebugGame::Recording_SaveGameRecord() {
     GameStart();
 }
 
-// --- triggers and effects ---
+// --- triggers ---
 
-OrientedPoint StateDebugGame::SpawnpointPose(engine::Collider* collider) const {
-    Level* level = currentLevel.Get();
-    if (level == nullptr || !level->HaveSpawnpoint(collider)) {
-        return OrientedPoint::none();
-    }
-    return level->GetSpawnpoint(collider);
-}
-
-void StateDebugGame::Gameplay_OnCheckpointV2Reached(engine::Collider* collider) {
-    DebugRun::CheckpointV2Reached(currentLevel.Get(), gameplay(), soundController(), collider);
-}
-
-void StateDebugGame::Gameplay_OnCheckpointReached(engine::Collider* collider) {
-    DebugRun::CheckpointReached(currentLevel.Get(), soundController(), collider);
-}
-
-void StateDebugGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
-    Level* level = currentLevel.Get();
-    const OrientedPoint pose = SpawnpointPose(collider);
-    if (level == nullptr || pose.isNone()) {
-        return;
-    }
-    rewindSpawnPoint = pose;
-    PlayTestController* panel = testUI.Get();
-    rewindTime = panel != nullptr && panel->runTimer ? panel->runTimer->GetTimeMilliseconds() : 0;
-    if (Gameplay* g = gameplay()) {
-        g->SetSpawnPoint(pose);
-    }
-    level->SetSpawnpointActivated(collider, true);
-    if (SoundController* sound = soundController()) {
-        sound->OnSpawnPoint();
-    }
-    currentSpawnPointNumber = level->GetSpawnpointNumber(collider);
+void StateDebugGame::OnSpawnpointTaken(engine::Collider* collider) {
+    DromelX::GameTimer* timer = RunTimer();
+    rewindTime = timer != nullptr ? timer->GetTimeMilliseconds() : 0;
     if (VXMLEnvironmentModel* env = model.Get(); env != nullptr && gameplay() != nullptr) {
         env->OnSphereAgentSpawnpointReached(gameplay()->GetVexaTarget(), collider, true);
     }
 }
 
-void StateDebugGame::Gameplay_OnKeyReached(engine::Collider* collider) {
-    DebugRun::KeyReached(currentLevel.Get(), soundController(), collider);
-}
-
-void StateDebugGame::Gameplay_OnCollectableReached(engine::Collider* collider) {
-    DebugRun::CollectableReached(currentLevel.Get(), gameplay(), soundController(), collider);
-}
-
-void StateDebugGame::Ghost_OnCollectableReached(VexaTarget* ghost, engine::Collider* collider) {
-    DebugRun::GhostCollectableReached(currentLevel.Get(), ghost, collider);
-}
-
 void StateDebugGame::Gameplay_OnBonusLevelReached() {
-    if (Level* level = currentLevel.Get()) {
+    if (Level* level = CurrentLevel()) {
         level->ShowBonusLevelPortal(false);
         level->ShowBonusLevelPortalGate(false, nullptr, false);
         level->ShowBonusLevelHardcorePortal_Particles(false, nullptr);
     }
 }
 
-void StateDebugGame::Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody) {
-    DebugRun::SphereCollision(gameplay(), soundController(),
-                              {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin,
-                               shkMagnitudeMax, partScaleMin, partScaleMax},
-                              collision, rigidBody);
-}
-
-void StateDebugGame::Gameplay_OnPushObjectExplosion(Vector3 position, float radius) {
-    DebugRun::PushObjectExplosion(position, radius);
-}
-
-void StateDebugGame::EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal* passed) {
-    DebugRun::EnvironmentPortalPassed(environmentPortals, passed, soundController());
-}
-
 // --- panel commands ---
 
 void StateDebugGame::UI_OnSpawnpointSelected(int index) {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     if (level == nullptr) {
         return;
     }
@@ -647,15 +454,15 @@ void StateDebugGame::UI_OnSpawnpointSelected(int index) {
         pose = level->GetSpawnpointByIndex_Debug(index);
     }
     if (!pose.isNone()) {
-        Respawn(pose, 5.0f);
+        PutBall(pose, RESPAWN_CAMERA_OFFSET);
     }
 }
 
 void StateDebugGame::UI_OnLevelSelected(int levelID, int levelVersion, const std::string& prefix) {
-    if (Level* old = currentLevel.Get()) {
+    if (Level* old = CurrentLevel()) {
         UnloadMLAgents();
         old->Destroy();
-        currentLevel = nullptr;
+        ReplaceLevel(nullptr);
     }
     Level* level = ResourceHandler::LoadLevel(levelID, levelVersion, prefix);
     if (level == nullptr) {
@@ -664,7 +471,7 @@ void StateDebugGame::UI_OnLevelSelected(int levelID, int levelVersion, const std
     if (Gameplay* g = gameplay()) {
         g->Deactivate();
     }
-    InitLevel(level);
+    LoadLevel(*level, level->pointStart);
 }
 
 void StateDebugGame::UI_OnSphereModelSelected(VexaSphereModels sphereModel) {
@@ -710,23 +517,24 @@ void StateDebugGame::UI_OnGameRewind() {
         return;
     }
     sphereStarted = false;
-    if (PlayTestController* panel = testUI.Get(); panel != nullptr && panel->runTimer) {
-        panel->runTimer->SetTimeMilliseconds(rewindTime);
+    if (DromelX::GameTimer* timer = RunTimer()) {
+        timer->SetTimeMilliseconds(rewindTime);
     }
     if (VisualSphereGameController* view = g->GetVisualSphereGameController()) {
         view->StopAnimations();
         view->StartRewindAnimation(rewindSpawnPoint);
     }
-    Respawn(rewindSpawnPoint, 2.0f);
+    PutBall(rewindSpawnPoint, 2.0f);
 }
 
 void StateDebugGame::UI_OnGameSkipForward() {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     Gameplay* g = gameplay();
-    if (level == nullptr || g == nullptr || currentSpawnPointNumber >= level->GetLastSpawnPointNumber()) {
+    const int reached = respawns.currentSpawnpointNumber;
+    if (level == nullptr || g == nullptr || reached >= level->GetLastSpawnPointNumber()) {
         return;
     }
-    const OrientedPoint next = level->GetSpawnpointByNumber(currentSpawnPointNumber + 1, engine::Space::World);
+    const OrientedPoint next = level->GetSpawnpointByNumber(reached + 1, engine::Space::World);
     if (next.isNone()) {
         return;
     }
@@ -735,7 +543,7 @@ void StateDebugGame::UI_OnGameSkipForward() {
         view->StopAnimations();
         view->StartSkipAnimation(next);
     }
-    Respawn(next, 5.0f);
+    PutBall(next, RESPAWN_CAMERA_OFFSET);
 }
 
 void StateDebugGame::UI_OnGameRestart() {

@@ -1,55 +1,43 @@
 #pragma once
 // The play-test's game state: it plays one level, first the one standing in the scene, later any level picked
-// on the play-test panel. It places the ball, times the run on the panel, answers the ball's triggers the way the
-// career run does (checkpoints, spawnpoints, keys, collectables, collisions, explosions, environment portals),
-// lets the developer respawn, rewind, skip ahead, restart, switch ball model and world and mute music and
-// effects, records the run and replays it as a ghost. It keeps no economy: no lives, coins or keys are counted.
+// on the play-test panel. The run itself (the ball's triggers, falls, resets and starts) is StateDebugRun's; this
+// state times the run on the panel, lets the developer respawn, rewind, skip ahead, restart, switch ball model and
+// world and mute music and effects, records the run and replays it as a ghost.
 //
 // Opponents (second source file), each switched on in the controller's settings: seven ghost followers five
 // metres ahead of the start, built-in recorded runs of the level replayed from each new run, and machine-learned
 // follow agents on a start grid behind the player.
 
-#include "core/BaseState.h"
 #include "core/OrientedPoint.h"
 #include "core/VexaSphere.h"
-#include "devtools/playtest/DebugRunSupport.h"
+#include "devtools/playtest/StateDebugRun.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
-#include "level/PointsPath.h"
 
-#include <functional>
-#include <utility>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
 class Canvas;
-class Collider;
-class Collision;
 class Component;
 class GameObject;
-class Rigidbody;
 class Text;
 } // namespace engine
 
 namespace Vexa {
 
 class DebugController;
-class EnvironmentPortal;
-class GameRecord;
-class Gameplay;
-class Level;
 class MediatorPlayARace;
 class MediatorPVP3;
 class PhysicalOpponent;
 class PlayTestController;
-class SoundController;
 class VXMLEnvironmentModel;
 class VXMLLevelDataProvider;
 class VexaTarget;
 
-class StateDebugGame : public BaseState {
+class StateDebugGame : public StateDebugRun {
 public:
     /// The ghost opponents' models, in creation order.
     static constexpr VexaSphereModels GHOST_MODELS[] = {
@@ -60,29 +48,14 @@ public:
     static constexpr int RECORDED_OPPONENTS_MISSES = 3;
     /// The screen corners that take a pointer release: this share of the width and height, from the bottom.
     static constexpr float CORNER = 0.1f;
-    /// Name given to the replay of the run just recorded.
-    static constexpr const char* REPLAY_NAME = "recorded gameplay";
 
     StateDebugGame(StateMachine& stateMachine, SharedData& shared, DebugController& debugController);
     ~StateDebugGame() override;
 
     DebugController& debugController;
     engine::Ref<PlayTestController> testUI;
-    int currentSpawnPointNumber = -1;
-    bool sphereStarted = false;
-    bool runInProgress = false;
+    /// The recording panel counts the run's time until the record is ready.
     bool recordingInProgress = false;
-    int runDeaths = 0;
-    std::shared_ptr<GameRecord> runGameRecord;
-    OrientedPoint rewindSpawnPoint = OrientedPoint::none();
-    int rewindTime = 0; ///< Milliseconds of run time.
-    std::vector<engine::Ref<EnvironmentPortal>> environmentPortals;
-    float collisionIntensityThreshold = 0.02f;
-    float shkDurationMin = 0.0f, shkDurationMax = 0.2f;
-    float shkMagnitudeMin = 0.0f, shkMagnitudeMax = 0.15f;
-    float partScaleMin = 0.0f, partScaleMax = 0.75f;
-    /// Levels loaded and started since the state was entered.
-    int levelLoads = 0;
 
     // --- Opponents ---
     std::vector<engine::Ref<VexaTarget>> vexaTargetOpponentGhosts;
@@ -93,10 +66,6 @@ public:
     /// The ghost player's targets of the recorded opponents loaded for the current run.
     std::vector<engine::Ref<VexaTarget>> recordedOpponents;
 
-    /// The level being played, or null.
-    Level* CurrentLevel() const { return currentLevel.Get(); }
-    /// Takes level (or none) as the one played without initialising it (the race replay loads its own).
-    void ReplaceLevel(Level* level);
     /// The race replay by id, made on enter when the panel shows its race-replay row.
     std::shared_ptr<MediatorPlayARace> mediatorPlayARace;
     /// The one-on-one arena prototype, made after each level load when the controller's arena option is set.
@@ -104,38 +73,23 @@ public:
     /// The prototype's HUD: the canvas inside the "Prefabs/MultiplayerHud" copy and the score label on it.
     engine::Ref<engine::Canvas> multiplayerCanvas;
     engine::Ref<engine::Text> multiplayerScore;
-    Gameplay* gameplay() const;
-    SoundController* soundController() const;
 
     void Enter() override;
     void Exit() override;
     void Update() override;
 
     // --- The run ---
-    void Level_OnLoaded();
-    void GameReset();
-    void GameStart();
+    void Level_OnLoaded() override;
     /// The start pose: two metres along the level's start spawn point, in world space.
-    OrientedPoint PlayerSpawnPose() const;
-    void Gameplay_OnSphereStart();
+    OrientedPoint PlayerSpawnPose() const override;
+    /// A run has begun: recording, the recorded opponents and the agents.
     void NewRun();
-    void Gameplay_OnSphereDeath();
-    void Gameplay_OnFinishReached();
+    /// Ends a run with every checkpoint taken; the record is made once the run timer has stopped.
+    void Gameplay_OnFinishReached() override;
     void Recording_FinishRecording();
     void Recording_PlayGameRecord();
     void Recording_SaveGameRecord();
-
-    // --- Triggers and effects ---
-    void Gameplay_OnCheckpointV2Reached(engine::Collider* collider);
-    void Gameplay_OnCheckpointReached(engine::Collider* collider);
-    void Gameplay_OnSpawnpointReached(engine::Collider* collider);
-    void Gameplay_OnKeyReached(engine::Collider* collider);
-    void Gameplay_OnCollectableReached(engine::Collider* collider);
-    void Ghost_OnCollectableReached(VexaTarget* ghost, engine::Collider* collider);
     void Gameplay_OnBonusLevelReached();
-    void Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody);
-    void Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius);
-    void EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal* portal);
 
     // --- Panel commands ---
     void UI_OnSpawnpointSelected(int index);
@@ -165,15 +119,20 @@ public:
     /// Loads the level's built-in recorded opponents into the ghost player.
     void LoadRecordedOpponents(int levelID, int levelVersion, const std::string& prefix);
 
+protected:
+    DromelX::GameTimer* RunTimer() const override;
+    /// The panel's commands and the opponents' falls.
+    void OnListeners(bool active) override;
+    /// The panel's run timer starts; a new run once it runs.
+    void OnSphereStarted(bool newRun) override;
+    /// The rewind time, and the agents learn the player's spawnpoint.
+    void OnSpawnpointTaken(engine::Collider* collider) override;
+    /// The opponents stand at the start.
+    void OnBallOnStart() override { ShowOpponentsAtStart(); }
+    /// The ghost opponents are let go.
+    void OnStarted() override;
+
 private:
-    /// Binds (true) or unbinds every handler, one list both ways.
-    void SetActiveListeners(bool active);
-    /// Takes level as the one played and initialises it at its start pose.
-    void InitLevel(Level* level);
-    /// Puts the ball on pose and respawns it.
-    void Respawn(const OrientedPoint& pose, float cameraOffset);
-    /// The level pose of a spawnpoint trigger, none when it is none of the level's.
-    OrientedPoint SpawnpointPose(engine::Collider* collider) const;
     /// The respawner and the panel, where present (the bottom-left corner flips them).
     std::vector<engine::Component*> DeveloperObjects() const;
     /// Shows the run time on the recording panel.
@@ -183,13 +142,6 @@ private:
     /// The HUD copy and the prototype on its canvas.
     void CreateMediatorPVP();
 
-    engine::Ref<Level> currentLevel;
-    DebugRun::Bindings bindings;
-    bool listenersBound = false;
-    /// Expires with the state: what waits on a level's load checks it first.
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-    /// World copies of the level's camera paths handed to the camera.
-    std::vector<PointsPath> worldCameraPaths;
     /// The "Prefabs/MultiplayerHud" copy of the running prototype.
     engine::Ref<engine::GameObject> multiplayerHud;
 };

@@ -79,7 +79,7 @@ void StateDebugGame::ReleaseGhostOpponents() {
 }
 
 void StateDebugGame::CreateGhostOpponents() {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     Gameplay* g = gameplay();
     // The ghosts of an earlier level would stand on its start, over nothing: each level gets its own seven.
     ReleaseGhostOpponents();
@@ -143,7 +143,7 @@ void StateDebugGame::UnloadMLAgents() {
 
 void StateDebugGame::LoadMLAgents() {
     UnloadMLAgents();
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     if (debugController.mlAgentsCount < 1 || level == nullptr) {
         return;
     }
@@ -217,7 +217,7 @@ void StateDebugGame::Model_OnAgentFinished(VexaTarget* target) {
     target->inRaceFinished = true;
     PlayTestController* panel = testUI.Get();
     target->inRaceFinishTime = panel != nullptr && panel->runTimer ? panel->runTimer->GetTime(3) : 0.0f;
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     PhysicalOpponent* body = target->physicalOpponent.Get();
     auto* controller = body != nullptr ? dynamic_cast<VisualSphereGameController*>(body->visualSphere.Get()) : nullptr;
     if (level != nullptr && controller != nullptr) {

@@ -5,7 +5,6 @@
 #include "ball/SoundController.h"
 #include "ball/SphereManager.h"
 #include "ball/VexaTarget.h"
-#include "ball/VisualSphereControllers.h"
 #include "core/GameConfig.h"
 #include "core/MediatorManager.h"
 #include "core/SharedData.h"
@@ -18,14 +17,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "flow/GameCommon.h"
 #include "level/CompositeLevel.h"
 #include "level/Level.h"
-#include "level/Portals.h"
 #include "level/ResourceHandler.h"
 #include "level/Spawnpoints.h"
 #include "races/backend/Backend.h"
@@ -77,19 +74,6 @@ void EnsureStartAndFinishTriggers(Level& level) {
 /// The run-time spawnpoints' turn about their point.
 engine::Quaternion SpawnpointTurn() {
     return engine::Quaternion::Euler(-90.0f, 0.0f, -180.0f);
-}
-
-/// A copy through the stored form: the recorder reuses its record for the next run.
-std::shared_ptr<GameRecord> CopyOf(const GameRecord& record) {
-    return std::make_shared<GameRecord>(record.Encode());
-}
-
-/// The recorder's record stamped as a saved or replayed run: no ball settings, model Tolvin, the run time.
-void StampRun(GameRecord& record, DromelX::GameTimer* timer) {
-    record.sphereHandling = 0.0f;
-    record.sphereTopSpeed = 0.0f;
-    record.sphereModel = VexaSphereModels::Tolvin;
-    record.gameTimeInSeconds = timer != nullptr ? timer->GetTime(3) : 0.0f;
 }
 
 } // namespace
@@ -188,50 +172,30 @@ void StateDebugRacesLoading::Update() {
 
 StateDebugRacesGame::StateDebugRacesGame(StateMachine& stateMachine, SharedData& shared,
                                          DebugRacesController& debugController)
-    : BaseState(stateMachine, shared), debugController(debugController) {}
+    : StateDebugRun(stateMachine, shared, debugController.gameplay, debugController.soundController),
+      debugController(debugController) {}
 
 StateDebugRacesGame::~StateDebugRacesGame() {
     SetActiveListeners(false);
 }
 
-Gameplay* StateDebugRacesGame::gameplay() const {
-    return debugController.gameplay.Get();
-}
-
-SoundController* StateDebugRacesGame::soundController() const {
-    return debugController.soundController.Get();
+DromelX::GameTimer* StateDebugRacesGame::RunTimer() const {
+    DebugRacesUI* panel = debugRacesUI.Get();
+    return panel != nullptr ? panel->runTimer.Get() : nullptr;
 }
 
 void StateDebugRacesGame::Enter() {
     recodingCustomVersion = -1;
     debugRacesUI = DebugRacesUI::instance;
-    SetActiveListeners(true);
-    if (Gameplay* g = gameplay()) {
-        g->EnableCamera(true, g->GetVexaTarget());
-        g->ActivateCamera(true);
-    }
+    EnterRun();
     Level* level = DebugRun::FindSceneLevel();
     if (level == nullptr) {
         engine::Log::Warning("[StateDebugRacesGame] No level in the scene: nothing to compose on");
         return;
     }
-    currentLevel = level;
-    level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) {
-        if (SoundController* sound = soundController()) {
-            sound->OnSoundEmitterCreated(emitter);
-        }
-    });
-    auto token = std::make_shared<engine::EventToken>();
-    std::weak_ptr<bool> alive = this->alive;
-    *token = level->OnLoaded.Add([this, level, token, alive] {
-        level->OnLoaded.Remove(*token);
-        // A level may finish loading after the composer has gone (the scene torn down first).
-        if (!alive.expired() && level == currentLevel.Get()) {
-            Level_OnLoaded();
-        }
-    });
+    ForwardSoundEmitters(*level);
     level->skipSkinablesSetupAtInit = true;
-    level->Init(Vector3::Zero(), engine::Quaternion::Identity(), true);
+    LoadLevel(*level, OrientedPoint::zero());
 }
 
 void StateDebugRacesGame::Exit() {
@@ -247,59 +211,43 @@ void StateDebugRacesGame::Update() {
     }
 }
 
-void StateDebugRacesGame::SetActiveListeners(bool active) {
-    if (active == listenersBound) {
-        return;
-    }
-    listenersBound = active;
+void StateDebugRacesGame::OnListeners(bool active) {
+    DebugRacesUI* panel = debugRacesUI.Get();
     if (!active) {
-        bindings.UnbindAll();
+        // The panel's actions and the start points' handler are assigned, not added: they are cleared here.
+        if (panel != nullptr) {
+            panel->OnPlayRecordingButton = nullptr;
+            panel->OnStartPlayback = nullptr;
+            panel->OnRestart = nullptr;
+        }
+        DebugRacesStartPoint::OnDebugRacesStartPointReached = nullptr;
         return;
     }
-    Gameplay* g = gameplay();
-    DebugRun::BindRunHandlers(bindings, g, *this);
-    if (g != nullptr) {
-        bindings.Bind(g, g->OnStartReached, [this] { Gameplay_OnStartReached(); });
+    if (Gameplay* g = gameplay()) {
+        BindEvent(g, g->OnStartReached, [this] { Gameplay_OnStartReached(); });
     }
-    if (DebugRacesUI* panel = debugRacesUI.Get()) {
+    if (panel != nullptr) {
         panel->OnPlayRecordingButton = [this] { Recoding_OnPlayButton(); };
         panel->OnStartPlayback = [this](const std::vector<int>& l, const std::vector<int>& r) { StartPlayback(l, r); };
         panel->OnRestart = [this] { OnRestartButton(); };
-        engine::Ref<DebugRacesUI> ref(panel);
-        bindings.OnUnbind([ref] {
-            if (ref) {
-                ref->OnPlayRecordingButton = nullptr;
-                ref->OnStartPlayback = nullptr;
-                ref->OnRestart = nullptr;
-            }
-        });
     }
     if (GameRecordPlayer* ghosts = shared.gameRecordPlayer.Get()) {
-        bindings.Bind(ghosts, ghosts->OnWillFinishPlaying,
-                      [this](int index) { GameRecordPlayer_OnWillFinishPlaying(index); });
+        BindEvent(ghosts, ghosts->OnWillFinishPlaying,
+                  [this](int index) { GameRecordPlayer_OnWillFinishPlaying(index); });
     }
     DebugRacesStartPoint::OnDebugRacesStartPointReached = [this](DebugRacesStartPoint* p) {
         DebugRacesStartPoint_OnReached(p);
     };
-    bindings.OnUnbind([] { DebugRacesStartPoint::OnDebugRacesStartPointReached = nullptr; });
 }
 
 // --- the placed level ---
 
 void StateDebugRacesGame::Level_OnLoaded() {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     if (level == nullptr) {
         return;
     }
-    if (SoundController* sound = soundController()) {
-        sound->PrepareForEnvironment(debugController.environment);
-        sound->PrepareForSphere(debugController.debugModel);
-        sound->SetTopSpeed(GameConfig::TOPSPEED_MAX);
-        sound->EnterLevel();
-    }
-    runInProgress = false;
-    runDeaths = 0;
-    runGameRecord = nullptr;
+    BeginLevel(debugController.environment, debugController.debugModel);
     if (GameRecordPlayer* ghosts = shared.gameRecordPlayer.Get()) {
         ghosts->UnloadGameRecords();
     }
@@ -308,17 +256,14 @@ void StateDebugRacesGame::Level_OnLoaded() {
          {level->GetPointStart(engine::Space::World), level->GetPointFinish(engine::Space::World)}) {
         level->AddSpawnpoint(at.position, at.rotation * SpawnpointTurn());
     }
-    worldCameraPaths.clear();
-    for (const auto& path : level->GetCameraPaths(engine::Space::World)) {
-        worldCameraPaths.push_back(*path);
-    }
+    TakeCameraPaths(*level);
     GameReset();
     GameStart();
     ++levelLoads;
 }
 
 OrientedPoint StateDebugRacesGame::PlayerSpawnPose() const {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     if (level == nullptr) {
         return OrientedPoint::none();
     }
@@ -331,165 +276,43 @@ OrientedPoint StateDebugRacesGame::PlayerSpawnPose() const {
     return ground ? behind : s;
 }
 
-void StateDebugRacesGame::GameReset() {
-    Gameplay* g = gameplay();
-    Level* level = currentLevel.Get();
-    if (level == nullptr) {
-        if (g != nullptr) {
-            g->Deactivate();
-        }
-    } else if (g != nullptr) {
-        sphereStarted = false;
-        rewindSpawnPoint = OrientedPoint::none();
-        rewindTime = 0;
-        currentSpawnPointNumber = 0;
-        level->ResetLevel();
-        g->Activate();
-        if (VisualSphereGameController* view = g->GetVisualSphereGameController()) {
-            view->StopAnimations();
-        }
-        g->SetSpawnPoint(PlayerSpawnPose());
-        g->Respawn(5.0f);
-        if (CameraOperator* camera = g->GetCameraOperator()) {
-            camera->SetCameraPaths(&worldCameraPaths);
-        }
-        g->EnableCamera(true, g->GetVexaTarget());
-        g->SetInteractable(false);
+void StateDebugRacesGame::OnBallOnStart() {
+    if (CameraOperator* camera = gameplay()->GetCameraOperator()) {
+        camera->SetCameraPaths(CameraPaths());
     }
-    if (GameRecorder* recorder = shared.gameRecorder.Get()) {
-        recorder->ResetRecording();
-    }
-    if (DebugRacesUI* panel = debugRacesUI.Get(); panel != nullptr && panel->runTimer) {
-        panel->runTimer->ResetTimer();
-    }
-}
-
-void StateDebugRacesGame::GameStart() {
-    Gameplay* g = gameplay();
-    if (g == nullptr) {
-        return;
-    }
-    GameCommon::StartPlayOnLevel(*g, currentLevel.Get());
-    if (!currentLevel) {
-        return;
-    }
-    DebugRun::StartEnvironmentPortals(environmentPortals);
 }
 
 // --- the run ---
-
-void StateDebugRacesGame::Gameplay_OnSphereStart() {
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    sphereStarted = true;
-    if (!runInProgress) {
-        runInProgress = true;
-        runDeaths = 0;
-        runGameRecord = nullptr;
-    }
-}
 
 void StateDebugRacesGame::Gameplay_OnStartReached() {
     GameRecorder* recorder = shared.gameRecorder.Get();
     if (recorder == nullptr || recorder->IsRecording()) {
         return; // passing the start again keeps the recording going
     }
-    if (DebugRacesUI* panel = debugRacesUI.Get(); panel != nullptr && panel->runTimer) {
-        panel->runTimer->ResetTimer();
-        panel->runTimer->StartTimer(nullptr);
+    if (DromelX::GameTimer* timer = RunTimer()) {
+        timer->ResetTimer();
+        timer->StartTimer(nullptr);
     }
     recorder->StartRecording();
 }
 
 void StateDebugRacesGame::Gameplay_OnFinishReached() {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     if (!runInProgress || (level != nullptr && !level->AllCheckpointsActivated())) {
         engine::Log::Info("Some checkpoints have not been activated!");
         return;
     }
-    if (SoundController* sound = soundController()) {
-        sound->OnFinishReached();
-    }
-    if (Gameplay* g = gameplay()) {
-        g->StopSphere(false, OrientedPoint::none());
-        g->SetInteractable(false);
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gate));
-    }
-    runInProgress = false;
-    if (DebugRacesUI* panel = debugRacesUI.Get(); panel != nullptr && panel->runTimer) {
-        panel->runTimer->StopTimer(nullptr);
+    StopAtFinish();
+    if (DromelX::GameTimer* timer = RunTimer()) {
+        timer->StopTimer(nullptr);
     }
     if (GameRecorder* recorder = shared.gameRecorder.Get()) {
         recorder->PauseRecording();
     }
 }
 
-void StateDebugRacesGame::Gameplay_OnSphereDeath() {
-    sphereStarted = false;
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereDeath();
-    }
-    if (Gameplay* g = gameplay()) {
-        g->Respawn(5.0f);
-    }
-    ++runDeaths;
-}
-
-void StateDebugRacesGame::Gameplay_OnCheckpointReached(engine::Collider* collider) {
-    DebugRun::CheckpointReached(currentLevel.Get(), soundController(), collider);
-}
-
-void StateDebugRacesGame::Gameplay_OnCheckpointV2Reached(engine::Collider* collider) {
-    DebugRun::CheckpointV2Reached(currentLevel.Get(), gameplay(), soundController(), collider);
-}
-
-void StateDebugRacesGame::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
-    Level* level = currentLevel.Get();
-    if (level == nullptr || !level->HaveSpawnpoint(collider)) {
-        return;
-    }
-    const OrientedPoint pose = level->GetSpawnpoint(collider);
-    rewindSpawnPoint = pose;
-    if (Gameplay* g = gameplay()) {
-        g->SetSpawnPoint(pose);
-    }
-    level->SetSpawnpointActivated(collider, true);
-    if (SoundController* sound = soundController()) {
-        sound->OnSpawnPoint();
-    }
-    currentSpawnPointNumber = level->GetSpawnpointNumber(collider);
-}
-
-void StateDebugRacesGame::Gameplay_OnKeyReached(engine::Collider* collider) {
-    DebugRun::KeyReached(currentLevel.Get(), soundController(), collider);
-}
-
-void StateDebugRacesGame::Gameplay_OnCollectableReached(engine::Collider* collider) {
-    DebugRun::CollectableReached(currentLevel.Get(), gameplay(), soundController(), collider);
-}
-
-void StateDebugRacesGame::Ghost_OnCollectableReached(VexaTarget* ghost, engine::Collider* collider) {
-    DebugRun::GhostCollectableReached(currentLevel.Get(), ghost, collider);
-}
-
-void StateDebugRacesGame::Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody) {
-    DebugRun::SphereCollision(gameplay(), soundController(),
-                              {collisionIntensityThreshold, shkDurationMin, shkDurationMax, shkMagnitudeMin,
-                               shkMagnitudeMax, partScaleMin, partScaleMax},
-                              collision, rigidBody);
-}
-
-void StateDebugRacesGame::Gameplay_OnPushObjectExplosion(Vector3 position, float radius) {
-    DebugRun::PushObjectExplosion(position, radius);
-}
-
-void StateDebugRacesGame::EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal* passed) {
-    DebugRun::EnvironmentPortalPassed(environmentPortals, passed, soundController());
-}
-
 void StateDebugRacesGame::DebugRacesStartPoint_OnReached(DebugRacesStartPoint* startPoint) {
-    Level* level = currentLevel.Get();
+    Level* level = CurrentLevel();
     if (startPoint == nullptr) {
         return;
     }
@@ -499,11 +322,8 @@ void StateDebugRacesGame::DebugRacesStartPoint_OnReached(DebugRacesStartPoint* s
         first->SetActivated(true);
         first->GetGameObject()->SetActive(false);
     }
-    if (Gameplay* g = gameplay()) {
-        engine::Transform* t = startPoint->GetTransform();
-        g->SetSpawnPoint(OrientedPoint(t->GetPosition(), t->GetRotation()));
-        g->Respawn(0.0f);
-    }
+    engine::Transform* t = startPoint->GetTransform();
+    PutBall(OrientedPoint(t->GetPosition(), t->GetRotation()), 0.0f);
 }
 
 // --- replay, playback, restart ---
@@ -521,8 +341,7 @@ void StateDebugRacesGame::SetPlayButtonText(const char* text) {
 void StateDebugRacesGame::Recoding_OnPlayButton() {
     GameRecordPlayer* ghosts = shared.gameRecordPlayer.Get();
     GameRecorder* recorder = shared.gameRecorder.Get();
-    DebugRacesUI* panel = debugRacesUI.Get();
-    DromelX::GameTimer* timer = panel != nullptr ? panel->runTimer.Get() : nullptr;
+    DromelX::GameTimer* timer = RunTimer();
     if (ghosts == nullptr || recorder == nullptr || recorder->GetGameRecord() == nullptr) {
         return;
     }
@@ -534,20 +353,17 @@ void StateDebugRacesGame::Recoding_OnPlayButton() {
         SetPlayButtonText("REPLAY");
         return;
     }
-    if (Level* level = currentLevel.Get()) {
+    if (Level* level = CurrentLevel()) {
         ghosts->SetFinishPoint(GhostFinishPose(*level));
     }
     GameRecord& record = *recorder->GetGameRecord();
-    StampRun(record, timer);
+    DebugRun::StampRun(record, timer);
     ghosts->UnloadGameRecords();
-    VexaTarget* ghost =
-        ghosts->LoadGameRecord(CopyOf(record), true, VexaSphereModels::Tolvin, true, std::string(REPLAY_NAME), false);
+    VexaTarget* ghost = ghosts->LoadGameRecord(DebugRun::CopyOf(record), true, VexaSphereModels::Tolvin, true,
+                                               std::string(REPLAY_NAME), false);
     playbackGhost = ghost;
     ghosts->StartPlaying();
-    if (Gameplay* g = gameplay(); g != nullptr && ghost != nullptr) {
-        g->EnableCamera(true, ghost);
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-    }
+    FollowGhost(ghost);
     if (timer != nullptr) {
         timer->ResetTimer();
         timer->StartTimer(nullptr);
@@ -556,8 +372,8 @@ void StateDebugRacesGame::Recoding_OnPlayButton() {
 }
 
 void StateDebugRacesGame::GameRecordPlayer_OnWillFinishPlaying(int) {
-    if (DebugRacesUI* panel = debugRacesUI.Get(); panel != nullptr && panel->runTimer) {
-        panel->runTimer->StopTimer(nullptr);
+    if (DromelX::GameTimer* timer = RunTimer()) {
+        timer->StopTimer(nullptr);
     }
     SetPlayButtonText("REPLAY");
 }
@@ -578,7 +394,7 @@ void StateDebugRacesGame::OnRestartButton() {
     if (GameRecorder* recorder = shared.gameRecorder.Get()) {
         recorder->ResetRecording();
     }
-    if (Level* level = currentLevel.Get()) {
+    if (Level* level = CurrentLevel()) {
         level->GetGameObject()->SetActive(true);
     }
     if (DebugRacesUI* panel = debugRacesUI.Get(); panel != nullptr && panel->existingRecordsPanel) {
@@ -599,7 +415,7 @@ void StateDebugRacesGame::StartPlayback(const std::vector<int>& levels, const st
     DestroyPlayback();
     playbackLevels = levels;
     playbackRecordings = recordings;
-    if (Level* placed = currentLevel.Get()) {
+    if (Level* placed = CurrentLevel()) {
         placed->GetGameObject()->SetActive(false);
     }
 
@@ -617,19 +433,10 @@ void StateDebugRacesGame::StartPlayback(const std::vector<int>& levels, const st
     for (int id : levels) {
         add(id, debugController.segmentVersion, RacesRules::SEGMENT_PREFIX);
     }
-    course->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) {
-        if (SoundController* sound = soundController()) {
-            sound->OnSoundEmitterCreated(emitter);
-        }
-    });
+    ForwardSoundEmitters(*course);
     engine::Ref<CompositeLevel> ref(course);
-    std::weak_ptr<bool> alive = this->alive;
-    auto token = std::make_shared<engine::EventToken>();
-    *token = course->OnLoaded.Add([this, ref, token, alive] {
-        if (ref) {
-            ref->OnLoaded.Remove(*token);
-        }
-        if (!alive.expired() && ref && playbackLevel.Get() == ref.Get()) {
+    WhenLoaded(*course, [this, ref] {
+        if (ref && playbackLevel.Get() == ref.Get()) {
             Playback_OnLoaded();
         }
     });
@@ -683,10 +490,7 @@ void StateDebugRacesGame::Playback_OnLoaded() {
     }
     playbackGhost = ghost;
     ghosts->StartPlaying();
-    if (Gameplay* g = gameplay()) {
-        g->EnableCamera(true, ghost);
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::game));
-    }
+    FollowGhost(ghost);
 }
 
 } // namespace Vexa

@@ -10,20 +10,11 @@
 #include "core/BaseState.h"
 #include "core/OrientedPoint.h"
 #include "core/VexaSphere.h"
-#include "devtools/playtest/DebugRunSupport.h"
-#include "engine/math/Vector3.h"
+#include "devtools/playtest/StateDebugRun.h"
 #include "engine/scene/Ref.h"
-#include "level/PointsPath.h"
 
 #include <functional>
-#include <memory>
 #include <vector>
-
-namespace engine {
-class Collider;
-class Collision;
-class Rigidbody;
-} // namespace engine
 
 namespace Vexa {
 
@@ -31,11 +22,7 @@ class CompositeLevel;
 class DebugRacesController;
 class DebugRacesStartPoint;
 class DebugRacesUI;
-class EnvironmentPortal;
-class GameRecord;
-class Gameplay;
 class Level;
-class SoundController;
 class VexaTarget;
 class VisualSphereView;
 
@@ -61,10 +48,8 @@ private:
     std::function<void()> stopWaiting;
 };
 
-class StateDebugRacesGame : public BaseState {
+class StateDebugRacesGame : public StateDebugRun {
 public:
-    /// Label of the replayed ghosts.
-    static constexpr const char* REPLAY_NAME = "recorded gameplay";
     /// Name of the course a playback builds.
     static constexpr const char* COURSE_NAME = "CompositeLevel";
     /// The start segment's record "1" is drawn from this many versions (1 to this).
@@ -76,41 +61,21 @@ public:
     ~StateDebugRacesGame() override;
 
     DebugRacesController& debugController;
-    int currentSpawnPointNumber = -1;
-    bool sphereStarted = false;
-    bool runInProgress = false;
     bool recordingInProgress = false;
-    int runDeaths = 0;
-    std::shared_ptr<GameRecord> runGameRecord;
-    OrientedPoint rewindSpawnPoint = OrientedPoint::none();
-    int rewindTime = 0;
-    std::vector<engine::Ref<EnvironmentPortal>> environmentPortals;
     engine::Ref<DebugRacesUI> debugRacesUI;
-    float collisionIntensityThreshold = 0.02f;
-    float shkDurationMin = 0.0f, shkDurationMax = 0.2f;
-    float shkMagnitudeMin = 0.0f, shkMagnitudeMax = 0.15f;
-    float partScaleMin = 0.0f, partScaleMax = 0.75f;
     engine::Ref<CompositeLevel> playbackLevel;
     std::vector<int> playbackLevels;
     std::vector<int> playbackRecordings;
     /// The ghost of the last playback or replay; null when a record was missing.
     engine::Ref<VexaTarget> playbackGhost;
-    /// Scene level loads since the state was entered.
-    int levelLoads = 0;
-
-    Level* CurrentLevel() const { return currentLevel.Get(); }
-    Gameplay* gameplay() const;
-    SoundController* soundController() const;
 
     void Enter() override;
     void Exit() override;
     void Update() override;
 
-    void Level_OnLoaded();
-    void GameReset();
-    void GameStart();
+    void Level_OnLoaded() override;
     /// Six metres behind the level's start spawn point where there is ground, else on it; world space.
-    OrientedPoint PlayerSpawnPose() const;
+    OrientedPoint PlayerSpawnPose() const override;
 
     // --- Panel and ghost player ---
     void Recoding_OnPlayButton();
@@ -123,33 +88,24 @@ public:
     void Gameplay_OnFinishReached_Continue() {}
 
     // --- The run ---
-    void Gameplay_OnSphereStart();
+    /// The ball crossed the segment's start: the run timer and the recording begin (once per recording).
     void Gameplay_OnStartReached();
-    void Gameplay_OnFinishReached();
-    void Gameplay_OnSphereDeath();
-    void Gameplay_OnCheckpointReached(engine::Collider* collider);
-    void Gameplay_OnCheckpointV2Reached(engine::Collider* collider);
-    void Gameplay_OnSpawnpointReached(engine::Collider* collider);
-    void Gameplay_OnKeyReached(engine::Collider* collider);
-    void Gameplay_OnCollectableReached(engine::Collider* collider);
-    void Ghost_OnCollectableReached(VexaTarget* ghost, engine::Collider* collider);
-    void Gameplay_OnSphereCollision(const engine::Collision& collision, engine::Rigidbody* rigidBody);
-    void Gameplay_OnPushObjectExplosion(engine::Vector3 position, float radius);
-    void EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal* portal);
+    /// Ends a run with every checkpoint taken and pauses the recording.
+    void Gameplay_OnFinishReached() override;
     void DebugRacesStartPoint_OnReached(DebugRacesStartPoint* startPoint);
 
+protected:
+    DromelX::GameTimer* RunTimer() const override;
+    /// The segment's start, the panel's actions, the ghost player's end and the start points.
+    void OnListeners(bool active) override;
+    /// The camera follows the level's camera paths.
+    void OnBallOnStart() override;
+
 private:
-    void SetActiveListeners(bool active);
     void Playback_OnLoaded();
     void DestroyPlayback();
     void SetPlayButtonText(const char* text);
     OrientedPoint GhostFinishPose(const Level& level) const;
-
-    engine::Ref<Level> currentLevel;
-    DebugRun::Bindings bindings;
-    bool listenersBound = false;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-    std::vector<PointsPath> worldCameraPaths;
 };
 
 } // namespace Vexa

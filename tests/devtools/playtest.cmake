@@ -8,4 +8,5 @@ list(APPEND VEXA_DEVTOOLS_TESTS
     playtest/DebugCompanionsTest.cpp
     playtest/SelectorTest.cpp
     playtest/PlaytestGridTest.cpp
+    playtest/StateDebugRunTest.cpp
     playtest/DebugRacesUITest.cpp)

@@ -186,8 +186,8 @@ TEST_F(CareerRunTest, AtFullLivesEachSpawnpointShowsATicketThatFliesToTheHudWhen
     Level* level = Game().currentLevel();
     ASSERT_NE(level, nullptr);
     ASSERT_FALSE(level->spawnpoints.empty());
-    ASSERT_EQ(Game().spawnpointTickets.size(), level->spawnpoints.size());
-    TicketSpawnpointController* ticket = Game().spawnpointTickets.at(1);
+    ASSERT_EQ(Game().tickets.spawnpointTickets.size(), level->spawnpoints.size());
+    TicketSpawnpointController* ticket = Game().tickets.spawnpointTickets.at(1);
     ASSERT_NE(ticket, nullptr);
     ASSERT_TRUE(ticket->view);
     TicketView* view = ticket->view.Get();
@@ -197,14 +197,14 @@ TEST_F(CareerRunTest, AtFullLivesEachSpawnpointShowsATicketThatFliesToTheHudWhen
     const int tickets = Eco().GetTickets();
     Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(1));
     EXPECT_EQ(Eco().GetTickets(), tickets + 1);
-    EXPECT_EQ(Game().spawnpointTickets.count(1), 0u);
+    EXPECT_EQ(Game().tickets.spawnpointTickets.count(1), 0u);
     EXPECT_TRUE(Root().inGameNotificationLabel->isVisible);
     EXPECT_EQ(Root().inGameNotificationLabel->label->GetText(), "1 TICKET");
     StepSeconds(1.0f); // the flight ends and the view goes back to its pool
     EXPECT_FALSE(view->GetGameObject()->ActiveInHierarchy());
 
     Ball().OnSphereDeath.Invoke(); // a free life slot: the remaining spawnpoints offer balls, not tickets
-    for (const auto& [number, waiting] : Game().spawnpointTickets) {
+    for (const auto& [number, waiting] : Game().tickets.spawnpointTickets) {
         ASSERT_NE(waiting, nullptr);
         EXPECT_FALSE(waiting->view->GetGameObject()->ActiveInHierarchy()) << "spawnpoint " << number;
     }
