@@ -78,6 +78,9 @@ public:
         if (Level* level = s.RunLevel()) {
             level->Pause(state);
         }
+        if (s.runLevelSource != nullptr) {
+            s.runLevelSource->PauseRunLevel(state);
+        }
     }
     bool PauseScreenVisible() const override { return RunHud::PauseScreenVisible(s.ui()); }
     void ShowPauseScreenAtOnce() override { RunHud::ShowPauseScreenAtOnce(s.ui()); }
@@ -199,11 +202,17 @@ OrientedPoint StateGameBase::ToWorld(const OrientedPoint& p) const {
 }
 
 int StateGameBase::RunLevelID() const {
+    if (runLevelSource != nullptr) {
+        return runLevelSource->RunLevelID();
+    }
     Level* level = RunLevel();
     return level != nullptr ? level->id : -1;
 }
 
 OrientedPoint StateGameBase::StartPose() const {
+    if (runLevelSource != nullptr) {
+        return runLevelSource->StartPose();
+    }
     Level* level = RunLevel();
     return level != nullptr ? ToWorld(level->GetStartSpawnPoint(engine::Space::Self)) : OrientedPoint::zero();
 }

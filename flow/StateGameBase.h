@@ -25,6 +25,7 @@
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "flow/RunLevelSource.h"
 #include "flow/run/ListenerBinder.h"
 #include "flow/run/RunCounters.h"
 #include "flow/run/RunEffects.h"
@@ -257,8 +258,10 @@ public:
     static UI* FindUI(const SharedData& shared);
     static SphereManager* FindSphereManager(const SharedData& shared);
     static SoundController* FindSoundController();
+    /// Text from the localisation table when it is loaded, else the English fallback.
+    static std::string Localised(const std::string Localization::*field, const char* fallback);
 
-protected:
+    // The rules are public so that the parts a mode assembles (outside this hierarchy) read the same value.
     /// How hard the ball's collisions feel in a mode.
     using CollisionFeel = Vexa::CollisionFeel;
     /// What a mode's run frame does differently; each mode returns its own from Policy().
@@ -296,8 +299,10 @@ protected:
     // --- What each mode decides ---
     /// The mode's policy (read whenever it matters, so a mode may answer from its own state).
     virtual RunPolicy Policy() const = 0;
-    /// The level the run is played on, or null.
-    virtual Level* RunLevel() const = 0;
+
+protected:
+    /// The level the run is played on, or null (the default asks the mode's level part).
+    virtual Level* RunLevel() const { return runLevelSource != nullptr ? runLevelSource->RunLevel() : nullptr; }
     /// The id the analytics know the run's level by.
     virtual int RunLevelID() const;
     /// The finish gate that ends this run, or null.
@@ -316,10 +321,18 @@ protected:
     virtual bool RunTimerStartCounts();
     /// After a push: a suspended run goes on and the first push asks for the run timer.
     virtual void StartRunOnPush();
-    /// The run timer has started.
-    virtual void OnRunStarted() {}
+    /// The run timer has started (the default tells the mode's level part).
+    virtual void OnRunStarted() {
+        if (runLevelSource != nullptr) {
+            runLevelSource->RunLevelStarted();
+        }
+    }
     /// Reset of the run level before the ball stands on its start.
-    virtual void ResetRunLevel() {}
+    virtual void ResetRunLevel() {
+        if (runLevelSource != nullptr) {
+            runLevelSource->ResetRunLevel();
+        }
+    }
     /// Where a reset puts the ball, in world space.
     virtual OrientedPoint StartPose() const;
     /// A checkpoint taken (after the respawn point moved): the label and what the mode gives for it.
@@ -339,9 +352,18 @@ protected:
     /// A way out has begun, before the transition.
     virtual void OnLeaving() {}
     /// Under the transition of a way out: destroys what the mode built (its level, gates, balls).
-    virtual void DestroyRunLevel() {}
+    virtual void DestroyRunLevel() {
+        if (runLevelSource != nullptr) {
+            runLevelSource->DestroyRunLevel();
+            finish.finishMediator.reset(); // the flow that called for the way out has returned by now
+        }
+    }
     /// Exit's own clean-up of a mode, after the handlers are off and before the run's HUD is hidden.
-    virtual void OnExit() {}
+    virtual void OnExit() {
+        if (runLevelSource != nullptr) {
+            runLevelSource->ExitRun();
+        }
+    }
 
     /// Marks a checkpoint of level taken (activated, its sound, its number); false when it is none of level's.
     bool TakeSpawnpoint(Level* level, engine::Collider* collider);
@@ -381,8 +403,6 @@ protected:
     int CurrentLives() const;
     /// Shows a label on the in-game notification line.
     void Notify(const std::string& text, engine::Color color) { RunHud::Notify(ui(), text, color); }
-    /// Text from the localisation table when it is loaded, else the English fallback.
-    static std::string Localised(const std::string Localization::*field, const char* fallback);
     /// A medium haptic pulse where the mode asks for it.
     void Haptic() const;
 
@@ -427,7 +447,15 @@ protected:
     /// Takes off every handler bound since SetActiveListeners(true).
     void UnbindAll() { binder.UnbindAll(); }
 
+    // --- A mode's level part ---
+    /// Hands the run's level to a part of the mode (null: none): the defaults of RunLevel, RunLevelID, StartPose,
+    /// ResetRunLevel, OnRunStarted, DestroyRunLevel and OnExit then ask it, and a pause or resume of play tells it.
+    /// The part lives as long as the state.
+    void UseRunLevelSource(RunLevelSource* source) { runLevelSource = source; }
+
 private:
+    RunLevelSource* runLevelSource = nullptr;
+
     /// The run as its interruptions reach it (defined with the state's operations).
     class InterruptionLink;
 

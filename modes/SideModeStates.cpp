@@ -1,13 +1,13 @@
-// The three single-level modes' own choices; the run itself is StateGameSingleLevel's.
+// The three single-level modes' rules; the run on their level is OwnLevelRun's.
 #include "modes/StateGameCL.h"
 #include "modes/StateGameSBL.h"
 #include "modes/StateGameSL.h"
 
+#include "ball/CameraOperator.h"
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
 #include "core/Localization.h"
 #include "flow/MediatorGameFinish.h"
-#include "level/Level.h"
 #include "services/AnalyticsController.h"
 
 namespace Vexa {
@@ -18,17 +18,60 @@ int Wrap(int value, int count) {
     const int r = value % count;
     return r < 0 ? r + count : r;
 }
+
+/// The rules the challenge level and the wheel's level share: gates, a roulette and the exit button.
+StateGameBase::RunPolicy ChallengePolicy() {
+    StateGameBase::RunPolicy p;
+    p.roulette = true;
+    p.exitButton = true;
+    return p;
+}
+
+/// The challenge start event ("CLStart"), which the wheel's level mode sends too.
+void LogChallengeStart(Economy* e) {
+    auto* a = AnalyticsController::Instance();
+    if (e != nullptr && a != nullptr) {
+        a->LogCLStart(e->GetLastChallengeLevel() + 1, e->GetLastUnlockedLevel(), e->GetLives(), e->GetSelectedSphere());
+    }
+}
 } // namespace
 
 // --- challenge level ---
+
+StateGameCL::StateGameCL(StateMachine& stateMachine, SharedData& shared) : StateGameBase(stateMachine, shared) {
+    UseRunLevelSource(&ownLevel);
+}
 
 int StateGameCL::LevelIDForChallenge(int challengeCounter) {
     const std::vector<int>& ids = EconomySettings::challengeLevelIDs;
     return ids.empty() ? 1 : ids[static_cast<size_t>(Wrap(challengeCounter, static_cast<int>(ids.size())))];
 }
 
-int StateGameCL::ChooseLevelID() const {
-    return LevelIDForChallenge(economy() != nullptr ? economy()->GetLastChallengeLevel() : 0);
+StateGameBase::RunPolicy StateGameCL::Policy() const {
+    return ChallengePolicy();
+}
+
+OwnLevelRun::Layout StateGameCL::LevelLayout() const {
+    OwnLevelRun::Layout layout;
+    layout.id = LevelIDForChallenge(economy() != nullptr ? economy()->GetLastChallengeLevel() : 0);
+    layout.logName = "StateGameCL";
+    return layout;
+}
+
+void StateGameCL::Enter() {
+    StateGameBase::Enter();
+    BeginRun(static_cast<int>(CameraOperator::Mode::gameStart));
+    ShowModeHud();
+    ownLevel.Enter(LevelLayout());
+}
+
+void StateGameCL::LogStart() {
+    LogChallengeStart(economy());
+}
+
+void StateGameCL::OnFall() {
+    CountFall();
+    ownLevel.AfterFall();
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameCL::CreateFinishMediator() {
@@ -38,31 +81,41 @@ std::shared_ptr<MediatorGameFinish> StateGameCL::CreateFinishMediator() {
 
 // --- super bonus level ---
 
+StateGameSBL::StateGameSBL(StateMachine& stateMachine, SharedData& shared) : StateGameBase(stateMachine, shared) {
+    UseRunLevelSource(&ownLevel);
+}
+
 int StateGameSBL::LevelIDForCounter(int superBonusCounter) {
     return Wrap(superBonusCounter, LEVELS_COUNT) + 1;
 }
 
-int StateGameSBL::ChooseLevelID() const {
-    return LevelIDForCounter(economy() != nullptr ? economy()->GetLastSuperBonusLevel() : 0);
-}
-
 StateGameBase::RunPolicy StateGameSBL::Policy() const {
-    RunPolicy p = StateGameSingleLevel::Policy();
+    RunPolicy p;
     p.gates = false;
-    p.exitButton = false;
+    p.roulette = true;
     p.coinCounter = true;
     p.spawnpointSpheres = true;
     p.restartOnFall = true;
     return p;
 }
 
-void StateGameSBL::PrepareCollectables(Level& level) {
-    StateGameSingleLevel::PrepareCollectables(level);
-    level.PrepareActiveCollectableKey(0, 0); // kept, then deactivated by every reset: no key is taken here
+OwnLevelRun::Layout StateGameSBL::LevelLayout() const {
+    OwnLevelRun::Layout layout;
+    layout.id = LevelIDForCounter(economy() != nullptr ? economy()->GetLastSuperBonusLevel() : 0);
+    layout.prefix = PREFIX;
+    layout.keepsKey = true;
+    layout.rollingPitch = ROLLING_PITCH;
+    layout.startLabel = &Localization::txtSuperBonusLevel;
+    layout.startLabelFallback = "SUPER BONUS LEVEL";
+    layout.logName = "StateGameSBL";
+    return layout;
 }
 
-std::string StateGameSBL::StartLabel() const {
-    return Localised(&Localization::txtSuperBonusLevel, "SUPER BONUS LEVEL");
+void StateGameSBL::Enter() {
+    StateGameBase::Enter();
+    BeginRun(static_cast<int>(CameraOperator::Mode::gameStart));
+    ShowModeHud();
+    ownLevel.Enter(LevelLayout());
 }
 
 void StateGameSBL::LogStart() {
@@ -74,6 +127,11 @@ void StateGameSBL::LogStart() {
     }
 }
 
+void StateGameSBL::OnFall() {
+    CountFall();
+    ownLevel.AfterFall();
+}
+
 std::shared_ptr<MediatorGameFinish> StateGameSBL::CreateFinishMediator() {
     return MediatorGameFinishSBL::Create(shared, FinishScreens::ForUI(shared), counters.runCollectedCoins,
                                          counters.runCollectedKeys, [this] { OnFinishContinue(); });
@@ -81,8 +139,35 @@ std::shared_ptr<MediatorGameFinish> StateGameSBL::CreateFinishMediator() {
 
 // --- wheel-of-fortune level ---
 
-int StateGameSL::ChooseLevelID() const {
-    return economy() != nullptr ? economy()->GetWOFPlayLevel() : 1;
+StateGameSL::StateGameSL(StateMachine& stateMachine, SharedData& shared) : StateGameBase(stateMachine, shared) {
+    UseRunLevelSource(&ownLevel);
+}
+
+StateGameBase::RunPolicy StateGameSL::Policy() const {
+    return ChallengePolicy();
+}
+
+OwnLevelRun::Layout StateGameSL::LevelLayout() const {
+    OwnLevelRun::Layout layout;
+    layout.id = economy() != nullptr ? economy()->GetWOFPlayLevel() : 1;
+    layout.logName = "StateGameSL";
+    return layout;
+}
+
+void StateGameSL::Enter() {
+    StateGameBase::Enter();
+    BeginRun(static_cast<int>(CameraOperator::Mode::gameStart));
+    ShowModeHud();
+    ownLevel.Enter(LevelLayout());
+}
+
+void StateGameSL::LogStart() {
+    LogChallengeStart(economy());
+}
+
+void StateGameSL::OnFall() {
+    CountFall();
+    ownLevel.AfterFall();
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameSL::CreateFinishMediator() {

@@ -23,8 +23,15 @@
 #include "ui/UIButton.h"
 #include "ui/UI.h"
 #include "ui/VignetteNotification.h"
+#include "modes/SideModeSteps.h"
 
 namespace Vexa {
+
+StateGameBanana::StateGameBanana(StateMachine& stateMachine, SharedData& shared)
+    : StateGameBase(stateMachine, shared),
+      ownLevel(*this, {[this](Level&) { LoadOpponents(); }, [this] { ShowRunDisplays(); }, &ghosts}) {
+    UseRunLevelSource(&ownLevel);
+}
 
 int StateGameBanana::LevelIDForCounter(int last) {
     return ((last % LEVELS_COUNT) + LEVELS_COUNT) % LEVELS_COUNT + 1;
@@ -34,18 +41,24 @@ std::string StateGameBanana::RecordNameFor(int k, int r) {
     return std::to_string(3 * k - r);
 }
 
-int StateGameBanana::ChooseLevelID() const {
+OwnLevelRun::Layout StateGameBanana::LevelLayout() const {
+    OwnLevelRun::Layout layout;
     // Before Enter raises the counter this is the next entry's level; during a hunt, the level being played.
-    if (inHunt) {
-        return LevelIDForCounter(lastBananaLevel);
-    }
-    return LevelIDForCounter(economy() != nullptr ? economy()->GetLastBananaLevel() : 0);
+    const int stored = economy() != nullptr ? economy()->GetLastBananaLevel() : 0;
+    layout.id = LevelIDForCounter(inHunt ? lastBananaLevel : stored);
+    layout.prefix = PREFIX;
+    layout.placement = OwnLevelRun::Placement::StartAtOrigin;
+    layout.keepsTemplateID = true;
+    layout.collectableGroup = CollectableGroups::Group1;
+    layout.collectable = CollectableTypes::banana;
+    layout.logName = "StateGameBanana";
+    return layout;
 }
 
 StateGameBase::RunPolicy StateGameBanana::Policy() const {
-    RunPolicy p = StateGameGhostLevel::Policy();
+    RunPolicy p;
     p.gates = false;
-    p.exitButton = false;
+    p.roulette = true;
     p.pauseQuit = true;
     return p;
 }
@@ -59,30 +72,24 @@ void StateGameBanana::Enter() {
         economy()->AddBananaLevel();
     }
     inHunt = true;
-    StateGameGhostLevel::Enter();
+    StateGameBase::Enter();
+    BeginRun(static_cast<int>(CameraOperator::Mode::gameStart));
+    ShowModeHud();
+    ownLevel.Enter(LevelLayout());
 }
 
-void StateGameBanana::NameLevel(Level& level) {
-    StateGameGhostLevel::NameLevel(level);
-    if (level.prefix.empty()) {
-        level.prefix = LevelPrefix();
-    }
+void StateGameBanana::Start() {
+    StateGameBase::Start();
+    StartRunAtLoad(*this);
 }
 
-void StateGameBanana::PrepareCollectables(Level& level) {
-    level.PrepareActiveCollectableGroup(CollectableGroups::Group1, CollectableTypes::banana);
-}
-
-void StateGameBanana::PlaceLevel(Level& level) {
-    level.Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), true);
-}
-
-void StateGameBanana::OnLevelReady(Level&) {
-    LoadOpponents();
+void StateGameBanana::OnFall() {
+    CountFall();
+    ownLevel.AfterFall();
 }
 
 void StateGameBanana::LoadOpponents() {
-    UnloadOpponents();
+    GhostRun::UnloadGhosts();
     const Level* level = currentLevel.Get();
     if (level == nullptr) {
         return;
@@ -90,8 +97,8 @@ void StateGameBanana::LoadOpponents() {
     for (int k = 1; k <= GHOSTS; ++k) {
         const std::string name = RecordNameFor(k, engine::Random::Range(0, 3));
         auto record = GameRecordsHandler::LoadGameRecordFromResources(level->id, level->version, level->prefix, name);
-        LoadGhost(record, false, true, Dromel::NameGenerator::GetRandomName(),
-                  false); // a missing one gives one ghost fewer
+        GhostRun::LoadGhost(record, false, true, Dromel::NameGenerator::GetRandomName(),
+                            false); // a missing one gives one ghost fewer
     }
 }
 
@@ -111,7 +118,6 @@ void StateGameBanana::ShowRunDisplays() {
 }
 
 void StateGameBanana::OnListeners(bool active) {
-    StateGameGhostLevel::OnListeners(active);
     if (active) {
         BindStatic(PhysicalGhost::OnCollectableTriggerEnter, [this](VexaTarget* ghost, engine::Collider* collider) {
             PhysicalGhost_OnCollectableReached(ghost, collider);
@@ -141,7 +147,7 @@ void StateGameBanana::OnOtherCollectableTaken(CollectableTypes type) {
 }
 
 void StateGameBanana::Update() {
-    StateGameGhostLevel::Update();
+    StateGameBase::Update();
     if (gameState != GameState::runInProgress || economy() == nullptr) {
         return;
     }
@@ -192,6 +198,11 @@ void StateGameBanana::FinishGame() {
                                                              [this] { OnFinishContinue(); });
 }
 
+bool StateGameBanana::FinishCurrentGameRecording() {
+    return ghosts.FinishCurrentGameRecording(currentLevel.Get(), economy() != nullptr ? economy()->GetGameTime() : 0,
+                                             "StateGameBanana");
+}
+
 std::shared_ptr<MediatorGameFinish> StateGameBanana::CreateFinishMediator() {
     FinishCurrentGameRecording(); // a roulette finish is stored, though this mode never reads own records
     return MediatorGameFinishBanana::Create(shared, FinishScreens::ForUI(shared), bananaCount,
@@ -200,7 +211,7 @@ std::shared_ptr<MediatorGameFinish> StateGameBanana::CreateFinishMediator() {
 
 void StateGameBanana::OnExit() {
     inHunt = false;
-    StateGameGhostLevel::OnExit();
+    StateGameBase::OnExit();
     if (UI* u = ui()) {
         HideItems(false, {u->inGameBanana, u->vignetteNotification});
     }

@@ -46,6 +46,7 @@
 #include "ui/UI.h"
 #include "ui/UIButton.h"
 #include "ui/screens/career/ScreenRevive.h"
+#include "modes/SideModeSteps.h"
 
 #include <typeinfo>
 
@@ -55,7 +56,10 @@ using Action = GameAnalyticsController::BonusPortalLevelAction;
 using engine::Vector3;
 
 StateGameBonusPortal::StateGameBonusPortal(StateMachine& stateMachine, SharedData& shared)
-    : StateGameBase(stateMachine, shared) {}
+    : StateGameBase(stateMachine, shared),
+      revive(*this, shared, course, {[this](int action) { LogAction(action); }, [this] { FinishGame(); }}) {
+    UseRunLevelSource(&course);
+}
 
 StateGameBase::RunPolicy StateGameBonusPortal::Policy() const {
     RunPolicy p;
@@ -64,10 +68,6 @@ StateGameBase::RunPolicy StateGameBonusPortal::Policy() const {
     p.startHelp = false;
     p.coinCounter = true;
     return p;
-}
-
-Level* StateGameBonusPortal::RunLevel() const {
-    return currentLevel.Get();
 }
 
 void StateGameBonusPortal::LogAction(int action) {
@@ -114,10 +114,7 @@ void StateGameBonusPortal::Enter() {
     showingCoins = true;
     segmentNumbers.clear();
     Economy* e = economy();
-    if (currentVexaTarget != nullptr) {
-        currentVexaTarget->inRace = true;
-        currentVexaTarget->inRaceView = currentSphereView();
-    }
+    course.EnterBall();
     ShowModeHud();
 
     // The counter before this entry picks everything; raising it (with the career level as its source) keeps that
@@ -128,17 +125,11 @@ void StateGameBonusPortal::Enter() {
         Level* career = m != nullptr ? m->currentLevel() : nullptr;
         e->AddBonusPortalLevel(career != nullptr ? career->id : shared.resumeLevelID);
     }
-    if (m != nullptr) {
-        m->UnloadAllLevels();
-    }
 
-    CompositeLevel* level = CompositeLevel::Create("CompositeLevel");
-    currentLevel = level;
+    CompositeLevel* level = course.Create([this] { CurrentLevel_OnLoaded(); });
     level->initSpawnpoints = true;
     level->initPortals = false;
     level->initGates = false;
-    level->OnLoaded.Add([this] { CurrentLevel_OnLoaded(); });
-    level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) { Level_OnSoundEmitterCreated(emitter); });
 
     const int lastUnlocked = e != nullptr ? e->GetLastUnlockedLevel() : 1;
     std::vector<std::string> missing;
@@ -209,42 +200,6 @@ void StateGameBonusPortal::PlaceGates() {
     currentStartGate = level->gateStart;
 }
 
-void StateGameBonusPortal::ReleaseGates() {
-    // Start gate first; the composite's own references are cleared so that its clean-up does not release again.
-    for (engine::Ref<FinishGate>* gate : {&currentStartGate, &currentFinishGate}) {
-        if (*gate) {
-            ResourceHandler::ReleaseFinishGate(gate->Get());
-        }
-        *gate = nullptr;
-    }
-    if (CompositeLevel* level = currentLevel.Get()) {
-        level->gateStart = nullptr;
-        level->gateFinish = nullptr;
-    }
-}
-
-void StateGameBonusPortal::OnExit() {
-    if (currentVexaTarget != nullptr) {
-        currentVexaTarget->inRace = false;
-        if (VisualSphereView* view = currentVexaTarget->inRaceView.Get()) {
-            view->SetPlayerPosition(0);
-        }
-        currentVexaTarget->inRaceView = nullptr;
-    }
-    if (UI* u = ui()) {
-        HideItems(false, {u->levelProgressDisplayPortals});
-    }
-    if (EnvironmentSetter* setter = EnvironmentSetter::instance()) {
-        if (Economy* e = economy()) {
-            setter->SetUpEnvironment(e->GetSelectedEnvironment());
-        }
-        Gameplay* g = gameplay();
-        CameraOperator* camera = g != nullptr ? g->GetCameraOperator() : nullptr;
-        setter->RefreshSnow(currentVexaTarget != nullptr ? currentVexaTarget->GetTransform() : nullptr,
-                            camera != nullptr ? camera->theCamera.Get() : nullptr);
-    }
-}
-
 // --- level loaded, reset, start ---
 
 void StateGameBonusPortal::CurrentLevel_OnLoaded() {
@@ -255,66 +210,22 @@ void StateGameBonusPortal::CurrentLevel_OnLoaded() {
     if (EnvironmentSetter* setter = EnvironmentSetter::instance()) {
         setter->SetUpEnvironment(level->environmentID);
     }
-    StartCompositeRun();
+    course.StartCompositeRun();
     UI* u = ui();
     if (u != nullptr && u->levelCoinsDisplay != nullptr) {
         ShowItem(u->levelCoinsDisplay);
         u->levelCoinsDisplay->HideMultiplier();
         u->levelCoinsDisplay->SetValue(0);
     }
-    AnnounceCompositeRun();
+    course.AnnounceCompositeRun();
     if (currentFinishGate) {
         currentFinishGate->SetActivePortal(true, shared.resumeEnvironmentID);
     }
 }
 
-void StateGameBonusPortal::StartCompositeRun() {
-    Gameplay* g = gameplay();
-    if (g != nullptr && g->GetCameraOperator() != nullptr) {
-        g->GetCameraOperator()->SetCameraPaths(nullptr);
-    }
-    Reset();
-    Start();
-    if (g != nullptr) {
-        g->PushSphereForward(START_PUSH);
-    }
-}
-
-void StateGameBonusPortal::AnnounceCompositeRun() {
-    Notify(Localised(&Localization::txtGo, "GO!"), LABEL_YELLOW);
-    if (CompositeLevel* level = currentLevel.Get()) {
-        startSpawnPoint = level->GetStartSpawnPoint(engine::Space::World);
-    }
-    SetActiveListeners(true);
-    if (UI* u = ui()) {
-        u->HideTransitionScreen(0.5f, nullptr);
-    }
-    NoNetManager::SetCurrentLevel(-1);
-}
-
-void StateGameBonusPortal::ResetRunLevel() {
-    if (CompositeLevel* level = currentLevel.Get()) {
-        level->SetEnablePhysics(true);
-        level->ResetLevel();
-        level->StartLevel();
-    }
-}
-
-OrientedPoint StateGameBonusPortal::StartPose() const {
-    const CompositeLevel* level = currentLevel.Get();
-    return level != nullptr ? level->GetStartSpawnPoint(engine::Space::World) : OrientedPoint::zero();
-}
-
 void StateGameBonusPortal::Start() {
     StateGameBase::Start();
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    if (gameState == GameState::runInProgress || runStartPending) {
-        return;
-    }
-    runStartPending = true;
-    StartRun();
+    StartRunAtLoad(*this);
 }
 
 // --- checkpoints ---
@@ -336,86 +247,13 @@ void StateGameBonusPortal::Gameplay_OnSpawnpointReached(engine::Collider* collid
 
 // --- falls and revives ---
 
-void StateGameBonusPortal::OnFall() {
-    gameState = GameState::runSuspended;
-    Pause(true); // suspended: the base pauses play and the composite without stopping the run timer
-    if (UI* u = ui(); u != nullptr && u->screenRevive != nullptr) {
-        u->screenRevive->SetActions([this] { ScreenRevive_OnRevive(); }, [this] { ScreenRevive_OnContinue(); });
-        u->screenRevive->Show(false);
-    }
-    LogAction(static_cast<int>(Action::Fail));
-}
-
-void StateGameBonusPortal::ScreenRevive_OnRevive() {
-    if (gameState != GameState::runSuspended) {
-        return; // a late click after the detour has ended
-    }
-    // Without a video to show, the revive screen stays; its countdown was stopped by the click.
-    MenuRewarded::Request(shared, true, Dromel::AdPlacement::Revive, currentAdPlacement, waitingForRevive,
-                          [this] { OnRewardedSuccess_Revive(); });
-}
-
-void StateGameBonusPortal::OnRewardedResult(const Dromel::AdViewInfo& info) {
-    // Only the revive is ever waited on here.
-    if (MenuRewarded::CheckRewardedSuccess(info, Dromel::AdPlacement::Revive, currentAdPlacement, waitingForRevive)) {
-        OnRewardedSuccess_Revive();
-    }
-}
-
-void StateGameBonusPortal::OnRewardedSuccess_Revive() {
-    if (gameState != GameState::runSuspended) {
-        return; // the detour ended while the ticket or the ad ran
-    }
-    if (UI* u = ui(); u != nullptr && u->screenRevive != nullptr) {
-        u->screenRevive->Hide(false);
-    }
-    Pause(false);
-    sphereStarted = false;
-    if (Gameplay* g = gameplay()) {
-        g->Respawn(5.0f);
-    }
-    LogAction(static_cast<int>(Action::Revive));
-}
-
-void StateGameBonusPortal::ScreenRevive_OnContinue() {
-    if (gameState != GameState::runSuspended) {
-        return;
-    }
-    waitingForRevive = false;
-    if (UI* u = ui(); u != nullptr && u->screenRevive != nullptr) {
-        u->screenRevive->Hide(false);
-    }
-    if (CompositeLevel* level = currentLevel.Get()) {
-        for (EnvironmentPortal* portal : level->portals) {
-            if (portal != nullptr) {
-                portal->GetGameObject()->SetActive(false);
-            }
-        }
-    }
-    LogAction(static_cast<int>(Action::SkipRevive));
-    FinishGame();
-}
-
 void StateGameBonusPortal::OnListeners(bool active) {
     if (!active) {
-        if (UI* u = ui(); u != nullptr && u->screenRevive != nullptr) {
-            u->screenRevive->SetActions(nullptr, nullptr);
-        }
+        revive.Unbind();
     }
 }
 
 // --- finish gate, the end of the detour and the way back ---
-
-void StateGameBonusPortal::OnFinishGateReached(FinishGate*) {
-    Gameplay* g = gameplay();
-    CompositeLevel* level = currentLevel.Get();
-    if (g != nullptr && level != nullptr) {
-        const OrientedPoint stop = level->GetFinishPoint().TransformOrientedPoint(
-            OrientedPoint(Vector3(0.0f, 0.0f, -FINISH_STOP_BACK), engine::Quaternion::Identity()));
-        g->StopSphere(true, stop);
-        g->SetCameraMode(static_cast<int>(CameraOperator::Mode::gameFinishPortals));
-    }
-}
 
 void StateGameBonusPortal::FinishRun(bool) {
     respawns.currentSpawnpointNumber = FINISH_SPAWNPOINT;
@@ -443,21 +281,6 @@ void StateGameBonusPortal::FinishGame() {
 
 void StateGameBonusPortal::OnQuit() {
     shared.ResetResumeGameData();
-}
-
-void StateGameBonusPortal::OnLeaving() {
-    waitingForRevive = false;
-    if (UI* u = ui(); u != nullptr && u->screenRevive != nullptr && u->screenRevive->isVisible) {
-        u->screenRevive->Hide(false); // a deep link can end the detour while the revive screen is up
-    }
-}
-
-void StateGameBonusPortal::DestroyRunLevel() {
-    ReleaseGates();
-    if (CompositeLevel* level = currentLevel.Get()) {
-        level->Destroy();
-    }
-    currentLevel = nullptr;
 }
 
 void StateGameBonusPortal::OnFinishGameLevelsLoaded() {

@@ -13,6 +13,8 @@
 
 #include "engine/scene/Ref.h"
 #include "flow/StateGameBase.h"
+#include "modes/CompositeRun.h"
+#include "modes/ReviveFlow.h"
 
 #include <functional>
 #include <string>
@@ -30,20 +32,21 @@ class Level;
 
 /// The bonus-portal detour out of a career run and back into it.
 class StateGameBonusPortal : public StateGameBase {
+    CompositeRun course{*this};
+    ReviveFlow revive;
+
 public:
     /// Template prefix of the bonus segments.
     static constexpr const char* SEGMENT_PREFIX = "newbonus";
-    /// Push given to the ball when the composite has loaded (the career run uses 400).
-    static constexpr float START_PUSH = 250.0f;
-    /// How far before the composite's finish point the ball is braked to, metres along its heading.
-    static constexpr float FINISH_STOP_BACK = 3.0f;
     /// Below this last unlocked level the detour has two segments instead of three.
     static constexpr int THREE_SEGMENTS_FROM_LEVEL = 20;
 
     StateGameBonusPortal(StateMachine& stateMachine, SharedData& shared);
 
-    engine::Ref<CompositeLevel> currentLevel;
-    bool waitingForRevive = false;
+    /// The detour's composite (held by its course part).
+    engine::Ref<CompositeLevel>& currentLevel = course.currentLevel;
+    /// A rewarded video for the revive is being shown (the revive part's).
+    bool& waitingForRevive = revive.waitingForRevive;
     /// The bonus-portal counter before this entry raised it: it picks the seed, theme, world and skins.
     int progress = 0;
     /// The "newbonus" numbers drawn for this entry, in course order (also those whose template was missing).
@@ -61,42 +64,31 @@ public:
     /// Only the composite's own checkpoints count, without the no-internet lock and with no skip to refresh.
     void Gameplay_OnSpawnpointReached(engine::Collider* collider) override;
     /// Ends the detour: hands the coins over and takes the way back into the career run.
-    virtual void FinishGame();
+    void FinishGame();
     /// Once the career window is loaded again: rebuilds the run as it stood and enters the career run.
     void OnFinishGameLevelsLoaded();
 
-    void ScreenRevive_OnRevive();
-    void ScreenRevive_OnContinue();
-    void OnRewardedSuccess_Revive();
+    void ScreenRevive_OnRevive() { revive.ScreenRevive_OnRevive(); }
+    void ScreenRevive_OnContinue() { revive.ScreenRevive_OnContinue(); }
+    void OnRewardedSuccess_Revive() { revive.OnRewardedSuccess_Revive(); }
 
 protected:
+    /// No keys and no start help; the coin counter and the exit button.
     RunPolicy Policy() const override;
-    Level* RunLevel() const override;
     /// A fall suspends the detour behind the revive screen.
-    void OnFall() override;
-    void OnFinishGateReached(FinishGate* gate) override;
+    void OnFall() override { revive.OnFall(); }
+    void OnFinishGateReached(FinishGate*) override { course.BrakeAtFinish(); }
     void FinishRun(bool atGate) override;
-    void ResetRunLevel() override;
-    OrientedPoint StartPose() const override;
-    void OnRewardedResult(const Dromel::AdViewInfo& adViewInfo) override;
+    void OnRewardedResult(const Dromel::AdViewInfo& adViewInfo) override { revive.OnRewardedResult(adViewInfo); }
     void OnListeners(bool active) override;
     /// A quit to the menu drops the interrupted career run: its pickups must not count in a fresh one.
     void OnQuit() override;
-    void OnLeaving() override;
-    void DestroyRunLevel() override;
-    void OnExit() override;
-
-    /// The loaded composite's run begins: no camera paths, the reset, the start (which starts the run timer) and
-    /// the push.
-    void StartCompositeRun();
-    /// After the displays: the start label, the start spawn point, the handlers bound, the fade lifted.
-    void AnnounceCompositeRun();
-    /// Gives both gates back to their pool (start gate first) and clears the composite's references to them.
-    void ReleaseGates();
-    /// The detour's analytics action (a BonusPortalLevelAction value).
-    virtual void LogAction(int action);
+    void OnLeaving() override { revive.OnLeaving(); }
 
 private:
+    /// The detour's analytics action (a BonusPortalLevelAction value).
+    void LogAction(int action);
+    /// A closed start gate and an open finish gate around the segments, in the counter's theme.
     void PlaceGates();
 };
 

@@ -9,7 +9,6 @@
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
 #include "core/Localization.h"
-#include "core/utils/TimeUtils.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -25,6 +24,7 @@
 #include "level/SoundEmitter.h"
 #include "ui/LevelProgressDisplay.h"
 #include "ui/UI.h"
+#include "modes/SideModeSteps.h"
 
 #include <algorithm>
 
@@ -33,7 +33,9 @@ namespace Vexa {
 using engine::Vector3;
 
 StateGamePortals::StateGamePortals(StateMachine& stateMachine, SharedData& shared)
-    : StateGameBonusPortal(stateMachine, shared) {}
+    : StateGameBase(stateMachine, shared), revive(*this, shared, course, {nullptr, [this] { FinishGame(); }}) {
+    UseRunLevelSource(&course);
+}
 
 StateGameBase::RunPolicy StateGamePortals::Policy() const {
     RunPolicy p;
@@ -81,21 +83,12 @@ void StateGamePortals::Enter() {
     waitingForRevive = false;
     showingCoins = false;
     portalsReached = 0;
-    if (currentVexaTarget != nullptr) {
-        currentVexaTarget->inRace = true;
-        currentVexaTarget->inRaceView = currentSphereView();
-    }
+    course.EnterBall();
     ShowModeHud();
-    if (LevelManager* m = levelManager()) {
-        m->UnloadAllLevels();
-    }
 
-    CompositeLevel* level = CompositeLevel::Create("CompositeLevel");
-    currentLevel = level;
+    CompositeLevel* level = course.Create([this] { CurrentLevel_OnLoaded(); });
     level->initPortals = true;
     level->initGates = true;
-    level->OnLoaded.Add([this] { CurrentLevel_OnLoaded(); });
-    level->OnSoundEmitterCreated.Add([this](SoundEmitter* emitter) { Level_OnSoundEmitterCreated(emitter); });
 
     // The counter before this entry picks the first segment of each group; the draw picks the second.
     Economy* e = economy();
@@ -125,13 +118,13 @@ void StateGamePortals::Enter() {
 
 void StateGamePortals::OnExit() {
     chestCall.Kill();
-    StateGameBonusPortal::OnExit();
+    StateGameBase::OnExit();
 }
 
 void StateGamePortals::DestroyRunLevel() {
     chestCall.Kill();
     finish.finishMediator.reset();
-    StateGameBonusPortal::DestroyRunLevel();
+    StateGameBase::DestroyRunLevel();
 }
 
 // --- level loaded, reset ---
@@ -141,7 +134,7 @@ void StateGamePortals::CurrentLevel_OnLoaded() {
     if (level == nullptr || leaving) {
         return;
     }
-    StartCompositeRun();
+    course.StartCompositeRun();
     showingCoins = false;
     UI* u = ui();
     if (u != nullptr && u->levelProgressDisplayPortals != nullptr) {
@@ -149,7 +142,7 @@ void StateGamePortals::CurrentLevel_OnLoaded() {
         u->levelProgressDisplayPortals->ResetProgress();
         u->levelProgressDisplayPortals->SetLabel("", LABEL_WHITE);
     }
-    AnnounceCompositeRun();
+    course.AnnounceCompositeRun();
     Gameplay* g = gameplay();
     const std::vector<int>& worlds = EconomySettings::environments;
     if (!level->portals.empty() && level->portals[0] != nullptr && worlds.size() >= 2) {
@@ -166,19 +159,25 @@ void StateGamePortals::CurrentLevel_OnLoaded() {
     }
 }
 
+void StateGamePortals::Start() {
+    StateGameBase::Start();
+    StartRunAtLoad(*this);
+}
+
 void StateGamePortals::ResetRunLevel() {
-    StateGameBonusPortal::ResetRunLevel();
+    StateGameBase::ResetRunLevel();
     if (UI* u = ui(); u != nullptr && u->levelProgressDisplayPortals != nullptr) {
         u->levelProgressDisplayPortals->SetProgress(0);
     }
 }
 
 void StateGamePortals::OnListeners(bool active) {
-    StateGameBonusPortal::OnListeners(active);
-    if (active) {
-        BindStatic(EnvironmentPortal::OnEnvironmentChanged,
-                   [this](EnvironmentPortal* portal) { EnvironmentPortal_OnEnvironmentChanged(portal); });
+    if (!active) {
+        revive.Unbind();
+        return;
     }
+    BindStatic(EnvironmentPortal::OnEnvironmentChanged,
+               [this](EnvironmentPortal* portal) { EnvironmentPortal_OnEnvironmentChanged(portal); });
 }
 
 // --- portals ---
@@ -253,12 +252,6 @@ void StateGamePortals::FinishPortalRun(float screenDelay) {
     const int total = level != nullptr ? static_cast<int>(level->portals.size()) : 0;
     finish.finishMediator = MediatorGameFinishPortals::Create(shared, FinishScreens::ForUI(shared), portalsReached,
                                                               total, screenDelay, [this] { OnFinishContinue(); });
-}
-
-void StateGamePortals::OnFinishContinue() {
-    finish.timeScaleTween.Kill();
-    DromelX::TimeUtils::SetTimeScale(1.0f);
-    Quit();
 }
 
 } // namespace Vexa

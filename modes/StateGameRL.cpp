@@ -17,10 +17,17 @@
 #include "races/records/GameRecord.h"
 #include "races/records/GameRecordPlayer.h"
 #include "races/records/GameRecordsHandler.h"
+#include "modes/SideModeSteps.h"
 
 #include <algorithm>
 
 namespace Vexa {
+
+StateGameRL::StateGameRL(StateMachine& stateMachine, SharedData& shared)
+    : StateGameBase(stateMachine, shared),
+      ownLevel(*this, {[this](Level& level) { OnLevelReady(level); }, nullptr, &ghosts}) {
+    UseRunLevelSource(&ownLevel);
+}
 
 int StateGameRL::LevelIDForCounter(int lastRaceLevel) {
     const std::vector<int>& ids = EconomySettings::raceLevelIDs;
@@ -32,8 +39,22 @@ int StateGameRL::LevelIDForCounter(int lastRaceLevel) {
     return ids[static_cast<size_t>(i)];
 }
 
-int StateGameRL::ChooseLevelID() const {
-    return LevelIDForCounter(economy() != nullptr ? economy()->GetLastRaceLevel() : 0);
+StateGameBase::RunPolicy StateGameRL::Policy() const {
+    RunPolicy p;
+    p.roulette = true;
+    p.exitButton = true;
+    return p;
+}
+
+OwnLevelRun::Layout StateGameRL::LevelLayout() const {
+    OwnLevelRun::Layout layout;
+    layout.id = LevelIDForCounter(economy() != nullptr ? economy()->GetLastRaceLevel() : 0);
+    layout.prefix = PREFIX;
+    layout.placement = OwnLevelRun::Placement::OriginAtOrigin;
+    layout.keepsTemplateID = true;
+    layout.rollingPitch = ROLLING_PITCH;
+    layout.logName = "StateGameRL";
+    return layout;
 }
 
 std::vector<std::string> StateGameRL::BuiltInRecordNames(int ownGhosts) {
@@ -44,15 +65,23 @@ std::vector<std::string> StateGameRL::BuiltInRecordNames(int ownGhosts) {
     return names;
 }
 
-void StateGameRL::NameLevel(Level& level) {
-    StateGameGhostLevel::NameLevel(level);
-    if (level.prefix.empty()) {
-        level.prefix = LevelPrefix(); // records are filed under the prefix the level is loaded by
-    }
+// --- the run ---
+
+void StateGameRL::Enter() {
+    StateGameBase::Enter();
+    BeginRun(static_cast<int>(CameraOperator::Mode::gameStart));
+    ShowModeHud();
+    ownLevel.Enter(LevelLayout());
 }
 
-void StateGameRL::PlaceLevel(Level& level) {
-    level.Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), false);
+void StateGameRL::Start() {
+    StateGameBase::Start();
+    StartRunAtLoad(*this);
+}
+
+void StateGameRL::OnFall() {
+    CountFall();
+    ownLevel.AfterFall();
 }
 
 void StateGameRL::OnLevelReady(Level& level) {
@@ -79,14 +108,14 @@ void StateGameRL::LoadOpponents() {
     }
     int own = 0;
     for (auto& record : GameRecordsHandler::LoadGameRecordsFromLocal(level->id, level->version, level->prefix)) {
-        if (VexaTarget* ghost = LoadGhost(record, true, false, std::string(), true)) {
+        if (VexaTarget* ghost = GhostRun::LoadGhost(record, true, false, std::string(), true)) {
             allVexaTargets.push_back(ghost);
             ++own;
         }
     }
     for (const std::string& name : BuiltInRecordNames(own)) {
         auto record = GameRecordsHandler::LoadGameRecordFromResources(level->id, level->version, level->prefix, name);
-        if (VexaTarget* ghost = LoadGhost(record, true, false, std::string(), true)) {
+        if (VexaTarget* ghost = GhostRun::LoadGhost(record, true, false, std::string(), true)) {
             allVexaTargets.push_back(ghost); // a missing built-in record is skipped, not replaced
         }
     }
@@ -94,7 +123,7 @@ void StateGameRL::LoadOpponents() {
 
 void StateGameRL::UnloadOpponents() {
     allVexaTargets.clear(); // the ghosts' targets die with their records
-    StateGameGhostLevel::UnloadOpponents();
+    GhostRun::UnloadGhosts();
 }
 
 void StateGameRL::RankTargets(std::vector<VexaTarget*>& targets) {
@@ -173,8 +202,13 @@ void StateGameRL::DeclutterBadges() {
 }
 
 void StateGameRL::Update() {
-    StateGameGhostLevel::Update();
+    StateGameBase::Update();
     UpdateTargetsProgress(); // also behind the finish window
+}
+
+bool StateGameRL::FinishCurrentGameRecording() {
+    return ghosts.FinishCurrentGameRecording(currentLevel.Get(), economy() != nullptr ? economy()->GetGameTime() : 0,
+                                             "StateGameRL");
 }
 
 std::shared_ptr<MediatorGameFinish> StateGameRL::CreateFinishMediator() {
@@ -190,7 +224,8 @@ void StateGameRL::OnExit() {
         }
         currentVexaTarget->inRaceView = nullptr;
     }
-    StateGameGhostLevel::OnExit();
+    StateGameBase::OnExit();
+    allVexaTargets.clear(); // the ghosts went with the level part's exit
 }
 
 } // namespace Vexa

@@ -4,14 +4,18 @@
 // and any fall restarts the whole run with the coins lost. It has no gates, no exit button and ends only at a
 // roulette, in a finish flow that raises the counter.
 
-#include "modes/StateGameSingleLevel.h"
+#include "modes/OwnLevelRun.h"
+#include "modes/SideModeSteps.h"
+#include "flow/StateGameBase.h"
 
 namespace Vexa {
 
 /// The super bonus level mode.
-class StateGameSBL : public StateGameSingleLevel {
+class StateGameSBL : public StateGameBase {
+    OwnLevelRun ownLevel{*this};
+
 public:
-    using StateGameSingleLevel::StateGameSingleLevel;
+    StateGameSBL(StateMachine& stateMachine, SharedData& shared);
 
     /// Number of super bonus templates ("sbl" 1 to 9).
     static constexpr int LEVELS_COUNT = 9;
@@ -23,17 +27,24 @@ public:
     /// The template id a super bonus counter plays: 1 to 9 in turn.
     static int LevelIDForCounter(int superBonusCounter);
 
+    /// The mode's level and the id it was loaded by (held by its level part).
+    engine::Ref<Level>& currentLevel = ownLevel.currentLevel;
+    int& currentLevelID = ownLevel.currentLevelID;
+
+    /// Playable when the super bonus level the next entry would load has a template.
+    bool IsPlayable() const override { return OwnLevelRun::Exists(LevelLayout()); }
+    void Enter() override;
+    /// The finish flow's continuation: time runs again and the mode is left.
+    void OnFinishContinue() { LeaveAfterFinish(*this); }
+
 protected:
-    int ChooseLevelID() const override;
-    std::string LevelPrefix() const override { return PREFIX; }
-    void PrepareCollectables(Level& level) override;
-    /// No gates and no exit button; the coin counter, spawnpoint balls, and a restart at every fall.
+    /// No gates and no exit button; a roulette, the coin counter, spawnpoint balls, and a restart at every fall.
     RunPolicy Policy() const override;
-    std::string StartLabel() const override;
-    float RollingPitch() const override { return ROLLING_PITCH; }
+    /// The "sbl" template of the player's counter, its finish above the origin, one key kept and never taken.
+    virtual OwnLevelRun::Layout LevelLayout() const;
     void LogStart() override;
+    void OnFall() override;
     std::shared_ptr<MediatorGameFinish> CreateFinishMediator() override;
-    const char* LogName() const override { return "StateGameSBL"; }
 };
 
 } // namespace Vexa

@@ -60,15 +60,15 @@ public:
     bool atOrigin = false;
 
 protected:
-    int ChooseLevelID() const override { return which.number; }
-    std::string LevelPrefix() const override { return which.prefix; }
-    int LevelVersion() const override { return which.version; }
-    void PlaceLevel(Vexa::Level& level) override {
+    Vexa::OwnLevelRun::Layout LevelLayout() const override {
+        Vexa::OwnLevelRun::Layout layout = StateGameSL::LevelLayout();
+        layout.id = which.number;
+        layout.prefix = which.prefix;
+        layout.version = which.version;
         if (atOrigin) {
-            level.Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), false);
-        } else {
-            StateGameSL::PlaceLevel(level);
+            layout.placement = Vexa::OwnLevelRun::Placement::OriginAtOrigin;
         }
+        return layout;
     }
     void OnRunStarted() override {
         StateGameSL::OnRunStarted();

@@ -60,8 +60,12 @@ public:
     using StateGameRL::StateGameRL;
 
 protected:
-    int ChooseLevelID() const override { return 1; }
-    std::string LevelPrefix() const override { return ""; }
+    OwnLevelRun::Layout LevelLayout() const override {
+        OwnLevelRun::Layout layout = StateGameRL::LevelLayout();
+        layout.id = 1;
+        layout.prefix = "";
+        return layout;
+    }
 };
 
 /// The banana hunt on career level 1, its coin containers filled with bananas.
@@ -70,10 +74,12 @@ public:
     using StateGameBanana::StateGameBanana;
 
 protected:
-    int ChooseLevelID() const override { return 1; }
-    std::string LevelPrefix() const override { return ""; }
-    void PrepareCollectables(Level& level) override {
-        level.PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::banana);
+    OwnLevelRun::Layout LevelLayout() const override {
+        OwnLevelRun::Layout layout = StateGameBanana::LevelLayout();
+        layout.id = 1;
+        layout.prefix = "";
+        layout.collectableGroup = CollectableGroups::Group0;
+        return layout;
     }
 };
 

@@ -40,8 +40,12 @@ public:
     using StateGameSBL::StateGameSBL;
 
 protected:
-    int ChooseLevelID() const override { return 1; }
-    std::string LevelPrefix() const override { return ""; }
+    OwnLevelRun::Layout LevelLayout() const override {
+        OwnLevelRun::Layout layout = StateGameSBL::LevelLayout();
+        layout.id = 1;
+        layout.prefix = "";
+        return layout;
+    }
 };
 
 class SingleLevelModesTest : public careertest::CareerGame {
@@ -55,10 +59,10 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(mode); }, 2.0f));
     }
     /// Steps until the mode's level has set itself up and the ball stands on it.
-    bool WaitForLevel(StateGameSingleLevel& mode) {
+    template <typename Mode> bool WaitForLevel(Mode& mode) {
         return StepUntil([&] { return mode.currentLevel && mode.currentLevel->initialized; }, 3.0f);
     }
-    template <typename Condition> bool SteerUntil(StateGameSingleLevel& mode, Condition condition, float seconds) {
+    template <typename Mode, typename Condition> bool SteerUntil(Mode& mode, Condition condition, float seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f) && !condition(); ++i) {
             if (Level* level = mode.currentLevel.Get()) {
                 pilot.Steer(Ball(), *level);
@@ -67,7 +71,7 @@ protected:
         }
         return condition();
     }
-    engine::Collider* SpawnpointCollider(StateGameSingleLevel& mode, int number) {
+    template <typename Mode> engine::Collider* SpawnpointCollider(Mode& mode, int number) {
         for (Spawnpoint* s : mode.currentLevel->spawnpoints) {
             if (s->spawnpointNumber == number) {
                 return s->triggerCollider;
@@ -119,7 +123,7 @@ TEST_F(SingleLevelModesTest, WheelLevelPlaysToItsGateWithoutLivesAndReturnsToThe
 
     // The ball stands 2 ahead of the start spawn point, pushed forward, with no lives on screen.
     const OrientedPoint start = mode.ToWorld(level.GetStartSpawnPoint(engine::Space::Self));
-    const Vector3 expectedStart = start.position + start.forward() * StateGameSingleLevel::START_AHEAD;
+    const Vector3 expectedStart = start.position + start.forward() * OwnLevelRun::START_AHEAD;
     EXPECT_TRUE(Near(Ball().spawnPoint.position, expectedStart, 1e-3f));
     Step(2);
     EXPECT_GT(Vector3::Dot(Ball().physicalSphere->rigidBody->GetVelocity(), start.forward()), 1.0f);

@@ -1,7 +1,5 @@
-#include "modes/StateGameGhostLevel.h"
+#include "modes/GhostRun.h"
 
-#include "ball/SoundController.h"
-#include "core/Economy.h"
 #include "engine/core/Log.h"
 #include "level/Level.h"
 #include "races/records/GameRecord.h"
@@ -11,12 +9,14 @@
 
 namespace Vexa {
 
-void StateGameGhostLevel::NameLevel(Level& level) {
-    level.id = currentLevelID;
+void GhostRun::StampRecord(GameRecord& record, int gameTimeMilliseconds) {
+    record.sphereHandling = 0.0f;
+    record.sphereTopSpeed = 0.0f;
+    record.sphereModel = RECORD_SPHERE_MODEL;
+    record.gameTimeInSeconds = static_cast<float>(gameTimeMilliseconds) / 1000.0f;
 }
 
-void StateGameGhostLevel::Reset() {
-    StateGameSingleLevel::Reset();
+void GhostRun::Reset() {
     if (GameRecordPlayer* player = GameRecordPlayer::instance.Get()) {
         player->StopPlaying();
     }
@@ -25,19 +25,7 @@ void StateGameGhostLevel::Reset() {
     }
 }
 
-void StateGameGhostLevel::Start() {
-    StateGameSingleLevel::Start();
-    if (SoundController* sound = soundController()) {
-        sound->OnSphereStartMoving();
-    }
-    if (gameState == GameState::runInProgress || runStartPending) {
-        return;
-    }
-    runStartPending = true; // the first touch must not ask a second time
-    StartRun();
-}
-
-void StateGameGhostLevel::OnRunStarted() {
+void GhostRun::Start() {
     if (GameRecorder* recorder = GameRecorder::instance.Get(); recorder != nullptr && recorder->vexaTarget) {
         recorder->StartRecording();
     }
@@ -46,49 +34,42 @@ void StateGameGhostLevel::OnRunStarted() {
     }
 }
 
-void StateGameGhostLevel::PauseContinue(bool state) {
-    StateGameSingleLevel::PauseContinue(state);
+void GhostRun::Pause(bool state) {
     GameRecordPlayer* player = GameRecordPlayer::instance.Get();
     GameRecorder* recorder = GameRecorder::instance.Get();
-    if (state) {
-        if (player != nullptr) {
+    if (player != nullptr) {
+        if (state) {
             player->PausePlaying();
-        }
-        if (recorder != nullptr) {
-            recorder->PauseRecording();
-        }
-    } else {
-        if (player != nullptr) {
+        } else {
             player->ContinuePlaying();
         }
-        if (recorder != nullptr) {
+    }
+    if (recorder != nullptr) {
+        if (state) {
+            recorder->PauseRecording();
+        } else {
             recorder->ContinueRecording();
         }
     }
 }
 
-bool StateGameGhostLevel::FinishCurrentGameRecording() {
+bool GhostRun::FinishCurrentGameRecording(const Level* level, int gameTimeMilliseconds, const char* logName) {
     GameRecorder* recorder = GameRecorder::instance.Get();
-    Level* level = currentLevel.Get();
     if (recorder == nullptr || level == nullptr || recorder->GetGameRecord() == nullptr) {
         return false;
     }
     recorder->PauseRecording();
     GameRecord& record = *recorder->GetGameRecord();
-    record.sphereHandling = 0.0f;
-    record.sphereTopSpeed = 0.0f;
-    record.sphereModel = RECORD_SPHERE_MODEL;
-    // The run timer's whole milliseconds, as seconds.
-    record.gameTimeInSeconds = economy() != nullptr ? static_cast<float>(economy()->GetGameTime()) / 1000.0f : 0.0f;
+    StampRecord(record, gameTimeMilliseconds);
     const bool saved = GameRecordsHandler::SaveGameRecordToLocal(level->id, level->version, level->prefix, record);
     if (!saved) {
-        engine::Log::Warning("[", LogName(), "] The finished run could not be stored as a record");
+        engine::Log::Warning("[", logName, "] The finished run could not be stored as a record");
     }
     return saved;
 }
 
-VexaTarget* StateGameGhostLevel::LoadGhost(std::shared_ptr<GameRecord> record, bool finishReached, bool isPhysical,
-                                           const std::optional<std::string>& playerName, bool inRace) {
+VexaTarget* GhostRun::LoadGhost(std::shared_ptr<GameRecord> record, bool finishReached, bool isPhysical,
+                                const std::optional<std::string>& playerName, bool inRace) {
     GameRecordPlayer* player = GameRecordPlayer::instance.Get();
     if (player == nullptr || record == nullptr) {
         return nullptr;
@@ -97,18 +78,17 @@ VexaTarget* StateGameGhostLevel::LoadGhost(std::shared_ptr<GameRecord> record, b
                                   playerName, inRace);
 }
 
-void StateGameGhostLevel::UnloadOpponents() {
+void GhostRun::UnloadGhosts() {
     if (GameRecordPlayer* player = GameRecordPlayer::instance.Get()) {
         player->UnloadGameRecords();
     }
 }
 
-void StateGameGhostLevel::OnExit() {
-    StateGameSingleLevel::OnExit();
+void GhostRun::Exit() {
     if (GameRecorder* recorder = GameRecorder::instance.Get()) {
         recorder->ResetRecording();
     }
-    UnloadOpponents();
+    UnloadGhosts();
 }
 
 } // namespace Vexa
