@@ -70,12 +70,17 @@ void SplashScreen::Awake() {
     splashSprite = engine::Resources::Load<engine::Sprite>(SPRITE_PATH);
     if (!splashSprite) {
         engine::Log::Warning("[SplashScreen] No splash picture at ", SPRITE_PATH, "; showing the bar alone");
+    } else if (auto* picture = dynamic_cast<engine::Texture2D*>(splashSprite->GetTexture().get())) {
+        // The picture (900 pixels tall) fills the view's height: in any window taller than about 640 pixels (a scale
+        // above 1/sqrt 2) the bilinear sampler reads its full-size level alone, so a mip chain would only cost a
+        // third more texture memory and the time to make it while the first frame waits.
+        picture->SetMipMaps(false);
     }
     BuildRig();
     SetAlphas(1.0f);
     if (splashSprite) {
         // The opaque picture hides all behind it: until the fade, the screen changes only with the bar.
-        engine::ScreenHold::Hold();
+        engine::ScreenHold::Hold(loadCamera);
         holdingScreen = true;
     }
     progressToken = StateLoading::OnLoadProgressUpdate.Add([this](float value) { SetLoading(value); });

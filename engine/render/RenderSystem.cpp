@@ -303,6 +303,16 @@ void RenderSystem::RenderFrame() {
         }
         return a->GetTargetTexture() != nullptr && b->GetTargetTexture() == nullptr;
     });
+    const auto covering = std::find(cameras.begin(), cameras.end(), ScreenHold::Cover());
+    if (ScreenHold::Cover() != nullptr && covering != cameras.end()) {
+        Camera* only = *covering;
+        stats.camerasSkipped += static_cast<int>(cameras.size()) - 1;
+        cameras.assign(1, only);
+        // What the covering picture leaves uncovered (a window beyond the aspect it was made for) shows black.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (cameras.empty()) {
         // Nothing looks at the scene: show black rather than whatever the buffer held.
         glDisable(GL_SCISSOR_TEST);

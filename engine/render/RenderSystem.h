@@ -36,7 +36,7 @@ struct RenderStats {
     int shadowCasters = 0;  ///< Draws in the shadow pass.
     long shadowTexels = 0;  ///< Shadow-map texels cleared and drawn over, all cameras.
     long cameraPixels = 0;  ///< Pixels of the cameras' targets cleared and drawn over.
-    int camerasSkipped = 0; ///< Cameras whose picture nothing in view reads.
+    int camerasSkipped = 0; ///< Cameras whose picture nothing in view reads or a held screen's cover hides.
     bool held = false;      ///< Nothing was drawn: the held screen kept its last picture (see ScreenHold).
 };
 
