@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 namespace Vexa {
 
@@ -63,6 +65,14 @@ std::shared_ptr<engine::Sprite> EdgeColumn(const engine::Sprite* picture, bool l
 }
 
 } // namespace
+
+void SplashScreen::PrefetchPicture() {
+    const std::filesystem::path file = engine::Resources::Root() / (std::string(SPRITE_PATH) + ".png");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        engine::Texture2D::PrefetchFile(file);
+    }
+}
 
 void SplashScreen::Awake() {
     alpha = 1.0f;

@@ -51,6 +51,10 @@ public:
     std::shared_ptr<engine::Sprite> splashSprite;      ///< The picture loaded from the resources.
     bool finishLoadingStarted = false;                 ///< The fade-out has begun.
 
+    /// Starts decoding the picture's file beside what the start does before the splash shows (the window's
+    /// opening), so the first frame does not wait for it. For a launch that draws.
+    static void PrefetchPicture();
+
     void Awake() override;
     void OnDestroy() override;
     /// The progress handler: the bar follows values up to 1; the first value above 1 starts the fade-out.
