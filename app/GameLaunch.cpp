@@ -10,6 +10,7 @@
 #include "devtools/playtest/DevToolsServices.h"
 #include "flow/LevelLinks.h"
 #include "flow/MenuServices.h"
+#include "flow/SplashScreen.h"
 #include "level/LevelServices.h"
 #include "races/racing/RacesServices.h"
 #include "sdk/DeepLinks.h"
@@ -207,6 +208,9 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     } else {
         window.width = options.width;
         window.height = options.height;
+    }
+    if (mode != engine::PresentationMode::Headless && options.scene.empty() && !options.editor) {
+        SplashScreen::PrefetchPicture(); // decoded while the window and its GL driver come up
     }
     p->presentation = engine::Presentation::Create(mode, window);
     if (p->presentation == nullptr) {

@@ -14,6 +14,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <string>
 
 namespace Vexa {
 
@@ -64,18 +66,31 @@ std::shared_ptr<engine::Sprite> EdgeColumn(const engine::Sprite* picture, bool l
 
 } // namespace
 
+void SplashScreen::PrefetchPicture() {
+    const std::filesystem::path file = engine::Resources::Root() / (std::string(SPRITE_PATH) + ".png");
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec)) {
+        engine::Texture2D::PrefetchFile(file);
+    }
+}
+
 void SplashScreen::Awake() {
     alpha = 1.0f;
     engine::Sprite::RegisterLoader();
     splashSprite = engine::Resources::Load<engine::Sprite>(SPRITE_PATH);
     if (!splashSprite) {
         engine::Log::Warning("[SplashScreen] No splash picture at ", SPRITE_PATH, "; showing the bar alone");
+    } else if (auto* picture = dynamic_cast<engine::Texture2D*>(splashSprite->GetTexture().get())) {
+        // The picture (900 pixels tall) fills the view's height: in any window taller than about 640 pixels (a scale
+        // above 1/sqrt 2) the bilinear sampler reads its full-size level alone, so a mip chain would only cost a
+        // third more texture memory and the time to make it while the first frame waits.
+        picture->SetMipMaps(false);
     }
     BuildRig();
     SetAlphas(1.0f);
     if (splashSprite) {
         // The opaque picture hides all behind it: until the fade, the screen changes only with the bar.
-        engine::ScreenHold::Hold();
+        engine::ScreenHold::Hold(loadCamera);
         holdingScreen = true;
     }
     progressToken = StateLoading::OnLoadProgressUpdate.Add([this](float value) { SetLoading(value); });

@@ -4,7 +4,8 @@
 // wider than the picture, and the bar over its background. The bar follows the loading progress event; the
 // first value above 1 (the end of loading) starts the fade-out, which reveals the game behind, then unloads the
 // picture, leaves no listener on the progress event and removes the splash's object. Until the fade the picture
-// holds the screen (engine::ScreenHold): frames are drawn only when the bar moves or the interface over it changes.
+// holds the screen (engine::ScreenHold) with its camera as the cover: frames are drawn only when the bar moves or the
+// interface over it changes, and then without the game's cameras, whose pictures the splash hides.
 
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
@@ -49,6 +50,10 @@ public:
     engine::Camera* loadCamera = nullptr;              ///< The splash's own camera.
     std::shared_ptr<engine::Sprite> splashSprite;      ///< The picture loaded from the resources.
     bool finishLoadingStarted = false;                 ///< The fade-out has begun.
+
+    /// Starts decoding the picture's file beside what the start does before the splash shows (the window's
+    /// opening), so the first frame does not wait for it. For a launch that draws.
+    static void PrefetchPicture();
 
     void Awake() override;
     void OnDestroy() override;

@@ -84,13 +84,14 @@ void ApplySampler(const Texture& texture, bool hasMips) {
     }
 }
 
-GLuint MakeDepthTexture(int size, bool compare) {
+GLuint MakeDepthTexture(int width, int height, bool compare) {
     GLuint id = 0;
     glGenTextures(1, &id);
     glBindTexture(GL_TEXTURE_2D, id);
     // 16-bit depth: half the memory of 24 bits (a 2048² map is 8 MB, not 16), and over the light's depth range
     // (the view's bounding sphere plus 200 m) a step is a few millimetres, finer than any caster's detail.
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, width, height, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_SHORT,
+                 nullptr);
     // Hard shadows: one nearest comparison per pixel, no filtering between texels.
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -154,7 +155,7 @@ void Device::CreateSharedObjects() {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
-    noShadowTexture = MakeDepthTexture(1, true);
+    noShadowTexture = MakeDepthTexture(1, 1, true);
     const GLuint farDepth = 0xFFFFFFFFu;
     glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, 1, 1, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, &farDepth);
 }
@@ -468,16 +469,17 @@ void Device::DrawFullScreenTriangle() {
     glDrawArrays(GL_TRIANGLES, 0, 3);
 }
 
-GLuint Device::ShadowFramebuffer(int size) {
-    if (shadowFbo != 0 && shadowSize == size) {
+GLuint Device::ShadowFramebuffer(int width, int height) {
+    if (shadowFbo != 0 && shadowWidth == width && shadowHeight == height) {
         return shadowFbo;
     }
     if (shadowFbo != 0) {
         glDeleteFramebuffers(1, &shadowFbo);
         glDeleteTextures(1, &shadowTexture);
     }
-    shadowSize = size;
-    shadowTexture = MakeDepthTexture(size, true);
+    shadowWidth = width;
+    shadowHeight = height;
+    shadowTexture = MakeDepthTexture(width, height, true);
     glGenFramebuffers(1, &shadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture, 0);

@@ -64,9 +64,12 @@ public:
     void ApplyState(const ShaderDescription& state, int stencilRef);
     /// Draws a triangle covering the viewport (positions in clip space at attribute 0).
     void DrawFullScreenTriangle();
-    /// The shadow map's framebuffer and depth texture at the given size (recreated when the size changes).
-    GLuint ShadowFramebuffer(int size);
+    /// The shadow map's framebuffer and depth texture at the given size, texels (recreated when the size changes).
+    GLuint ShadowFramebuffer(int width, int height);
     GLuint ShadowTexture() const { return shadowTexture; }
+    /// Size of the shadow map's texture, texels; 0 before the first ShadowFramebuffer.
+    int ShadowWidth() const { return shadowWidth; }
+    int ShadowHeight() const { return shadowHeight; }
     /// Depth texture that reads "fully lit", bound when no shadow map is used.
     GLuint NoShadowTexture() const { return noShadowTexture; }
 
@@ -82,7 +85,8 @@ private:
     GLuint shadowFbo = 0;
     GLuint shadowTexture = 0;
     GLuint noShadowTexture = 0;
-    int shadowSize = 0;
+    int shadowWidth = 0;
+    int shadowHeight = 0;
     std::unordered_map<GLuint, Program> programs;
 };
 

@@ -303,6 +303,16 @@ void RenderSystem::RenderFrame() {
         }
         return a->GetTargetTexture() != nullptr && b->GetTargetTexture() == nullptr;
     });
+    const auto covering = std::find(cameras.begin(), cameras.end(), ScreenHold::Cover());
+    if (ScreenHold::Cover() != nullptr && covering != cameras.end()) {
+        Camera* only = *covering;
+        stats.camerasSkipped += static_cast<int>(cameras.size()) - 1;
+        cameras.assign(1, only);
+        // What the covering picture leaves uncovered (a window beyond the aspect it was made for) shows black.
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     if (cameras.empty()) {
         // Nothing looks at the scene: show black rather than whatever the buffer held.
         glDisable(GL_SCISSOR_TEST);
@@ -572,11 +582,29 @@ void RenderSystem::Impl::PrepareShadows(const Camera& camera) {
     const auto planes = FrustumPlanes(lightViewProjection);
     // Texels outside what the visible receivers can read keep whatever they held: nothing reads them this frame.
     const PixelRect needed = ShadowReceiverTexels(camera, lightViewProjection);
+    // The map is stored only as far as the receivers read it: a texture holding that part of the whole map (the
+    // texels keep their places in the whole map's grid), kept while it is large enough, grown with some room when
+    // a view needs more. Placed inside the whole map, so what falls off the map still reads as lit.
+    int width = device.ShadowWidth() <= shadowMapSize ? device.ShadowWidth() : 0; // a smaller map asked for
+    int height = device.ShadowHeight() <= shadowMapSize ? device.ShadowHeight() : 0;
+    const auto grown = [this](int have, int need) {
+        if (have >= need) {
+            return have;
+        }
+        const int step = 128; // texels; with an eighth more, a view that turns a little does not grow it again
+        return std::min(shadowMapSize, std::max(step, (need + need / 8 + step - 1) / step * step));
+    };
+    width = grown(width, std::max(1, needed.x1 - needed.x0));
+    height = grown(height, std::max(1, needed.y1 - needed.y0));
+    const int originX = std::clamp(needed.x0, 0, shadowMapSize - width);
+    const int originY = std::clamp(needed.y0, 0, shadowMapSize - height);
 
-    glBindFramebuffer(GL_FRAMEBUFFER, device.ShadowFramebuffer(shadowMapSize));
+    glBindFramebuffer(GL_FRAMEBUFFER, device.ShadowFramebuffer(width, height));
+    stats.shadowStored = static_cast<long>(width) * height;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(needed.x0, needed.y0, std::max(0, needed.x1 - needed.x0), std::max(0, needed.y1 - needed.y0));
-    glViewport(0, 0, shadowMapSize, shadowMapSize);
+    glScissor(needed.x0 - originX, needed.y0 - originY, std::max(0, needed.x1 - needed.x0),
+              std::max(0, needed.y1 - needed.y0));
+    glViewport(-originX, -originY, shadowMapSize, shadowMapSize);
     glDepthMask(GL_TRUE);
     glClearDepth(1.0);
     if (!needed.Empty()) {
@@ -618,11 +646,16 @@ void RenderSystem::Impl::PrepareShadows(const Camera& camera) {
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
-    // Clip space [-1, 1] to texture space [0, 1] in x, y and depth.
+    // Clip space [-1, 1] to the whole map's [0, 1] in x, y and depth, then to the stored part's texture space.
     Matrix4x4 bias = Matrix4x4::Identity();
     bias.m[0] = bias.m[5] = bias.m[10] = 0.5f;
     bias.m[12] = bias.m[13] = bias.m[14] = 0.5f;
-    shadowMatrix = bias * lightViewProjection;
+    Matrix4x4 part = Matrix4x4::Identity();
+    part.m[0] = static_cast<float>(shadowMapSize) / static_cast<float>(width);
+    part.m[5] = static_cast<float>(shadowMapSize) / static_cast<float>(height);
+    part.m[12] = -static_cast<float>(originX) / static_cast<float>(width);
+    part.m[13] = -static_cast<float>(originY) / static_cast<float>(height);
+    shadowMatrix = part * bias * lightViewProjection;
     shadowsOn = true;
 }
 

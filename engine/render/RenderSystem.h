@@ -35,8 +35,9 @@ struct RenderStats {
     int triangles = 0;      ///< Triangles submitted, shadow pass included.
     int shadowCasters = 0;  ///< Draws in the shadow pass.
     long shadowTexels = 0;  ///< Shadow-map texels cleared and drawn over, all cameras.
+    long shadowStored = 0;  ///< Texels of the shadow map's texture (the part of the whole map it stores).
     long cameraPixels = 0;  ///< Pixels of the cameras' targets cleared and drawn over.
-    int camerasSkipped = 0; ///< Cameras whose picture nothing in view reads.
+    int camerasSkipped = 0; ///< Cameras whose picture nothing in view reads or a held screen's cover hides.
     bool held = false;      ///< Nothing was drawn: the held screen kept its last picture (see ScreenHold).
 };
 

@@ -12,6 +12,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace engine {
@@ -52,6 +55,63 @@ void DecodeInto(Texture2D& texture, const std::vector<uint8_t>& bytes) {
     std::vector<Color32> rows = BottomUp(data, w, h);
     stbi_image_free(data);
     texture.SetPixels32(std::move(rows));
+}
+
+/// An image file decoded ahead of its texture by PrefetchFile: the file's length and time written when it was read,
+/// and its pixels bottom row first; no pixels when it could not be read or decoded.
+struct Prefetched {
+    uintmax_t length = 0;
+    fs::file_time_type written;
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};
+
+std::mutex prefetchMutex;
+
+/// Decodes under way or done, by the file's path as given (made lexically normal), not yet taken.
+std::map<std::string, std::future<Prefetched>>& Prefetches() {
+    static std::map<std::string, std::future<Prefetched>> pending;
+    return pending;
+}
+
+std::string PrefetchKey(const fs::path& path) {
+    return path.lexically_normal().string();
+}
+
+/// The worker's part: reads and decodes the file; never logs (the texture reports, on its own thread).
+Prefetched DecodeFile(const fs::path& path) {
+    Prefetched result;
+    std::error_code ec;
+    result.written = fs::last_write_time(path, ec);
+    const std::optional<std::vector<uint8_t>> bytes = ec ? std::nullopt : ReadFileBytes(path);
+    if (!bytes || bytes->empty() || bytes->size() > static_cast<size_t>(INT32_MAX)) {
+        return result;
+    }
+    result.length = bytes->size();
+    int channels = 0;
+    unsigned char* data = stbi_load_from_memory(bytes->data(), static_cast<int>(bytes->size()), &result.width,
+                                                &result.height, &channels, STBI_rgb_alpha);
+    if (data != nullptr) {
+        result.pixels = BottomUp(data, result.width, result.height);
+        stbi_image_free(data);
+    }
+    return result;
+}
+
+/// The prefetched decode of the file, waited for; none when nobody asked for one (or it was taken).
+std::optional<Prefetched> TakePrefetched(const fs::path& path) {
+    std::future<Prefetched> pending;
+    {
+        std::lock_guard<std::mutex> lock(prefetchMutex);
+        auto it = Prefetches().find(PrefetchKey(path));
+        if (it == Prefetches().end()) {
+            return std::nullopt;
+        }
+        pending = std::move(it->second);
+        Prefetches().erase(it);
+    }
+    return pending.get();
 }
 
 void AppendBytes(void* context, void* data, int size) {
@@ -162,6 +222,14 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFileDeferred(const std::filesystem
     auto texture = Deferred(w, h, [path, length, written](Texture2D& made) {
         std::error_code timeError;
         const fs::file_time_type now = fs::last_write_time(path, timeError);
+        std::optional<Prefetched> early = TakePrefetched(path);
+        std::error_code sizeError;
+        const bool unchanged = !timeError && now == written && fs::file_size(path, sizeError) == length && !sizeError;
+        if (early && unchanged && early->length == length && early->written == written &&
+            early->width == made.Width() && early->height == made.Height() && !early->pixels.empty()) {
+            made.SetPixels32(std::move(early->pixels));
+            return;
+        }
         const std::optional<std::vector<uint8_t>> bytes = timeError ? std::nullopt : ReadFileBytes(path);
         if (!bytes) {
             ReportUndecoded(made, "its file cannot be read");
@@ -173,6 +241,14 @@ std::shared_ptr<Texture2D> Texture2D::LoadFromFileDeferred(const std::filesystem
     });
     texture->SetName(path.string());
     return texture;
+}
+
+void Texture2D::PrefetchFile(const std::filesystem::path& path) {
+    std::lock_guard<std::mutex> lock(prefetchMutex);
+    std::future<Prefetched>& pending = Prefetches()[PrefetchKey(path)];
+    if (!pending.valid()) {
+        pending = std::async(std::launch::async, DecodeFile, path);
+    }
 }
 
 std::shared_ptr<Texture2D> Texture2D::Deferred(int width, int height, std::function<void(Texture2D&)> painter) {

@@ -42,6 +42,12 @@ public:
     /// changed (in length or time written) or failing to decode by then leaves the pixels transparent, with one
     /// log line.
     static std::shared_ptr<Texture2D> LoadFromFileDeferred(const std::filesystem::path& path);
+    /// Starts reading and decoding an image file on a worker thread; the first texture of that file from
+    /// LoadFromFileDeferred to make its pixels takes them from there (waiting for the worker if it is not done)
+    /// instead of decoding on its own thread, when the file is the same one it read the header of and still is.
+    /// For a picture drawn right after a slow step that the decoding can run beside (the window's opening). A second
+    /// call for the file before the first one's pixels are taken does nothing; one never taken ends with the program.
+    static void PrefetchFile(const std::filesystem::path& path);
     /// A texture of the given size that the painter fills when its pixels are first needed (sizes below 1 throw
     /// std::logic_error); the painter gets the texture with its pixels transparent black.
     static std::shared_ptr<Texture2D> Deferred(int width, int height, std::function<void(Texture2D&)> painter);

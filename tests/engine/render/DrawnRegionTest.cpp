@@ -1,6 +1,7 @@
 // The renderer touches only the pixels that can show: the shadow map is cleared and drawn over the texels the
-// visible receivers read (whatever the rest held before must never show), and a camera whose picture only portal
-// surfaces read at their own screen place draws the part of it they cover, in the frame they show it, or nothing.
+// visible receivers read (whatever the rest held before must never show) and stored only that far, and a camera whose
+// picture only portal surfaces read at their own screen place draws the part of it they cover, in the frame they show
+// it, or nothing.
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -116,6 +117,8 @@ TEST_F(DrawnRegionTest, ShadowMapTexelsLeftFromAnEarlierViewNeverShow) {
     const long wholeMap = 2048L * 2048L;
     EXPECT_GT(renderer->Stats().shadowTexels, 0);
     EXPECT_LT(renderer->Stats().shadowTexels, wholeMap) << "the map is drawn only where the view's receivers read";
+    EXPECT_GE(renderer->Stats().shadowStored, renderer->Stats().shadowTexels);
+    EXPECT_LT(renderer->Stats().shadowStored, wholeMap / 2) << "the map is stored only as far as the receivers read";
 }
 
 TEST_F(DrawnRegionTest, APortalShowsThisFramesPictureAndDrawsOnlyWhatItCovers) {

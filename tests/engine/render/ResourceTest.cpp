@@ -367,6 +367,49 @@ TEST(Texture2DTest, PictureWhoseFileIsGoneOrChangedWhenMadeStaysTransparent) {
     }
 }
 
+TEST(Texture2DTest, APrefetchedFileGivesItsPicturedPixelsOnceAndOnlyWhileTheFileIsUnchanged) {
+    namespace fs = std::filesystem;
+    Texture2D source(5, 3);
+    Texture2D other(6, 2);
+    for (int i = 0; i < 3; ++i) {
+        source.SetPixel32(i + 1, i, Color32(30, static_cast<uint8_t>(80 * i), 200, 255));
+    }
+    other.SetPixel32(4, 1, Color32(7, 8, 9, 255));
+    vexatest::TempDir dir;
+    const fs::path file = dir / "picture.png";
+    ASSERT_TRUE(source.SavePNG(file.string()));
+
+    // Asked for twice (the second does nothing) and taken by the first texture of the file, by any spelling of it.
+    Texture2D::PrefetchFile(dir / "." / "picture.png");
+    Texture2D::PrefetchFile(file);
+    auto texture = Texture2D::LoadFromFileDeferred(file);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_TRUE(texture->IsDeferred());
+    EXPECT_EQ(texture->GetPixels32(), source.GetPixels32());
+    ASSERT_TRUE(texture->ReleasePixels());
+    EXPECT_EQ(texture->GetPixels32(), source.GetPixels32()) << "made again from the file";
+
+    // A file that changes after the texture read its header is refused as without the prefetch, whichever picture
+    // the worker read.
+    Texture2D::PrefetchFile(file);
+    auto changed = Texture2D::LoadFromFileDeferred(file);
+    ASSERT_NE(changed, nullptr);
+    ASSERT_TRUE(other.SavePNG(file.string()));
+    {
+        LogCapture log;
+        EXPECT_EQ(changed->GetPixels32(), std::vector<Color32>(15, Color32(0, 0, 0, 0)));
+        EXPECT_TRUE(log.Contains("cannot be decoded: its file changed since it was loaded"));
+    }
+
+    // A prefetch of a file that is missing leaves the picture to decode itself once the file is there.
+    const fs::path later = dir / "later.png";
+    Texture2D::PrefetchFile(later);
+    ASSERT_TRUE(other.SavePNG(later.string()));
+    auto fromLater = Texture2D::LoadFromFileDeferred(later);
+    ASSERT_NE(fromLater, nullptr);
+    EXPECT_EQ(fromLater->GetPixels32(), other.GetPixels32());
+}
+
 TEST(SpriteTest, LoadedSpriteReadsOnlyItsHeaderUntilItsPixelsAreNeeded) {
     vexatest::TempDir dir;
     std::filesystem::create_directories(dir / "Sprites");

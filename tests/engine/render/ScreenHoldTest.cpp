@@ -1,7 +1,9 @@
 // A held screen keeps its last picture: frames draw only when the holder marks a change, the size changes, a
-// screenshot is due or what an overlay draws changes; released, every frame draws again.
+// screenshot is due or what an overlay draws changes; released, every frame draws again. A hold that names the
+// camera covering the screen draws that camera alone, with the same pixels as drawing every camera.
 
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenHold.h"
 #include "engine/scene/GameObject.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -118,6 +120,46 @@ TEST_F(ScreenHoldTest, ASizeChangeADueScreenshotAndAnOverlayWhoseContentChangesD
     renderer->RemoveOverlayPass(plain);
     Frame(drawn);
     EXPECT_FALSE(drawn);
+}
+
+TEST_F(ScreenHoldTest, ACoveringCameraIsDrawnAloneWithThePixelsOfEveryCamera) {
+    Camera* cover = world->CreateObject("Cover")->AddComponent<Camera>();
+    cover->SetClearFlags(CameraClearFlags::SolidColor); // an opaque picture over the whole screen
+    cover->SetBackgroundColor(Color::Green());
+    cover->SetDepth(10.0f);
+    ScreenHold::Hold();
+    bool drawn = false;
+    Frame(drawn);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(renderer->Stats().cameras, 2);
+    const auto everyCamera = renderer->CaptureScreen();
+
+    ScreenHold::Hold(cover);
+    EXPECT_EQ(Frame(drawn), GREEN);
+    ASSERT_TRUE(drawn);
+    EXPECT_EQ(renderer->Stats().cameras, 1);
+    EXPECT_EQ(renderer->Stats().camerasSkipped, 1);
+    EXPECT_TRUE(renderer->CaptureScreen()->GetPixels32() == everyCamera->GetPixels32());
+
+    // A cover that leaves part of the screen bare shows black there, never what another camera drew.
+    cover->SetRect(Rect(0.5f, 0.0f, 0.5f, 1.0f));
+    ScreenHold::MarkChanged();
+    Frame(drawn);
+    ASSERT_TRUE(drawn);
+    const auto halfCovered = renderer->CaptureScreen();
+    EXPECT_EQ(halfCovered->GetPixel32(WIDTH / 4, HEIGHT / 2), Color32(0, 0, 0, 255));
+    EXPECT_EQ(halfCovered->GetPixel32(3 * WIDTH / 4, HEIGHT / 2), GREEN);
+
+    // Once the covering camera is gone every camera draws again; a release forgets the cover.
+    cover->GetGameObject()->SetActive(false);
+    ScreenHold::MarkChanged();
+    EXPECT_EQ(Frame(drawn), RED);
+    EXPECT_EQ(renderer->Stats().cameras, 1);
+    EXPECT_EQ(renderer->Stats().camerasSkipped, 0);
+    ScreenHold::Release();
+    EXPECT_EQ(ScreenHold::Cover(), nullptr);
+    ScreenHold::Hold(cover);
+    EXPECT_EQ(ScreenHold::Cover(), cover);
 }
 
 } // namespace
