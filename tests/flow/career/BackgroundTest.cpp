@@ -9,10 +9,15 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "sdk/DeepLinks.h"
+#include "sdk/SdkSettings.h"
 #include "services/SessionManager.h"
 #include "ui/screens/career/ScreenPause.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace Vexa::careertest {
 namespace {
@@ -25,17 +30,24 @@ protected:
     }
     void SetUp() override {
         CareerGame::SetUp();
-        eventsBefore = LoggedBackgroundPauses();
+        // An events file of this process alone: tests running beside this one log to the shared file.
+        sdk::SdkSettings settings = sdk::SdkSettings::Get();
+        sharedEventsFile = settings.analytics.eventsFile;
+        eventsFile = "background_test_" + std::to_string(::getpid()) + ".jsonl";
+        settings.analytics.eventsFile = eventsFile;
+        sdk::SdkSettings::Set(settings);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove(std::filesystem::path(engine::Paths::StatePath()) / eventsFile, ignored);
+        sdk::SdkSettings settings = sdk::SdkSettings::Get();
+        settings.analytics.eventsFile = sharedEventsFile;
+        sdk::SdkSettings::Set(settings);
+        CareerGame::TearDown();
     }
     /// Pause-screen events logged with the background as their source since the test began.
-    int BackgroundPauseEvents() const { return LoggedBackgroundPauses() - eventsBefore; }
-
-private:
-    /// Pause-screen events with the background as their source in the events file (the state folder's, kept across
-    /// runs).
-    static int LoggedBackgroundPauses() {
-        const std::optional<std::string> text =
-            engine::Files(engine::Paths::StatePath()).ReadText("analytics_events.jsonl");
+    int BackgroundPauseEvents() const {
+        const std::optional<std::string> text = engine::Files(engine::Paths::StatePath()).ReadText(eventsFile);
         int count = 0;
         for (size_t at = 0; text && (at = text->find("PauseScreen:Source:AppBackground", at)) != std::string::npos;
              ++at) {
@@ -43,7 +55,10 @@ private:
         }
         return count;
     }
-    int eventsBefore = 0;
+
+private:
+    std::string eventsFile;
+    std::string sharedEventsFile;
 };
 
 TEST_F(BackgroundTest, InTheMenuOnlyTheRecordIsSaved) {
