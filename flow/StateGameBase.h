@@ -337,8 +337,6 @@ protected:
     virtual OrientedPoint StartPose() const;
     /// A checkpoint taken (after the respawn point moved): the label and what the mode gives for it.
     virtual void OnSpawnpointTaken(int number);
-    /// A coin taken, after the count went up.
-    virtual void OnCoinTaken() {}
     /// A collectable other than a coin taken by the player's ball, after its sound.
     virtual void OnOtherCollectableTaken(CollectableTypes) {}
     /// The pause screen closed, before play resumes.
