@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "flow/GameModesManager.h"
 #include "flow/MenuRewarded.h"
-#include "flow/StateGameBase.h"
+#include "flow/run/RunScene.h"
 #include "level/Level.h"
 #include "level/LevelManager.h"
 #include "services/AdController.h"
@@ -104,7 +104,7 @@ void MediatorGameFinish::Init(FinishKind finishKind, SharedData& s, std::shared_
                                                        : FINISH_WAIT;
     if (kind == FinishKind::Career) {
         s.ResetResumeGameData();
-        LevelManager* manager = StateGameBase::FindLevelManager(s);
+        LevelManager* manager = RunScene::FindLevelManager(s);
         Level* level = manager != nullptr ? manager->currentLevel() : nullptr;
         levelID = level != nullptr ? level->id : (manager != nullptr ? manager->currentLevelID : 0);
     } else {
@@ -137,11 +137,11 @@ void MediatorGameFinish::After(float seconds, std::function<void()> action) {
 }
 
 void MediatorGameFinish::OnEconomyRunPaused(bool) {
-    if (Gameplay* g = StateGameBase::FindGameplay()) {
+    if (Gameplay* g = RunScene::FindGameplay()) {
         g->SetInteractable(false);
     }
     SphereSoundController::pitchScale = 1.0f;
-    if (SoundController* sound = StateGameBase::FindSoundController()) {
+    if (SoundController* sound = RunScene::FindSoundController()) {
         sound->OnFinishReached();
     }
     After(screenFinishDelay, [this] { ContinueFinish(); });

@@ -6,12 +6,12 @@
 // no-balls window (refill or restart). After falls a skip button carries the ball past the spot (the first skip
 // ever is free, counted in "SkipsCount"). The finish gate or a roulette ends the run in MediatorGameFinish; its
 // continuation offers pick-a-game after every fifth level or reloads the career levels and returns to the menu.
-// The concerns live in parts the state owns (flow/run/Career*): the lives and the no-balls flow, the spawnpoint
+// The concerns live in parts the state owns (flow/career/Career*): the lives and the no-balls flow, the spawnpoint
 // tickets, the skip, the finish continuation and the bonus portal, each hosted by CareerScene. The state keeps
 // the hooks of the run frame and forwards its named operations to the parts.
 
 #include "flow/StateGameBase.h"
-#include "flow/run/CareerScene.h"
+#include "flow/career/CareerScene.h"
 
 #include <functional>
 #include <memory>

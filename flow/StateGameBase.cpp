@@ -130,33 +130,6 @@ StateGameBase::~StateGameBase() = default;
 
 // --- subsystems ---
 
-Gameplay* StateGameBase::FindGameplay() {
-    return Gameplay::Instance();
-}
-
-LevelManager* StateGameBase::FindLevelManager(const SharedData& shared) {
-    if (auto* career = dynamic_cast<CareerLevels*>(shared.levelManager.get())) {
-        if (LevelManager* manager = career->Manager()) {
-            return manager;
-        }
-    }
-    engine::Scene* scene = engine::Scene::Current();
-    return scene != nullptr ? scene->FindObjectOfType<LevelManager>() : nullptr;
-}
-
-UI* StateGameBase::FindUI(const SharedData& shared) {
-    return UI::From(shared.UI);
-}
-
-SphereManager* StateGameBase::FindSphereManager(const SharedData& shared) {
-    return dynamic_cast<SphereManager*>(shared.sphereManager.get());
-}
-
-SoundController* StateGameBase::FindSoundController() {
-    engine::Scene* scene = engine::Scene::Current();
-    return scene != nullptr ? scene->FindObjectOfType<SoundController>() : nullptr;
-}
-
 Economy* StateGameBase::economy() const {
     return shared.economy.get();
 }

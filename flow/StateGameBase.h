@@ -33,6 +33,7 @@
 #include "flow/run/RunHud.h"
 #include "flow/run/RunInterruptions.h"
 #include "flow/run/RunRespawns.h"
+#include "flow/run/RunScene.h"
 #include "flow/run/StartCountdown.h"
 #include "flow/run/SpawnpointBalls.h"
 #include "services/AdPlacement.h"
@@ -250,14 +251,12 @@ public:
     /// The player's current ball view (the shared context's).
     VisualSphereView* currentSphereView() const;
 
-    /// The scene's gameplay facade, or null.
-    static Gameplay* FindGameplay();
-    /// The career window behind the shared context's level manager, or the scene's, or null.
-    static LevelManager* FindLevelManager(const SharedData& shared);
-    /// The shared context's interface, ball view pool and the scene's sound controller, or null.
-    static UI* FindUI(const SharedData& shared);
-    static SphereManager* FindSphereManager(const SharedData& shared);
-    static SoundController* FindSoundController();
+    // The subsystems, as RunScene finds them (null while a subsystem is absent).
+    static Gameplay* FindGameplay() { return RunScene::FindGameplay(); }
+    static LevelManager* FindLevelManager(const SharedData& shared) { return RunScene::FindLevelManager(shared); }
+    static UI* FindUI(const SharedData& shared) { return RunScene::FindUI(shared); }
+    static SphereManager* FindSphereManager(const SharedData& shared) { return RunScene::FindSphereManager(shared); }
+    static SoundController* FindSoundController() { return RunScene::FindSoundController(); }
     /// Text from the localisation table when it is loaded, else the English fallback.
     static std::string Localised(const std::string Localization::*field, const char* fallback);
 

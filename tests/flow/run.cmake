@@ -7,6 +7,7 @@ list(APPEND VEXA_FLOW_TESTS
     run/RunHudTest.cpp
     run/RunInterruptionsTest.cpp
     run/RunRespawnsTest.cpp
+    run/RunSceneTest.cpp
     run/RunSessionTest.cpp
     run/RunWayBackTest.cpp
     run/StartCountdownTest.cpp

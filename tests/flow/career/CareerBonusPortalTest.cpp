@@ -1,7 +1,7 @@
 // The bonus portal against a fake level and ball and a real economy: where the ball is stopped, how the portal
 // is paid, and which spawnpoint the detour resumes at.
 
-#include "flow/run/CareerBonusPortal.h"
+#include "flow/career/CareerBonusPortal.h"
 
 #include "core/MissionTypes.h"
 #include "tests/flow/career/CareerParts.h"

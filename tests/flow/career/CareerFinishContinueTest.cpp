@@ -2,7 +2,7 @@
 // every fifth unlocked level, else the reload and the menu with the next level's difficulty, and the picked mode's
 // own session behind its fade.
 
-#include "flow/run/CareerFinishContinue.h"
+#include "flow/career/CareerFinishContinue.h"
 
 #include "core/GameMode.h"
 #include "core/MissionTypes.h"

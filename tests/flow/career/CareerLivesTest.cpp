@@ -1,7 +1,7 @@
 // The career run's lives against a fake HUD and ball and a real economy: what a fall spends, when the run is
 // suspended, the refill's timed count-in (also while the world stands still) and the restart.
 
-#include "flow/run/CareerLives.h"
+#include "flow/career/CareerLives.h"
 
 #include "engine/core/Time.h"
 #include "tests/flow/career/CareerParts.h"

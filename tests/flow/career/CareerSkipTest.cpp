@@ -1,7 +1,7 @@
 // The skip forward against a fake level and HUD: when the button and its help show, how a skip is paid (free the
 // first time ever, then an RV ticket or the video) and where it carries the ball.
 
-#include "flow/run/CareerSkip.h"
+#include "flow/career/CareerSkip.h"
 
 #include "flow/StateGameBase.h"
 #include "tests/flow/career/CareerParts.h"

@@ -1,10 +1,10 @@
 // The spawnpoint tickets against fake spawnpoints and HUD and a real economy: a ball while a life slot is free, a
 // ticket once all five are full, each spawnpoint's pickup taken once, and a counting display left to count.
 
-#include "flow/run/CareerTickets.h"
+#include "flow/career/CareerTickets.h"
 
 #include "engine/scene/GameObject.h"
-#include "flow/run/CareerLives.h"
+#include "flow/career/CareerLives.h"
 #include "level/TicketView.h"
 #include "tests/flow/career/CareerParts.h"
 

@@ -7,7 +7,7 @@
 #include "core/OrientedPoint.h"
 #include "engine/math/Vector3.h"
 #include "flow/StateGameBase.h"
-#include "flow/run/CareerHost.h"
+#include "flow/career/CareerHost.h"
 
 #include <optional>
 #include <utility>

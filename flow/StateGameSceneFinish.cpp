@@ -1,5 +1,5 @@
 // The hosts of the career run's ways on: the finish's continuation and the bonus portal.
-#include "flow/run/CareerScene.h"
+#include "flow/career/CareerScene.h"
 
 #include "ball/Gameplay.h"
 #include "ball/VexaTarget.h"

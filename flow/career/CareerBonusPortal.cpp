@@ -1,4 +1,4 @@
-#include "flow/run/CareerBonusPortal.h"
+#include "flow/career/CareerBonusPortal.h"
 
 #include "core/Economy.h"
 #include "engine/core/Log.h"

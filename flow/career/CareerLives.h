@@ -7,7 +7,7 @@
 
 #include "engine/tween/Tween.h"
 #include "flow/StateGameBase.h"
-#include "flow/run/CareerHost.h"
+#include "flow/career/CareerHost.h"
 #include "services/AnalyticsController.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
 // The hosts of the career run's course parts: the skip and the spawnpoint tickets.
-#include "flow/run/CareerScene.h"
+#include "flow/career/CareerScene.h"
 
 #include "ball/Gameplay.h"
 #include "ball/SphereManager.h"

@@ -1,4 +1,4 @@
-#include "flow/run/CareerSkip.h"
+#include "flow/career/CareerSkip.h"
 
 #include "flow/StateGameBase.h"
 #include "services/IdleLoggerManager.h"

@@ -3,11 +3,11 @@
 // subsystems (economy, interface, ball, level manager, ball view and ticket pools, analytics, ads). They hold no
 // state of their own; StateGame owns them (in a CareerScene) beside the parts and hands each part its host.
 
-#include "flow/run/CareerBonusPortal.h"
-#include "flow/run/CareerFinishContinue.h"
-#include "flow/run/CareerLives.h"
-#include "flow/run/CareerSkip.h"
-#include "flow/run/CareerTickets.h"
+#include "flow/career/CareerBonusPortal.h"
+#include "flow/career/CareerFinishContinue.h"
+#include "flow/career/CareerLives.h"
+#include "flow/career/CareerSkip.h"
+#include "flow/career/CareerTickets.h"
 
 namespace Vexa {
 
@@ -43,7 +43,7 @@ public:
     void RequestAd(Dromel::AdPlacement placement, bool& waitingFlag) final;
 };
 
-// The common half is compiled once, in CareerScene.cpp.
+// The common half is compiled once, in StateGameScene.cpp; the hosts below are defined in StateGameScene*.cpp.
 extern template class CareerSceneHost<CareerLives::Host>;
 extern template class CareerSceneHost<CareerSkip::Host>;
 extern template class CareerSceneHost<CareerTickets::Host>;

@@ -1,4 +1,4 @@
-#include "flow/run/CareerLives.h"
+#include "flow/career/CareerLives.h"
 
 #include "core/Economy.h"
 #include "services/IdleLoggerManager.h"

@@ -5,7 +5,7 @@
 // fall on); later ones spend an RV ticket or wait for the skip_RV video. StateGame owns one; CareerScene hosts it.
 
 #include "core/OrientedPoint.h"
-#include "flow/run/CareerHost.h"
+#include "flow/career/CareerHost.h"
 
 #include <optional>
 

@@ -5,7 +5,7 @@
 // at full lives, a ticket (it flies to the display; the economy's ticket cap applies). StateGame owns one;
 // CareerScene hosts it (the ticket views come from the ticket pool, the balls are the base state's).
 
-#include "flow/run/CareerHost.h"
+#include "flow/career/CareerHost.h"
 
 #include <map>
 #include <string>

@@ -1,8 +1,8 @@
-#include "flow/run/CareerTickets.h"
+#include "flow/career/CareerTickets.h"
 
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
-#include "flow/run/CareerLives.h"
+#include "flow/career/CareerLives.h"
 
 namespace Vexa {
 

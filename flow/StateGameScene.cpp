@@ -1,4 +1,4 @@
-#include "flow/run/CareerScene.h"
+#include "flow/career/CareerScene.h"
 
 #include "ball/Gameplay.h"
 #include "ball/SphereManager.h"

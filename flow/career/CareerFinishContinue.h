@@ -7,7 +7,7 @@
 
 #include "core/StateId.h"
 #include "flow/StateGameBase.h"
-#include "flow/run/CareerHost.h"
+#include "flow/career/CareerHost.h"
 
 #include <functional>
 

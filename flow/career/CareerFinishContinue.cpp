@@ -1,4 +1,4 @@
-#include "flow/run/CareerFinishContinue.h"
+#include "flow/career/CareerFinishContinue.h"
 
 #include "core/Economy.h"
 #include "core/MissionTypes.h"
