@@ -194,3 +194,70 @@ TEST(Training, TheHeldOutRuleHandsBackTheBestHeldOutParametersAndResumes) {
     const auto resumed = Train(settings, curve);
     EXPECT_EQ(Parameters(resumed), Parameters(straight));
 }
+
+// The career levels' own time weight replaces the races' one there only, so a race-heavy weight leaves the career
+// levels' fitness as it was.
+TEST(Training, TheCareerTimeWeightActsOnCareerLevelsOnly) {
+    TrainingSettings plain = SmallRun();
+    const std::shared_ptr<engine::ml::Model> scripted;
+    TrainingSettings heavy = plain;
+    heavy.timeWeight = 4.0f;
+    // The scripted follower finishes level 3 in time, so the weight shows.
+    EXPECT_GT(EvaluateFitness(heavy, scripted, 5u), EvaluateFitness(plain, scripted, 5u) + 0.1f);
+    heavy.careerTimeWeight = 1.0f;
+    EXPECT_EQ(EvaluateFitness(heavy, scripted, 5u), EvaluateFitness(plain, scripted, 5u));
+    EXPECT_EQ(HoldoutFitness(heavy, scripted), HoldoutFitness(plain, scripted));
+}
+
+// Several held-out seeds score every course once per seed, and the figures count each agent run: a driver that
+// finishes every run shows its share, time and no stall; one that never moves stalls on every run.
+TEST(Training, TheHeldOutScoreCountsEveryAgentOfEverySeed) {
+    TrainingSettings settings = SmallRun();
+    settings.holdoutSeeds = 3;
+    settings.maxSeconds = 25.0f;
+    const HoldoutScore scripted = ScoreHoldout(settings, nullptr);
+    EXPECT_EQ(scripted.career.runs, 3 * settings.agentsPerRollout);
+    EXPECT_EQ(scripted.races.runs, 0);
+    EXPECT_EQ(scripted.career.finished, scripted.career.runs);
+    EXPECT_EQ(scripted.career.stalls, 0);
+    EXPECT_GT(scripted.career.MeanSeconds(), 1.0);
+    EXPECT_LT(scripted.career.MeanSeconds(), settings.maxSeconds);
+
+    engine::ml::DenseNetwork still = MakePolicyNetwork({4});
+    for (auto& layer : still.layers) {
+        std::fill(layer.weights.begin(), layer.weights.end(), 0.0f);
+        std::fill(layer.biases.begin(), layer.biases.end(), 0.0f);
+    }
+    const HoldoutScore idle = ScoreHoldout(settings, MakeModel(still));
+    EXPECT_EQ(idle.career.finished, 0);
+    EXPECT_EQ(idle.career.stalls, idle.career.runs);
+    EXPECT_LT(idle.fitness, scripted.fitness);
+}
+
+// A race as played that goes on after the player's finish: the player waits at its finish and the paced
+// opponents race on until each has finished.
+TEST(Training, APlayedRaceGoesOnAfterThePlayersFinishUntilTheOpponentsFinish) {
+    RolloutSettings settings;
+    settings.raceWindow = 1;
+    settings.raceVersion = 3;
+    settings.agents = 8;
+    settings.maxSeconds = 60.0f;
+    settings.seed = 4u; // a draw where the player, unheld, beats some of the paced opponents
+    settings.withPlayer = true;
+    settings.playerSpeed = 30.0f;
+    settings.handicap = 1.0f;
+    const RolloutResult ends = RunRollout(settings, nullptr);
+    settings.raceOnAfterPlayer = true;
+    const RolloutResult goesOn = RunRollout(settings, nullptr);
+    ASSERT_TRUE(ends.loaded);
+    ASSERT_TRUE(goesOn.playerFinished);
+    EXPECT_EQ(goesOn.playerSeconds, ends.playerSeconds);
+    EXPECT_EQ(goesOn.playerPlace, ends.playerPlace);
+    int after = 0;
+    for (const AgentOutcome& a : goesOn.agents) {
+        EXPECT_TRUE(a.finished);
+        after += a.finishSeconds > goesOn.playerSeconds ? 1 : 0;
+    }
+    EXPECT_GT(after, 0) << "no opponent finished after the player: the test shows nothing";
+    EXPECT_GT(goesOn.agentSteps, ends.agentSteps);
+}
