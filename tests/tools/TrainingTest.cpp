@@ -209,6 +209,21 @@ TEST(Training, TheCareerTimeWeightActsOnCareerLevelsOnly) {
     EXPECT_EQ(HoldoutFitness(heavy, scripted), HoldoutFitness(plain, scripted));
 }
 
+// A level listed twice weighs twice in the training, on seeds of its own (as a second run per level would), and
+// once in the held-out set.
+TEST(Training, ALevelListedTwiceRunsOnSeedsOfItsOwnAndIsHeldOutOnce) {
+    TrainingSettings once = SmallRun();
+    const std::shared_ptr<engine::ml::Model> scripted;
+    TrainingSettings twice = once;
+    twice.levels = {3, 3};
+    TrainingSettings twoRuns = once;
+    twoRuns.careerRuns = 2;
+    const float both = EvaluateFitness(twice, scripted, 5u);
+    EXPECT_EQ(both, EvaluateFitness(twoRuns, scripted, 5u));
+    EXPECT_NE(both, EvaluateFitness(once, scripted, 5u));
+    EXPECT_EQ(ScoreHoldout(twice, scripted).career.runs, ScoreHoldout(once, scripted).career.runs);
+}
+
 // Several held-out seeds score every course once per seed, and the figures count each agent run: a driver that
 // finishes every run shows its share, time and no stall; one that never moves stalls on every run.
 TEST(Training, TheHeldOutScoreCountsEveryAgentOfEverySeed) {

@@ -513,11 +513,14 @@ RolloutSettings PacedRace(const TrainingSettings& settings, int version, uint32_
 float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model, uint32_t seed,
                       long long* agentSteps) {
     std::vector<RolloutSettings> courses;
-    for (int level : settings.levels) {
-        for (int run = 0; run < std::max(1, settings.careerRuns); ++run) {
+    const int careerRuns = std::max(1, settings.careerRuns);
+    for (auto at = settings.levels.begin(); at != settings.levels.end(); ++at) {
+        // A level listed again runs on seeds of its own: the list weighs the levels.
+        const auto repeat = static_cast<int>(std::count(settings.levels.begin(), at, *at));
+        for (int run = repeat * careerRuns; run < (repeat + 1) * careerRuns; ++run) {
             courses.push_back(
-                RolloutSettings{level, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
-                                seed + static_cast<uint32_t>(level) * 7919u + static_cast<uint32_t>(run) * 104729u});
+                RolloutSettings{*at, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
+                                seed + static_cast<uint32_t>(*at) * 7919u + static_cast<uint32_t>(run) * 104729u});
         }
     }
     for (int version : settings.raceVersions) {
@@ -547,10 +550,13 @@ float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<en
 HoldoutScore ScoreHoldout(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model) {
     std::vector<RolloutSettings> courses;
     const int seeds = std::max(1, settings.holdoutSeeds);
+    std::vector<int> levels = settings.levels; // each level once, however the training weighs them
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     for (int k = 0; k < seeds; ++k) {
         // The first seed of each course is the one a single-seed held-out set has always used.
         const uint32_t offset = static_cast<uint32_t>(k) * 15485863u;
-        for (int level : settings.levels) {
+        for (int level : levels) {
             courses.push_back(RolloutSettings{level, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
                                               HOLDOUT_SEED + static_cast<uint32_t>(level) * 7919u + offset});
         }

@@ -43,7 +43,8 @@ void LineTeacher(std::span<const float> observation, std::span<float> actions, f
 struct TrainingSettings {
     std::vector<int> levels = {1, 2, 3};
     int agentsPerRollout = 4;
-    /// Rollouts per career level and candidate, each on a seed of its own (the agents' start places differ).
+    /// Rollouts per career level and candidate, each on a seed of its own (the agents' start places differ). A level
+    /// listed in levels more than once runs that many times as often; the held-out set runs it once.
     int careerRuns = 1;
     float maxSeconds = 45.0f;
     /// Race sets (segment template versions 2 and 3) every candidate also races on, and how many windows of
