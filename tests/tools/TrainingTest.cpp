@@ -1,5 +1,6 @@
 #include "tools/train/Training.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/ml/ModelFile.h"
 #include "tools/train/Rollout.h"
 #include "tests/support/TempDir.h"
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using namespace Vexa::Train;
 
@@ -193,6 +195,95 @@ TEST(Training, TheHeldOutRuleHandsBackTheBestHeldOutParametersAndResumes) {
     settings.generations = 3;
     const auto resumed = Train(settings, curve);
     EXPECT_EQ(Parameters(resumed), Parameters(straight));
+}
+
+// The stall rule's bar: no stalled agent on any held-out course and enough of the races' agents finished (a set
+// without races has none to finish); without the rule every checkpoint meets it.
+TEST(Training, TheStallRuleBarsACheckpointThatStallsOrFinishesTooFewRaceAgents) {
+    const auto tally = [](int runs, int finished, int stalls) {
+        HoldoutScore::Tally t;
+        t.runs = runs;
+        t.finished = finished;
+        t.stalls = stalls;
+        return t;
+    };
+    struct Case {
+        HoldoutScore::Tally races, career;
+        bool clean;
+    };
+    const Case cases[] = {
+        {tally(100, 100, 0), tally(40, 40, 0), true},
+        {tally(100, 98, 0), tally(40, 38, 0), true}, // career agents may fall short if none stalls
+        {tally(100, 97, 0), tally(40, 40, 0), false},
+        {tally(100, 99, 1), tally(40, 40, 0), false},
+        {tally(100, 100, 0), tally(40, 39, 1), false},
+        {tally(0, 0, 0), tally(40, 40, 0), true},
+        {tally(0, 0, 0), tally(40, 39, 1), false},
+    };
+    TrainingSettings settings;
+    for (const Case& c : cases) {
+        HoldoutScore score;
+        score.races = c.races;
+        score.career = c.career;
+        settings.holdoutNoStalls = true;
+        EXPECT_EQ(CleanHoldout(settings, score), c.clean)
+            << c.races.finished << " " << c.races.stalls << " " << c.career.stalls;
+        settings.holdoutNoStalls = false;
+        EXPECT_TRUE(CleanHoldout(settings, score));
+    }
+}
+
+// Each held-out checkpoint is kept as a model file with its figures in holdout-detail.csv, and with the stall
+// rule the run hands back the best-scoring one among those without a stall, or the best of all when every one
+// stalls.
+TEST(Training, TheHeldOutCheckpointsAreKeptAndTheStallRulePicksAmongThem) {
+    vexatest::TempDir dir;
+    TrainingSettings settings = SmallRun();
+    settings.levels = {3, 7}; // level 7's fading ground stalls some agents of a weak start
+    settings.agentsPerRollout = 4;
+    settings.maxSeconds = 20.0f;
+    settings.sigma = 0.3f;
+    settings.holdoutEvery = 1;
+    settings.holdoutNoStalls = true;
+    settings.stateDir = (dir / "run").string();
+    std::vector<GenerationRecord> curve;
+    const auto picked = Train(settings, curve);
+
+    struct Row {
+        int generation;
+        float fitness;
+        int stalls;
+    };
+    std::vector<Row> rows;
+    std::ifstream csv(dir / "run/holdout-detail.csv");
+    std::string line;
+    std::getline(csv, line); // the header
+    while (std::getline(csv, line)) {
+        std::vector<float> v;
+        std::stringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) {
+            v.push_back(std::stof(field));
+        }
+        ASSERT_EQ(v.size(), 8u) << line;
+        rows.push_back({static_cast<int>(v[0]), v[1], static_cast<int>(v[4] + v[7])});
+        const auto model = dir / ("run/holdout-" + std::to_string(rows.back().generation) + ".vxnn");
+        const auto read = engine::ml::ReadModel(engine::ReadFileBytes(model.string()).value_or(std::vector<uint8_t>()));
+        ASSERT_TRUE(read.model) << model;
+        EXPECT_NEAR(HoldoutFitness(settings, read.model), v[1], 1e-5f) << line;
+    }
+    ASSERT_EQ(rows.size(), 4u); // the start and generations 1-3
+    const Row* expected = nullptr;
+    for (const bool clean : {true, false}) {
+        for (const Row& r : rows) {
+            if ((r.stalls == 0) == clean && (expected == nullptr || r.fitness > expected->fitness)) {
+                expected = &r;
+            }
+        }
+        if (expected != nullptr) {
+            break;
+        }
+    }
+    EXPECT_NEAR(HoldoutFitness(settings, MakeModel(picked)), expected->fitness, 1e-5f);
 }
 
 // The career levels' own time weight replaces the races' one there only, so a race-heavy weight leaves the career

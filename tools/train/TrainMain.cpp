@@ -285,7 +285,7 @@ int main(int argc, char** argv) {
                       "Races as played (a player at a steady pace, pacing on) per race set and generation");
     train->add_option("--holdout-seeds", settings.holdoutSeeds, "Seeds per held-out course");
     train->add_flag("--holdout-no-stalls", settings.holdoutNoStalls,
-                    "Prefer held-out checkpoints without a stall and with enough races finished");
+                    "Prefer held-out checkpoints without a stall and with enough race agents finished");
     train->add_option("--holdout-min-finished", settings.holdoutMinFinished,
                       "Share of held-out race agents a clean checkpoint finishes (with --holdout-no-stalls)");
     train->add_option("--teacher-gain", settings.teacherGain, "Factor on the warm start's teacher actions");

@@ -597,6 +597,12 @@ HoldoutScore ScoreHoldout(const TrainingSettings& settings, const std::shared_pt
     return score;
 }
 
+bool CleanHoldout(const TrainingSettings& settings, const HoldoutScore& score) {
+    return !settings.holdoutNoStalls ||
+           (score.races.stalls == 0 && score.career.stalls == 0 &&
+            (score.races.runs == 0 || score.races.Finished() >= settings.holdoutMinFinished));
+}
+
 float HoldoutFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model) {
     return ScoreHoldout(settings, model).fitness;
 }
@@ -700,16 +706,15 @@ DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecor
     }
     // The held-out rule: the parameters at generation 0 and after every holdoutEvery-th generation are scored on
     // the held-out courses; the highest score (the earliest on a tie) is handed back.
-    // With holdoutNoStalls a checkpoint that stalls an agent on a held-out race or finishes too few of them is
-    // not clean, and a clean one beats every one that is not. Each scored checkpoint is also kept as a model file
-    // (holdout-G.vxnn) with its figures in holdout-detail.csv.
+    // With holdoutNoStalls a checkpoint that stalls an agent on a held-out course or finishes too few of the races'
+    // agents is not clean, and a clean one beats every one that is not. Each scored checkpoint is also kept as a model
+    // file (holdout-G.vxnn) with its figures in holdout-detail.csv.
     HoldoutBest holdout;
     const auto scoreHoldout = [&](int generation) {
         DenseNetwork candidate = network;
         candidate.SetParameters(state.theta);
         const HoldoutScore score = ScoreHoldout(settings, MakeModel(candidate));
-        const bool clean = !settings.holdoutNoStalls ||
-                           (score.races.stalls == 0 && score.races.Finished() >= settings.holdoutMinFinished);
+        const bool clean = CleanHoldout(settings, score);
         if (settings.progress) {
             std::fprintf(stderr,
                          "\nheld-out after generation %d: fitness %.4f, races %.1f%% %.2f s %d stalls, career "

@@ -73,8 +73,9 @@ struct TrainingSettings {
     int holdoutEvery = 0;
     /// Seeds per held-out course (every race window, every career level).
     int holdoutSeeds = 1;
-    /// Held-out rule: a checkpoint with a stalled agent on a held-out race, or a held-out race share finished
-    /// below holdoutMinFinished, ranks below every checkpoint without; among equals the higher fitness wins.
+    /// Held-out rule: a checkpoint with a stalled agent on a held-out course (race or career level), or a held-out
+    /// race share finished below holdoutMinFinished, ranks below every checkpoint without; among equals the higher
+    /// fitness wins.
     bool holdoutNoStalls = false;
     float holdoutMinFinished = 0.98f;
     int generations = 20;
@@ -144,6 +145,8 @@ struct HoldoutScore {
 /// The held-out courses, every window of each race set and every career level holdoutSeeds times, on seeds of
 /// their own (apart from the training's and the evaluation's), run in the settings' workers.
 HoldoutScore ScoreHoldout(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model);
+/// Whether held-out figures meet the held-out rule's bar (always, without holdoutNoStalls).
+bool CleanHoldout(const TrainingSettings& settings, const HoldoutScore& score);
 /// Their mean fitness.
 float HoldoutFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model);
 
