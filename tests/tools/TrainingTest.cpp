@@ -1,5 +1,6 @@
 #include "tools/train/Training.h"
 
+#include "engine/core/FileRead.h"
 #include "engine/ml/ModelFile.h"
 #include "tools/train/Rollout.h"
 #include "tests/support/TempDir.h"
@@ -10,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 using namespace Vexa::Train;
 
@@ -193,4 +195,175 @@ TEST(Training, TheHeldOutRuleHandsBackTheBestHeldOutParametersAndResumes) {
     settings.generations = 3;
     const auto resumed = Train(settings, curve);
     EXPECT_EQ(Parameters(resumed), Parameters(straight));
+}
+
+// The stall rule's bar: no stalled agent on any held-out course and enough of the races' agents finished (a set
+// without races has none to finish); without the rule every checkpoint meets it.
+TEST(Training, TheStallRuleBarsACheckpointThatStallsOrFinishesTooFewRaceAgents) {
+    const auto tally = [](int runs, int finished, int stalls) {
+        HoldoutScore::Tally t;
+        t.runs = runs;
+        t.finished = finished;
+        t.stalls = stalls;
+        return t;
+    };
+    struct Case {
+        HoldoutScore::Tally races, career;
+        bool clean;
+    };
+    const Case cases[] = {
+        {tally(100, 100, 0), tally(40, 40, 0), true},
+        {tally(100, 98, 0), tally(40, 38, 0), true}, // career agents may fall short if none stalls
+        {tally(100, 97, 0), tally(40, 40, 0), false},
+        {tally(100, 99, 1), tally(40, 40, 0), false},
+        {tally(100, 100, 0), tally(40, 39, 1), false},
+        {tally(0, 0, 0), tally(40, 40, 0), true},
+        {tally(0, 0, 0), tally(40, 39, 1), false},
+    };
+    TrainingSettings settings;
+    for (const Case& c : cases) {
+        HoldoutScore score;
+        score.races = c.races;
+        score.career = c.career;
+        settings.holdoutNoStalls = true;
+        EXPECT_EQ(CleanHoldout(settings, score), c.clean)
+            << c.races.finished << " " << c.races.stalls << " " << c.career.stalls;
+        settings.holdoutNoStalls = false;
+        EXPECT_TRUE(CleanHoldout(settings, score));
+    }
+}
+
+// Each held-out checkpoint is kept as a model file with its figures in holdout-detail.csv, and with the stall
+// rule the run hands back the best-scoring one among those without a stall, or the best of all when every one
+// stalls.
+TEST(Training, TheHeldOutCheckpointsAreKeptAndTheStallRulePicksAmongThem) {
+    vexatest::TempDir dir;
+    TrainingSettings settings = SmallRun();
+    settings.levels = {3, 7}; // level 7's fading ground stalls some agents of a weak start
+    settings.agentsPerRollout = 4;
+    settings.maxSeconds = 20.0f;
+    settings.sigma = 0.3f;
+    settings.holdoutEvery = 1;
+    settings.holdoutNoStalls = true;
+    settings.stateDir = (dir / "run").string();
+    std::vector<GenerationRecord> curve;
+    const auto picked = Train(settings, curve);
+
+    struct Row {
+        int generation;
+        float fitness;
+        int stalls;
+    };
+    std::vector<Row> rows;
+    std::ifstream csv(dir / "run/holdout-detail.csv");
+    std::string line;
+    std::getline(csv, line); // the header
+    while (std::getline(csv, line)) {
+        std::vector<float> v;
+        std::stringstream fields(line);
+        for (std::string field; std::getline(fields, field, ',');) {
+            v.push_back(std::stof(field));
+        }
+        ASSERT_EQ(v.size(), 8u) << line;
+        rows.push_back({static_cast<int>(v[0]), v[1], static_cast<int>(v[4] + v[7])});
+        const auto model = dir / ("run/holdout-" + std::to_string(rows.back().generation) + ".vxnn");
+        const auto read = engine::ml::ReadModel(engine::ReadFileBytes(model.string()).value_or(std::vector<uint8_t>()));
+        ASSERT_TRUE(read.model) << model;
+        EXPECT_NEAR(HoldoutFitness(settings, read.model), v[1], 1e-5f) << line;
+    }
+    ASSERT_EQ(rows.size(), 4u); // the start and generations 1-3
+    const Row* expected = nullptr;
+    for (const bool clean : {true, false}) {
+        for (const Row& r : rows) {
+            if ((r.stalls == 0) == clean && (expected == nullptr || r.fitness > expected->fitness)) {
+                expected = &r;
+            }
+        }
+        if (expected != nullptr) {
+            break;
+        }
+    }
+    EXPECT_NEAR(HoldoutFitness(settings, MakeModel(picked)), expected->fitness, 1e-5f);
+}
+
+// The career levels' own time weight replaces the races' one there only, so a race-heavy weight leaves the career
+// levels' fitness as it was.
+TEST(Training, TheCareerTimeWeightActsOnCareerLevelsOnly) {
+    TrainingSettings plain = SmallRun();
+    const std::shared_ptr<engine::ml::Model> scripted;
+    TrainingSettings heavy = plain;
+    heavy.timeWeight = 4.0f;
+    // The scripted follower finishes level 3 in time, so the weight shows.
+    EXPECT_GT(EvaluateFitness(heavy, scripted, 5u), EvaluateFitness(plain, scripted, 5u) + 0.1f);
+    heavy.careerTimeWeight = 1.0f;
+    EXPECT_EQ(EvaluateFitness(heavy, scripted, 5u), EvaluateFitness(plain, scripted, 5u));
+    EXPECT_EQ(HoldoutFitness(heavy, scripted), HoldoutFitness(plain, scripted));
+}
+
+// A level listed twice weighs twice in the training, on seeds of its own (as a second run per level would), and
+// once in the held-out set.
+TEST(Training, ALevelListedTwiceRunsOnSeedsOfItsOwnAndIsHeldOutOnce) {
+    TrainingSettings once = SmallRun();
+    const std::shared_ptr<engine::ml::Model> scripted;
+    TrainingSettings twice = once;
+    twice.levels = {3, 3};
+    TrainingSettings twoRuns = once;
+    twoRuns.careerRuns = 2;
+    const float both = EvaluateFitness(twice, scripted, 5u);
+    EXPECT_EQ(both, EvaluateFitness(twoRuns, scripted, 5u));
+    EXPECT_NE(both, EvaluateFitness(once, scripted, 5u));
+    EXPECT_EQ(ScoreHoldout(twice, scripted).career.runs, ScoreHoldout(once, scripted).career.runs);
+}
+
+// Several held-out seeds score every course once per seed, and the figures count each agent run: a driver that
+// finishes every run shows its share, time and no stall; one that never moves stalls on every run.
+TEST(Training, TheHeldOutScoreCountsEveryAgentOfEverySeed) {
+    TrainingSettings settings = SmallRun();
+    settings.holdoutSeeds = 3;
+    settings.maxSeconds = 25.0f;
+    const HoldoutScore scripted = ScoreHoldout(settings, nullptr);
+    EXPECT_EQ(scripted.career.runs, 3 * settings.agentsPerRollout);
+    EXPECT_EQ(scripted.races.runs, 0);
+    EXPECT_EQ(scripted.career.finished, scripted.career.runs);
+    EXPECT_EQ(scripted.career.stalls, 0);
+    EXPECT_GT(scripted.career.MeanSeconds(), 1.0);
+    EXPECT_LT(scripted.career.MeanSeconds(), settings.maxSeconds);
+
+    engine::ml::DenseNetwork still = MakePolicyNetwork({4});
+    for (auto& layer : still.layers) {
+        std::fill(layer.weights.begin(), layer.weights.end(), 0.0f);
+        std::fill(layer.biases.begin(), layer.biases.end(), 0.0f);
+    }
+    const HoldoutScore idle = ScoreHoldout(settings, MakeModel(still));
+    EXPECT_EQ(idle.career.finished, 0);
+    EXPECT_EQ(idle.career.stalls, idle.career.runs);
+    EXPECT_LT(idle.fitness, scripted.fitness);
+}
+
+// A race as played that goes on after the player's finish: the player waits at its finish and the paced
+// opponents race on until each has finished.
+TEST(Training, APlayedRaceGoesOnAfterThePlayersFinishUntilTheOpponentsFinish) {
+    RolloutSettings settings;
+    settings.raceWindow = 1;
+    settings.raceVersion = 3;
+    settings.agents = 8;
+    settings.maxSeconds = 60.0f;
+    settings.seed = 4u; // a draw where the player, unheld, beats some of the paced opponents
+    settings.withPlayer = true;
+    settings.playerSpeed = 30.0f;
+    settings.handicap = 1.0f;
+    const RolloutResult ends = RunRollout(settings, nullptr);
+    settings.raceOnAfterPlayer = true;
+    const RolloutResult goesOn = RunRollout(settings, nullptr);
+    ASSERT_TRUE(ends.loaded);
+    ASSERT_TRUE(goesOn.playerFinished);
+    EXPECT_EQ(goesOn.playerSeconds, ends.playerSeconds);
+    EXPECT_EQ(goesOn.playerPlace, ends.playerPlace);
+    int after = 0;
+    for (const AgentOutcome& a : goesOn.agents) {
+        EXPECT_TRUE(a.finished);
+        after += a.finishSeconds > goesOn.playerSeconds ? 1 : 0;
+    }
+    EXPECT_GT(after, 0) << "no opponent finished after the player: the test shows nothing";
+    EXPECT_GT(goesOn.agentSteps, ends.agentSteps);
 }

@@ -178,13 +178,18 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         for (int step = 1; step <= maxSteps; ++step) {
             frame();
             if (player != nullptr) {
-                if (player->DidReachFinish()) {
+                if (!result.playerFinished && player->DidReachFinish()) {
                     result.playerFinished = true;
                     result.playerSeconds = static_cast<float>(step) / engine::Time::FIXED_STEPS_PER_SECOND;
-                    break;
+                    if (!settings.raceOnAfterPlayer) {
+                        break;
+                    }
                 }
                 PhysicalOpponent* body = player->vexaTarget ? player->vexaTarget->physicalOpponent.Get() : nullptr;
-                if (engine::Rigidbody* rb = body != nullptr ? body->rigidBody.Get() : nullptr) {
+                if (engine::Rigidbody* rb = body != nullptr ? body->rigidBody.Get() : nullptr;
+                    rb != nullptr && result.playerFinished) {
+                    rb->SetVelocity(engine::Vector3::Zero()); // waits at its finish
+                } else if (rb != nullptr) {
                     // A steady pace: the speed over the ground held at playerSpeed.
                     engine::Vector3 v = rb->GetVelocity();
                     const engine::Vector3 flat(v.x, 0.0f, v.z);
@@ -195,7 +200,7 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
                     playerBestZ = std::max(playerBestZ, rb->GetPosition().z);
                 }
             }
-            bool allDone = player == nullptr;
+            bool allDone = player == nullptr || settings.raceOnAfterPlayer;
             for (size_t i = 0; i < agents.size(); ++i) {
                 MLSphereAgentVXFollowRaceV1* agent = agents[i];
                 AgentOutcome& out = result.agents[i];

@@ -44,6 +44,9 @@ struct RolloutSettings {
     /// finish. Otherwise the opponents race alone, without pacing.
     bool withPlayer = false;
     float playerSpeed = 8.0f;
+    /// With a player: the race goes on after the player's finish (the player held still at its finish) until
+    /// every opponent has finished or stalled, or maxSeconds have passed, as the races mode lets them finish.
+    bool raceOnAfterPlayer = false;
     float handicap = 1.0f;
 };
 

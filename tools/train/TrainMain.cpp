@@ -3,6 +3,8 @@
 //   vexa-train train --out assets/Models/MLAgents/FollowAgentV1.vxnn --state build/train [--levels 1,2,3]
 //                    [--races 2,3] [--race-windows N] [--init MODEL] [--generations N] [--population P]
 //                    [--sigma S] [--rate R] [--seed S] [--workers W] [--time-weight T] [--holdout-every N]
+//                    [--career-runs N] [--career-time-weight T] [--paced-races N] [--holdout-seeds N]
+//                    [--holdout-no-stalls]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn [--levels ...] [--runs N]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --races [--runs N] [--workers W]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --played [--player-speed S] [--runs N]
@@ -276,6 +278,16 @@ int main(int argc, char** argv) {
     train->add_option("--time-weight", settings.timeWeight, "Weight of a finisher's share of time left in the fitness");
     train->add_option("--holdout-every", settings.holdoutEvery,
                       "Score on held-out courses every N generations and write the best of those");
+    train->add_option("--career-runs", settings.careerRuns, "Rollouts per career level and candidate");
+    train->add_option("--career-time-weight", settings.careerTimeWeight,
+                      "Time weight on career levels (default: --time-weight)");
+    train->add_option("--paced-races", settings.pacedRaces,
+                      "Races as played (a player at a steady pace, pacing on) per race set and generation");
+    train->add_option("--holdout-seeds", settings.holdoutSeeds, "Seeds per held-out course");
+    train->add_flag("--holdout-no-stalls", settings.holdoutNoStalls,
+                    "Prefer held-out checkpoints without a stall and with enough race agents finished");
+    train->add_option("--holdout-min-finished", settings.holdoutMinFinished,
+                      "Share of held-out race agents a clean checkpoint finishes (with --holdout-no-stalls)");
     train->add_option("--teacher-gain", settings.teacherGain, "Factor on the warm start's teacher actions");
     train->add_option("--teacher", settings.teacher, "Warm start's teacher: follower, line or blend")
         ->transform(CLI::CheckedTransformer(std::map<std::string, Teacher>{

@@ -157,19 +157,23 @@ bool LoadState(const std::filesystem::path& dir, SavedState& s, const TrainingSe
     return true;
 }
 
-/// The held-out best: "VXHO", version 1, the generation it was scored after, its score and its parameters.
+/// The held-out best: "VXHO", version 2, the generation it was scored after, its score, whether it met the
+/// held-out rule's bar (stalls and share finished) and its parameters. Version history: 1 = without the bar
+/// (read as met), 2 = this layout.
 struct HoldoutBest {
     int generation = -1;
     float fitness = -1e30f;
+    bool clean = false;
     std::vector<float> theta;
 };
 
 void SaveHoldout(const std::filesystem::path& dir, const HoldoutBest& h) {
     std::ostringstream out;
     out.write("VXHO", 4);
-    Put(out, uint32_t{1});
+    Put(out, uint32_t{2});
     Put(out, static_cast<int32_t>(h.generation));
     Put(out, h.fitness);
+    Put(out, static_cast<int32_t>(h.clean ? 1 : 0));
     PutVector(out, h.theta);
     WriteFile(dir / "holdout.bin", out.str());
 }
@@ -178,13 +182,15 @@ bool LoadHoldout(const std::filesystem::path& dir, HoldoutBest& h, size_t count)
     std::ifstream in(dir / "holdout.bin", std::ios::binary);
     char magic[4];
     uint32_t version = 0;
-    int32_t generation = 0;
+    int32_t generation = 0, clean = 1;
     HoldoutBest loaded;
-    if (!in.read(magic, 4) || std::memcmp(magic, "VXHO", 4) != 0 || !Get(in, version) || version != 1 ||
-        !Get(in, generation) || !Get(in, loaded.fitness) || !GetVector(in, loaded.theta, count)) {
+    if (!in.read(magic, 4) || std::memcmp(magic, "VXHO", 4) != 0 || !Get(in, version) ||
+        (version != 1 && version != 2) || !Get(in, generation) || !Get(in, loaded.fitness) ||
+        (version == 2 && !Get(in, clean)) || !GetVector(in, loaded.theta, count)) {
         return false;
     }
     loaded.generation = generation;
+    loaded.clean = clean != 0;
     h = std::move(loaded);
     return true;
 }
@@ -475,12 +481,47 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
     return network;
 }
 
+namespace {
+
+float TimeWeightOf(const TrainingSettings& settings, const RolloutSettings& rollout) {
+    return rollout.raceWindow < 0 && settings.careerTimeWeight >= 0.0f ? settings.careerTimeWeight
+                                                                       : settings.timeWeight;
+}
+
+/// A race as played, drawn from its seed: the player's steady pace and the handicap of a race score.
+RolloutSettings PacedRace(const TrainingSettings& settings, int version, uint32_t seed) {
+    const RaceSet set = RaceSetOf(version);
+    RolloutSettings rollout{0,
+                            static_cast<int>(seed % static_cast<uint32_t>(set.Windows())),
+                            version,
+                            RacesRules::OPPONENTS,
+                            settings.raceSeconds * 1.5f,
+                            10.0f,
+                            seed};
+    std::mt19937 rng(seed);
+    rollout.withPlayer = true;
+    rollout.raceOnAfterPlayer = true;
+    rollout.playerSpeed = std::uniform_real_distribution<float>(6.0f, 10.0f)(rng);
+    const RacesCourse course = RacesRules::CourseFor(version == 3 ? GameAnalyticsController::RacesVersions::v20
+                                                                  : GameAnalyticsController::RacesVersions::none);
+    rollout.handicap = RacesRules::OpponentHandicap(course, std::uniform_real_distribution<float>(0.0f, 1.0f)(rng));
+    return rollout;
+}
+
+} // namespace
+
 float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model, uint32_t seed,
                       long long* agentSteps) {
     std::vector<RolloutSettings> courses;
-    for (int level : settings.levels) {
-        courses.push_back(RolloutSettings{level, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
-                                          seed + static_cast<uint32_t>(level) * 7919u});
+    const int careerRuns = std::max(1, settings.careerRuns);
+    for (auto at = settings.levels.begin(); at != settings.levels.end(); ++at) {
+        // A level listed again runs on seeds of its own: the list weighs the levels.
+        const auto repeat = static_cast<int>(std::count(settings.levels.begin(), at, *at));
+        for (int run = repeat * careerRuns; run < (repeat + 1) * careerRuns; ++run) {
+            courses.push_back(
+                RolloutSettings{*at, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
+                                seed + static_cast<uint32_t>(*at) * 7919u + static_cast<uint32_t>(run) * 104729u});
+        }
     }
     for (int version : settings.raceVersions) {
         const RaceSet set = RaceSetOf(version);
@@ -490,11 +531,15 @@ float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<en
             courses.push_back(
                 RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f, raceSeed});
         }
+        for (int k = 0; k < settings.pacedRaces && set.Windows() > 0; ++k) {
+            courses.push_back(PacedRace(settings, version,
+                                        seed * 3266489917u + static_cast<uint32_t>(version * 211 + k) * 2654435761u));
+        }
     }
     float sum = 0.0f;
     for (const RolloutSettings& rollout : courses) {
         const RolloutResult result = RunRollout(rollout, model);
-        sum += result.Fitness(rollout.maxSeconds, settings.timeWeight);
+        sum += result.Fitness(rollout.maxSeconds, TimeWeightOf(settings, rollout));
         if (agentSteps != nullptr) {
             *agentSteps += result.agentSteps;
         }
@@ -502,27 +547,64 @@ float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<en
     return courses.empty() ? 0.0f : sum / static_cast<float>(courses.size());
 }
 
-float HoldoutFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model) {
+HoldoutScore ScoreHoldout(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model) {
     std::vector<RolloutSettings> courses;
-    for (int level : settings.levels) {
-        courses.push_back(RolloutSettings{level, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
-                                          HOLDOUT_SEED + static_cast<uint32_t>(level) * 7919u});
-    }
-    for (int version : settings.raceVersions) {
-        for (int window = 0; window < RaceSetOf(version).Windows(); ++window) {
-            courses.push_back(RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f,
-                                              HOLDOUT_SEED + static_cast<uint32_t>(version * 1000 + window) * 104729u});
+    const int seeds = std::max(1, settings.holdoutSeeds);
+    std::vector<int> levels = settings.levels; // each level once, however the training weighs them
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    for (int k = 0; k < seeds; ++k) {
+        // The first seed of each course is the one a single-seed held-out set has always used.
+        const uint32_t offset = static_cast<uint32_t>(k) * 15485863u;
+        for (int level : levels) {
+            courses.push_back(RolloutSettings{level, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
+                                              HOLDOUT_SEED + static_cast<uint32_t>(level) * 7919u + offset});
+        }
+        for (int version : settings.raceVersions) {
+            for (int window = 0; window < RaceSetOf(version).Windows(); ++window) {
+                courses.push_back(
+                    RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f,
+                                    HOLDOUT_SEED + static_cast<uint32_t>(version * 1000 + window) * 104729u + offset});
+            }
         }
     }
+    // Per course: fitness, then per agent finished, seconds, stalled.
     const auto results = RunInWorkers(static_cast<int>(courses.size()), settings.workers, [&](int i) {
         const RolloutSettings& rollout = courses[static_cast<size_t>(i)];
-        return std::vector<float>{RunRollout(rollout, model).Fitness(rollout.maxSeconds, settings.timeWeight)};
+        const RolloutResult result = RunRollout(rollout, model);
+        std::vector<float> out{result.Fitness(rollout.maxSeconds, TimeWeightOf(settings, rollout))};
+        for (const AgentOutcome& a : result.agents) {
+            out.insert(out.end(), {a.finished ? 1.0f : 0.0f, a.finishSeconds, a.stalled ? 1.0f : 0.0f});
+        }
+        return out;
     });
+    HoldoutScore score;
     float sum = 0.0f;
-    for (const auto& r : results) {
+    for (size_t c = 0; c < courses.size(); ++c) {
+        const std::vector<float>& r = results[c];
         sum += r[0];
+        HoldoutScore::Tally& tally = courses[c].raceWindow >= 0 ? score.races : score.career;
+        for (size_t k = 1; k + 2 < r.size(); k += 3) {
+            ++tally.runs;
+            tally.stalls += r[k + 2] != 0.0f ? 1 : 0;
+            if (r[k] != 0.0f) {
+                ++tally.finished;
+                tally.seconds += r[k + 1];
+            }
+        }
     }
-    return courses.empty() ? 0.0f : sum / static_cast<float>(courses.size());
+    score.fitness = courses.empty() ? 0.0f : sum / static_cast<float>(courses.size());
+    return score;
+}
+
+bool CleanHoldout(const TrainingSettings& settings, const HoldoutScore& score) {
+    return !settings.holdoutNoStalls ||
+           (score.races.stalls == 0 && score.career.stalls == 0 &&
+            (score.races.runs == 0 || score.races.Finished() >= settings.holdoutMinFinished));
+}
+
+float HoldoutFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model) {
+    return ScoreHoldout(settings, model).fitness;
 }
 
 std::vector<std::vector<float>> RunInWorkers(int count, int workers, const std::function<std::vector<float>(int)>& fn) {
@@ -624,25 +706,47 @@ DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecor
     }
     // The held-out rule: the parameters at generation 0 and after every holdoutEvery-th generation are scored on
     // the held-out courses; the highest score (the earliest on a tie) is handed back.
+    // With holdoutNoStalls a checkpoint that stalls an agent on a held-out course or finishes too few of the races'
+    // agents is not clean, and a clean one beats every one that is not. Each scored checkpoint is also kept as a model
+    // file (holdout-G.vxnn) with its figures in holdout-detail.csv.
     HoldoutBest holdout;
     const auto scoreHoldout = [&](int generation) {
         DenseNetwork candidate = network;
         candidate.SetParameters(state.theta);
-        const float fitness = HoldoutFitness(settings, MakeModel(candidate));
+        const HoldoutScore score = ScoreHoldout(settings, MakeModel(candidate));
+        const bool clean = CleanHoldout(settings, score);
         if (settings.progress) {
-            std::fprintf(stderr, "\nheld-out fitness after generation %d: %.4f\n", generation, fitness);
+            std::fprintf(stderr,
+                         "\nheld-out after generation %d: fitness %.4f, races %.1f%% %.2f s %d stalls, career "
+                         "%.1f%% %.2f s %d stalls%s\n",
+                         generation, score.fitness, 100.0f * score.races.Finished(), score.races.MeanSeconds(),
+                         score.races.stalls, 100.0f * score.career.Finished(), score.career.MeanSeconds(),
+                         score.career.stalls, clean ? "" : " (not clean)");
         }
-        if (fitness > holdout.fitness) {
-            holdout = {generation, fitness, state.theta};
+        if ((clean && !holdout.clean) || (clean == holdout.clean && score.fitness > holdout.fitness)) {
+            holdout = {generation, score.fitness, clean, state.theta};
         }
         if (!dir.empty()) {
             SaveHoldout(dir, holdout);
-            std::ofstream(dir / "holdout.csv", std::ios::app) << generation << ',' << fitness << '\n';
+            std::ofstream(dir / "holdout.csv", std::ios::app) << generation << ',' << score.fitness << '\n';
+            const bool fresh = !std::filesystem::exists(dir / "holdout-detail.csv");
+            std::ofstream detail(dir / "holdout-detail.csv", std::ios::app);
+            if (fresh) {
+                detail << "generation,fitness,races_finished,races_seconds,races_stalls,career_finished,"
+                          "career_seconds,career_stalls\n";
+            }
+            detail << generation << ',' << score.fitness << ',' << score.races.Finished() << ','
+                   << score.races.MeanSeconds() << ',' << score.races.stalls << ',' << score.career.Finished() << ','
+                   << score.career.MeanSeconds() << ',' << score.career.stalls << '\n';
+            const auto bytes = engine::ml::WriteModel(*MakeModel(candidate));
+            WriteFile(dir / ("holdout-" + std::to_string(generation) + ".vxnn"),
+                      std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         }
     };
     if (settings.holdoutEvery > 0 && (dir.empty() || !LoadHoldout(dir, holdout, count))) {
         if (!dir.empty()) {
             std::filesystem::remove(dir / "holdout.csv");
+            std::filesystem::remove(dir / "holdout-detail.csv");
         }
         scoreHoldout(state.generation);
     }

@@ -43,6 +43,9 @@ void LineTeacher(std::span<const float> observation, std::span<float> actions, f
 struct TrainingSettings {
     std::vector<int> levels = {1, 2, 3};
     int agentsPerRollout = 4;
+    /// Rollouts per career level and candidate, each on a seed of its own (the agents' start places differ). A level
+    /// listed in levels more than once runs that many times as often; the held-out set runs it once.
+    int careerRuns = 1;
     float maxSeconds = 45.0f;
     /// Race sets (segment template versions 2 and 3) every candidate also races on, and how many windows of
     /// each set a generation draws (all candidates of a generation race the same windows, seats and orders),
@@ -58,9 +61,23 @@ struct TrainingSettings {
     /// Weight of a finisher's share of time left in the fitness: above 1 a faster finish counts for more against
     /// a fall or a slower but surer line.
     float timeWeight = 1.0f;
+    /// The time weight on career levels; negative: timeWeight. A lower one keeps the career levels' sure lines
+    /// while the races push for time.
+    float careerTimeWeight = -1.0f;
+    /// Paced races every candidate also runs per race set and generation: a reference player at a steady pace
+    /// and the opponents pacing themselves against it, at a handicap drawn from the races' range, until every
+    /// opponent has finished or raceSeconds have passed. A slowed ball must still climb every rise.
+    int pacedRaces = 0;
     /// Every this many generations (0: never) the parameters are scored on held-out courses (HoldoutFitness), and
     /// the run hands back the best-scoring of those instead of the best or last training score.
     int holdoutEvery = 0;
+    /// Seeds per held-out course (every race window, every career level).
+    int holdoutSeeds = 1;
+    /// Held-out rule: a checkpoint with a stalled agent on a held-out course (race or career level), or a held-out
+    /// race share finished below holdoutMinFinished, ranks below every checkpoint without; among equals the higher
+    /// fitness wins.
+    bool holdoutNoStalls = false;
+    float holdoutMinFinished = 0.98f;
     int generations = 20;
     int population = 24; ///< Even: pairs of +noise and -noise.
     float sigma = 0.05f;
@@ -110,8 +127,27 @@ engine::ml::DenseNetwork CloneScriptedFollower(const TrainingSettings& settings)
 float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model, uint32_t seed,
                       long long* agentSteps = nullptr);
 
-/// Mean fitness on the held-out courses: every window of each race set once and every career level, on seeds of
+/// The held-out courses' figures: the mean fitness, and per kind of course (races, career levels) the agents run,
+/// finished and stalled and the finishers' mean time.
+struct HoldoutScore {
+    struct Tally {
+        int runs = 0;
+        int finished = 0;
+        int stalls = 0;
+        double seconds = 0.0; ///< Sum over the finishers.
+        float Finished() const { return runs > 0 ? static_cast<float>(finished) / static_cast<float>(runs) : 0.0f; }
+        double MeanSeconds() const { return finished > 0 ? seconds / finished : 0.0; }
+    };
+    float fitness = 0.0f;
+    Tally races, career;
+};
+
+/// The held-out courses, every window of each race set and every career level holdoutSeeds times, on seeds of
 /// their own (apart from the training's and the evaluation's), run in the settings' workers.
+HoldoutScore ScoreHoldout(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model);
+/// Whether held-out figures meet the held-out rule's bar (always, without holdoutNoStalls).
+bool CleanHoldout(const TrainingSettings& settings, const HoldoutScore& score);
+/// Their mean fitness.
 float HoldoutFitness(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model);
 
 /// Runs (or resumes) training; returns the final network and fills the curve.
