@@ -315,6 +315,25 @@ TEST(Training, ALevelListedTwiceRunsOnSeedsOfItsOwnAndIsHeldOutOnce) {
     EXPECT_EQ(ScoreHoldout(twice, scripted).career.runs, ScoreHoldout(once, scripted).career.runs);
 }
 
+// A race set listed twice races as many windows again on seeds of their own (as twice the windows would), and is
+// held out once.
+TEST(Training, ARaceSetListedTwiceRacesOnSeedsOfItsOwnAndIsHeldOutOnce) {
+    TrainingSettings once = SmallRun();
+    once.levels = {};
+    once.raceVersions = {3};
+    once.raceWindows = 1;
+    once.raceSeconds = 8.0f;
+    TrainingSettings twice = once;
+    twice.raceVersions = {3, 3};
+    TrainingSettings twoWindows = once;
+    twoWindows.raceWindows = 2;
+    const std::shared_ptr<engine::ml::Model> scripted;
+    const float both = EvaluateFitness(twice, scripted, 5u);
+    EXPECT_NE(both, EvaluateFitness(once, scripted, 5u));
+    EXPECT_EQ(both, EvaluateFitness(twoWindows, scripted, 5u));
+    EXPECT_EQ(ScoreHoldout(twice, scripted).races.runs, ScoreHoldout(once, scripted).races.runs);
+}
+
 // Several held-out seeds score every course once per seed, and the figures count each agent run: a driver that
 // finishes every run shows its share, time and no stall; one that never moves stalls on every run.
 TEST(Training, TheHeldOutScoreCountsEveryAgentOfEverySeed) {
