@@ -315,6 +315,25 @@ TEST(Training, ALevelListedTwiceRunsOnSeedsOfItsOwnAndIsHeldOutOnce) {
     EXPECT_EQ(ScoreHoldout(twice, scripted).career.runs, ScoreHoldout(once, scripted).career.runs);
 }
 
+// A race set listed twice races as many windows again on seeds of their own (as twice the windows would), and is
+// held out once.
+TEST(Training, ARaceSetListedTwiceRacesOnSeedsOfItsOwnAndIsHeldOutOnce) {
+    TrainingSettings once = SmallRun();
+    once.levels = {};
+    once.raceVersions = {3};
+    once.raceWindows = 1;
+    once.raceSeconds = 8.0f;
+    TrainingSettings twice = once;
+    twice.raceVersions = {3, 3};
+    TrainingSettings twoWindows = once;
+    twoWindows.raceWindows = 2;
+    const std::shared_ptr<engine::ml::Model> scripted;
+    const float both = EvaluateFitness(twice, scripted, 5u);
+    EXPECT_NE(both, EvaluateFitness(once, scripted, 5u));
+    EXPECT_EQ(both, EvaluateFitness(twoWindows, scripted, 5u));
+    EXPECT_EQ(ScoreHoldout(twice, scripted).races.runs, ScoreHoldout(once, scripted).races.runs);
+}
+
 // Several held-out seeds score every course once per seed, and the figures count each agent run: a driver that
 // finishes every run shows its share, time and no stall; one that never moves stalls on every run.
 TEST(Training, TheHeldOutScoreCountsEveryAgentOfEverySeed) {
@@ -366,4 +385,28 @@ TEST(Training, APlayedRaceGoesOnAfterThePlayersFinishUntilTheOpponentsFinish) {
     }
     EXPECT_GT(after, 0) << "no opponent finished after the player: the test shows nothing";
     EXPECT_GT(goesOn.agentSteps, ends.agentSteps);
+}
+
+// Fading ground comes back when the player respawns, as the player's ball rig makes it in the game: a player
+// behind the opponents falls through the ground they made fade, and after its respawn crosses it whole. Segment
+// 1 of the three-segment set, in its first window, has a stretch of fading ground.
+TEST(Training, APlayedRacesPlayerCrossesFadingGroundTheOpponentsAheadMadeFade) {
+    struct Case {
+        float pace;
+        uint32_t seed;
+    };
+    for (const Case& c : {Case{8.0f, 1u}, Case{12.0f, 2u}, Case{20.0f, 3u}}) {
+        RolloutSettings settings;
+        settings.raceWindow = 0;
+        settings.raceVersion = 3;
+        settings.agents = 8;
+        settings.maxSeconds = 60.0f;
+        settings.seed = c.seed;
+        settings.withPlayer = true;
+        settings.playerSpeed = c.pace;
+        settings.handicap = 0.5f;
+        const RolloutResult r = RunRollout(settings, nullptr);
+        ASSERT_TRUE(r.loaded) << c.pace;
+        EXPECT_TRUE(r.playerFinished) << "pace " << c.pace << " m/s, seed " << c.seed;
+    }
 }

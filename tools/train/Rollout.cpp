@@ -15,6 +15,7 @@
 #include "level/CompositeLevel.h"
 #include "level/Level.h"
 #include "level/ResourceHandler.h"
+#include "level/TerrainPieces.h"
 #include "races/ml/MLCourse.h"
 #include "races/ml/MLSphereAgentVXFollowRaceV1.h"
 #include "races/ml/VXMLEnvironmentModel.h"
@@ -84,6 +85,12 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
     } else {
         level = ResourceHandler::LoadLevel(settings.levelID, 1, "");
     }
+    // The player's stand-in is the player for the fading ground, as the player's ball rig is in the game: ground
+    // that faded under a ball comes back when the player respawns, so a player that falls through ground an
+    // opponent ahead had made fade meets it whole again after its respawn.
+    const bool playerListens = race && settings.withPlayer;
+    const bool gameplayExisted = RespawnEvents::gameplayExists;
+    RespawnEvents::gameplayExists = gameplayExisted || playerListens;
     bool ready = false;
     if (level != nullptr) {
         if (race) {
@@ -175,8 +182,13 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         const int stallSteps = static_cast<int>(settings.stallSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
         std::array<float, MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE> observation{};
         float playerBestZ = startZ;
+        int playerFalls = player != nullptr ? player->timesFallen : 0;
         for (int step = 1; step <= maxSteps; ++step) {
             frame();
+            if (player != nullptr && player->timesFallen != playerFalls) {
+                playerFalls = player->timesFallen;
+                RespawnEvents::OnSphereRespawned.Invoke();
+            }
             if (player != nullptr) {
                 if (!result.playerFinished && player->DidReachFinish()) {
                     result.playerFinished = true;
@@ -253,6 +265,7 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
             }
         }
     }
+    RespawnEvents::gameplayExists = gameplayExisted;
     engine::Scene::SetCurrent(scene.get());
     scene.reset();
     ResourceHandler::ResetPools();

@@ -167,7 +167,7 @@ int EvaluateRaces(const std::shared_ptr<engine::ml::Model>& model, int runs, flo
 
 /// Races as played: a player at a steady pace against opponents with their pacing on, at the handicap the races
 /// mode derives for a new player (no race score yet: 0.5) and for a high score (1, every race won), 20 races
-/// each in a row of windows, and a table of the player's places.
+/// each in a row of windows, and a table of the player's places, the races it finished and its mean time.
 int EvaluatePlayedRaces(const std::shared_ptr<engine::ml::Model>& model, int races, float playerSpeed, float seconds,
                         int workers) {
     using RV = Vexa::GameAnalyticsController::RacesVersions;
@@ -211,8 +211,8 @@ int EvaluatePlayedRaces(const std::shared_ptr<engine::ml::Model>& model, int rac
     for (int place = 1; place <= Vexa::RacesRules::SLOTS; ++place) {
         std::printf("%d | ", place);
     }
-    std::printf("mean place | player's mean time (s) |\n|---|---|---|");
-    for (int place = 0; place <= Vexa::RacesRules::SLOTS + 1; ++place) {
+    std::printf("player finished | mean place | player's mean time (s) |\n|---|---|---|");
+    for (int place = 0; place <= Vexa::RacesRules::SLOTS + 2; ++place) {
         std::printf("---|");
     }
     std::printf("\n");
@@ -240,7 +240,8 @@ int EvaluatePlayedRaces(const std::shared_ptr<engine::ml::Model>& model, int rac
         for (int place = 1; place <= Vexa::RacesRules::SLOTS; ++place) {
             std::printf("%d | ", places[static_cast<size_t>(place)]);
         }
-        std::printf("%.2f | %.2f |\n", count ? placeSum / count : 0.0, finished ? timeSum / finished : 0.0);
+        std::printf("%d | %.2f | %.2f |\n", finished, count ? placeSum / count : 0.0,
+                    finished ? timeSum / finished : 0.0);
     }
     return 0;
 }

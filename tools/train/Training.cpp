@@ -523,15 +523,18 @@ float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<en
                                 seed + static_cast<uint32_t>(*at) * 7919u + static_cast<uint32_t>(run) * 104729u});
         }
     }
-    for (int version : settings.raceVersions) {
+    for (auto at = settings.raceVersions.begin(); at != settings.raceVersions.end(); ++at) {
+        // A set listed again races windows and paced races on seeds of their own: the list weighs the sets.
+        const int version = *at;
+        const auto repeat = static_cast<int>(std::count(settings.raceVersions.begin(), at, version));
         const RaceSet set = RaceSetOf(version);
-        for (int k = 0; k < settings.raceWindows && set.Windows() > 0; ++k) {
+        for (int k = repeat * settings.raceWindows; k < (repeat + 1) * settings.raceWindows && set.Windows() > 0; ++k) {
             const uint32_t raceSeed = seed * 2246822519u + static_cast<uint32_t>(version * 101 + k) * 3266489917u;
             const int window = static_cast<int>(raceSeed % static_cast<uint32_t>(set.Windows()));
             courses.push_back(
                 RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f, raceSeed});
         }
-        for (int k = 0; k < settings.pacedRaces && set.Windows() > 0; ++k) {
+        for (int k = repeat * settings.pacedRaces; k < (repeat + 1) * settings.pacedRaces && set.Windows() > 0; ++k) {
             courses.push_back(PacedRace(settings, version,
                                         seed * 3266489917u + static_cast<uint32_t>(version * 211 + k) * 2654435761u));
         }
@@ -550,9 +553,14 @@ float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<en
 HoldoutScore ScoreHoldout(const TrainingSettings& settings, const std::shared_ptr<engine::ml::Model>& model) {
     std::vector<RolloutSettings> courses;
     const int seeds = std::max(1, settings.holdoutSeeds);
-    std::vector<int> levels = settings.levels; // each level once, however the training weighs them
-    std::sort(levels.begin(), levels.end());
-    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+    // Each level and race set once, however the training weighs them.
+    const auto unique = [](std::vector<int> values) {
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        return values;
+    };
+    const std::vector<int> levels = unique(settings.levels);
+    const std::vector<int> versions = unique(settings.raceVersions);
     for (int k = 0; k < seeds; ++k) {
         // The first seed of each course is the one a single-seed held-out set has always used.
         const uint32_t offset = static_cast<uint32_t>(k) * 15485863u;
@@ -560,7 +568,7 @@ HoldoutScore ScoreHoldout(const TrainingSettings& settings, const std::shared_pt
             courses.push_back(RolloutSettings{level, -1, 2, settings.agentsPerRollout, settings.maxSeconds, 10.0f,
                                               HOLDOUT_SEED + static_cast<uint32_t>(level) * 7919u + offset});
         }
-        for (int version : settings.raceVersions) {
+        for (int version : versions) {
             for (int window = 0; window < RaceSetOf(version).Windows(); ++window) {
                 courses.push_back(
                     RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f,

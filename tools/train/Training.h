@@ -49,7 +49,9 @@ struct TrainingSettings {
     float maxSeconds = 45.0f;
     /// Race sets (segment template versions 2 and 3) every candidate also races on, and how many windows of
     /// each set a generation draws (all candidates of a generation race the same windows, seats and orders),
-    /// with eight agents on the start line and raceSeconds before a race ends unfinished.
+    /// with eight agents on the start line and raceSeconds before a race ends unfinished. A set listed more than
+    /// once races that many times as many windows and paced races, on seeds of their own; the held-out set races
+    /// it once.
     std::vector<int> raceVersions;
     int raceWindows = 2;
     float raceSeconds = 40.0f;
