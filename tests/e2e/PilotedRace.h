@@ -217,8 +217,8 @@ inline PilotedRaceResult RunPilotedRace(const PilotedRaceFolder& from, const Pil
     long long opponentFrames = 0, playerFrames = 0;
     int raceFrames = 0;
     int afterFinish = 0;
-    constexpr int RACE_FRAMES = 240 * 60;   // a race the pilot cannot finish ends unfinished
-    constexpr int AFTER_FRAMES = 60 * 60;   // the opponents' minute to finish after the player
+    constexpr int RACE_FRAMES = 240 * 60; // a race the pilot cannot finish ends unfinished
+    constexpr int AFTER_FRAMES = 60 * 60; // the opponents' minute to finish after the player
     for (; frame < PilotedRaceFolder::FRAME_LIMIT * 6 && inRace(); ++frame) {
         Vexa::CompositeLevel* course = state->currentLevel.Get();
         Vexa::Gameplay* ball = Vexa::Gameplay::Instance();

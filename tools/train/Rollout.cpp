@@ -105,7 +105,7 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
             // A joined course reports when all its parts have loaded.
             static_cast<CompositeLevel*>(level)->OnLoaded.Add([&ready] { ready = true; });
         }
-        level->Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), true);
+        level->Init(engine::Vector3(0.0f, 0.0f, race ? settings.courseZ : 0.0f), engine::Quaternion::Identity(), true);
         if (race) {
             MLCourse::PlaceRaceFinishPlatform(*static_cast<CompositeLevel*>(level));
         }

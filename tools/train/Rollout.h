@@ -57,6 +57,9 @@ struct RolloutSettings {
     /// player the agents race alone, not following, without pacing.
     bool trainingScene = false;
     bool following = true;
+    /// A race course built this far along z (metres): without a player, whose place is then the origin, a course
+    /// built far behind it has the agents racing far behind a player, as the opponents behind a finished player do.
+    float courseZ = 0.0f;
 };
 
 /// What one agent did.

@@ -382,6 +382,10 @@ int main(int argc, char** argv) {
             std::map<std::string, Objective>{{"rewards", Objective::Rewards}, {"time", Objective::Time}}));
     train->add_option("--follow-races", settings.followRaces,
                       "Rewards: races following the training scene's mock player per race set and generation");
+    train->add_option("--solo-mock-races", settings.soloMockRaces,
+                      "Rewards: races with the mock player, not following it, per race set and generation");
+    train->add_option("--behind-races", settings.behindRaces,
+                      "Rewards: races far behind a player (no player, the course built far behind the origin)");
     train->add_option("--solo-weight", settings.soloWeight,
                       "Rewards: weight of an episode without a player against one following the mock player");
 

@@ -35,6 +35,10 @@ constexpr int ACT = MLSphereAgentVXFollowRaceV1::ACTION_SIZE;
 /// A policy trained on the follow rewards reads the first two (its episodes vary them), never the rotation.
 constexpr int IGNORED[] = {0, 9, 10, 11, 12, 13};
 constexpr int IGNORED_FOLLOWING[] = {10, 11, 12, 13};
+/// Where a course raced far behind a player is built, metres along z (a course is a few hundred metres long).
+constexpr float BEHIND_Z = -2000.0f;
+/// Share of the racing line's forward force the follow teacher keeps while it holds the ball back.
+constexpr float FOLLOW_HOLD = 0.15f;
 /// Samples kept for behaviour cloning.
 constexpr size_t MAX_CLONE_SAMPLES = 30000;
 /// Base of the held-out courses' seeds.
@@ -344,9 +348,11 @@ void FollowTeacher(std::span<const float> o, std::span<float> actions, float off
     // 0: drive; 1: hold back. Easing starts 2 m short of the place it wants and is whole 1 m past it.
     float hold = std::clamp((at - offset + 2.0f) / 3.0f, 0.0f, 1.0f);
     hold *= std::clamp((1.0f - ahead01) / 0.04f, 0.0f, 1.0f); // about 25 m ahead: let go
-    const float vz = o[4];
-    const float brake = -0.5f * std::clamp(vz / 8.0f, -1.0f, 1.0f);
-    actions[0] = (1.0f - hold) * actions[0] + hold * brake;
+    // Held back, it brakes against its speed along the course but keeps FOLLOW_HOLD of the line's force: it creeps
+    // on at a walking pace, so a player who stands still (or none, whose place is the origin) is left behind in
+    // time and let go of 25 m on.
+    const float brake = -0.5f * std::clamp(o[4] / 8.0f, -1.0f, 1.0f);
+    actions[0] = (1.0f - hold) * actions[0] + hold * (brake + FOLLOW_HOLD * actions[0]);
 }
 
 DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
@@ -570,18 +576,13 @@ float FitnessOf(const TrainingSettings& settings, const RolloutSettings& rollout
     return result.Fitness(rollout.maxSeconds, TimeWeightOf(settings, rollout));
 }
 
-/// Rewards: every course is an episode of the training scene; on a race course the mock player takes part as in
-/// the scene, and the agents of a race window's episode do not follow it (the non-following rewards).
+/// Rewards: every course is an episode of the training scene.
 void AsTrainingScene(const TrainingSettings& settings, std::vector<RolloutSettings>& courses) {
     if (settings.objective != Objective::Rewards) {
         return;
     }
     for (RolloutSettings& rollout : courses) {
         rollout.trainingScene = true;
-        if (rollout.raceWindow >= 0 && !rollout.withPlayer) {
-            rollout.withPlayer = true;
-            rollout.following = false;
-        }
     }
 }
 
@@ -620,6 +621,28 @@ float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<en
         for (int k = repeat * follow; k < (repeat + 1) * follow && set.Windows() > 0; ++k) {
             courses.push_back(FollowRace(settings, version,
                                          seed * 2654435761u + static_cast<uint32_t>(version * 307 + k) * 2246822519u));
+        }
+        // With the mock player too, not following it: the lead over a player and the closeness to one vary as in a
+        // race, and the non-following rewards ask for the finish all the same.
+        const int solo = settings.objective == Objective::Rewards ? settings.soloMockRaces : 0;
+        for (int k = repeat * solo; k < (repeat + 1) * solo && set.Windows() > 0; ++k) {
+            RolloutSettings race =
+                FollowRace(settings, version, seed * 40503u + static_cast<uint32_t>(version * 401 + k) * 3266489917u);
+            race.following = false;
+            courses.push_back(race);
+        }
+        const int behind = settings.objective == Objective::Rewards ? settings.behindRaces : 0;
+        for (int k = repeat * behind; k < (repeat + 1) * behind && set.Windows() > 0; ++k) {
+            const uint32_t raceSeed = seed * 3266489917u + static_cast<uint32_t>(version * 503 + k) * 40503u;
+            RolloutSettings race{0,
+                                 static_cast<int>(raceSeed % static_cast<uint32_t>(set.Windows())),
+                                 version,
+                                 RacesRules::OPPONENTS,
+                                 settings.raceSeconds,
+                                 10.0f,
+                                 raceSeed};
+            race.courseZ = BEHIND_Z;
+            courses.push_back(race);
         }
     }
     AsTrainingScene(settings, courses);

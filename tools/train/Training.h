@@ -45,7 +45,7 @@ void LineTeacher(std::span<const float> observation, std::span<float> actions, f
 /// training scene (every rollout one), or the earlier finish-time fitness (progress, falls, finish, time left).
 enum class Objective { Rewards, Time };
 
-/// The follow teacher's action: the racing line's, eased off and then braked as the ball gets ahead of where it
+/// The follow teacher's action: the racing line's, its forward force eased off as the ball gets ahead of where it
 /// wants to be, `offset` metres ahead of the player (negative: behind), and driving on again once the ball is
 /// about 25 m ahead (the player left behind, or no player at all). Where the ball is relative to the player comes
 /// from the observation alone: the lead over the player (entry 9) ahead, the closeness (entry 0) behind.
@@ -55,8 +55,14 @@ void FollowTeacher(std::span<const float> observation, std::span<float> actions,
 struct TrainingSettings {
     Objective objective = Objective::Rewards;
     /// Rewards: training-scene races per race set and generation in which the agents follow the mock player; the
-    /// race windows and career levels are the episodes without a player, scored by the non-following rewards.
+    /// race windows and career levels are episodes without a player, scored by the non-following rewards.
     int followRaces = 0;
+    /// Rewards: training-scene races per race set and generation with the mock player in which the agents do not
+    /// follow it (the race windows race without a player).
+    int soloMockRaces = 0;
+    /// Rewards: races without a player per race set and generation on a course built far behind the origin (the
+    /// place of a missing player): the agents race as far behind a player, scored by the non-following rewards.
+    int behindRaces = 0;
     /// Rewards: weight of a non-following episode's reward sum against a following one's.
     float soloWeight = 1.0f;
     std::vector<int> levels = {1, 2, 3};
