@@ -214,8 +214,8 @@ void BuildHudNotices(UI& ui, GameObject* hud, GameObject* effects) {
         label->outline->SetEffectColor(Hex("24163DFF"));
         label->outline->SetEffectDistance({4.0f, -4.0f});
         auto* shadow = n->AddComponent<engine::Shadow>();
-        shadow->SetEffectColor(Hex("1A1030B3"));
-        shadow->SetEffectDistance({6.0f, -8.0f});
+        shadow->SetEffectColor(Hex("120A24FF"));
+        shadow->SetEffectDistance({7.0f, -9.0f});
         label->ceiling = RectTransform::Of(ui.levelProgressDisplay->GetGameObject());
         ui.inGameNotificationLabel = label;
         n->SetActive(false);
