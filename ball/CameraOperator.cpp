@@ -308,7 +308,9 @@ void CameraOperator::SetCameraPaths(const std::vector<PointsPath>* paths) {
 
 void CameraOperator::Reset(const OrientedPoint& positionAndOrientation, float cameraStartDistanceOffset) {
     if (currentMode == Mode::gameStart) {
-        // A run's start camera keeps gliding in, but from the respawn on it looks along the ball's new heading.
+        // A departure from the plain rule, under which a respawn leaves the start camera untouched: the camera
+        // looks along the track at every start, skip and respawn, so the start camera's heading turns to the
+        // spawn's while its glide in (distance, pitch, destination, rates) goes on untouched.
         if (auto* start = dynamic_cast<GameStartCameraPoseProvider*>(poseProvider.Get())) {
             start->FaceAlong(positionAndOrientation.forward());
         }

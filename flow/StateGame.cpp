@@ -69,7 +69,6 @@ void StateGame::PrepareCareerStart(SharedData& shared) {
 StateGameBase::RunPolicy StateGame::Policy() const {
     RunPolicy p;
     p.roulette = true;
-    p.haptics = false;
     p.resumable = true; // a bonus portal's detour comes back into this run
     p.ownLevel = false; // the career window is the run's level
     p.spawnpointSpheres = true;

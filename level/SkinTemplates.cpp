@@ -442,23 +442,342 @@ void BuildSliderSawblade(GameObject& root) {
     collider->SetConvex(true);
 }
 
+// --- Props with a look of their own -------------------------------------------------------------------------------
+// Each keeps the placeholder's collider (so every skin of a kind stops the ball alike) with its renderer off, and
+// shows its own shape in parts without colliders, in the collider's own space.
+
+/// The collider of the placeholder's shape, unseen; the parts that show the skin go on it or beside it.
+GameObject* Unseen(GameObject* model) {
+    if (auto* renderer = model->GetComponent<engine::MeshRenderer>()) {
+        renderer->SetEnabled(false);
+    }
+    return model;
+}
+
+/// A many-sided cylinder of the radius and height standing on its centre along y.
+GameObject* Cylinder(GameObject& parent, const std::string& name, Vector3 center, float radius, float height,
+                     Color color, int sides = 16, const char* shader = "Standard") {
+    GameObject* object = Child(parent, name, center);
+    object->GetTransform()->SetLocalRotation(Quaternion::Euler(0.0f, 0.0f, 90.0f));
+    Model(*object, ToothedDiscMesh(sides, radius, radius, height), MakeColorMaterial(color, shader));
+    return object;
+}
+
+const Color LEATHER{0.45f, 0.22f, 0.12f, 1.0f}, BRASS{0.85f, 0.68f, 0.25f, 1.0f}, CARDBOARD{0.78f, 0.6f, 0.38f, 1.0f},
+    TAPE{0.9f, 0.82f, 0.62f, 1.0f}, SAFE{0.22f, 0.3f, 0.27f, 1.0f}, FABRIC{0.2f, 0.5f, 0.62f, 1.0f},
+    CUSHION{0.3f, 0.62f, 0.74f, 1.0f}, RUBBER{0.12f, 0.12f, 0.13f, 1.0f}, PALE_WOOD{0.88f, 0.72f, 0.48f, 1.0f},
+    SAUSAGE{0.72f, 0.3f, 0.2f, 1.0f}, MUSTARD{0.98f, 0.8f, 0.15f, 1.0f}, STRAW{0.93f, 0.8f, 0.4f, 1.0f},
+    SUN{1.0f, 0.72f, 0.12f, 1.0f}, SUN_CORE{1.0f, 0.9f, 0.35f, 1.0f}, TOY_RED{0.95f, 0.2f, 0.25f, 1.0f},
+    TOY_YELLOW{1.0f, 0.85f, 0.2f, 1.0f}, TOY_BLUE{0.2f, 0.45f, 0.95f, 1.0f};
+
+// Boxes: a unit cube about the origin.
+
+void BuildBoxCase(GameObject& root) {
+    // A travel trunk: leather body, brass corners and straps, a handle on top and latches in front.
+    root.AddComponent<SkinBox>();
+    GameObject* model = Unseen(Solid(AddBox(root, "Model", Vector3::Zero(), Vector3::One(), LEATHER)));
+    AddBox(*model, "Body", Vector3::Zero(), {0.96f, 0.9f, 0.96f}, LEATHER);
+    AddBox(*model, "Lid", {0.0f, 0.38f, 0.0f}, {1.0f, 0.1f, 1.0f}, Shade(LEATHER, 0.8f));
+    for (const float x : {-0.3f, 0.3f}) {
+        AddBox(*model, "Strap", {x, 0.0f, 0.0f}, {0.1f, 0.94f, 1.0f}, Shade(LEATHER, 0.55f));
+        AddBox(*model, "Latch", {x, 0.3f, -0.51f}, {0.12f, 0.14f, 0.04f}, BRASS);
+    }
+    for (const float x : {-0.46f, 0.46f}) {
+        for (const float y : {-0.43f, 0.43f}) {
+            AddBox(*model, "Corner", {x, y, 0.0f}, {0.1f, 0.1f, 1.02f}, BRASS);
+        }
+    }
+    AddBox(*model, "Handle", {0.0f, 0.53f, 0.0f}, {0.36f, 0.06f, 0.1f}, Shade(LEATHER, 0.5f));
+}
+
+void BuildBoxCardbox(GameObject& root) {
+    // A cardboard box taped shut: the flaps' seam across the top and the tape over it and down the sides.
+    root.AddComponent<SkinBox>();
+    GameObject* model = Unseen(Solid(AddBox(root, "Model", Vector3::Zero(), Vector3::One(), CARDBOARD)));
+    AddBox(*model, "Box", Vector3::Zero(), {0.98f, 0.98f, 0.98f}, CARDBOARD);
+    AddBox(*model, "Seam", {0.0f, 0.495f, 0.0f}, {0.02f, 0.01f, 0.98f}, Shade(CARDBOARD, 0.5f));
+    AddBox(*model, "Tape", {0.0f, 0.5f, 0.0f}, {0.2f, 0.01f, 1.0f}, TAPE);
+    for (const float z : {-0.5f, 0.5f}) {
+        AddBox(*model, "TapeEnd", {0.0f, 0.35f, z}, {0.2f, 0.3f, 0.01f}, TAPE);
+    }
+    AddBox(*model, "Label", {0.25f, -0.1f, -0.495f}, {0.3f, 0.2f, 0.01f}, Color(0.96f, 0.95f, 0.9f, 1.0f));
+    AddBox(*model, "Arrow", {-0.25f, 0.05f, -0.495f}, {0.06f, 0.3f, 0.012f}, Shade(CARDBOARD, 0.35f));
+}
+
+void BuildBoxSafebox(GameObject& root) {
+    // A safe: dark steel with a door, a round dial, a handle and hinges, on little feet.
+    root.AddComponent<SkinBox>();
+    GameObject* model = Unseen(Solid(AddBox(root, "Model", Vector3::Zero(), Vector3::One(), SAFE)));
+    AddBox(*model, "Body", {0.0f, 0.03f, 0.0f}, {1.0f, 0.94f, 1.0f}, SAFE);
+    for (const float z : {-0.5f, 0.5f}) {
+        const float out = z > 0.0f ? 1.0f : -1.0f;
+        AddBox(*model, "Door", {0.0f, 0.03f, z + out * 0.01f}, {0.8f, 0.76f, 0.02f}, Shade(SAFE, 1.3f));
+        GameObject* dial = Child(*model, "Dial", {-0.12f, 0.1f, z + out * 0.04f});
+        dial->GetTransform()->SetLocalRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+        Model(*dial, ToothedDiscMesh(20, 0.13f, 0.12f, 0.05f), MakeColorMaterial(STEEL));
+        AddBox(*model, "Handle", {0.22f, 0.1f, z + out * 0.05f}, {0.06f, 0.26f, 0.06f}, STEEL);
+        AddBox(*model, "Hinge", {-0.42f, 0.25f, z + out * 0.03f}, {0.05f, 0.12f, 0.04f}, DARK_STEEL);
+        AddBox(*model, "Hinge", {-0.42f, -0.2f, z + out * 0.03f}, {0.05f, 0.12f, 0.04f}, DARK_STEEL);
+    }
+    for (const float x : {-0.4f, 0.4f}) {
+        for (const float z : {-0.4f, 0.4f}) {
+            AddBox(*model, "Foot", {x, -0.47f, z}, {0.12f, 0.06f, 0.12f}, DARK_STEEL);
+        }
+    }
+}
+
+// Crates: a unit cube standing on the origin (its collider); the root is scaled to fit the obstacle.
+
+void BuildCrateSofa(GameObject& root) {
+    // A sofa facing -z (the way the ball comes from): a low seat with two cushions, a back rest along its back
+    // and an arm rest at each end.
+    root.AddComponent<SkinCrate>();
+    GameObject* model = Unseen(Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, Vector3::One(), FABRIC)));
+    AddBox(*model, "Seat", {0.0f, -0.3f, -0.05f}, {0.96f, 0.3f, 0.9f}, FABRIC);
+    for (const float x : {-0.2f, 0.2f}) {
+        AddBox(*model, "Cushion", {x, -0.1f, -0.1f}, {0.38f, 0.12f, 0.72f}, CUSHION);
+    }
+    AddBox(*model, "Back", {0.0f, 0.02f, 0.38f}, {0.96f, 0.76f, 0.22f}, FABRIC);
+    for (const float x : {-0.43f, 0.43f}) {
+        AddBox(*model, "Arm", {x, -0.13f, -0.05f}, {0.14f, 0.5f, 0.9f}, Shade(FABRIC, 0.85f));
+        for (const float z : {-0.4f, 0.4f}) {
+            AddBox(*model, "Leg", {x, -0.47f, z}, {0.08f, 0.06f, 0.08f}, Shade(WOOD, 0.6f));
+        }
+    }
+}
+
+void BuildCrateBookcase(GameObject& root) {
+    // A bookcase open to -z (towards the coming ball): sides, top, back and three shelves, each holding a row of
+    // coloured books.
+    root.AddComponent<SkinCrate>();
+    GameObject* model = Unseen(Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, Vector3::One(), WOOD)));
+    for (const float x : {-0.47f, 0.47f}) {
+        AddBox(*model, "Side", {x, 0.0f, 0.0f}, {0.06f, 1.0f, 1.0f}, WOOD);
+    }
+    AddBox(*model, "Back", {0.0f, 0.0f, 0.47f}, {0.94f, 1.0f, 0.06f}, Shade(WOOD, 0.7f));
+    const Color books[] = {{0.75f, 0.2f, 0.2f, 1.0f},
+                           {0.2f, 0.4f, 0.7f, 1.0f},
+                           {0.25f, 0.6f, 0.3f, 1.0f},
+                           {0.9f, 0.75f, 0.3f, 1.0f},
+                           {0.5f, 0.3f, 0.6f, 1.0f}};
+    for (int shelf = 0; shelf < 4; ++shelf) {
+        const float y = -0.47f + 0.313f * static_cast<float>(shelf);
+        AddBox(*model, "Shelf", {0.0f, y, 0.0f}, {0.94f, 0.06f, 1.0f}, WOOD);
+        if (shelf == 3) {
+            break;
+        }
+        float x = -0.42f;
+        for (int i = 0; x < 0.38f; ++i) {
+            const float width = 0.07f + 0.03f * Scatter(shelf, i);
+            const float height = 0.18f + 0.07f * Scatter(i, shelf + 5);
+            AddBox(*model, "Book", {x + width / 2.0f, y + 0.03f + height / 2.0f, -0.05f}, {width, height, 0.7f},
+                   books[(i + shelf * 2) % 5]);
+            x += width + 0.01f;
+        }
+    }
+}
+
+void BuildCrateTire(GameObject& root) {
+    // A stack of three tyres, each a black tread round a grey wheel rim.
+    root.AddComponent<SkinCrate>();
+    GameObject* model = Unseen(Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, Vector3::One(), RUBBER)));
+    for (int i = 0; i < 3; ++i) {
+        const float y = -0.5f + 0.333f * (static_cast<float>(i) + 0.5f);
+        const float turn = 7.0f * static_cast<float>(i); // stacked by hand, not quite straight
+        GameObject* tyre =
+            Cylinder(*model, "Tyre", {0.03f * static_cast<float>(i % 2), y, 0.0f}, 0.48f, 0.31f, RUBBER, 24);
+        tyre->GetTransform()->SetLocalRotation(Quaternion::Euler(0.0f, turn, 90.0f));
+        Cylinder(*model, "Rim", {0.03f * static_cast<float>(i % 2), y, 0.0f}, 0.26f, 0.33f, GUNMETAL, 12);
+    }
+    Cylinder(*model, "Hole", {0.0f, 0.5f, 0.0f}, 0.16f, 0.02f, Color(0.05f, 0.05f, 0.05f, 1.0f), 12);
+}
+
+// Barrier: an arm along +z from its hub (the barrier object is scaled to its thickness and length).
+
+void BuildBarrierBaseballBat(GameObject& root) {
+    // A baseball bat: a knob at the hub, a taped grip, then the barrel thickening to a rounded end.
+    auto* skin = root.AddComponent<SkinBarrier>();
+    skin->barrier = Child(root, "Barrier");
+    Unseen(Solid(AddBox(*skin->barrier, "Bar", {0.0f, 0.0f, 0.5f}, {0.2f, 0.2f, 1.0f}, PALE_WOOD)));
+    AddSphere(*skin->barrier, "Knob", {0.0f, 0.0f, 0.03f}, 0.07f, PALE_WOOD);
+    AddBox(*skin->barrier, "Grip", {0.0f, 0.0f, 0.2f}, {0.08f, 0.08f, 0.32f}, RUBBER);
+    AddBox(*skin->barrier, "Taper", {0.0f, 0.0f, 0.45f}, {0.12f, 0.12f, 0.2f}, PALE_WOOD);
+    AddBox(*skin->barrier, "Barrel", {0.0f, 0.0f, 0.74f}, {0.19f, 0.19f, 0.4f}, PALE_WOOD);
+    AddSphere(*skin->barrier, "End", {0.0f, 0.0f, 0.93f}, 0.1f, PALE_WOOD);
+    AddBox(*skin->barrier, "Brand", {0.0f, 0.096f, 0.72f}, {0.06f, 0.005f, 0.16f}, Color(0.15f, 0.15f, 0.5f, 1.0f));
+}
+
+// Hammers: the handle reaches along -z (scaled to the length), the head is a unit cube at its end.
+
+void BuildHammerNordic(GameObject& root) {
+    // A northern war hammer: an iron head with flared faces and bronze bands on a leather-wrapped shaft.
+    auto* skin = root.AddComponent<SkinHammer>();
+    skin->handle = Child(root, "Handle");
+    Solid(AddBox(*skin->handle, "Stick", {0.0f, 0.0f, -0.5f}, {0.13f, 0.13f, 1.0f}, Shade(WOOD, 0.7f)));
+    for (const float z : {-0.2f, -0.5f, -0.8f}) {
+        AddBox(*skin->handle, "Wrap", {0.0f, 0.0f, z}, {0.16f, 0.16f, 0.08f}, LEATHER);
+    }
+    skin->head = Unseen(Solid(AddBox(root, "Head", {0.0f, 0.0f, -1.5f}, Vector3::One(), GUNMETAL)));
+    AddBox(*skin->head, "Core", Vector3::Zero(), {0.56f, 0.66f, 0.66f}, GUNMETAL);
+    for (const float x : {-0.4f, 0.4f}) {
+        AddBox(*skin->head, "Face", {x, 0.0f, 0.0f}, {0.2f, 1.0f, 1.0f}, Shade(GUNMETAL, 0.8f));
+        AddBox(*skin->head, "Band", {x * 0.55f, 0.0f, 0.0f}, {0.06f, 0.72f, 0.72f}, BRASS);
+    }
+    AddBox(*skin->head, "Spike", {0.0f, 0.0f, -0.45f}, {0.2f, 0.2f, 0.2f}, DARK_STEEL);
+}
+
+void BuildHammerToy(GameObject& root) {
+    // A squeaky toy mallet: a fat red drum with yellow ends on a blue stick.
+    auto* skin = root.AddComponent<SkinHammer>();
+    skin->handle = Child(root, "Handle");
+    Solid(AddBox(*skin->handle, "Stick", {0.0f, 0.0f, -0.5f}, {0.16f, 0.16f, 1.0f}, TOY_BLUE));
+    skin->head = Unseen(Solid(AddBox(root, "Head", {0.0f, 0.0f, -1.5f}, Vector3::One(), TOY_RED)));
+    GameObject* drum = Child(*skin->head, "Drum");
+    Model(*drum, ToothedDiscMesh(20, 0.45f, 0.45f, 0.8f), MakeColorMaterial(TOY_RED));
+    for (const float x : {-0.45f, 0.45f}) {
+        GameObject* end = Child(*skin->head, "End", {x, 0.0f, 0.0f});
+        Model(*end, ToothedDiscMesh(20, 0.5f, 0.5f, 0.1f), MakeColorMaterial(TOY_YELLOW));
+    }
+}
+
+// Propellers: a hub at the origin and blades along +z.
+
+void BuildPropellerSweeper(GameObject& root) {
+    // A street sweeper's arms: thin poles, each ending in a broom head whose straw bristles brush the track.
+    auto* skin = root.AddComponent<SkinPropeller>();
+    skin->hub = Solid(AddSphere(root, "Hub", Vector3::Zero(), 0.5f, DARK_STEEL));
+    AddBox(*skin->hub, "Cap", {0.0f, 0.45f, 0.0f}, {0.5f, 0.2f, 0.5f}, RED);
+    GameObject* blade = Child(root, "Blade");
+    Unseen(Solid(AddBox(*blade, "Model", {0.0f, 0.0f, 0.5f}, {0.3f, 0.3f, 1.0f}, STRAW)));
+    AddBox(*blade, "Pole", {0.0f, 0.05f, 0.4f}, {0.07f, 0.07f, 0.8f}, STEEL);
+    AddBox(*blade, "Brush", {0.0f, 0.08f, 0.86f}, {0.3f, 0.1f, 0.28f}, WOOD);
+    AddBox(*blade, "Bristles", {0.0f, -0.06f, 0.86f}, {0.34f, 0.2f, 0.26f}, STRAW);
+    skin->blades.push_back(blade);
+}
+
+void BuildPropellerSausage(GameObject& root) {
+    // Sausages round a bread bun: each blade a rounded sausage with a line of mustard along it.
+    auto* skin = root.AddComponent<SkinPropeller>();
+    skin->hub = Solid(AddSphere(root, "Hub", Vector3::Zero(), 0.5f, Color(0.86f, 0.62f, 0.32f, 1.0f)));
+    GameObject* blade = Child(root, "Blade");
+    Unseen(Solid(AddBox(*blade, "Model", {0.0f, 0.0f, 0.5f}, {0.3f, 0.3f, 1.0f}, SAUSAGE)));
+    GameObject* body = Child(*blade, "Sausage", {0.0f, 0.0f, 0.5f});
+    body->GetTransform()->SetLocalRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    Model(*body, ToothedDiscMesh(14, 0.15f, 0.15f, 0.7f), MakeColorMaterial(SAUSAGE));
+    for (const float z : {0.15f, 0.85f}) {
+        AddSphere(*blade, "End", {0.0f, 0.0f, z}, 0.15f, SAUSAGE);
+    }
+    AddSphere(*blade, "Tie", {0.0f, 0.0f, 0.99f}, 0.04f, Shade(SAUSAGE, 0.6f));
+    AddBox(*blade, "Mustard", {0.0f, 0.15f, 0.5f}, {0.05f, 0.02f, 0.6f}, MUSTARD);
+    skin->blades.push_back(blade);
+}
+
+// Sliders: a disc about the origin facing along z (the placeholder's flattened sphere is its collider).
+
+GameObject* SliderCollider(GameObject& root) {
+    GameObject* model = Unseen(Solid(AddSphere(root, "Model", Vector3::Zero(), 0.5f, METAL)));
+    model->GetTransform()->SetLocalScale({1.0f, 1.0f, 0.15f});
+    return model;
+}
+
+void BuildSliderSunDisk(GameObject& root) {
+    // A sun: a golden disc with a ring of rays and a pale core.
+    root.AddComponent<SkinSlider>();
+    SliderCollider(root);
+    GameObject* rays = Child(root, "Rays");
+    rays->GetTransform()->SetLocalRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    Model(*rays, ToothedDiscMesh(12, 0.5f, 0.34f, 0.08f), MakeColorMaterial(SUN));
+    GameObject* core = Child(*rays, "Core");
+    Model(*core, ToothedDiscMesh(20, 0.27f, 0.27f, 0.12f), MakeColorMaterial(SUN_CORE));
+}
+
+void BuildSliderNinjaStar(GameObject& root) {
+    // A throwing star: four hooked steel points round a ring with a hole.
+    root.AddComponent<SkinSlider>();
+    SliderCollider(root);
+    GameObject* star = Child(root, "Star");
+    star->GetTransform()->SetLocalRotation(Quaternion::Euler(0.0f, 90.0f, 0.0f));
+    Model(*star, ToothedDiscMesh(4, 0.5f, 0.12f, 0.05f), MakeColorMaterial(STEEL));
+    GameObject* ring = Child(*star, "Ring");
+    Model(*ring, ToothedDiscMesh(12, 0.1f, 0.1f, 0.07f), MakeColorMaterial(DARK_STEEL));
+}
+
+// Spikes: rise from the track through their clip plane, so each is one clipped model standing on the origin.
+
+void BuildSpikeShape(GameObject& root, const std::shared_ptr<engine::Mesh>& mesh, Vector3 scale, Color color,
+                     const std::shared_ptr<engine::Texture2D>& texture) {
+    auto* skin = root.AddComponent<SkinSpike>();
+    GameObject* model = Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f}, color));
+    Unseen(model);
+    GameObject* look = Child(root, "Look");
+    look->GetTransform()->SetLocalScale(scale);
+    MaterialRef material = MakeColorMaterial(color, "Standard/Clip");
+    if (texture) {
+        material->SetMainTexture(texture);
+    }
+    skin->clippingRenderer = Model(*look, mesh, material);
+}
+
+/// The road cone's paint: orange with two white bands (v runs from the base up to the tip).
+const std::shared_ptr<engine::Texture2D>& ConeBandsTexture() {
+    static const auto texture = Painted("ConeBands", 8, 64, [](float, float v) {
+        const bool white = (v > 0.3f && v < 0.42f) || (v > 0.56f && v < 0.66f);
+        return white ? Color(0.97f, 0.97f, 0.95f, 1.0f) : CONE;
+    });
+    return texture;
+}
+
+/// A round pillar standing on the origin: radius 0.5, height 1, with a darker top rim.
+std::shared_ptr<engine::Mesh> PillarMesh() {
+    static const std::shared_ptr<engine::Mesh> mesh = [] {
+        MeshBuilder b;
+        const int sides = 14;
+        for (int i = 0; i < sides; ++i) {
+            const float a0 = 2.0f * engine::Mathf::PI * static_cast<float>(i) / sides;
+            const float a1 = 2.0f * engine::Mathf::PI * static_cast<float>(i + 1) / sides;
+            const Vector3 p0(0.5f * std::cos(a0), 0.0f, 0.5f * std::sin(a0));
+            const Vector3 p1(0.5f * std::cos(a1), 0.0f, 0.5f * std::sin(a1));
+            const Vector3 up(0.0f, 1.0f, 0.0f);
+            const Vector3 out = (p0 + p1).Normalized();
+            const float u0 = static_cast<float>(i) / sides, u1 = static_cast<float>(i + 1) / sides;
+            b.Quad(p0, p1, p1 + up, p0 + up, out, {u0, 0}, {u1, 0}, {u1, 1}, {u0, 1});
+            b.Triangle(up, p1 + up, p0 + up, Vector3::Up(), {0.5f, 1}, {u1, 1}, {u0, 1});
+        }
+        return b.Build("Pillar");
+    }();
+    return mesh;
+}
+
+/// The pillar's paint: concrete with a black and yellow warning band at the top (v from the base up).
+const std::shared_ptr<engine::Texture2D>& PillarBandsTexture() {
+    static const auto texture = Painted("PillarBands", 64, 64, [](float u, float v) {
+        if (v > 0.78f) {
+            const int stripe = static_cast<int>(std::floor((u * 8.0f + v * 4.0f)));
+            return stripe % 2 == 0 ? Color(1.0f, 0.82f, 0.1f, 1.0f) : Color(0.12f, 0.12f, 0.12f, 1.0f);
+        }
+        return Shade(CONCRETE, 0.95f + 0.1f * Scatter(static_cast<int>(u * 16.0f), static_cast<int>(v * 16.0f)));
+    });
+    return texture;
+}
+
 } // namespace
 
 void RegisterSkinTemplates() {
     const auto path = [](const std::string& name) { return "Prefabs/_Level/Skinable/" + name; };
-    for (const char* name : {"PlaceHolder", "Case", "Cardbox", "Safebox"}) {
-        PrefabLibrary::Register(path(std::string("Box") + name), [=](GameObject& root) {
-            root.AddComponent<SkinBox>();
-            Solid(
-                AddBox(root, "Model", Vector3::Zero(), Vector3::One(), std::string(name) == "Safebox" ? METAL : WOOD));
-        });
-    }
-    for (const char* name : {"PlaceHolder", "Sofa", "Bookcase", "Tire"}) {
-        PrefabLibrary::Register(path(std::string("Crate") + name), [=](GameObject& root) {
-            root.AddComponent<SkinCrate>();
-            Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, WOOD));
-        });
-    }
+    PrefabLibrary::Register(path("BoxPlaceHolder"), [](GameObject& root) {
+        root.AddComponent<SkinBox>();
+        Solid(AddBox(root, "Model", Vector3::Zero(), Vector3::One(), WOOD));
+    });
+    PrefabLibrary::Register(path("BoxCase"), BuildBoxCase);
+    PrefabLibrary::Register(path("BoxCardbox"), BuildBoxCardbox);
+    PrefabLibrary::Register(path("BoxSafebox"), BuildBoxSafebox);
+    PrefabLibrary::Register(path("CratePlaceHolder"), [](GameObject& root) {
+        root.AddComponent<SkinCrate>();
+        Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, WOOD));
+    });
+    PrefabLibrary::Register(path("CrateSofa"), BuildCrateSofa);
+    PrefabLibrary::Register(path("CrateBookcase"), BuildCrateBookcase);
+    PrefabLibrary::Register(path("CrateTire"), BuildCrateTire);
     // The neutral wall fills the unit envelope (1 wide, 1 high, 0.3 deep, standing on the origin) that its script
     // scales; the others fit their end pieces and middle to the wall's size.
     PrefabLibrary::Register(path("WallPlaceHolder"), [](GameObject& root) {
@@ -469,22 +788,21 @@ void RegisterSkinTemplates() {
     PrefabLibrary::Register(path("WallWoodFence"), BuildWoodFence);
     PrefabLibrary::Register(path("WallMetalFence"), BuildMetalFence);
     PrefabLibrary::Register(path("WallRoadblock"), BuildRoadblock);
-    for (const char* name : {"PlaceHolder", "BaseballBat"}) {
-        PrefabLibrary::Register(path(std::string("Barrier") + name), [](GameObject& root) {
-            auto* skin = root.AddComponent<SkinBarrier>();
-            skin->barrier = Child(root, "Barrier");
-            Solid(AddBox(*skin->barrier, "Bar", {0.0f, 0.0f, 0.5f}, {0.2f, 0.2f, 1.0f}, RED));
-        });
-    }
+    PrefabLibrary::Register(path("BarrierPlaceHolder"), [](GameObject& root) {
+        auto* skin = root.AddComponent<SkinBarrier>();
+        skin->barrier = Child(root, "Barrier");
+        Solid(AddBox(*skin->barrier, "Bar", {0.0f, 0.0f, 0.5f}, {0.2f, 0.2f, 1.0f}, RED));
+    });
+    PrefabLibrary::Register(path("BarrierBaseballBat"), BuildBarrierBaseballBat);
     PrefabLibrary::Register(path("BarrierSpike"), BuildBarrierSpike);
-    for (const char* name : {"PlaceHolder", "Nordic", "Toy"}) {
-        PrefabLibrary::Register(path(std::string("Hammer") + name), [](GameObject& root) {
-            auto* skin = root.AddComponent<SkinHammer>();
-            skin->handle = Child(root, "Handle");
-            Solid(AddBox(*skin->handle, "Stick", {0.0f, 0.0f, -0.5f}, {0.15f, 0.15f, 1.0f}, WOOD));
-            skin->head = Solid(AddBox(root, "Head", {0.0f, 0.0f, -1.5f}, Vector3::One(), METAL));
-        });
-    }
+    PrefabLibrary::Register(path("HammerPlaceHolder"), [](GameObject& root) {
+        auto* skin = root.AddComponent<SkinHammer>();
+        skin->handle = Child(root, "Handle");
+        Solid(AddBox(*skin->handle, "Stick", {0.0f, 0.0f, -0.5f}, {0.15f, 0.15f, 1.0f}, WOOD));
+        skin->head = Solid(AddBox(root, "Head", {0.0f, 0.0f, -1.5f}, Vector3::One(), METAL));
+    });
+    PrefabLibrary::Register(path("HammerNordic"), BuildHammerNordic);
+    PrefabLibrary::Register(path("HammerToy"), BuildHammerToy);
     PrefabLibrary::Register(path("HammerMace"), [](GameObject& root) {
         // A ball of iron studded with six spikes on a wooden shaft.
         auto* skin = root.AddComponent<SkinHammer>();
@@ -498,15 +816,15 @@ void RegisterSkinTemplates() {
             AddBox(*skin->head, "Spike", direction * 0.55f, Vector3::One() * 0.16f + along * 0.1f, METAL);
         }
     });
-    for (const char* name : {"PlaceHolder", "Sweeper", "Sausage"}) {
-        PrefabLibrary::Register(path(std::string("Propeller") + name), [](GameObject& root) {
-            auto* skin = root.AddComponent<SkinPropeller>();
-            skin->hub = Solid(AddSphere(root, "Hub", Vector3::Zero(), 0.5f, METAL));
-            GameObject* blade = Child(root, "Blade");
-            Solid(AddBox(*blade, "Model", {0.0f, 0.0f, 0.5f}, {0.3f, 0.3f, 1.0f}, RED));
-            skin->blades.push_back(blade);
-        });
-    }
+    PrefabLibrary::Register(path("PropellerPlaceHolder"), [](GameObject& root) {
+        auto* skin = root.AddComponent<SkinPropeller>();
+        skin->hub = Solid(AddSphere(root, "Hub", Vector3::Zero(), 0.5f, METAL));
+        GameObject* blade = Child(root, "Blade");
+        Solid(AddBox(*blade, "Model", {0.0f, 0.0f, 0.5f}, {0.3f, 0.3f, 1.0f}, RED));
+        skin->blades.push_back(blade);
+    });
+    PrefabLibrary::Register(path("PropellerSweeper"), BuildPropellerSweeper);
+    PrefabLibrary::Register(path("PropellerSausage"), BuildPropellerSausage);
     PrefabLibrary::Register(path("PropellerTreeLog"), [](GameObject& root) {
         // A stump for the hub and a bark-brown log for the blade, its cut end pale.
         auto* skin = root.AddComponent<SkinPropeller>();
@@ -517,23 +835,29 @@ void RegisterSkinTemplates() {
         AddBox(*blade, "Cut", {0.0f, 0.0f, 1.0f}, {0.3f, 0.3f, 0.02f}, Color(0.85f, 0.7f, 0.45f, 1.0f));
         skin->blades.push_back(blade);
     });
-    for (const char* name : {"PlaceHolder", "SunDisk", "NinjaStar"}) {
-        PrefabLibrary::Register(path(std::string("Slider") + name), [](GameObject& root) {
-            root.AddComponent<SkinSlider>();
-            Solid(AddSphere(root, "Model", Vector3::Zero(), 0.5f, METAL))
-                ->GetTransform()
-                ->SetLocalScale({1.0f, 1.0f, 0.15f});
-        });
-    }
+    PrefabLibrary::Register(path("SliderPlaceHolder"), [](GameObject& root) {
+        root.AddComponent<SkinSlider>();
+        Solid(AddSphere(root, "Model", Vector3::Zero(), 0.5f, METAL))
+            ->GetTransform()
+            ->SetLocalScale({1.0f, 1.0f, 0.15f});
+    });
     PrefabLibrary::Register(path("SliderSawblade"), BuildSliderSawblade);
-    for (const char* name : {"PlaceHolder", "Pillar", "Roadcone"}) {
-        PrefabLibrary::Register(path(std::string("Spike") + name), [](GameObject& root) {
-            auto* skin = root.AddComponent<SkinSpike>();
-            GameObject* model = Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f}, CONE));
-            skin->clippingRenderer = model->GetComponent<engine::Renderer>();
-            skin->clippingRenderer->SetSharedMaterial(MakeColorMaterial(CONE, "Standard/Clip"));
-        });
-    }
+    PrefabLibrary::Register(path("SliderSunDisk"), BuildSliderSunDisk);
+    PrefabLibrary::Register(path("SliderNinjaStar"), BuildSliderNinjaStar);
+    PrefabLibrary::Register(path("SpikePlaceHolder"), [](GameObject& root) {
+        auto* skin = root.AddComponent<SkinSpike>();
+        GameObject* model = Solid(AddBox(root, "Model", {0.0f, 0.5f, 0.0f}, {0.5f, 1.0f, 0.5f}, CONE));
+        skin->clippingRenderer = model->GetComponent<engine::Renderer>();
+        skin->clippingRenderer->SetSharedMaterial(MakeColorMaterial(CONE, "Standard/Clip"));
+    });
+    // A road cone (orange, white bands) and a round concrete pillar with a warning band, each filling the
+    // placeholder's height.
+    PrefabLibrary::Register(path("SpikeRoadcone"), [](GameObject& root) {
+        BuildSpikeShape(root, ConeMesh(), {0.9f, 1.0f, 0.9f}, Color::White(), ConeBandsTexture());
+    });
+    PrefabLibrary::Register(path("SpikePillar"), [](GameObject& root) {
+        BuildSpikeShape(root, PillarMesh(), {0.55f, 1.0f, 0.55f}, Color::White(), PillarBandsTexture());
+    });
 }
 
 } // namespace Vexa

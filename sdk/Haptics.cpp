@@ -9,6 +9,7 @@ void Haptics::Impact(ImpactStyle style) {
         return;
     }
     static const char* const NAMES[] = {"light", "medium", "heavy"};
+    ++played[static_cast<int>(style)];
     engine::Log::Debug("[Haptics] impact ", NAMES[static_cast<int>(style)]);
 }
 

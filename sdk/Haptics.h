@@ -17,9 +17,12 @@ public:
     static void SetEnabled(bool value) { enabled = value; }
     /// The device can vibrate.
     static bool IsSupported() { return false; }
+    /// Impacts of the style played since the start (the switch on), so that a run's pulses can be counted.
+    static int Played(ImpactStyle style) { return played[static_cast<int>(style)]; }
 
 private:
     static inline bool enabled = true;
+    static inline int played[3] = {0, 0, 0};
 };
 
 } // namespace sdk

@@ -29,13 +29,7 @@ void InGameNotificationLabel::SetAlpha(float v) {
         label->SetColor(ColorUtils::SetAlpha(label->GetColor(), v));
     }
     if (outline != nullptr) {
-        engine::Color c = outline->GetEffectColor();
-        if (outlineAlpha < 0.0f) {
-            outlineAlpha = c.a;
-        }
-        c.a = outlineAlpha * v;
-        outline->SetEffectColor(c);
-        outline->SetEnabled(v > 0.0f);
+        outline->SetEnabled(v > 0.9f);
     }
 }
 

@@ -38,8 +38,8 @@ public:
     void Show(bool instant) override;
     /// The big form: from (0, 0) to scale 5 and (0, 250) over 0.8 s, fading after 0.2 s.
     void ShowBig();
-    /// Label alpha; the outline fades with it (at its own alpha times v), so a white message stays readable
-    /// over the pale tracks while it fades.
+    /// Label alpha; the outline is on only while the alpha is above 0.9. What keeps a fading white message
+    /// readable over a pale sky is the template's drop shadow, which fades with the text.
     void SetAlpha(float v);
 
     /// Ends a running message at once while the game clock stands still, so it never hangs over a stopped run.
@@ -57,8 +57,6 @@ private:
     engine::Sequence seqScale;
     engine::Sequence seqAlpha;
     engine::Sequence seqPosition;
-    /// The outline's own alpha, read when the first message plays; -1 before.
-    float outlineAlpha = -1.0f;
 };
 
 } // namespace Vexa

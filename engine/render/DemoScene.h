@@ -1,7 +1,8 @@
 #pragma once
-// The lit demo scene vexa shows until the game's own scenes take over: a checkered ground, spheres with textures
-// and vertex colours, a sun with hard shadows, linear fog and a gradient sky. Also a handy visual check of the
-// renderer (docs/screenshots/demo-scene.png is taken from it).
+// A small lit scene: a checkered ground, spheres with textures and vertex colours, a sun with hard shadows, linear
+// fog and a gradient sky. The game itself never shows it; it is the backdrop of the developer scenes that test an
+// overlay (the interface test, the ads test) and of the interface's golden pictures, where a plain, known world
+// behind the interface is what is wanted.
 
 namespace engine {
 

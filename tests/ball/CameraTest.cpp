@@ -88,7 +88,7 @@ TEST(CameraHandOver, DeveloperCycle) {
     EXPECT_EQ(r.rig->currentMode, Mode::gate) << "the cycle does nothing while a mode provider is in charge";
 }
 
-TEST(CameraReset, OnlyInGameMenuAndGateWithTheDistanceOffset) {
+TEST(CameraReset, ReframesGameMenuAndGateAndOnlyTurnsTheStartCamera) {
     RigFixture r;
     const Vexa::OrientedPoint spawn({5, 1, 5}, engine::Quaternion::Euler(0, 270, 0));
     r.rig->Reset(spawn, 5.0f);
@@ -97,11 +97,29 @@ TEST(CameraReset, OnlyInGameMenuAndGateWithTheDistanceOffset) {
     EXPECT_NEAR(c.angleHorizontal, 270.0f, 1e-3f);
     EXPECT_FLOAT_EQ(c.angleVertical, Vexa::GameConfig::CAMERA_ANGLE_VERTICAL());
 
+    // A respawn during gameStart departs from the plain rule (Reset leaves that mode untouched): the camera looks
+    // along the track at every start, skip and respawn, so the start camera's heading turns to the spawn's.
+    // Everything else of its glide in stays as it was: distance, pitch, destination and rates.
     r.rig->ChangeMode(Mode::gameStart);
     Vexa::GameCameraPoseProvider& start = r.Provider(Mode::gameStart);
     start.current.distance = 2.0f;
+    start.current.angleVertical = 40.0f;
+    start.current.angleHorizontal = 90.0f;
+    start.destination.distance = 7.0f;
+    start.destination.angleHorizontal = 90.0f;
+    start.lerpFactors.distance = 0.25f;
+    start.lerpFactors.angleVertical = 0.5f;
+    const Vexa::GameCameraProps destinationBefore = start.destination;
     r.rig->Reset(spawn, 5.0f);
-    EXPECT_FLOAT_EQ(start.current.distance, 2.0f) << "a respawn during gameStart leaves the camera untouched";
+    EXPECT_FLOAT_EQ(start.current.distance, 2.0f) << "the glide in keeps its distance";
+    EXPECT_FLOAT_EQ(start.current.angleVertical, 40.0f);
+    EXPECT_FLOAT_EQ(start.destination.distance, destinationBefore.distance);
+    EXPECT_FLOAT_EQ(start.destination.angleVertical, destinationBefore.angleVertical);
+    EXPECT_FLOAT_EQ(start.lerpFactors.distance, 0.25f);
+    EXPECT_FLOAT_EQ(start.lerpFactors.angleVertical, 0.5f);
+    EXPECT_NEAR(start.current.angleHorizontal, 270.0f, 1e-3f) << "the heading turns to the spawn's";
+    EXPECT_NEAR(start.destination.angleHorizontal, 270.0f, 1e-3f);
+    EXPECT_EQ(r.rig->currentMode, Mode::gameStart);
 }
 
 TEST(ChaseCamera, DestinationAndCappedApproach) {

@@ -31,6 +31,17 @@ namespace {
 
 class FinishShows : public MenuDriver {
 protected:
+    /// The text carries an enabled drop shadow (a shadow that is not an outline) of a dark, visible colour.
+    static bool DarkShadow(const engine::Text* text) {
+        for (const engine::Shadow* s : text->GetGameObject()->GetComponents<engine::Shadow>()) {
+            const engine::Color c = s->GetEffectColor();
+            if (dynamic_cast<const engine::Outline*>(s) == nullptr && s->IsEnabled() && s->GetUseGraphicAlpha() &&
+                c.a >= 0.5f && c.r + c.g + c.b < 0.6f) {
+                return true;
+            }
+        }
+        return false;
+    }
     /// The element is drawn: active, not faded out by its canvas groups, and inside the screen.
     static bool InView(const engine::Component* element) {
         if (element == nullptr || !element->GetGameObject()->ActiveInHierarchy() ||
@@ -187,9 +198,11 @@ TEST_F(FinishShows, TheBananaHuntCountsItsThirtySecondsDown) {
             const bool up = big->isVisible && InView(big->label) && !text.empty() &&
                             std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
             if (up && big->label->GetColor().a >= 0.3f) {
-                // White over the pale tracks: the dark outline stays while the number is there to read.
-                EXPECT_TRUE(big->outline->IsEnabled() && big->outline->GetEffectColor().a >= 0.15f)
-                    << text << " has no outline at alpha " << big->label->GetColor().a;
+                // White over the pale tracks: while the number is there to read it keeps a dark edge, the
+                // outline while it is whole and the drop shadow (fading with it) after that.
+                const float alpha = big->label->GetColor().a;
+                EXPECT_EQ(big->outline->IsEnabled(), alpha > 0.9f) << text << " at alpha " << alpha;
+                EXPECT_TRUE(DarkShadow(big->label)) << text << " has no dark edge at alpha " << alpha;
             }
             if (up && !wasUp) {
                 shown.push_back(text);

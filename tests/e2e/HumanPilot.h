@@ -4,7 +4,7 @@
 // middle of the track, projected through the same camera). It judges the ball's speed as an eye does, from how far
 // the drawn ball moved over the last tenth of a second; it never reads the ball's velocity, the forces on it or the
 // physics world. It acts only through the input script, as a finger on the screen: one drag at a time, at most one
-// every DRAG_INTERVAL seconds, each made of what it saw REACTION seconds before, with chance (a share NOISE) on the
+// every dragInterval seconds, each made of what it saw reaction seconds before, with chance (a share noise) on the
 // drag's length and direction. The chance comes from a fixed seed, so a run is the same every time.
 //
 //     e2e::HumanPilot pilot(seed);
@@ -65,6 +65,11 @@ public:
     /// Metres to the right of the course (left when negative) the pilot aims for: zero follows the course, a few
     /// metres is a player who rolls the ball off the track on purpose (still only by drags).
     float aside = 0.0f;
+    /// The hand of this pilot: DRAG_INTERVAL, REACTION and NOISE unless a slower or less steady player is wanted
+    /// (a first-time player drags every half second, reacts in a quarter and is off by up to 30 %).
+    float dragInterval = DRAG_INTERVAL;
+    float reaction = REACTION;
+    float noise = NOISE;
 
     explicit HumanPilot(unsigned seed) : dice(seed) {}
 
@@ -85,15 +90,15 @@ public:
             progress.reset();
         }
         sights.push_back(*sight);
-        while (!sights.empty() && sights.front().time < time - REACTION - WATCH - 0.1f) {
+        while (!sights.empty() && sights.front().time < time - reaction - WATCH - 0.1f) {
             sights.pop_front();
         }
-        if (time - lastDrag < DRAG_INTERVAL || engine::Input::State().ScriptPlaying()) {
+        if (time - lastDrag < dragInterval || engine::Input::State().ScriptPlaying()) {
             return true;
         }
-        // What it saw REACTION seconds ago, and WATCH seconds before that.
-        const Sight* seen = SightAt(time - REACTION);
-        const Sight* before = SightAt(time - REACTION - WATCH);
+        // What it saw reaction seconds ago, and WATCH seconds before that.
+        const Sight* seen = SightAt(time - reaction);
+        const Sight* before = SightAt(time - reaction - WATCH);
         if (seen == nullptr || before == nullptr || seen == before) {
             return true;
         }
@@ -255,7 +260,7 @@ private:
         const float width = static_cast<float>(engine::Input::ScreenWidth());
         float pixels = std::min(wanted / speedPerTenthOfHeight * 0.1f * height, longestDrag * height);
         // The hand's chance: on the length and on the direction.
-        std::uniform_real_distribution<float> share(-NOISE, NOISE);
+        std::uniform_real_distribution<float> share(-noise, noise);
         pixels *= 1.0f + share(dice);
         const float turn = share(dice);
         const engine::Vector2 drag(direction.x * std::cos(turn) - direction.y * std::sin(turn),

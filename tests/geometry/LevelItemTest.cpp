@@ -11,11 +11,14 @@
 #include "level/Level.h"
 #include "level/LevelPrefabs.h"
 #include "level/PrefabLibrary.h"
+#include "level/Spawnpoints.h"
+#include "level/TutorialTarget.h"
 
 #include "engine/assets/Instantiate.h"
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "tests/support/PhysicsFixture.h"
 
@@ -281,6 +284,77 @@ TEST_F(AuthoringScene, BonusPortalsRecordTheLocationOfTheirType) {
                                    : c.type == 2 ? level->bonusLevelHardcorePortalLocation
                                                  : level->bonusLevelPortalGateLocation;
         EXPECT_TRUE(Near(pose.position, {3, 0, 9}));
+    }
+}
+
+// The markers that leave only a pose or a hidden part: the world portal's place (recorded even with its preview
+// hidden), a tutorial target (named by group and index while editing, baked hidden and listed), the developer
+// spawn (its arrow's pose, nothing left behind; no arrow, no pose) and a checkpoint of the first design.
+TEST_F(AuthoringScene, MarkersBakeIntoPosesAndHiddenParts) {
+    // A debug spawn without an arrow records no pose.
+    Add<LevelDebugSpawn>("bare debug");
+    LevelController::parentLevel()->Refresh();
+    LevelController::parentLevel()->PrepareForGame();
+    EXPECT_FALSE(LevelController::level()->hasSpawnPointDebug);
+
+    auto* portal = Add<LevelPortalLocation>("portal");
+    portal->showPortal = false;
+    engine::GameObject* preview = engine::GameObject::Create("Preview", portal->levelObject()->GetTransform());
+    portal->SetPosition({2, 0, 40}, EditSpace::World);
+    portal->SetRotation(Quaternion::AngleAxis(90.0f, Vector3::Up()), EditSpace::World);
+
+    auto* target = Add<LevelTutorialTarget>("target");
+    target->group = 1;
+    target->index = 3;
+    target->SetPosition({0, 1, 12}, EditSpace::World);
+
+    auto* debug = Add<LevelDebugSpawn>("debug");
+    debug->SetPosition({0, 0, 20}, EditSpace::World);
+    engine::GameObject* arrow = engine::GameObject::Create("Arrow", debug->levelObject()->GetTransform());
+    arrow->GetTransform()->SetLocalPosition({0, 0.5f, 1});
+
+    auto* checkpoint = Add<LevelCheckpoint>("checkpoint");
+    checkpoint->checkpointNumber = 2;
+
+    LevelController* controller = LevelController::parentLevel();
+    controller->Refresh();
+    portal->Refresh();
+    target->Refresh();
+    checkpoint->Refresh();
+    EXPECT_FALSE(preview->ActiveSelf()) << "the portal's preview shows although showPortal is off";
+    EXPECT_EQ(target->GetGameObject()->GetName(), "Tutorial 1 Target 3");
+    EXPECT_EQ(checkpoint->GetGameObject()->GetName(), "CP 2");
+    const Vector3 arrowAt = arrow->GetTransform()->GetPosition();
+    controller->PrepareForGame();
+
+    Level* level = LevelController::level();
+    engine::Transform* root = LevelController::parentLevelObject()->GetTransform();
+    EXPECT_TRUE(level->hasPortalLocation);
+    EXPECT_TRUE(Near(level->portalLocation.position, {2, 0, 40}));
+    EXPECT_TRUE(SameRotation(level->portalLocation.rotation, Quaternion::AngleAxis(90.0f, Vector3::Up())));
+
+    ASSERT_EQ(level->tutorialTargets.size(), 1u);
+    TutorialTarget* baked = level->tutorialTargets[0];
+    EXPECT_EQ(baked->GetGameObject()->GetName(), "TutorialTarget");
+    EXPECT_EQ(baked->GetTransform()->GetParent(), root);
+    EXPECT_EQ(baked->group, 1);
+    EXPECT_EQ(baked->index, 3);
+    ASSERT_NE(baked->theRenderer, nullptr);
+    EXPECT_FALSE(baked->theRenderer->IsEnabled());
+    EXPECT_TRUE(Near(baked->GetTransform()->GetPosition(), {0, 1, 12}));
+
+    EXPECT_TRUE(level->hasSpawnPointDebug);
+    EXPECT_TRUE(Near(level->spawnPointDebug.position, arrowAt));
+
+    ASSERT_EQ(level->checkpoints.size(), 1u);
+    EXPECT_EQ(level->checkpoints[0]->checkpointNumber, 2);
+    EXPECT_EQ(level->checkpoints[0]->GetGameObject()->GetName(), "Checkpoint");
+    EXPECT_EQ(level->checkpoints[0]->GetTransform()->GetParent(), root);
+
+    // Only the parts are left: no item, and of the debug spawn and the portal nothing at all.
+    EXPECT_TRUE(root->GetGameObject()->GetComponentsInChildren<LevelItem>(true).empty());
+    for (const char* gone : {"LevelObject", "Arrow", "Preview"}) {
+        EXPECT_EQ(root->Find(gone), nullptr) << gone;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/serial/Serial.h"
 #include "services/gdpr/BackendCall.h"
 #include "services/gdpr/Config.h"
+#include "services/TolvinGDPR.h"
 #include "tests/services/ServicesFixture.h"
 
 #include <gtest/gtest.h>
@@ -115,9 +116,13 @@ protected:
 
     // Runs frames (with real waits for the server thread) until the callback answered; the status given.
     std::optional<ConsentStatus> Ask(bool update, const std::optional<DataProtection::UserData>& data) {
+        return Await([update, &data](const DataProtection::ConsentResponse& callback) {
+            update ? DataProtection::UpdateConsent(data, callback) : DataProtection::GetConsent(data, callback);
+        });
+    }
+    std::optional<ConsentStatus> Await(const std::function<void(DataProtection::ConsentResponse)>& start) {
         std::optional<ConsentStatus> status;
-        auto callback = [&status](ConsentStatus s) { status = s; };
-        update ? DataProtection::UpdateConsent(data, callback) : DataProtection::GetConsent(data, callback);
+        start([&status](ConsentStatus s) { status = s; });
         for (int i = 0; i < 1000 && !status; ++i) {
             w.Frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(3));
@@ -156,6 +161,31 @@ TEST_F(Consent, AnInitialConsentIsLoggedAndBothAnswersAreStored) {
     EXPECT_TRUE(DataProtection::haveConsent());
     ASSERT_TRUE(DataProtection::GetABTestingData().has_value());
     EXPECT_EQ(DataProtection::GetABTestingData()->SegmentMod9, 8);
+}
+
+// The game's binding adds nothing of its own: its application member, no identifier kinds, no user data.
+TEST_F(Consent, TheGameBindingForwardsWithTheGamesAppAndNoIdentifiers) {
+    using Vexa::TolvinGDPR;
+    TolvinGDPR::Init();
+    EXPECT_TRUE(DataProtection::isInitialized());
+    EXPECT_FALSE(TolvinGDPR::haveConsent());
+    EXPECT_FALSE(TolvinGDPR::GetABTestingData().has_value());
+    w.Frame();
+    server.Echo();
+    EXPECT_EQ(Await([](const DataProtection::ConsentResponse& cb) { TolvinGDPR::GetConsent(cb); }),
+              ConsentStatus::success);
+    ASSERT_EQ(server.Requests(), 1u);
+    const auto body = nlohmann::ordered_json::parse(server.Body(0));
+    EXPECT_EQ(body["App"], 1);
+    EXPECT_EQ(body["Id1"], "");
+    EXPECT_EQ(body["Id1Type"], 0);
+    EXPECT_TRUE(TolvinGDPR::haveConsent());
+    ASSERT_TRUE(TolvinGDPR::GetABTestingData().has_value());
+    EXPECT_EQ(TolvinGDPR::GetABTestingData()->SegmentMod2, 1);
+    EXPECT_EQ(Await([](const DataProtection::ConsentResponse& cb) { TolvinGDPR::UpdateConsent(cb); }),
+              ConsentStatus::fail)
+        << "the same device and no identifiers: nothing changed, nothing sent";
+    EXPECT_EQ(server.Requests(), 1u);
 }
 
 TEST_F(Consent, AnUpdateReplacesOnlyTheConsentRecordAndOnlyWhenSomethingChanged) {

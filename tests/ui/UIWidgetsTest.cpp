@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Shadow.h"
 #include "engine/ui/Slider.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Text.h"
@@ -166,8 +167,10 @@ TEST_F(UIWidgetsTest, NotificationLabelRestartsAndTheBigFormEndsHidden) {
     GameObject* o = MakeRect(canvas, "Note", {540, 960}, {300, 100});
     auto* note = Add<InGameNotificationLabel>(o);
     note->label = o->AddComponent<Text>();
+    note->outline = o->AddComponent<Outline>();
     Wake();
     note->Show(false);
+    EXPECT_TRUE(note->outline->IsEnabled());
     StepSeconds(0.3f);
     EXPECT_GT(note->rectTransform()->GetAnchoredPosition().y, 300.0f);
     note->Show(false); // a second pickup restarts it
@@ -176,7 +179,15 @@ TEST_F(UIWidgetsTest, NotificationLabelRestartsAndTheBigFormEndsHidden) {
     EXPECT_FLOAT_EQ(note->label->GetColor().a, 1.0f);
 
     note->ShowBig();
-    StepSeconds(0.75f);
+    // The outline is on exactly while the alpha is above 0.9: whole at first, off through the fade.
+    StepSeconds(0.2f);
+    EXPECT_GT(note->label->GetColor().a, 0.9f);
+    EXPECT_TRUE(note->outline->IsEnabled());
+    StepSeconds(0.1f);
+    EXPECT_LT(note->label->GetColor().a, 0.9f);
+    EXPECT_GT(note->label->GetColor().a, 0.0f);
+    EXPECT_FALSE(note->outline->IsEnabled());
+    StepSeconds(0.45f);
     EXPECT_TRUE(note->isVisible);
     StepSeconds(0.1f);
     EXPECT_FALSE(note->isVisible);

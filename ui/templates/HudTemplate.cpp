@@ -206,8 +206,16 @@ void BuildHudNotices(UI& ui, GameObject* hud, GameObject* effects) {
     {
         GameObject* n = Kit::Rect(effects, "InGameNotificationLabel", {0.5f, 0.5f}, {0, 250}, {600, 120});
         auto* label = n->AddComponent<InGameNotificationLabel>();
-        label->label = Kit::AddLabel(n, "+1", 90, Hex(UIStyle::YELLOW), {.outline = true});
+        // White and yellow messages over a pale sky: a wider, opaque ink outline while the message is whole, and
+        // a deep drop shadow of the outlined text that fades with it, so the banana hunt's big 5..1 and
+        // "CHECKPOINT" keep a dark edge while the outline is off during the fade.
+        label->label = Kit::AddLabel(n, "+1", 100, Hex(UIStyle::YELLOW), {.outline = true});
         label->outline = n->GetComponent<engine::Outline>();
+        label->outline->SetEffectColor(Hex("24163DFF"));
+        label->outline->SetEffectDistance({4.0f, -4.0f});
+        auto* shadow = n->AddComponent<engine::Shadow>();
+        shadow->SetEffectColor(Hex("120A24FF"));
+        shadow->SetEffectDistance({7.0f, -9.0f});
         label->ceiling = RectTransform::Of(ui.levelProgressDisplay->GetGameObject());
         ui.inGameNotificationLabel = label;
         n->SetActive(false);

@@ -360,5 +360,70 @@ TEST_F(SkinnedPropScreenshots, WoodenFencesOnLevel70) {
     EXPECT_TRUE(Shoot("skins-woodfence"));
 }
 
+// Each look of the boxes, crates, barriers, propellers, spikes and sliders that a career level carries, seen from
+// the ball a few metres before the first prop of its kind on that level.
+struct PropLook {
+    int level;
+    const char* picture;
+    /// The first prop of the kind when the level shows it in this look, else null.
+    const engine::Component* (*firstProp)(Level&);
+};
+
+template <class Props> const engine::Component* First(const Props& props) {
+    return props.empty() ? nullptr : props[0];
+}
+
+class PropLookScreenshots : public SkinnedPropScreenshots, public ::testing::WithParamInterface<PropLook> {};
+
+TEST_P(PropLookScreenshots, TheLookIsSeenOnItsLevel) {
+    const PropLook& c = GetParam();
+    StartAt(c.level);
+    const engine::Component* prop = c.firstProp(*Game().currentLevel());
+    ASSERT_NE(prop, nullptr) << "level " << c.level << " has no prop of this look";
+    RollUpTo(*prop, 9.0f, 4.0f);
+    EXPECT_TRUE(Shoot("skins-" + std::string(c.picture)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Career, PropLookScreenshots,
+    ::testing::Values(
+        PropLook{19, "box-case",
+                 [](Level& l) { return l.skinBoxes == SkinsBox::Case ? First(l.skinableBoxes) : nullptr; }},
+        PropLook{15, "box-cardbox",
+                 [](Level& l) { return l.skinBoxes == SkinsBox::Cardbox ? First(l.skinableBoxes) : nullptr; }},
+        PropLook{18, "box-safebox",
+                 [](Level& l) { return l.skinBoxes == SkinsBox::Safebox ? First(l.skinableBoxes) : nullptr; }},
+        PropLook{27, "crate-sofa",
+                 [](Level& l) { return l.skinCrates == SkinsCrate::Sofa ? First(l.skinableCrates) : nullptr; }},
+        PropLook{30, "crate-bookcase",
+                 [](Level& l) { return l.skinCrates == SkinsCrate::Bookcase ? First(l.skinableCrates) : nullptr; }},
+        PropLook{35, "crate-tire",
+                 [](Level& l) { return l.skinCrates == SkinsCrate::Tire ? First(l.skinableCrates) : nullptr; }},
+        PropLook{
+            35, "barrier-baseball-bat",
+            [](Level& l) { return l.skinBarriers == SkinsBarrier::BaseballBat ? First(l.skinableBarriers) : nullptr; }},
+        PropLook{57, "propeller-sweeper",
+                 [](Level& l) {
+                     return l.skinPropellers == SkinsPropeller::Sweeper ? First(l.skinablePropellers) : nullptr;
+                 }},
+        PropLook{38, "propeller-sausage",
+                 [](Level& l) {
+                     return l.skinPropellers == SkinsPropeller::Sausage ? First(l.skinablePropellers) : nullptr;
+                 }},
+        PropLook{54, "spike-pillar",
+                 [](Level& l) { return l.skinSpikes == SkinsSpike::Pillar ? First(l.skinableSpikes) : nullptr; }},
+        PropLook{83, "spike-roadcone",
+                 [](Level& l) { return l.skinSpikes == SkinsSpike::Roadcone ? First(l.skinableSpikes) : nullptr; }},
+        PropLook{70, "slider-sundisk",
+                 [](Level& l) { return l.skinSliders == SkinsSlider::SunDisk ? First(l.skinableSliders) : nullptr; }},
+        PropLook{
+            71, "slider-ninjastar",
+            [](Level& l) { return l.skinSliders == SkinsSlider::NinjaStar ? First(l.skinableSliders) : nullptr; }}),
+    [](const ::testing::TestParamInfo<PropLook>& info) {
+        std::string name = info.param.picture;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
+
 } // namespace
 } // namespace Vexa

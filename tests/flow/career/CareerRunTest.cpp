@@ -9,6 +9,7 @@
 #include "ball/VisualSphereView.h"
 #include "core/GameConfig.h"
 #include "core/UserPrefs.h"
+#include "sdk/Haptics.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Time.h"
@@ -16,14 +17,20 @@
 #include "engine/scene/Scene.h"
 #include "flow/MediatorGameFinish.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "level/Collectables.h"
 #include "level/Environment.h"
+#include "level/Portals.h"
+#include "level/ResourceHandler.h"
 #include "level/FinishGate.h"
 #include "level/Spawnpoints.h"
 #include "level/TicketView.h"
 #include "ui/HudButtons.h"
 #include "ui/InGameNotificationLabel.h"
 #include "ui/ScreenGameplayHelp.h"
+#include "ui/SphereSprites.h"
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/UIShowHideTransition.h"
 #include "ui/screens/career/UIRewardMultiplier.h"
@@ -129,6 +136,54 @@ TEST_F(CareerRunTest, SpawnpointsGiveBallsBelowFiveAndTheSkipComesAfterFalls) {
     EXPECT_FALSE(Root().buttonSkip->isVisible);
 }
 
+// The career asks for a medium pulse at each spawnpoint and coin it takes, as the side modes do (a key's pulse is
+// the same call in the shared run frame).
+TEST_F(CareerRunTest, SpawnpointsAndCoinsEachAskForAMediumPulse) {
+    StartRun();
+    Level* level = Game().currentLevel();
+    ASSERT_NE(level, nullptr);
+    const auto pulses = [] { return sdk::Haptics::Played(sdk::ImpactStyle::Medium); };
+    int expected = pulses();
+    Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(1));
+    EXPECT_EQ(pulses(), ++expected) << "spawnpoint";
+    Ball().OnSpawnpointReached.Invoke(SpawnpointCollider(1));
+    EXPECT_EQ(pulses(), ++expected) << "the spawnpoint reached again";
+
+    engine::Collider* coin = nullptr;
+    for (const auto& [collider, collectable] : level->currentCollectables) {
+        if (collectable->type == CollectableTypes::coin) {
+            coin = collider;
+            break;
+        }
+    }
+    ASSERT_NE(coin, nullptr) << "the test level has no coin";
+    Ball().OnCollectableReached.Invoke(coin);
+    EXPECT_EQ(pulses(), ++expected) << "coin";
+}
+
+// Rolling through a world portal in a career level selects the world on its far side, and back through it the
+// world the run came from.
+TEST_F(CareerRunTest, CrossingAWorldPortalSelectsTheWorldBeyondIt) {
+    StartRun();
+    const int from = Eco().GetSelectedEnvironment();
+    const int to = from == 1 ? 2 : 1;
+    ASSERT_NE(EnvironmentSetter::instance(), nullptr);
+    ASSERT_EQ(EnvironmentSetter::instance()->environmentID, from);
+    EnvironmentPortal* portal = ResourceHandler::GetEnvironmentPortal();
+    ASSERT_NE(portal, nullptr);
+    portal->Activate(from, to);
+    const auto pass = [portal](float z) { portal->UpdatePortal({0.0f, 1.0f, z}, nullptr); };
+    pass(-5.0f);
+    EXPECT_EQ(Eco().GetSelectedEnvironment(), from);
+    pass(-0.2f); // into the portal's band from behind
+    EXPECT_EQ(Eco().GetSelectedEnvironment(), to);
+    EXPECT_EQ(EnvironmentSetter::instance()->environmentID, to);
+    pass(-1.0f); // out again on the side it came from
+    EXPECT_EQ(Eco().GetSelectedEnvironment(), from);
+    pass(3.0f); // straight through
+    EXPECT_EQ(Eco().GetSelectedEnvironment(), to);
+}
+
 TEST_F(CareerRunTest, AfterARespawnTheCameraKeepsLookingAlongTheSpawnpoint) {
     StartRun();
     const auto flat = [](engine::Vector3 v) {
@@ -227,6 +282,28 @@ TEST_F(CareerRunTest, PauseStopsTheWorldAndResumes) {
     Step(3);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(Root().screenPause->isVisible);
+}
+
+// A run that lost a ball offers the refill on the finish window, as a picture of the player's own ball and
+// the balls it gives.
+TEST_F(CareerRunTest, TheRefillBadgeShowsThePlayersBall) {
+    ASSERT_TRUE(Eco().AquireSphere(VexaSphereModels::Melon, 0));
+    ASSERT_TRUE(Eco().SelectSphere(VexaSphereModels::Melon));
+    StartRun();
+    Ball().OnSphereDeath.Invoke();
+    Ball().OnSphereDeath.Invoke();
+    FinishGate* gate = Levels().currentFinishGate();
+    ASSERT_NE(gate, nullptr);
+    FinishGate::OnGateEnter.Invoke(gate);
+    ScreenFinish* finish = Root().screenFinishNormal;
+    ASSERT_TRUE(StepUntil([finish] { return finish->isVisible; }, 4.0f));
+    const int lost = StateGame::MAX_LIVES - Eco().GetLives();
+    ASSERT_GT(lost, 0);
+    ASSERT_TRUE(finish->refillOffer->GetGameObject()->ActiveSelf());
+    EXPECT_EQ(finish->refillOfferLabel->GetText(), "+" + std::to_string(lost));
+    const std::shared_ptr<engine::Sprite> melon = SphereSprites::GetSprite(VexaSphereModels::Melon);
+    ASSERT_NE(melon, nullptr) << "the ball has no picture";
+    EXPECT_EQ(finish->refillOfferSphere->GetSprite(), melon);
 }
 
 TEST_F(CareerRunTest, FinishCommitsTheShownRewardUnlocksTheNextLevelAndReturnsToTheMenu) {
