@@ -199,7 +199,8 @@ void ScreenFinish::ShowButtonContinue() {
 
 void ScreenFinish::Claim() {
     if (rewardMultiplier != nullptr) {
-        rewardMultiplier->StopAnimation();
+        rewardMultiplier->StopOnShownCell();
+        RefreshClaimCoins(); // the frame drawn with the click shows the frozen cell's amount
     }
     if (OnClaim) {
         OnClaim();
@@ -242,6 +243,10 @@ void ScreenFinish::SetCoinsAmountTransition(float v) {
 
 void ScreenFinish::LateUpdate() {
     CareerWindowMotion::TurnBadgeWithPress(refillOffer, buttonClaim);
+    RefreshClaimCoins();
+}
+
+void ScreenFinish::RefreshClaimCoins() {
     if (rewardMultiplier != nullptr && buttonClaimCoinsLabel != nullptr) {
         const int m = rewardMultiplier->multiplier();
         buttonClaimCoinsLabel->SetText(std::to_string(rewardCoins * m));
