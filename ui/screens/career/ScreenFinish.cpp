@@ -173,12 +173,16 @@ void ScreenFinish::Show(bool instant) {
         buttonClaimCoins->GetGameObject()->SetActive(false);
         buttonClaimLabel->GetGameObject()->SetActive(true);
     }
+    // A finish can come while the game's time scale is 0 (the portal run's declined revive keeps the fall's pause
+    // behind the window, a roulette slows time towards 0): the window and its parts move in real time.
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenFinish::Hide(bool instant) {
     tweenShowContinue.Kill();
     tweenRewardIncrease.Kill();
     UIWindow::Hide(instant);
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenFinish::HideButtons() {
@@ -189,11 +193,13 @@ void ScreenFinish::HideButtons() {
     if (buttonClaim != nullptr) {
         buttonClaim->Hide(false);
     }
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenFinish::ShowButtonContinue() {
     if (buttonContinue != nullptr) {
         buttonContinue->Show(false);
+        CareerWindowMotion::TransitionsInRealTime(buttonContinue->GetGameObject());
     }
 }
 
