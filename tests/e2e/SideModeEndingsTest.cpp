@@ -6,6 +6,7 @@
 
 #include "tests/e2e/HumanPilot.h"
 #include "tests/e2e/MenuDriver.h"
+#include "tests/e2e/ModeFinish.h"
 
 #include "flow/MediatorGameFinish.h"
 #include "flow/StateGameBase.h"
@@ -13,6 +14,7 @@
 #include "ui/screens/career/ScreenFinishModes.h"
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/career/ScreenRevive.h"
+#include "ui/screens/menu/ScreenWOF.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -66,8 +68,8 @@ protected:
             const engine::Vector3 size = button != nullptr ? DrawnSize(*button) : engine::Vector3::Zero();
             ADD_FAILURE() << "the button is not on screen as a player sees it; windows" << VisibleWindows()
                           << "; reachable " << Reachable(button) << ", opacity "
-                          << (button != nullptr ? engine::CanvasGroup::AlphaOf(button->GetGameObject()) : 0.0f) << ", size "
-                          << size.x << " x " << size.y << "; state " << State();
+                          << (button != nullptr ? engine::CanvasGroup::AlphaOf(button->GetGameObject()) : 0.0f)
+                          << ", size " << size.x << " x " << size.y << "; state " << State();
             return false;
         }
         return Click(button);
@@ -75,7 +77,8 @@ protected:
     /// The pilot aims well off the course until the revive window is up.
     void LoseTheBall(HumanPilot& pilot) {
         pilot.aside = 12.0f;
-        const bool fell = Fly(pilot, [&] { return Root().screenRevive->isVisible; }, 40.0f);
+        const bool fell = Fly(
+            pilot, [&] { return Root().screenRevive->isVisible; }, 40.0f);
         pilot.aside = 0.0f;
         ASSERT_TRUE(fell) << "aiming off the course brought no revive window (" << pilot.Drags() << " drags)";
         EXPECT_TRUE(Until([&] { return Seen(Root().screenRevive->buttonContinue); }, 2.0f))
@@ -113,7 +116,9 @@ TEST_F(SideModeEndings, ThePortalRunEndsInItsFinishWindowByEveryEndingAndPaysIts
         Vexa::ScreenRevive* revive = Root().screenRevive;
         Vexa::ScreenFinish* window = Root().screenFinishPortalRunLevel;
         HumanPilot pilot(17);
-        ASSERT_TRUE(Fly(pilot, [&] { return Mode()->gameState == GS::runInProgress; }, 3.0f)) << "no run";
+        ASSERT_TRUE(Fly(
+            pilot, [&] { return Mode()->gameState == GS::runInProgress; }, 3.0f))
+            << "no run";
 
         if (ending.ending == Ending::PauseQuit) {
             ASSERT_TRUE(ClickWhenSeen(Root().buttonGamePause));
@@ -144,6 +149,11 @@ TEST_F(SideModeEndings, ThePortalRunEndsInItsFinishWindowByEveryEndingAndPaysIts
             ASSERT_TRUE(ClickWhenSeen(revive->buttonContinue));
         }
         ASSERT_TRUE(Until([&] { return window->isVisible; }, 4.0f)) << "no finish window; windows" << VisibleWindows();
+        if (ending.ending == Ending::Skip) {
+            Until([&] { return Seen(window->buttonContinue); }, 4.0f);
+            Frames(30);
+            Picture("portal-run-finish");
+        }
         ASSERT_TRUE(ClickWhenSeen(window->buttonContinue)) << "the finish window is not drawn";
         const Vexa::MediatorGameFinish* finish = Mode()->FinishMediator();
         ASSERT_NE(finish, nullptr);
@@ -153,6 +163,60 @@ TEST_F(SideModeEndings, ThePortalRunEndsInItsFinishWindowByEveryEndingAndPaysIts
         Frames(30);
         EXPECT_EQ(Shared().economy->GetCoins(), coins + NOTHING_REACHED);
         EXPECT_EQ(StoredRecord()->coins, coins + NOTHING_REACHED) << "the pay is not on disk";
+        Quit();
+    }
+}
+
+// Every single-level side game played to its end by the drag-only pilot: the race level, the challenge, the super
+// bonus level (its roulette), the wheel's career level to their finish, the banana hunt until its time runs out.
+// (Their falls put the ball back at a spawnpoint: they have no other ending.)
+TEST_F(SideModeEndings, TheDragOnlyPilotPlaysEachSingleLevelSideGameToItsFinishWindowAndIsPaidItsTable) {
+    const struct {
+        const char* modeState;
+        int offersSeen; // pick-a-game after the fifth level: the fixed table's offer, and the card that deals it
+        int card;
+        GameMode mode;
+        int wheelSpins; // or the wheel: the next spin is entry wheelSpins + 1 of its fixed sequence (0: pick-a-game)
+        const char* ending;
+    } games[] = {
+        {"StateGameRL", 0, 1, GameMode::Race, 0, "the finish gate"},
+        {"StateGameCL", 0, 2, GameMode::Challenge, 0, "the finish gate"},
+        {"StateGameSBL", 1, 2, GameMode::SuperBonus, 0, "the roulette"},
+        {"StateGameBanana", 2, 2, GameMode::BananaFrenzy, 0, "the time running out"},
+        {"StateGameSL", 0, 0, GameMode::Race, 2, "the finish gate"},
+    };
+    for (const auto& game : games) {
+        SCOPED_TRACE(std::string(game.modeState) + " by " + game.ending);
+        SeedRecord([&](Vexa::UserInventory& record) {
+            record.lastUnlockedLevel = 5; // its finish deals pick-a-game
+            record.rvTickets = 1;         // the super bonus level's price
+            record.keys = 0;              // no chests after the finish window
+            record.wofSpins = record.wofSpinsCompleted = game.wheelSpins;
+        });
+        if (game.wheelSpins > 0) {
+            Launch();
+            OpenWheelAndSpin();
+            ASSERT_TRUE(ClickWhenReachable(Root().screenWOF->buttonPlay)) << "no play button after the spin";
+        } else {
+            Vexa::UIButton* select = PlayToPickAGame(game.offersSeen, game.card, game.mode);
+            ASSERT_NE(select, nullptr);
+            ASSERT_TRUE(ClickWhenReachable(select));
+        }
+        ASSERT_TRUE(Until([&] { return InState(game.modeState); }, 4.0f)) << "the game led to " << State();
+        const int coins = Shared().economy->GetCoins();
+        Vexa::ScreenFinish* window = FinishWindowOf(Root(), game.modeState);
+        HumanPilot pilot(29);
+        ASSERT_TRUE(Fly(
+            pilot, [&] { return window->isVisible; }, 240.0f))
+            << "the pilot did not end the game (" << pilot.Drags() << " drags); windows" << VisibleWindows();
+        const Vexa::MediatorGameFinish* finish = Mode()->FinishMediator();
+        ASSERT_NE(finish, nullptr);
+        const int pay = TablePay(*finish);
+        EXPECT_EQ(finish->rewards.rewardCoins, pay);
+        ASSERT_TRUE(ClickWhenSeen(window->buttonContinue)) << "the finish window is not drawn";
+        ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 8.0f)) << "NO THANKS led to " << State();
+        Frames(30);
+        EXPECT_EQ(StoredRecord()->coins, coins + pay) << "the pay is not on disk";
         Quit();
     }
 }
