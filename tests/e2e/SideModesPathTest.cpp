@@ -216,6 +216,9 @@ TEST_F(SideModesPath, ACareerLevelsBonusPortalPlaysItsDetourAndComesBack) {
     const int bonusPortals = economy.GetLastBonusPortalLevel();
     bool detour = false;
     bool back = false;
+    // The coins the career run had taken when it left for the detour, and the detour's own.
+    int careerCoins = 0;
+    int detourCoins = 0;
     // The first career levels in order until one's bonus portal has taken the ball through its detour and back.
     for (int played = 0; played < 6 && !back; ++played) {
         const int level = economy.GetLastUnlockedLevel();
@@ -224,7 +227,10 @@ TEST_F(SideModesPath, ACareerLevelsBonusPortalPlaysItsDetourAndComesBack) {
             [&] {
                 if (InState("StateGameBonusPortal")) {
                     detour = true;
+                    detourCoins = dynamic_cast<Vexa::StateGameBase*>(ActiveRun())->counters.runCollectedCoins;
                     DeclineRevive();
+                } else if (!detour && InState("StateGame")) {
+                    careerCoins = Game()->counters.runCollectedCoins;
                 }
                 if (detour && InState("StateGame")) {
                     back = true;
@@ -237,6 +243,8 @@ TEST_F(SideModesPath, ACareerLevelsBonusPortalPlaysItsDetourAndComesBack) {
         if (back) {
             EXPECT_EQ(Game()->currentLevelID(), level) << "the detour comes back to the level it left";
             EXPECT_EQ(economy.GetLastBonusPortalLevel(), bonusPortals + 1);
+            EXPECT_EQ(Game()->counters.runCollectedCoins, careerCoins + detourCoins)
+                << "the career run goes on without the coins taken before and in the detour";
             ASSERT_TRUE(
                 SteerUntil([&] { return Game()->gameState == Vexa::StateGameBase::GameState::runFinished; }, 150.0f))
                 << "the career run did not go on after the detour";

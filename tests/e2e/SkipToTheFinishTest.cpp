@@ -55,7 +55,8 @@ TEST_F(SkipToTheFinish, OnEveryCareerLevelTheBallSkippedFromTheLastSpawnpointSta
             25.0f))
             << "aiming off the course lost no ball";
         ASSERT_TRUE(ClickWhenReachable(Root().buttonSkip)) << "no skip after the fall past the last spawnpoint";
-        ASSERT_TRUE(UntilReal([&] { return Game()->respawns.currentSpawnpointNumber == Vexa::StateGameBase::FINISH_SPAWNPOINT; }, 5.0))
+        ASSERT_TRUE(UntilReal(
+            [&] { return Game()->respawns.currentSpawnpointNumber == Vexa::StateGameBase::FINISH_SPAWNPOINT; }, 5.0))
             << "the skip did not carry the ball before the finish";
         Release();
         const int before = economy.GetDeathCount();

@@ -111,9 +111,10 @@ void Level005(LevelDesigner& d) {
     d.Spawnpoint(0.6f);
     d.Curve(-60.0f, 14.0f, -1.5f);
     d.Straight(14.0f);
+    // The descending bend hands on a sideways tilt: this straight untwists it, so that the track lies level where a
+    // skip puts the ball, 6 m before the finish point (near this straight's end).
+    d.LevelLastPiece();
     d.BonusPortal(0.5f);
-    // The descending bend's sideways tilt taken back: the finish stretch lies level.
-    d.Unroll(6.0f);
     d.Straight(10.0f);
     d.Finish();
 }
