@@ -88,25 +88,31 @@ protected:
 
 // The portal run ended each way a player can: SKIP on the revive window, the revive ring left to run out, a revive
 // (an RV ticket) that puts the ball back on the course's start and a second fall declined, and the pause screen's
-// quit. Every fall comes before the first portal, so a finish pays the table's nothing-reached 10 coins.
+// quit; and the pilot's run to the finish gate through all eight portals, reviving after each fall. The falls of
+// the declined revives come before the first portal, so those finishes pay the table's nothing-reached 10 coins.
 TEST_F(SideModeEndings, ThePortalRunEndsInItsFinishWindowByEveryEndingAndPaysItsTable) {
-    enum class Ending { Skip, RingRunsOut, ReviveThenSkip, PauseQuit };
+    enum class Ending { Skip, RingRunsOut, ReviveThenSkip, PauseQuit, FinishGate };
     const struct {
         const char* name;
         Ending ending;
+        int portals; // reached, the finish gate counting one more
+        int pay;     // the table's coins for them
     } endings[] = {
-        {"SKIP", Ending::Skip},
-        {"the ring running out", Ending::RingRunsOut},
-        {"a revive, then SKIP", Ending::ReviveThenSkip},
-        {"the pause screen's quit", Ending::PauseQuit},
+        {"SKIP", Ending::Skip, 0, 10},
+        {"the ring running out", Ending::RingRunsOut, 0, 10},
+        {"a revive, then SKIP", Ending::ReviveThenSkip, 0, 10},
+        {"the pause screen's quit", Ending::PauseQuit, 0, 0},
+        {"the finish gate, reviving after every fall", Ending::FinishGate, 9, 1000},
     };
-    constexpr int NOTHING_REACHED = 10;
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.name);
-        SeedRecord([](Vexa::UserInventory& record) {
+        SeedRecord([&](Vexa::UserInventory& record) {
             record.lastUnlockedLevel = 5; // its finish deals pick-a-game
             record.keys = 0;
             record.rvTickets = 1; // the revive's price
+            if (ending.ending == Ending::FinishGate) {
+                record.rvTickets = 99;
+            }
         });
         Vexa::UIButton* select = PlayToPickAGame(3, 2, GameMode::PortalRun);
         ASSERT_NE(select, nullptr);
@@ -126,11 +132,25 @@ TEST_F(SideModeEndings, ThePortalRunEndsInItsFinishWindowByEveryEndingAndPaysIts
             ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 8.0f)) << "the quit led to " << State();
             Frames(60);
             EXPECT_FALSE(window->isVisible) << "a quit from the pause screen showed the finish window";
-            EXPECT_EQ(StoredRecord()->coins, coins) << "a quit paid";
+            EXPECT_EQ(StoredRecord()->coins, coins + ending.pay) << "a quit paid";
             Quit();
             continue;
         }
-        ASSERT_NO_FATAL_FAILURE(LoseTheBall(pilot));
+        if (ending.ending == Ending::FinishGate) {
+            int revives = 0;
+            while (!window->isVisible && revives < 60) {
+                ASSERT_TRUE(Fly(
+                    pilot, [&] { return window->isVisible || revive->isVisible; }, 240.0f))
+                    << "the pilot neither fell nor reached the finish gate";
+                if (revive->isVisible) {
+                    ASSERT_TRUE(ClickWhenSeen(revive->buttonRevive));
+                    ASSERT_TRUE(UntilReal([&] { return !revive->isVisible; }, 5.0)) << "the ticket did not revive";
+                    ++revives;
+                }
+            }
+        } else {
+            ASSERT_NO_FATAL_FAILURE(LoseTheBall(pilot));
+        }
         if (ending.ending == Ending::ReviveThenSkip) {
             ASSERT_TRUE(ClickWhenSeen(revive->buttonRevive));
             const Vexa::OrientedPoint start = Mode()->ToWorld(CurrentLevel()->GetStartSpawnPoint(engine::Space::Self));
@@ -145,7 +165,7 @@ TEST_F(SideModeEndings, ThePortalRunEndsInItsFinishWindowByEveryEndingAndPaysIts
         if (ending.ending == Ending::RingRunsOut) {
             Seconds(Vexa::ScreenRevive::REVIVE_TIME + 0.5f);
             EXPECT_FALSE(revive->isVisible) << "the ring ran out and the revive window stayed";
-        } else {
+        } else if (ending.ending != Ending::FinishGate) {
             ASSERT_TRUE(ClickWhenSeen(revive->buttonContinue));
         }
         ASSERT_TRUE(Until([&] { return window->isVisible; }, 4.0f)) << "no finish window; windows" << VisibleWindows();
@@ -157,12 +177,12 @@ TEST_F(SideModeEndings, ThePortalRunEndsInItsFinishWindowByEveryEndingAndPaysIts
         ASSERT_TRUE(ClickWhenSeen(window->buttonContinue)) << "the finish window is not drawn";
         const Vexa::MediatorGameFinish* finish = Mode()->FinishMediator();
         ASSERT_NE(finish, nullptr);
-        EXPECT_EQ(finish->portalsFinish, 0);
-        EXPECT_EQ(finish->rewards.rewardCoins, NOTHING_REACHED);
+        EXPECT_EQ(finish->portalsFinish, ending.portals);
+        EXPECT_EQ(finish->rewards.rewardCoins, ending.pay);
         ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 8.0f)) << "NO THANKS led to " << State();
         Frames(30);
-        EXPECT_EQ(Shared().economy->GetCoins(), coins + NOTHING_REACHED);
-        EXPECT_EQ(StoredRecord()->coins, coins + NOTHING_REACHED) << "the pay is not on disk";
+        EXPECT_EQ(Shared().economy->GetCoins(), coins + ending.pay);
+        EXPECT_EQ(StoredRecord()->coins, coins + ending.pay) << "the pay is not on disk";
         Quit();
     }
 }
