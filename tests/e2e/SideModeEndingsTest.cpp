@@ -4,13 +4,16 @@
 // full size and opacity, not just present), its NO THANKS must lead back to the menu, and the coins on disk must be
 // what the mode's pay table gives for the result reached; a way out without a finish pays nothing.
 
+#include "tests/e2e/ArenaPilot.h"
 #include "tests/e2e/HumanPilot.h"
 #include "tests/e2e/MenuDriver.h"
 #include "tests/e2e/ModeFinish.h"
 
 #include "flow/MediatorGameFinish.h"
 #include "flow/StateGameBase.h"
+#include "races/arena/StateGamePVP.h"
 #include "ui/HudButtons.h"
+#include "ui/screens/arena/ArenaScreens.h"
 #include "ui/screens/career/ScreenFinishModes.h"
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/career/ScreenRevive.h"
@@ -237,6 +240,57 @@ TEST_F(SideModeEndings, TheDragOnlyPilotPlaysEachSingleLevelSideGameToItsFinishW
         ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 8.0f)) << "NO THANKS led to " << State();
         Frames(30);
         EXPECT_EQ(StoredRecord()->coins, coins + pay) << "the pay is not on disk";
+        Quit();
+    }
+}
+
+// The arena match at the lowest difficulty, lost by a player who pushes the arena ball into its own goal (the
+// opponent at that difficulty scores too seldom to end a match) and won by pushing it into the far goal: the result
+// window comes up drawn, its continue leads back to the menu, and only the win pays.
+TEST_F(SideModeEndings, TheArenaMatchLostAndWonEachEndInItsResultWindowAndOnlyTheWinPays) {
+    using GS = Vexa::StateGameBase::GameState;
+    const struct {
+        const char* name;
+        int goal; // the goal the player pushes the arena ball into: its own (0) or the far one (1)
+        bool win;
+        int pay;
+    } matches[] = {
+        {"lost by pushing the ball into the own goal", 0, false, 0},
+        {"won by pushing the ball into the far goal", 1, true, Vexa::StateGamePVP::REWARD_COINS},
+    };
+    for (const auto& match : matches) {
+        SCOPED_TRACE(match.name);
+        SeedRecord([](Vexa::UserInventory& record) {
+            record.lastUnlockedLevel = 5; // its finish deals pick-a-game
+            record.keys = 0;
+            record.pvpDifficulty = 0; // the arena's lowest
+        });
+        Vexa::UIButton* select = PlayToPickAGame(4, 2, GameMode::Football);
+        ASSERT_NE(select, nullptr);
+        ASSERT_TRUE(ClickWhenReachable(select));
+        ASSERT_TRUE(Until([&] { return InState("StateGamePVP"); }, 4.0f)) << "the arena did not start: " << State();
+        auto* arena = dynamic_cast<Vexa::StateGamePVP*>(Mode());
+        ASSERT_NE(arena, nullptr);
+        ASSERT_TRUE(Until([&] { return arena->gameState == GS::runInProgress; }, 10.0f)) << "no kick-off";
+        const int coins = Shared().economy->GetCoins();
+        Vexa::ScreenFinishPVP* result = Root().screenFinishPVP;
+        ArenaPilot pilot;
+        pilot.goal = Vexa::ArenaPrefabs::GoalTriggerPosition(match.goal);
+        bool over = false;
+        for (int frame = 0; frame < 600 * 60 && !over; ++frame) {
+            const bool push = arena->gameState == GS::runInProgress && !arena->goalInProgress;
+            Swipe(push ? pilot.ScreenPush(*Ball()) : std::nullopt);
+            over = result->isVisible;
+        }
+        Release();
+        ASSERT_TRUE(over) << "no result in 600 s; score " << arena->currentVexaTarget->playerScore << " : "
+                          << arena->vexaTargetOpponent->playerScore << ", state " << static_cast<int>(arena->gameState);
+        EXPECT_EQ(result->win, match.win);
+        Vexa::UIButton* next = match.win ? result->buttonContinueSmall : result->buttonContinueBig;
+        ASSERT_TRUE(ClickWhenSeen(next, 8.0f)) << "the result window is not drawn";
+        ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 8.0f)) << "the result led to " << State();
+        Frames(30);
+        EXPECT_EQ(StoredRecord()->coins, coins + match.pay) << "the pay on disk";
         Quit();
     }
 }
