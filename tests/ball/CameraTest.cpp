@@ -156,6 +156,28 @@ TEST(ChaseCamera, DestinationAndCappedApproach) {
     EXPECT_NEAR(chase.current.distance, 7.0f, 1e-3f);
 }
 
+// The chase camera turns toward the ball's heading at clamp(v^2 x 0.1, 0, 5) of the horizontal speed v, and its
+// other rates stay fixed or follow the speed within their caps.
+TEST(ChaseCamera, TurnRateFollowsTheSquaredSpeedUpToItsCap) {
+    RigFixture r;
+    Vexa::GameCameraPoseProvider& chase = r.Provider(Mode::game);
+    r.target->heading = Vector3::Forward();
+    const struct {
+        float horizontal; // m/s
+        float turnRate;
+        float pitchRate;
+    } cases[] = {{0.0f, 0.0f, 0.01f}, {2.0f, 0.4f, 2.0f}, {5.0f, 2.5f, 2.0f}, {7.0f, 4.9f, 2.0f}, {12.0f, 5.0f, 2.0f}};
+    for (const auto& c : cases) {
+        r.target->velocityHorizontalSqrMagnitude = c.horizontal * c.horizontal;
+        r.target->velocityMagnitude = c.horizontal;
+        chase.CalculateDestinationAndLerpFactors();
+        EXPECT_NEAR(chase.lerpFactors.angleHorizontal, c.turnRate, 1e-4f) << c.horizontal;
+        EXPECT_NEAR(chase.lerpFactors.angleVertical, c.pitchRate, 1e-4f) << c.horizontal;
+        EXPECT_FLOAT_EQ(chase.lerpFactors.distance, 4.0f);
+        EXPECT_FLOAT_EQ(chase.lerpFactors.verticalOffset, 6.0f);
+    }
+}
+
 TEST(CameraShake, BoundedThenBackAtTheOrigin) {
     RigFixture r;
     r.rig->Shake(1.0f, 0.2f);

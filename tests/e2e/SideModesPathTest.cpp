@@ -7,6 +7,7 @@
 
 #include "tests/e2e/ArenaPilot.h"
 #include "tests/e2e/MenuDriver.h"
+#include "tests/e2e/ModeFinish.h"
 
 #include "flow/GameModesManager.h"
 #include "flow/MediatorGameFinish.h"
@@ -50,25 +51,7 @@ protected:
         return dynamic_cast<Vexa::StateGameBase*>(Entry().GetStateMachine()->CurrentState());
     }
     /// The finish window of the mode state named.
-    Vexa::ScreenFinish* WindowOf(const std::string& modeState) const {
-        Vexa::UI& ui = Root();
-        if (modeState == "StateGameRL") {
-            return ui.screenFinishRaceLevel;
-        }
-        if (modeState == "StateGameBanana") {
-            return ui.screenFinishBananaLevel;
-        }
-        if (modeState == "StateGamePortals") {
-            return ui.screenFinishPortalRunLevel;
-        }
-        if (modeState == "StateGameCL") {
-            return ui.screenFinishChallengeLevel;
-        }
-        if (modeState == "StateGameSBL") {
-            return ui.screenFinishSBL;
-        }
-        return ui.screenFinishNormal;
-    }
+    Vexa::ScreenFinish* WindowOf(const std::string& modeState) const { return FinishWindowOf(Root(), modeState); }
     /// Where the running mode stands, for failure messages.
     std::string Where() const {
         Vexa::StateGameBase* mode = Mode();
@@ -82,30 +65,6 @@ protected:
                std::to_string(mode->respawns.countRestarts) + ", progress " +
                std::to_string(level->GetStartToFinishProgress(p)) + ", ball " + std::to_string(p.x) + " " +
                std::to_string(p.y) + " " + std::to_string(p.z) + ")";
-    }
-    /// What the finish of the mode offers without the claim for the result it reached, in the coins the modes'
-    /// pay tables give.
-    static int TablePay(const Vexa::MediatorGameFinish& finish) {
-        // The race level by place: first 400, then 50 less for each place down to 50 at the eighth and beyond.
-        static constexpr int RACE_BY_PLACE[] = {400, 350, 300, 250, 200, 150, 100, 50};
-        constexpr int COINS_PER_BANANA = 10, COINS_PER_PORTAL = 100, COINS_PER_PICKUP = 10;
-        constexpr int NOTHING_REACHED = 10, EVERY_PORTAL_AND_THE_GATE = 1000;
-        switch (finish.kind) {
-        case Vexa::FinishKind::RaceLevel: {
-            EXPECT_GE(finish.raceFinishPlace, 1);
-            const int place = std::clamp(finish.raceFinishPlace, 1, static_cast<int>(std::size(RACE_BY_PLACE)));
-            return RACE_BY_PLACE[place - 1];
-        }
-        case Vexa::FinishKind::Banana:
-            return finish.bananaCount <= 0 ? NOTHING_REACHED : finish.bananaCount * COINS_PER_BANANA;
-        case Vexa::FinishKind::PortalRun:
-            if (finish.portalsFinish == finish.portalsTotal + 1) {
-                return EVERY_PORTAL_AND_THE_GATE;
-            }
-            return finish.portalsFinish >= 1 ? finish.portalsFinish * COINS_PER_PORTAL : NOTHING_REACHED;
-        default: // a level of the career's kind: every coin picked up
-            return finish.runCollectedCoins <= 0 ? NOTHING_REACHED : finish.runCollectedCoins * COINS_PER_PICKUP;
-        }
     }
     /// Plays the running mode named to its finish window (declining a revive), leaves it by NO THANKS and checks
     /// the pay and the coins on disk.
@@ -257,6 +216,9 @@ TEST_F(SideModesPath, ACareerLevelsBonusPortalPlaysItsDetourAndComesBack) {
     const int bonusPortals = economy.GetLastBonusPortalLevel();
     bool detour = false;
     bool back = false;
+    // The coins the career run had taken when it left for the detour, and the detour's own.
+    int careerCoins = 0;
+    int detourCoins = 0;
     // The first career levels in order until one's bonus portal has taken the ball through its detour and back.
     for (int played = 0; played < 6 && !back; ++played) {
         const int level = economy.GetLastUnlockedLevel();
@@ -265,7 +227,10 @@ TEST_F(SideModesPath, ACareerLevelsBonusPortalPlaysItsDetourAndComesBack) {
             [&] {
                 if (InState("StateGameBonusPortal")) {
                     detour = true;
+                    detourCoins = dynamic_cast<Vexa::StateGameBase*>(ActiveRun())->counters.runCollectedCoins;
                     DeclineRevive();
+                } else if (!detour && InState("StateGame")) {
+                    careerCoins = Game()->counters.runCollectedCoins;
                 }
                 if (detour && InState("StateGame")) {
                     back = true;
@@ -278,6 +243,8 @@ TEST_F(SideModesPath, ACareerLevelsBonusPortalPlaysItsDetourAndComesBack) {
         if (back) {
             EXPECT_EQ(Game()->currentLevelID(), level) << "the detour comes back to the level it left";
             EXPECT_EQ(economy.GetLastBonusPortalLevel(), bonusPortals + 1);
+            EXPECT_EQ(Game()->counters.runCollectedCoins, careerCoins + detourCoins)
+                << "the career run goes on without the coins taken before and in the detour";
             ASSERT_TRUE(
                 SteerUntil([&] { return Game()->gameState == Vexa::StateGameBase::GameState::runFinished; }, 150.0f))
                 << "the career run did not go on after the detour";

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdint>
 #include <deque>
@@ -149,6 +150,13 @@ public:
         if (std::fabs(d.width - endWidth) > 0.01f) {
             d.Narrow(endWidth);
         }
+        // A career level's finish stretch lies level across: a skip from its last spawnpoint puts the ball just
+        // before the finish point, where it must stay without a touch. (The side modes' templates keep their
+        // recorded runs.)
+        if (!recipe.segment && !recipe.roulette && !recipe.name.empty() &&
+            std::isdigit(static_cast<unsigned char>(recipe.name[0])) != 0) {
+            d.Unroll(UNROLL_LENGTH);
+        }
         d.Straight(14.0f);
         Coins(4, 0.2f, 0.6f);
         PlaceRemainingKeys();
@@ -186,6 +194,8 @@ public:
     /// A segment's stretch past its finish point, metres, and how much lower it lies than the track.
     static constexpr float RUN_OUT = 6.0f;
     static constexpr float RUN_OUT_DROP = 0.03f;
+    /// Length of the straight that takes a tilted track back to level before the finish stretch, metres.
+    static constexpr float UNROLL_LENGTH = 6.0f;
     /// Sharpest turn a segment's track takes away from its start's heading, degrees.
     static constexpr float SEGMENT_MAX_HEADING = 50.0f;
 

@@ -8,6 +8,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+#include "engine/math/Mathf.h"
+
+#include <algorithm>
 #include <cmath>
 
 namespace Vexa {
@@ -55,7 +58,8 @@ void LevelDesigner::Attach(LevelItem* item) {
     RecordCameraPoints(item);
 }
 
-LevelItem* LevelDesigner::AddTerrain(Ground ground, float length, float rise, float degrees, float radius) {
+LevelItem* LevelDesigner::AddTerrain(Ground ground, float length, float rise, float degrees, float radius,
+                                     float twist) {
     LevelTerrain* piece = ground == Ground::Slippery    ? Add<LevelTerrainSlippery>("piece")
                           : ground == Ground::Temporary ? Add<LevelTerrainTemporary>("piece")
                                                         : Add<LevelTerrain>("piece");
@@ -78,8 +82,39 @@ LevelItem* LevelDesigner::AddTerrain(Ground ground, float length, float rise, fl
         path.setYWave(WaveType::Linear);
         path.setYScale(rise);
     }
+    if (twist != 0.0f) {
+        path.setTwistWave(WaveType::Linear);
+        path.setTwistScale(twist);
+    }
     Attach(piece);
     return piece;
+}
+
+float LevelDesigner::Roll() {
+    // The end surface faces back into the piece: half a turn about its up looks along the track.
+    const OrientedPoint end = last->GetSurfacePoint(1, Vector2(0.5f, 0.5f), engine::Space::World);
+    const Vector3 right = (end.rotation * HalfTurnUp()) * Vector3::Right();
+    return std::asin(std::clamp(right.y, -1.0f, 1.0f)) * engine::Mathf::RAD2DEG;
+}
+
+LevelItem* LevelDesigner::Unroll(float length) {
+    const float roll = Roll();
+    if (std::fabs(roll) < LEVEL_ENOUGH) {
+        return nullptr;
+    }
+    return AddTerrain(Ground::Normal, length, 0.0f, 0.0f, 0.0f, -roll);
+}
+
+void LevelDesigner::LevelLastPiece(float levelAt) {
+    auto* piece = dynamic_cast<LevelTerrain*>(last);
+    const float roll = Roll();
+    if (piece == nullptr || !piece->backbone || std::fabs(roll) < LEVEL_ENOUGH) {
+        return;
+    }
+    Backbone& path = *piece->backbone;
+    path.setTwistWave(WaveType::Linear);
+    path.setTwistScale(path.twistScale() - roll / std::max(levelAt, 0.1f));
+    piece->Refresh();
 }
 
 LevelItem* LevelDesigner::Straight(float length, float rise, Ground ground) {

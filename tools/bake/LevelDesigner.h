@@ -42,6 +42,15 @@ public:
     LevelItem* Straight(float length, float rise = 0.0f, Ground ground = Ground::Normal);
     /// A bend of the angle (positive turns right), radius of the centre line, metres.
     LevelItem* Curve(float degrees, float radius, float rise = 0.0f, Ground ground = Ground::Normal);
+    /// A straight of the length whose twist takes the track's sideways tilt back to level, when it is tilted by
+    /// more than half a degree (a bend that climbs or drops hands on a tilt that would roll a resting ball off the
+    /// low edge); null when the track is level already.
+    LevelItem* Unroll(float length);
+    /// Twists the last piece along its length so that it lies level across at the fraction along it (its end by
+    /// default), when it ends tilted by more than half a degree; the course keeps its length.
+    void LevelLastPiece(float levelAt = 1.0f);
+    /// The track's sideways tilt at the end of what was laid so far, degrees (positive: its right edge is higher).
+    float Roll();
     /// A width change to the new width over 2 m.
     LevelItem* Narrow(float newWidth);
     /// A straight pipe of the length (its diameter is the track width).
@@ -85,11 +94,14 @@ private:
     void Attach(LevelItem* item);
     /// Anchors a marker on the last piece's top and stands it upright along the path.
     void PlaceOnTop(LevelItem* marker, float along, float across, float lift = 0.0f);
-    LevelItem* AddTerrain(Ground ground, float length, float rise, float degrees, float radius);
+    LevelItem* AddTerrain(Ground ground, float length, float rise, float degrees, float radius, float twist = 0.0f);
     void RecordCameraPoints(LevelItem* piece);
     /// A rounded cap on a piece's open end (surface 0 its start, 1 its end).
     void Cap(LevelItem* piece, int surface);
     void WriteCameraPath();
+
+    /// A sideways tilt smaller than this is level enough, degrees.
+    static constexpr float LEVEL_ENOUGH = 0.5f;
 
     engine::GameObject* root = nullptr;
     LevelItem* last = nullptr;

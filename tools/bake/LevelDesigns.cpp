@@ -79,6 +79,9 @@ void Level003(LevelDesigner& d) {
     d.Spawnpoint(0.9f);
     d.Curve(50.0f, 12.0f, -1.0f);
     d.Straight(14.0f);
+    // Dropping as it turns, the last bend hands on a sideways tilt: the finish stretch untwists it to lie level
+    // where a skip puts the ball, 6 m before the finish point (8 m along).
+    d.LevelLastPiece(8.0f / 14.0f);
     d.Finish();
 }
 
@@ -108,6 +111,9 @@ void Level005(LevelDesigner& d) {
     d.Spawnpoint(0.6f);
     d.Curve(-60.0f, 14.0f, -1.5f);
     d.Straight(14.0f);
+    // The descending bend hands on a sideways tilt: this straight untwists it, so that the track lies level where a
+    // skip puts the ball, 6 m before the finish point (near this straight's end).
+    d.LevelLastPiece();
     d.BonusPortal(0.5f);
     d.Straight(10.0f);
     d.Finish();
@@ -163,7 +169,9 @@ void Level007(LevelDesigner& d) {
     d.Coins(4, 0.2f, 0.8f);
     d.Spawnpoint(0.9f);
     d.Straight(12.0f, -2.0f, Ground::Temporary);
-    d.Straight(14.0f);
+    // Long enough that the point a skip puts the ball on, 6 m before the finish point, lies clear of the hammer
+    // near this stretch's start.
+    d.Straight(20.0f);
     d.Key(0, 0.4f, 0.5f);
     d.Finish();
 }
