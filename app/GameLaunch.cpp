@@ -40,6 +40,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Texture2D.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/FolderLock.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Preferences.h"
@@ -50,6 +51,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,24 @@ void InstallGameWiring() {
 
 std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int* exitCode) {
     *exitCode = 0;
+    // An asked-for data folder that is a file, or that cannot be made, would be a whole session that keeps
+    // nothing: refused as the command line refuses an empty name.
+    if (!options.dataDir.empty()) {
+        std::error_code error;
+        const auto status = std::filesystem::status(options.dataDir, error);
+        std::string failure;
+        if (std::filesystem::exists(status) && !std::filesystem::is_directory(status)) {
+            failure = "it names something that is not a folder";
+        } else if (!engine::Files::CreatePrivateFolder(options.dataDir, &failure)) {
+            failure = "it cannot be made (" + failure + ")";
+        }
+        if (!failure.empty()) {
+            std::fprintf(stderr, "vexa: --data-dir %s cannot hold the saves: %s\n", options.dataDir.c_str(),
+                         failure.c_str());
+            *exitCode = 2;
+            return nullptr;
+        }
+    }
     // Everything the game shows and reads comes from its resources folder: without one it stops with the line
     // that names every folder it searched.
     std::vector<std::string> looked;
@@ -188,6 +208,12 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     if (locked == engine::FolderLock::Outcome::InUse) {
         std::fprintf(stderr, "vexa cannot start: the data folder %s is in use by another running game\n",
                      dataFolder.c_str());
+        *exitCode = 1;
+        return nullptr;
+    }
+    if (locked == engine::FolderLock::Outcome::Unusable) {
+        std::fprintf(stderr, "vexa cannot start: the data folder %s cannot be locked against a second game: %s\n",
+                     dataFolder.c_str(), lockProblem.c_str());
         *exitCode = 1;
         return nullptr;
     }

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <sstream>
 #include <tuple>
+#include <unordered_set>
 
 namespace Vexa {
 
@@ -45,6 +46,27 @@ template <typename List> std::string LengthFault(const char* field, const List& 
     }
     return std::string(field) + " holds " + std::to_string(list.size()) + " entries, more than the " +
            std::to_string(bound) + " the game writes";
+}
+
+/// Drops the later copies of entries that stand in the list more than once (the first place is kept); how many went.
+std::size_t DropRepeats(std::vector<int>& list) {
+    std::unordered_set<int> seen;
+    seen.reserve(list.size());
+    const auto kept =
+        std::remove_if(list.begin(), list.end(), [&seen](int entry) { return !seen.insert(entry).second; });
+    const auto dropped = static_cast<std::size_t>(list.end() - kept);
+    list.erase(kept, list.end());
+    return dropped;
+}
+
+/// Keeps the first `bound` entries of a list that is longer (the later ones are the additions that went past it);
+/// true when it cut.
+template <typename List> bool CutToBound(List& list, std::size_t bound) {
+    if (list.size() <= bound) {
+        return false;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(bound), list.end());
+    return true;
 }
 
 /// Keeps the newest `count` entries of a list that grows at its end.
@@ -292,9 +314,40 @@ std::string UserInventory::CheckStoredLengths() {
 void UserInventory::OnBeforeSerialize() {
     serializedLevelData = levelData.All();
     serializedRacesLevelData = racesLevelData.All();
+    // What is written is what the next start reads: a list past its bound there would make the whole record damaged
+    // and the player start over. The adds stop at the bounds; this is the last guard for any other way in.
+    std::string cut;
+    for (const auto& [name, didCut] :
+         {std::pair{"spheres", CutToBound(spheres, MAX_OWNED_MODELS)},
+          std::pair{"environments", CutToBound(environments, MAX_OWNED_MODELS)},
+          std::pair{"lastRacesResults", CutToBound(lastRacesResults, static_cast<std::size_t>(lastRacesMaxCount))},
+          std::pair{"serializedLevelData", CutToBound(serializedLevelData, MAX_LEVEL_RECORDS)},
+          std::pair{"serializedRacesLevelData", CutToBound(serializedRacesLevelData, MAX_RACE_LEVEL_RECORDS)}}) {
+        if (didCut) {
+            cut += std::string(cut.empty() ? "" : ", ") + name;
+        }
+    }
+    for (UserRacesLevelData& record : serializedRacesLevelData) {
+        if (CutToBound(record.lastResults, static_cast<std::size_t>(UserRacesLevelData::lastResultsMaxCount)) &&
+            cut.find("lastResults") == std::string::npos) {
+            cut += std::string(cut.empty() ? "" : ", ") + "lastResults";
+        }
+    }
+    if (!cut.empty()) {
+        engine::Log::Warning("[UserInventory] the record is written with ", cut,
+                             " cut to the length the game reads back");
+    }
 }
 
 void UserInventory::OnAfterDeserialize() {
+    // A model is owned once: repeats (a forged or foreign record) would fill the list towards its bound. Nothing
+    // is lost by dropping them, so it is no warning (and a start reads the record more than once).
+    for (const auto& [name, list] : {std::pair{"spheres", &spheres}, std::pair{"environments", &environments}}) {
+        if (const std::size_t dropped = DropRepeats(*list); dropped > 0) {
+            engine::Log::Debug("[UserInventory] dropped ", dropped, " repeated entries of ", name,
+                               " from the stored record");
+        }
+    }
     levelData.Clear();
     for (const auto& record : serializedLevelData) {
         levelData.Put(record); // a repeated id keeps its first position and the later record's values
@@ -394,9 +447,15 @@ bool UserInventory::HasSphere(int model) const {
 }
 
 void UserInventory::AddSphere(int model) {
-    if (!HasSphere(model)) {
-        spheres.push_back(model);
+    if (HasSphere(model)) {
+        return;
     }
+    if (spheres.size() >= MAX_OWNED_MODELS) {
+        engine::Log::Warning("[UserInventory] ball ", model, " is not added: the record already holds ",
+                             MAX_OWNED_MODELS, " balls, as many as it can keep");
+        return;
+    }
+    spheres.push_back(model);
 }
 
 bool UserInventory::SelectSphere(int model) {
@@ -412,9 +471,15 @@ bool UserInventory::HasEnvironment(int id) const {
 }
 
 void UserInventory::AddEnvironment(int id) {
-    if (!HasEnvironment(id)) {
-        environments.push_back(id);
+    if (HasEnvironment(id)) {
+        return;
     }
+    if (environments.size() >= MAX_OWNED_MODELS) {
+        engine::Log::Warning("[UserInventory] world ", id, " is not added: the record already holds ", MAX_OWNED_MODELS,
+                             " worlds, as many as it can keep");
+        return;
+    }
+    environments.push_back(id);
 }
 
 bool UserInventory::SelectEnvironment(int id, bool forced) {
@@ -445,7 +510,7 @@ float UserInventory::GetRacesAverageScore(int lastCount) const {
 }
 
 bool UserInventory::AddLevel(int id, int version) {
-    if (levelData.Find(id)) {
+    if (levelData.Find(id) || levelData.Count() >= static_cast<int>(MAX_LEVEL_RECORDS)) {
         return false;
     }
     levelData.Put(UserLevelData(id, version));

@@ -24,9 +24,19 @@ using GA = GameAnalyticsController;
 
 MediatorTimedChest* MediatorTimedChest::Create(SharedData& shared, std::function<void()> OnContinue,
                                                float windowDelay) {
+    Release(shared);
     auto mediator = std::make_shared<MediatorTimedChest>();
     mediator->Init(shared, std::move(OnContinue), windowDelay);
     return mediator.get();
+}
+
+void MediatorTimedChest::Release(SharedData& shared) {
+    MediatorManager* manager = shared.mediatorManager.get();
+    auto* listed = manager != nullptr ? manager->FindMediator<MediatorTimedChest>() : nullptr;
+    if (listed != nullptr) {
+        listed->OnContinue = nullptr;
+        listed->DestroyMediator();
+    }
 }
 
 void MediatorTimedChest::Init(SharedData& sharedData, std::function<void()> onContinue, float windowDelay) {

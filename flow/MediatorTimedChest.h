@@ -23,7 +23,11 @@ public:
     /// Seconds of real time between a collection and the removal.
     static constexpr float CLOSE_DELAY = 1.0f;
 
+    /// A new showing; one still listed is released first, so there is never more than one.
     static MediatorTimedChest* Create(SharedData& shared, std::function<void()> OnContinue, float windowDelay);
+    /// Removes the showing still listed, if any, without running its OnContinue (the menu it continued is being
+    /// left, or a new showing takes over); its window is hidden.
+    static void Release(SharedData& shared);
 
     SharedData* shared = nullptr;
     std::function<void()> OnContinue;

@@ -5,6 +5,7 @@
 #include "core/InternetConnection.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
+#include "flow/MediatorTimedChest.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
@@ -85,6 +86,7 @@ void StateMenu::Exit() {
     wheel.Stop();
     home.Hide();
     DontShowCrossPromo();
+    MediatorTimedChest::Release(shared); // a chest window left open goes with the menu
     if (UI* u = ui(); u != nullptr && u->buttonDebug != nullptr) {
         u->buttonDebug->Hide(true);
     }

@@ -3,6 +3,7 @@
 #include "level/LevelFieldKit.h"
 
 #include "engine/core/Time.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/GameObject.h"
 #include "level/LevelPart.h"
 
@@ -12,6 +13,21 @@ void ParticleEffect::SetScale(float value) {
     for (ParticleSystemScale& system : particleSystems) {
         system.startSizeMultiplier *= value;
         system.startLifetimeMultiplier *= value;
+    }
+}
+
+bool ParticleEffect::PlayedOut() const {
+    for (const engine::ParticleSystem* system : GetComponentsInChildren<engine::ParticleSystem>()) {
+        if (system->IsPlaying() || system->ParticleCount() > 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void ParticleEffect::LateUpdate() {
+    if (PlayedOut()) {
+        engine::Object::Destroy(GetGameObject());
     }
 }
 

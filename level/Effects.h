@@ -17,7 +17,11 @@ struct ParticleSystemScale {
     float startLifetimeMultiplier = 1.0f;
 };
 
-/// An effect made of particle systems, scaled as a whole.
+/// An effect made of particle systems, scaled as a whole. Every effect is a one-shot made where something
+/// happens (a hit, a pickup, an explosion, the finish): at the end of the first frame in which none of the
+/// particle systems on its object or below is playing or holds a live particle, its object is destroyed, so a
+/// long session does not pile up spent effects. An effect without particle systems has played out after the
+/// frame it was made in. Its systems must not loop.
 class ParticleEffect : public engine::Behaviour {
 public:
     /// Stored fields (templates, copies, the inspector).
@@ -25,6 +29,10 @@ public:
     std::vector<ParticleSystemScale> particleSystems{ParticleSystemScale{}};
     /// Multiplies every system's start size and lifetime; calls accumulate.
     void SetScale(float value);
+    /// True once no particle system of the effect plays or holds a live particle.
+    bool PlayedOut() const;
+    /// After the frame's simulation: destroys the effect's object once it has played out.
+    void LateUpdate() override;
 };
 
 class ParticleHit : public ParticleEffect {

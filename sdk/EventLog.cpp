@@ -12,6 +12,9 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <mutex>
+#include <set>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sdk {
@@ -59,9 +62,29 @@ bool EventLog::Append(std::string_view fileName, std::string_view service, std::
     // Invalid UTF-8 in a name is replaced rather than failing the whole line.
     const std::string text = line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
     engine::Files::CreatePrivateFolder(std::filesystem::path(*path).parent_path().string());
-    // No link is followed at the last step (a link made after the check above cannot redirect the append), and
-    // a new log is the player's own.
-    const int descriptor = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    // No link is followed at the last step (a link made after the check above cannot redirect the append), a
+    // new log is the player's own, and the open never waits: a named pipe there would hold the game until
+    // something reads it. Only a regular file is appended to.
+    int descriptor = ::open(path->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    struct stat info {};
+    // A named pipe with no reader refuses a non-blocking open (ENXIO); one with a reader opens, and is refused here.
+    const bool special = descriptor < 0 ? errno == ENXIO : ::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode);
+    if (special) {
+        if (descriptor >= 0) {
+            ::close(descriptor);
+        }
+        // Told once per file: every event would say it again.
+        static std::mutex toldMutex;
+        static std::set<std::string> told;
+        std::lock_guard<std::mutex> guard(toldMutex);
+        if (told.insert(*path).second) {
+            engine::Log::Warning("[EventLog] cannot append to ", fileName, ": it is not a regular file");
+        }
+        return false;
+    }
+    if (descriptor >= 0) {
+        ::fcntl(descriptor, F_SETFL, O_APPEND); // writes to a regular file never wait; back to plain errors
+    }
     bool ok = descriptor >= 0;
     if (ok) {
         const char* data = text.data();

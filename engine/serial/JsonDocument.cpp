@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string_view>
+#include <vector>
 
 namespace engine::serialio {
 
@@ -44,10 +47,38 @@ std::size_t WellFormedUtf8Length(std::string_view text, std::size_t i) {
 
 JsonValue MakeObject(std::vector<std::pair<std::string, JsonValue>>& members) {
     JsonValue object(JsonValue::value_t::object);
-    auto& placed = object.get_ref<JsonValue::object_t&>();
+    // The ordered object looks a name up by scanning every member, so placing members through it costs the
+    // square of their count (minutes for an object of some 100,000 names). Repeated names are found through an
+    // open-addressing table instead: one flat array of slots, each the high half of a name's hash beside the
+    // member's place, so a probe touches one slot and a name is compared only when the hash halves match. Members
+    // go straight to the end of the object's list.
+    using Members = JsonValue::object_t::Container;
+    Members& placed = object.get_ref<JsonValue::object_t&>();
     placed.reserve(members.size());
+    constexpr std::uint64_t EMPTY = UINT64_MAX;
+    std::size_t capacity = 16;
+    while (capacity < members.size() * 2) {
+        capacity *= 2;
+    }
+    const std::size_t mask = capacity - 1;
+    std::vector<std::uint64_t> slots(capacity, EMPTY);
+    const std::hash<std::string_view> hash;
     for (auto& [name, value] : members) {
-        placed[name] = std::move(value);
+        const std::uint64_t h = hash(name);
+        const std::uint64_t tag = h & 0xFFFFFFFF00000000ull;
+        std::size_t slot = static_cast<std::size_t>(h) & mask;
+        for (; slots[slot] != EMPTY; slot = (slot + 1) & mask) {
+            const std::size_t index = static_cast<std::size_t>(slots[slot] & 0xFFFFFFFFull);
+            if ((slots[slot] & 0xFFFFFFFF00000000ull) == tag && placed[index].first == name) {
+                break;
+            }
+        }
+        if (slots[slot] != EMPTY) {
+            placed[slots[slot] & 0xFFFFFFFFull].second = std::move(value); // repeated: first place, last value
+            continue;
+        }
+        slots[slot] = tag | static_cast<std::uint64_t>(placed.size());
+        placed.emplace_back(std::move(name), std::move(value));
     }
     return object;
 }

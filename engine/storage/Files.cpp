@@ -212,18 +212,30 @@ std::optional<std::vector<std::uint8_t>> Files::ReadBytes(std::string_view path,
             return std::nullopt;
         }
         std::error_code error;
-        if (!fs::is_regular_file(*resolved, error)) {
+        const fs::file_status status = fs::status(*resolved, error);
+        if (!fs::exists(status)) {
             Log::Debug("[Files] no file to read at ", *resolved);
             return std::nullopt;
         }
-        int descriptor = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC);
+        if (!fs::is_regular_file(status)) {
+            Log::Warning("[Files] skipped ", *resolved, ": not a regular file");
+            return std::nullopt;
+        }
+        // Non-blocking, and checked again on the open file: a named pipe put in its place after the check above
+        // would hold the reader until something writes to it.
+        int descriptor = ::open(resolved->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (descriptor < 0) {
             Log::Warning("[Files] cannot open ", *resolved, ": ", std::strerror(errno));
             return std::nullopt;
         }
         // The size is checked on the open file (not the path), and again while reading, for a file that grows.
         struct stat info {};
-        if (::fstat(descriptor, &info) == 0 && static_cast<std::uint64_t>(info.st_size) > maxBytes) {
+        if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+            Log::Warning("[Files] skipped ", *resolved, ": not a regular file");
+            ::close(descriptor);
+            return std::nullopt;
+        }
+        if (static_cast<std::uint64_t>(info.st_size) > maxBytes) {
             Log::Warning("[Files] skipped ", *resolved, ": too large (", info.st_size, " bytes, at most ", maxBytes,
                          ")");
             ::close(descriptor);
@@ -465,11 +477,15 @@ bool Files::DeleteFolder(std::string_view folder) const {
     });
 }
 
-bool Files::CreatePrivateFolder(const std::string& folder) {
+bool Files::CreatePrivateFolder(const std::string& folder, std::string* failure) {
     return Guard("creating", folder, false, [&]() {
         std::error_code error;
         if (!CreatePrivateFolders(Normal(fs::absolute(fs::path(folder))), error)) {
-            Log::Warning("[Files] cannot create the folder ", folder, ": ", error.message());
+            if (failure != nullptr) {
+                *failure = error.message();
+            } else {
+                Log::Warning("[Files] cannot create the folder ", folder, ": ", error.message());
+            }
             return false;
         }
         return true;

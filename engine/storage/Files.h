@@ -76,8 +76,9 @@ public:
     int RemoveStaleTemporaries() const;
 
     /// Creates a folder (any absolute or relative path, not confined) and its missing parents, each new one for
-    /// the owner only; true when it exists afterwards.
-    static bool CreatePrivateFolder(const std::string& folder);
+    /// the owner only; true when it exists afterwards. With `failure` given, nothing is logged and it receives
+    /// why the folder is not there (a part of the path that is a file, no permission ...).
+    static bool CreatePrivateFolder(const std::string& folder, std::string* failure = nullptr);
 
 private:
     bool Write(std::string_view path, const void* data, std::size_t size) const;

@@ -23,7 +23,8 @@ PreferencesStore& Preferences::Store() {
     if (!store) {
         std::string path = (std::filesystem::path(Paths::PersistentDataPath()) / FILE_NAME).string();
         // The store is a name inside the data folder like any other file there: a symbolic link that leads out of
-        // it is refused (logged by Files), and SQLite is told not to follow a link at all.
+        // it is refused (logged by Files), and the store refuses being a link itself. The folder may be reached
+        // through links.
         if (Files(Paths::PersistentDataPath()).Resolve(FILE_NAME)) {
             store = PreferencesStore::Open(path);
         }

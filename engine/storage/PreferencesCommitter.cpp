@@ -1,5 +1,6 @@
 #include "engine/storage/PreferencesCommitter.h"
 
+#include "engine/core/Time.h"
 #include "engine/storage/Preferences.h"
 
 namespace engine {
@@ -12,19 +13,19 @@ bool PreferencesCommitter::CommitNow() {
     if (!store.HasUnsavedChanges()) {
         return true;
     }
-    if (store.IsReadOnly()) {
+    if (store.IsReadOnly() && !store.MayBecomeWritable()) {
         return false;
     }
-    if (failedStore == &store && failedAtChange == store.ChangeCount()) {
+    const double now = engine::Time::UnscaledTimeAsDouble();
+    if (failedStore == &store && now - failedAt < RETRY_SECONDS && now >= failedAt) {
         return false;
     }
     if (store.Save()) {
         failedStore = nullptr;
-        failedAtChange.reset();
         return true;
     }
     failedStore = &store;
-    failedAtChange = store.ChangeCount();
+    failedAt = now;
     return false;
 }
 

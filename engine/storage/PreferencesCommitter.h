@@ -1,13 +1,11 @@
 #pragma once
 // Commits the preferences store at the end of every frame in which something changed it, so progress is on disk
 // as soon as it is earned: a crash or a kill loses at most the frame in progress. All changes of one frame go
-// in one transaction. A commit that fails (full disk, busy file) is tried again when a later change comes, not
-// every frame; a read-only store is never tried. The game's entry component registers one with the application.
+// in one transaction. A commit that fails (full disk, busy file) is tried again at most once a second of game
+// time while changes wait, so progress reaches the disk soon after space comes back; a store read-only because
+// another program held it is never tried. The game's entry component registers one with the application.
 
 #include "engine/core/FrameSystem.h"
-
-#include <cstdint>
-#include <optional>
 
 namespace engine {
 
@@ -22,9 +20,12 @@ public:
     void OnEndOfFrame() override;
 
 private:
-    // The store and its change count at the last failed commit: no retry until the count moves.
+    /// Game seconds between two attempts at a commit that failed.
+    static constexpr double RETRY_SECONDS = 1.0;
+
+    // The store and the (unscaled game) time of the last failed commit.
     const PreferencesStore* failedStore = nullptr;
-    std::optional<std::uint64_t> failedAtChange;
+    double failedAt = 0.0;
 };
 
 } // namespace engine

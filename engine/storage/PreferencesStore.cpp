@@ -5,8 +5,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fcntl.h>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <sys/stat.h>
@@ -25,8 +27,11 @@ constexpr int SCHEMA_VERSION = 1;
 constexpr int KIND_INT = 1;
 constexpr int KIND_FLOAT = 2;
 constexpr int KIND_STRING = 3;
-// How long a commit waits for another process that holds the file, milliseconds.
-constexpr int BUSY_TIMEOUT_MS = 1000;
+// How long an open or a commit waits for another process that holds the file, milliseconds.
+std::atomic<int> busyWaitMs{1000};
+
+// The side files SQLite keeps beside a store.
+constexpr const char* SIDE_SUFFIXES[] = {"-wal", "-shm", "-journal"};
 
 // A prepared statement that finalises itself.
 class Statement {
@@ -75,6 +80,18 @@ bool IsNotDatabaseCode(int code) {
     return (code & 0xff) == SQLITE_NOTADB;
 }
 
+// Another connection holds the file: nothing is known about its content.
+bool IsBusyCode(int code) {
+    return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED;
+}
+
+OpenOutcome OutcomeOfCode(int code, OpenOutcome otherwise) {
+    return IsNotDatabaseCode(code) ? OpenOutcome::NotDatabase
+           : IsDamageCode(code)    ? OpenOutcome::Damaged
+           : IsBusyCode(code)      ? OpenOutcome::Busy
+                                   : otherwise;
+}
+
 bool IsUnwritableCode(int code) {
     switch (code & 0xff) {
     case SQLITE_READONLY:
@@ -121,7 +138,8 @@ bool PassesIntegrityCheck(sqlite3* database, std::string& finding) {
 // A new store file is the player's own (0600); SQLite gives its journal files the same mode. An existing file
 // that others could read is narrowed to the owner. Best effort: SQLite reports what really fails.
 void MakePrivateFile(const std::string& filePath) {
-    int descriptor = ::open(filePath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    // Non-blocking: a FIFO put there after the check of the entries would otherwise hold the start.
+    int descriptor = ::open(filePath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
     if (descriptor < 0) {
         return;
     }
@@ -130,6 +148,74 @@ void MakePrivateFile(const std::string& filePath) {
         ::fchmod(descriptor, info.st_mode & 0700);
     }
     ::close(descriptor);
+}
+
+// What kind of entry a non-regular one is, for the line that refuses it.
+const char* KindOf(mode_t mode) {
+    return S_ISLNK(mode)    ? "a symbolic link"
+           : S_ISDIR(mode)  ? "a folder"
+           : S_ISFIFO(mode) ? "a named pipe"
+           : S_ISSOCK(mode) ? "a socket"
+                            : "a device";
+}
+
+// Empty when the store and its side files are regular files or missing, else the one that is not and what it is:
+// SQLite would block on a named pipe, and a link would lead it anywhere.
+std::string SpecialEntry(const std::string& filePath) {
+    for (const std::string& path :
+         {filePath, filePath + SIDE_SUFFIXES[0], filePath + SIDE_SUFFIXES[1], filePath + SIDE_SUFFIXES[2]}) {
+        struct stat info {};
+        if (::lstat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+            return path + " is " + KindOf(info.st_mode) + ", not a regular file";
+        }
+    }
+    return {};
+}
+
+// The store's path with the links of its folder resolved, so that a data folder (or a home) reached through a
+// link is used; the last part is kept as it is, and SQLite is told not to follow it.
+std::string WithRealFolder(const std::string& filePath) {
+    namespace fs = std::filesystem;
+    const fs::path path(filePath);
+    std::error_code error;
+    const fs::path folder = fs::canonical(path.has_parent_path() ? path.parent_path() : fs::path("."), error);
+    return error ? filePath : (folder / path.filename()).string();
+}
+
+// A session that could not write the store leaves the side files SQLite made then with the store's read-only
+// mode, and SQLite would keep every later session read-only through them. Once the player's store is writable
+// again, the player's own side files are made writable too.
+void MendSideFiles(const std::string& filePath) {
+    struct stat store {};
+    if (::stat(filePath.c_str(), &store) != 0 || !S_ISREG(store.st_mode) || store.st_uid != ::geteuid() ||
+        (store.st_mode & S_IWUSR) == 0) {
+        return;
+    }
+    for (const char* suffix : {SIDE_SUFFIXES[0], SIDE_SUFFIXES[1]}) {
+        const std::string side = filePath + suffix;
+        int descriptor = ::open(side.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+        if (descriptor < 0) {
+            continue;
+        }
+        struct stat info {};
+        if (::fstat(descriptor, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid() &&
+            (info.st_mode & S_IWUSR) == 0 && ::fchmod(descriptor, 0600) == 0) {
+            Log::Info("[PreferencesStore] ", side, " was left read-only by an earlier session; it is writable again");
+        }
+        ::close(descriptor);
+    }
+}
+
+// A side file this process cannot write keeps the store read-only whatever the store's own mode: named in the
+// line that says the store is read-only, so the player knows which file to fix.
+std::string UnwritableSideFile(const std::string& filePath) {
+    for (const char* suffix : {SIDE_SUFFIXES[0], SIDE_SUFFIXES[1]}) {
+        const std::string side = filePath + suffix;
+        if (::access(side.c_str(), F_OK) == 0 && ::access(side.c_str(), W_OK) != 0) {
+            return side;
+        }
+    }
+    return {};
 }
 
 // Renames the file and its journal files beside it under one new name; the name on success.
@@ -143,7 +229,7 @@ std::optional<std::string> MoveAside(const std::string& filePath) {
         if (::rename(filePath.c_str(), aside.c_str()) != 0) {
             return std::nullopt;
         }
-        for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        for (const char* suffix : SIDE_SUFFIXES) {
             const std::string from = filePath + suffix;
             if (::lstat(from.c_str(), &info) == 0) {
                 ::rename(from.c_str(), (aside + suffix).c_str());
@@ -158,17 +244,24 @@ std::optional<std::string> MoveAside(const std::string& filePath) {
 
 std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& filePath) {
     const bool inMemory = filePath == ":memory:";
+    std::string openPath = filePath;
     if (!inMemory) {
-        MakePrivateFile(filePath);
+        if (const std::string special = SpecialEntry(filePath); !special.empty()) {
+            Log::Error("[PreferencesStore] cannot use ", filePath, ": ", special, "; it is left untouched");
+            return nullptr;
+        }
+        openPath = WithRealFolder(filePath);
+        MendSideFiles(openPath);
+        MakePrivateFile(openPath);
     }
     std::string problem;
     OpenOutcome outcome = OpenOutcome::Ok;
-    std::unique_ptr<PreferencesStore> store = TryOpen(filePath, false, outcome, problem);
+    std::unique_ptr<PreferencesStore> store = TryOpen(openPath, false, outcome, problem);
     // A file whose header is damaged no longer reads as a database at all: it is damage like any other, and left
     // in place it would make every later start a new install that saves nothing.
     if ((outcome == OpenOutcome::Damaged || outcome == OpenOutcome::NotDatabase) && !inMemory) {
         store.reset();
-        auto aside = MoveAside(filePath);
+        auto aside = MoveAside(openPath);
         if (!aside) {
             Log::Error("[PreferencesStore] ", filePath, " is damaged (", problem,
                        ") and cannot be moved aside; it is left untouched");
@@ -176,22 +269,44 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& file
         }
         Log::Error("[PreferencesStore] ", filePath, " is damaged (", problem, "); it is kept as ", *aside,
                    " and a fresh store starts");
-        MakePrivateFile(filePath);
-        store = TryOpen(filePath, false, outcome, problem);
+        MakePrivateFile(openPath);
+        store = TryOpen(openPath, false, outcome, problem);
     }
-    if (outcome == OpenOutcome::Unwritable && !inMemory) {
+    // Held by another program (a save editor in the middle of a change): nothing is known to be wrong with the
+    // file, so nothing of it is touched; the session plays on what can be read and keeps nothing, since writing
+    // later would mix this session into the other program's changes. A file that cannot be written is read and
+    // tried again for writing at later saves (space may come back).
+    if ((outcome == OpenOutcome::Busy || outcome == OpenOutcome::Unwritable) && !inMemory) {
+        const bool busy = outcome == OpenOutcome::Busy;
         store.reset();
         std::string readProblem;
         OpenOutcome readOutcome = OpenOutcome::Ok;
-        store = TryOpen(filePath, true, readOutcome, readProblem);
+        store = TryOpen(openPath, true, readOutcome, readProblem);
         if (store) {
-            Log::Error("[PreferencesStore] ", filePath, " can be read but not written (", problem,
-                       "); play goes on, but changes made in this session will not be kept");
+            store->filePath = filePath;
+            store->reopenable = !busy;
+            if (busy) {
+                Log::Error("[PreferencesStore] ", filePath, " is in use by another program (", problem,
+                           "); play goes on with what it holds, but changes made in this session will not be kept");
+            } else {
+                const std::string side = UnwritableSideFile(openPath);
+                Log::Error("[PreferencesStore] ", filePath, " can be read but not written (", problem,
+                           side.empty() ? std::string() : "; " + side + " cannot be written",
+                           "); play goes on, but changes made in this session will not be kept unless it becomes "
+                           "writable");
+            }
             return store;
         }
-        outcome = readOutcome == OpenOutcome::Unwritable ? OpenOutcome::Unwritable : readOutcome;
+        if (busy) {
+            Log::Error("[PreferencesStore] ", filePath, " is in use by another program (", problem,
+                       ") and cannot be read now; it is left untouched, and this session plays as a new player "
+                       "whose changes will not be kept");
+            return nullptr;
+        }
+        outcome = readOutcome;
     }
     if (store) {
+        store->filePath = filePath;
         return store;
     }
     switch (outcome) {
@@ -202,6 +317,10 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& file
     case OpenOutcome::NotDatabase:
         Log::Error("[PreferencesStore] ", filePath, " is not a usable preferences database: ", problem);
         break;
+    case OpenOutcome::Busy:
+        Log::Error("[PreferencesStore] ", filePath, " is in use by another program (", problem,
+                   "); it is left untouched");
+        break;
     default:
         Log::Error("[PreferencesStore] cannot open ", filePath, ": ", problem);
         break;
@@ -209,44 +328,59 @@ std::unique_ptr<PreferencesStore> PreferencesStore::Open(const std::string& file
     return nullptr;
 }
 
+void PreferencesStore::SetBusyWait(std::chrono::milliseconds wait) {
+    busyWaitMs = static_cast<int>(std::clamp<std::chrono::milliseconds::rep>(wait.count(), 0, 60000));
+}
+
+std::chrono::milliseconds PreferencesStore::BusyWait() {
+    return std::chrono::milliseconds(busyWaitMs.load());
+}
+
 std::unique_ptr<PreferencesStore> PreferencesStore::OpenInMemory() {
     return Open(":memory:");
 }
 
-std::unique_ptr<PreferencesStore> PreferencesStore::TryOpen(const std::string& filePath, bool readOnly,
+std::unique_ptr<PreferencesStore> PreferencesStore::TryOpen(const std::string& openPath, bool readOnly,
                                                             OpenOutcome& outcome, std::string& problem) {
     outcome = OpenOutcome::Ok;
     sqlite3* database = nullptr;
-    std::string name = filePath;
-    // A store that is a symbolic link is not followed: it could lead anywhere outside the data folder.
+    std::string name = openPath;
+    // A store that is a symbolic link is not followed: it could lead anywhere outside the data folder. (The links
+    // of the folder are resolved in openPath already; SQLite would refuse them too.)
     int flags = SQLITE_OPEN_NOFOLLOW | (readOnly ? SQLITE_OPEN_READONLY : (SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE));
     int status = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    if (status == SQLITE_OK) {
+        sqlite3_extended_result_codes(database, 1);
+        sqlite3_busy_timeout(database, busyWaitMs.load());
+    }
     if (status == SQLITE_OK && readOnly) {
         // A store that the last run closed cleanly has no write-ahead log; in a folder where SQLite cannot create
-        // its shared-memory file, such a store is still read whole when declared unchanging.
-        sqlite3_extended_result_codes(database, 1);
-        if (!Execute(database, "SELECT count(*) FROM sqlite_master")) {
+        // its shared-memory file, such a store is still read whole when declared unchanging. Never for a file that
+        // another connection holds: it may be in the middle of changing it.
+        if (!Execute(database, "SELECT count(*) FROM sqlite_master") &&
+            !IsBusyCode(sqlite3_extended_errcode(database))) {
             struct stat info {};
-            const bool noLog = ::stat((filePath + "-wal").c_str(), &info) != 0 || info.st_size == 0;
+            const bool noLog = ::stat((openPath + "-wal").c_str(), &info) != 0 || info.st_size == 0;
             if (noLog) {
                 sqlite3_close_v2(database);
                 database = nullptr;
-                name = "file:" + filePath + "?immutable=1";
+                name = "file:" + openPath + "?immutable=1";
                 status = sqlite3_open_v2(name.c_str(), &database,
                                          SQLITE_OPEN_NOFOLLOW | SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+                if (status == SQLITE_OK) {
+                    sqlite3_extended_result_codes(database, 1);
+                }
             }
         }
     }
     if (status != SQLITE_OK) {
         problem = database != nullptr ? sqlite3_errmsg(database) : sqlite3_errstr(status);
         int code = database != nullptr ? sqlite3_extended_errcode(database) : status;
-        outcome = IsNotDatabaseCode(code) ? OpenOutcome::NotDatabase
-                  : IsDamageCode(code)    ? OpenOutcome::Damaged
-                                          : OpenOutcome::Unwritable;
+        outcome = OutcomeOfCode(code, OpenOutcome::Unwritable);
         sqlite3_close_v2(database);
         return nullptr;
     }
-    std::unique_ptr<PreferencesStore> store(new PreferencesStore(database, filePath));
+    std::unique_ptr<PreferencesStore> store(new PreferencesStore(database, openPath));
     store->readOnly = readOnly;
     if (!readOnly && sqlite3_db_readonly(database, "main") == 1) {
         outcome = OpenOutcome::Unwritable;
@@ -260,23 +394,36 @@ std::unique_ptr<PreferencesStore> PreferencesStore::TryOpen(const std::string& f
     return store;
 }
 
+bool PreferencesStore::ReopenWritable() {
+    MendSideFiles(openPath);
+    OpenOutcome outcome = OpenOutcome::Ok;
+    std::string problem;
+    std::unique_ptr<PreferencesStore> writable = TryOpen(openPath, false, outcome, problem);
+    if (!writable) {
+        return false;
+    }
+    // The file holds what this store read when it opened: the folder lock keeps other games away, and a store
+    // another program held is never reopened. The changes buffered since then go on top at this Save.
+    std::swap(database, writable->database);
+    readOnly = false;
+    reopenable = false;
+    Log::Info("[PreferencesStore] ", filePath,
+              " can be written again; the changes of this session are saved from now on");
+    return true;
+}
+
 PreferencesStore::PreferencesStore(sqlite3* database, std::string filePath)
-    : database(database), filePath(std::move(filePath)) {}
+    : database(database), filePath(filePath), openPath(std::move(filePath)) {}
 
 PreferencesStore::~PreferencesStore() {
     sqlite3_close_v2(database);
 }
 
 PreferencesStore::OpenOutcome PreferencesStore::Load(std::string& problem) {
-    sqlite3_extended_result_codes(database, 1);
-    sqlite3_busy_timeout(database, BUSY_TIMEOUT_MS);
     auto failure = [this, &problem]() {
         problem = sqlite3_errmsg(database);
         int code = sqlite3_extended_errcode(database);
-        return IsNotDatabaseCode(code)  ? OpenOutcome::NotDatabase
-               : IsDamageCode(code)     ? OpenOutcome::Damaged
-               : IsUnwritableCode(code) ? OpenOutcome::Unwritable
-                                        : OpenOutcome::NotDatabase;
+        return OutcomeOfCode(code, IsUnwritableCode(code) ? OpenOutcome::Unwritable : OpenOutcome::NotDatabase);
     };
     // WAL with synchronous=FULL: a commit is durable once Save returns, and a commit cut short by a kill or a
     // full disk is discarded on the next open, leaving the previous commit. A read-only store changes nothing.
@@ -449,7 +596,7 @@ bool PreferencesStore::Save() {
     if (!HasUnsavedChanges()) {
         return true;
     }
-    if (readOnly) {
+    if (readOnly && (!reopenable || !ReopenWritable())) {
         return false; // said once when the store was opened
     }
     auto fail = [this](const char* step) {
@@ -506,7 +653,10 @@ bool PreferencesStore::Save() {
     }
     pending.clear();
     clearAllPending = false;
-    lastSaveFault.clear();
+    if (!lastSaveFault.empty()) {
+        Log::Info("[PreferencesStore] preferences are saved to ", filePath, " again");
+        lastSaveFault.clear();
+    }
     return true;
 }
 

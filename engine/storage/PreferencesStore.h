@@ -5,9 +5,14 @@
 // are arbitrary bytes (quotes, NULs, emoji) and always reach SQLite as bound parameters.
 // Opening checks the file: one that fails SQLite's integrity check is renamed beside it ("prefs.db.damaged-0")
 // and a fresh store starts; one that can be read but not written (read-only mount, full disk) is read and kept
-// read-only for the session, said in one log line. New files are the owner's only (0600).
+// read-only, said in one log line, and becomes writable again at the first Save that finds it writable (space came
+// back). One that another program holds (a write transaction, an exclusive connection) is waited for a bounded
+// time, then read if it can be and kept read-only for the whole session, every file left as it is. The folder may
+// be reached through symbolic links; only the store itself (or one of its side files) being a link, a folder or
+// any other special file is refused. New files are the owner's only (0600).
 // The game uses the static facade engine::Preferences; tests open their own stores.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -28,7 +33,7 @@ public:
     using Value = std::variant<std::int32_t, float, std::string>;
 
     /// How an attempt to open a file ended (internal to Open).
-    enum class OpenOutcome { Ok, Newer, NotDatabase, Damaged, Unwritable };
+    enum class OpenOutcome { Ok, Newer, NotDatabase, Damaged, Unwritable, Busy };
 
     /// Opens (creating when missing) the store in the file and loads every key; empty with a log line when the
     /// file cannot be opened, is not a preferences database or comes from a newer layout. A damaged file is
@@ -36,6 +41,11 @@ public:
     static std::unique_ptr<PreferencesStore> Open(const std::string& filePath);
     /// A store in memory: Save() commits to an in-memory database that ends with the store.
     static std::unique_ptr<PreferencesStore> OpenInMemory();
+
+    /// How long an open or a commit waits for another program that holds the file before it gives up (1 s
+    /// unless set; tests shorten it). Applies to stores opened afterwards.
+    static void SetBusyWait(std::chrono::milliseconds wait);
+    static std::chrono::milliseconds BusyWait();
 
     ~PreferencesStore();
     PreferencesStore(const PreferencesStore&) = delete;
@@ -64,12 +74,17 @@ public:
     void DeleteAll();
 
     /// Commits every buffered change in one transaction. False with a log line when the commit fails; the store
-    /// then keeps the changes buffered (reads still see them) and a later Save tries again.
+    /// then keeps the changes buffered (reads still see them) and a later Save tries again. A store that was
+    /// read-only because its file could not be written first tries to open the file for writing again; the first
+    /// Save that succeeds after failures says so in one line.
     bool Save();
     /// True when changes wait for Save().
     bool HasUnsavedChanges() const { return clearAllPending || !pending.empty(); }
     /// True when the file could be read but not written: Save() keeps the changes in memory and returns false.
     bool IsReadOnly() const { return readOnly; }
+    /// True for a read-only store that a later Save may find writable (a full disk, a file made read-only); false
+    /// for one read while another program held the file, which stays read-only for the session.
+    bool MayBecomeWritable() const { return readOnly && reopenable; }
     /// Number of changes made since the store opened; it grows with every set and delete.
     std::uint64_t ChangeCount() const { return changeCount; }
     /// Every key, in byte order.
@@ -80,19 +95,24 @@ public:
 
 private:
     PreferencesStore(sqlite3* database, std::string filePath);
-    static std::unique_ptr<PreferencesStore> TryOpen(const std::string& filePath, bool readOnly, OpenOutcome& outcome,
+    static std::unique_ptr<PreferencesStore> TryOpen(const std::string& openPath, bool readOnly, OpenOutcome& outcome,
                                                      std::string& problem);
+    bool ReopenWritable();
     OpenOutcome Load(std::string& problem);
     void Put(std::string_view key, Value value);
 
     sqlite3* database = nullptr;
     std::string filePath;
+    // The path SQLite is given: filePath with the links of its folder resolved (SQLite refuses every link on the
+    // way when told not to follow the store's own).
+    std::string openPath;
     // std::less<> lets string_view keys look up without a copy.
     std::map<std::string, Value, std::less<>> values;
     // Buffered changes since the last successful Save: a value to write, or none to delete.
     std::map<std::string, std::optional<Value>, std::less<>> pending;
     bool clearAllPending = false;
     bool readOnly = false;
+    bool reopenable = false;
     std::uint64_t changeCount = 0;
     // The last failure Save reported, so that a lasting fault is logged once.
     std::string lastSaveFault;

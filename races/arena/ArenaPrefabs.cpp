@@ -45,28 +45,26 @@ GameObject* Solid(GameObject& root, Level* level, const std::string& name, Vecto
     return block;
 }
 
-/// One goal: floor, back and side walls, crossbar, and the trigger that reports the ball.
+/// One goal: floor, back and side walls (open at the top), and the trigger that reports the ball.
 void BuildGoal(GameObject& root, Level* level, int side) {
     const float s = static_cast<float>(side);
     const float z0 = ArenaPrefabs::PITCH_HALF_LENGTH;
     const float depth = ArenaPrefabs::GOAL_DEPTH;
     const float halfWidth = ArenaPrefabs::GOAL_HALF_WIDTH;
     const float height = ArenaPrefabs::GOAL_HEIGHT;
+    const float wall = ArenaPrefabs::WALL_HEIGHT;
     const Color color = side > 0 ? GOAL_PLAYER : GOAL_OWN;
     const std::string name = side > 0 ? "Goal Far" : "Goal Near";
     const int terrain = Layers::TerrainStatic();
     const int obstacle = Layers::Obstacle();
     Solid(root, level, name + " Floor", {0.0f, -0.5f, s * (z0 + depth * 0.5f)}, {2.0f * halfWidth, 1.0f, depth}, TURF,
           terrain);
-    Solid(root, level, name + " Back", {0.0f, height * 0.5f, s * (z0 + depth + 0.25f)},
-          {2.0f * halfWidth + 1.0f, height, 0.5f}, color, obstacle);
+    Solid(root, level, name + " Back", {0.0f, wall * 0.5f, s * (z0 + depth + 0.25f)},
+          {2.0f * halfWidth + 1.0f, wall, 0.5f}, color, obstacle);
     for (float x : {-1.0f, 1.0f}) {
         Solid(root, level, name + (x < 0 ? " Left" : " Right"),
-              {x * (halfWidth + 0.25f), height * 0.5f, s * (z0 + depth * 0.5f)}, {0.5f, height, depth}, color,
-              obstacle);
+              {x * (halfWidth + 0.25f), wall * 0.5f, s * (z0 + depth * 0.5f)}, {0.5f, wall, depth}, color, obstacle);
     }
-    Solid(root, level, name + " Bar", {0.0f, height + 0.25f, s * (z0 + depth * 0.5f)},
-          {2.0f * halfWidth + 1.0f, 0.5f, depth + 0.5f}, color, obstacle);
     // The trigger sits behind the line, so a ball counts only once it is wholly inside the box.
     GameObject* trigger = GameObject::Create(name + " Trigger", root.GetTransform());
     trigger->GetTransform()->SetLocalPosition(ArenaPrefabs::GoalTriggerPosition(side));

@@ -1,7 +1,12 @@
 #pragma once
-// The arena's level and ball templates, built in code under their resource paths: a walled pitch with a goal at
-// each end (the player attacks the goal at z > 10 and defends the one at z < -10) and the big ball on the centre
-// spot. The arena state loads both through Load... here.
+// The arena's level and ball templates, built in code under their resource paths: a pitch inside low boards with
+// an open-topped goal box at each end (the player attacks the goal at z > 10 and defends the one at z < -10) and
+// the big ball on the centre spot. The arena state loads both through Load... here.
+//
+// Everything is kept low for the cameras: the chase camera stands 7 m behind the player's ball, opposite the arena
+// ball, about 4.4 m up, so it is often beyond the boards or over a goal box. The boards and the goal boxes' walls stay
+// below its sight line to a ball touching them, and with no crossbar over a box the goal shot sees the ball inside
+// it. A ball that jumps the boards falls off the pitch and is put back on the centre spot.
 
 #include "engine/math/Vector3.h"
 #include "level/ResourceHandler.h"
@@ -21,10 +26,12 @@ public:
     static constexpr float PITCH_HALF_LENGTH = 14.0f; ///< End lines at z = -14 and 14, metres.
     static constexpr float GOAL_HALF_WIDTH = 3.0f;    ///< Goal mouth from x = -3 to 3, metres.
     static constexpr float GOAL_DEPTH = 3.0f;         ///< Goal box behind each end line, metres.
-    static constexpr float GOAL_HEIGHT = 3.0f;        ///< Under the crossbar, metres.
-    static constexpr float WALL_HEIGHT = 2.5f;        ///< Metres above the floor.
-    static constexpr float BALL_RADIUS = 1.2f;        ///< Metres.
-    static constexpr float BALL_MASS = 8.0f;          ///< Kilograms; a little heavier than a player's ball.
+    static constexpr float GOAL_HEIGHT = 3.0f;        ///< Height of the trigger that counts a goal, metres.
+    /// The boards round the pitch and the goal boxes, metres: above a player's ball's centre (it cannot climb
+    /// them), below the chase camera's line of sight to a ball touching them.
+    static constexpr float WALL_HEIGHT = 0.7f;
+    static constexpr float BALL_RADIUS = 1.2f; ///< Metres.
+    static constexpr float BALL_MASS = 8.0f;   ///< Kilograms; a little heavier than a player's ball.
 
     /// Registers both builders with the prefab library (idempotent).
     static void Register();

@@ -436,11 +436,18 @@ void VXMLEnvironmentController::Model_OnSphereFinish(VexaTarget*) {
     engine::Log::Error("[VXMLEnvironmentController] Environment controller does not implement on agent finish");
 }
 
-void VXMLEnvironmentController::MockPlayer_OnSpawnpointReached(engine::Collider*) {}
+void VXMLEnvironmentController::MockPlayer_OnSpawnpointReached(engine::Collider*) {
+    if (SoundController* sound = soundController.Get()) {
+        sound->OnSpawnPoint();
+    }
+}
 
 void VXMLEnvironmentController::MockPlayer_OnFinishReached() {
-    // The reference run is over: the next course (the real player's finish does the same).
-    ResetEnvironment();
+    // Only the cue: the course is rebuilt when the model asks for a reset (an agent's new episode) or when the
+    // real player finishes, so agents still racing when the stand-in finishes race on to their own finish.
+    if (SoundController* sound = soundController.Get()) {
+        sound->OnFinishReached();
+    }
 }
 
 void VXMLEnvironmentController::Update() {

@@ -62,20 +62,43 @@ bool Config::IsAcceptedBaseAddress(const std::string& address) {
     if (std::any_of(lower.begin(), lower.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7F; })) {
         return false;
     }
-    if (lower.rfind("https://", 0) == 0) {
-        return lower.size() > 8 && lower[8] != '/';
-    }
-    if (lower.rfind("http://", 0) != 0) {
+    const bool secure = lower.rfind("https://", 0) == 0;
+    if (!secure && lower.rfind("http://", 0) != 0) {
         return false;
     }
-    const std::string rest = lower.substr(7);
-    for (const char* host : {"127.0.0.1", "localhost", "[::1]"}) {
-        const std::string h = host;
-        if (rest.rfind(h, 0) == 0 && (rest.size() == h.size() || rest[h.size()] == ':' || rest[h.size()] == '/')) {
-            return true;
-        }
+    // The authority runs to the first "/", "?" or "#". A user part ("name@") is refused outright: a reader of the
+    // address would take the part before "@" for the host, and the call would go to the host after it.
+    const std::string rest = lower.substr(secure ? 8 : 7);
+    const std::string authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.empty() || authority.find('@') != std::string::npos) {
+        return false;
     }
-    return false;
+    // The host, without the port: "[::1]:8080" -> "[::1]", "localhost:9" -> "localhost".
+    std::string host = authority;
+    std::string port;
+    if (host.front() == '[') {
+        const std::size_t close = host.find(']');
+        if (close == std::string::npos) {
+            return false;
+        }
+        port = host.substr(close + 1);
+        host = host.substr(0, close + 1);
+    } else if (const std::size_t colon = host.find(':'); colon != std::string::npos) {
+        port = host.substr(colon);
+        host = host.substr(0, colon);
+    }
+    if (!port.empty() &&
+        (port.front() != ':' || port.size() > 6 ||
+         !std::all_of(port.begin() + 1, port.end(), [](unsigned char c) { return std::isdigit(c); }))) {
+        return false;
+    }
+    if (host.empty()) {
+        return false;
+    }
+    if (secure) {
+        return true;
+    }
+    return host == "127.0.0.1" || host == "localhost" || host == "[::1]";
 }
 
 std::optional<std::string> Config::GetBackendURL() {

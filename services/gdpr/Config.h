@@ -22,7 +22,8 @@ public:
     static std::optional<std::string> GetBackendURL();
     /// Seconds a call may take.
     static float TimeoutSeconds();
-    /// True for https addresses, and for http addresses whose host is 127.0.0.1, ::1 or localhost.
+    /// True for https addresses, and for http addresses whose host is 127.0.0.1, ::1 or localhost; an address
+    /// with a user part ("http://name@host/") or a port that is not a number is refused.
     static bool IsAcceptedBaseAddress(const std::string& address);
     /// Replaces the settings' base address (tests); empty reads the settings again.
     static void SetBaseAddress(const std::string& address);

@@ -19,6 +19,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,17 +62,22 @@ TEST(RunVexa, OptionsItCannotHonourAreRefusedWithOneLine) {
     };
     vexatest::TempDir folder;
     const std::string data = (folder.Path() / "data").string();
+    // A data folder that is a file, or one that cannot be made (a file stands where a parent folder would).
+    const std::string file = (folder.Path() / "a-file").string();
+    { std::ofstream(file) << "not a folder"; }
     const Case cases[] = {
         {{"--headless", "--frames", "3", "--data-dir", ""}, "--data-dir needs a folder"},
         {{"--headless", "--frames", "3", "--data-dir", data, "--screenshot", (folder.Path() / "h.png").string()},
          "--screenshot needs a drawn frame"},
+        {{"--headless", "--frames", "3", "--data-dir", file}, "cannot hold the saves: it names something"},
+        {{"--headless", "--frames", "3", "--data-dir", file + "/saves"}, "cannot hold the saves: it cannot be made"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
         testing::internal::CaptureStderr();
         const int code = RunGame(c.args);
         const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_NE(code, 0);
+        EXPECT_EQ(code, 2);
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
         EXPECT_FALSE(fs::exists(data));

@@ -111,6 +111,14 @@ TEST_F(UserInventoryTest, StoredListsReadUpToTheirBoundAndOnePastIsDamaged) {
         }
         return list + "]";
     };
+    // Distinct model ids: a repeated one is owned once, and dropped on read.
+    auto distinct = [](std::size_t count) {
+        std::string list = "[";
+        for (std::size_t i = 0; i < count; ++i) {
+            list += (i ? "," : "") + std::to_string(i + 1);
+        }
+        return list + "]";
+    };
     // Records of distinct level ids, so none replaces another.
     auto levels = [](std::size_t count, const char* extra) {
         std::string list = "[";
@@ -126,8 +134,8 @@ TEST_F(UserInventoryTest, StoredListsReadUpToTheirBoundAndOnePastIsDamaged) {
     };
     const Case cases[] = {
         {"lastRacesResults", UserInventory::lastRacesMaxCount, [&](std::size_t n) { return repeat(n, "0.5"); }},
-        {"environments", UserInventory::MAX_OWNED_MODELS, [&](std::size_t n) { return repeat(n, "1"); }},
-        {"spheres", UserInventory::MAX_OWNED_MODELS, [&](std::size_t n) { return repeat(n, "1"); }},
+        {"environments", UserInventory::MAX_OWNED_MODELS, distinct},
+        {"spheres", UserInventory::MAX_OWNED_MODELS, distinct},
         {"serializedRacesLevelData", UserInventory::MAX_RACE_LEVEL_RECORDS,
          [&](std::size_t n) { return levels(n, ""); }},
         {"serializedRacesLevelData", UserRacesLevelData::lastResultsMaxCount,
@@ -145,6 +153,35 @@ TEST_F(UserInventoryTest, StoredListsReadUpToTheirBoundAndOnePastIsDamaged) {
             EXPECT_EQ(log.Contains("the game writes"), count > c.bound);
         }
     }
+}
+
+// A ball or world is owned once: repeats in a stored record are dropped in reading (first place kept), and adds
+// stop at the bound, so the record written is one the next read accepts.
+TEST_F(UserInventoryTest, RepeatedModelsAreDroppedAndAddsStopAtTheBound) {
+    {
+        auto record = UserInventory::CreateInstance(
+            Crypto::ConvertToSecuredText(R"({"version":666,"spheres":[3,5,3,3,5,7],"environments":[2,2]})"), true);
+        ASSERT_FALSE(record->corrupted);
+        EXPECT_EQ(record->spheres, (std::vector<int>{3, 5, 7}));
+        EXPECT_EQ(record->environments, (std::vector<int>{2}));
+    }
+    std::string full;
+    for (std::size_t i = 0; i < UserInventory::MAX_OWNED_MODELS; ++i) {
+        full += (i ? "," : "") + std::to_string(1000 + i);
+    }
+    auto record =
+        UserInventory::CreateInstance(Crypto::ConvertToSecuredText(R"({"version":666,"coins":777,"spheres":[)" + full +
+                                                                   "],\"environments\":[" + full + "]}"),
+                                      true);
+    ASSERT_FALSE(record->corrupted);
+    engine::LogCapture log;
+    record->AddSphere(29);
+    record->AddEnvironment(1);
+    EXPECT_FALSE(record->HasSphere(29));
+    EXPECT_EQ(log.Count("as many as it can keep"), 2);
+    auto reread = UserInventory::CreateInstance(record->ToSecuredJson(), true);
+    EXPECT_FALSE(reread->corrupted);
+    EXPECT_EQ(reread->GetCoins(), 777);
 }
 
 TEST_F(UserInventoryTest, ARecordOfManyLevelsReadsEveryOneOnceInOrder) {

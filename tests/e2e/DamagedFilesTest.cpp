@@ -43,8 +43,7 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return vexatest::ReadFileBytes(path);
 }
 
 void WriteAll(const fs::path& path, const std::string& text) {

@@ -135,11 +135,19 @@ TEST(MLTrainingScene, TheShippedNetworkDrivesTheAgentsToTheFinishOfARaceCourse) 
     EXPECT_EQ(chase->vexaTarget.Get(), model->followAgentVexaTargets[0].Get());
 
     int finished = 0;
+    bool mockFinished = false;
     model->OnAgentFinished.Add([&](Vexa::VexaTarget*) { ++finished; });
-    for (int frame = 0; frame < 60 * 60 && finished < 4; ++frame) {
+    model->OnMockPlayerReacheFinish.Add([&] { mockFinished = true; });
+    for (int frame = 0; frame < 60 * 60 && (finished < 4 || !mockFinished); ++frame) {
         game->RunFrame();
     }
     EXPECT_GE(finished, 4);
+    // The stand-in's finish is only its cue: the agents still racing go on on the same course.
+    EXPECT_TRUE(mockFinished);
+    for (int frame = 0; frame < 120; ++frame) {
+        game->RunFrame();
+    }
+    EXPECT_EQ(controller->coursesBuilt, 1);
     EXPECT_GT(model->agentGroup.NetworkDecisions(), 0); // the shipped model loaded and decided
     EXPECT_EQ(model->agentGroup.FallbackDecisions(), 0);
     EXPECT_EQ(game->Finish(), 0);

@@ -3,4 +3,5 @@ list(APPEND VEXA_RACES_TESTS
     arena/ArenaPartsTest.cpp
     arena/ArenaMatchTest.cpp
     arena/ArenaScreensTest.cpp
-    arena/ArenaScreenshotsTest.cpp)
+    arena/ArenaScreenshotsTest.cpp
+    arena/ArenaViewTest.cpp)

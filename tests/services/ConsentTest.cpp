@@ -349,11 +349,15 @@ TEST(ConsentRules, LogTextsNeverShowIdentifiers) {
 }
 
 TEST(ConsentRules, OnlyHttpsOrLoopbackAddressesAreAccepted) {
-    for (const char* ok : {"https://consent.example.com/", "http://127.0.0.1:8080/", "http://localhost/"}) {
+    for (const char* ok : {"https://consent.example.com/", "http://127.0.0.1:8080/", "http://localhost/",
+                           "http://[::1]:9/", "http://localhost", "https://consent.example.com:8443/a@b"}) {
         EXPECT_TRUE(Config::IsAcceptedBaseAddress(ok)) << ok;
     }
-    for (const char* bad : {"http://consent.example.com/", "http://127.0.0.1.evil.com/", "ftp://127.0.0.1/",
-                            "https:///path", "https://host/ with space"}) {
+    // A user part puts the real host after "@": the first two would go to example.org in plain http.
+    for (const char* bad :
+         {"http://localhost:9@example.org/", "http://127.0.0.1@example.org/", "https://user@consent.example.com/",
+          "http://localhost:x/", "http://consent.example.com/", "http://127.0.0.1.evil.com/", "ftp://127.0.0.1/",
+          "https:///path", "https://host/ with space", "http://[::1/"}) {
         EXPECT_FALSE(Config::IsAcceptedBaseAddress(bad)) << bad;
     }
 }

@@ -1,5 +1,7 @@
 #include "tests/support/TempDir.h"
 
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <system_error>
 
@@ -23,6 +25,11 @@ TempDir::TempDir() {
 TempDir::~TempDir() {
     std::error_code error;
     std::filesystem::remove_all(path, error);
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 } // namespace vexatest

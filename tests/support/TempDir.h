@@ -21,4 +21,7 @@ private:
     std::filesystem::path path;
 };
 
+/// The whole content of a file (bytes unchanged); empty when it cannot be read.
+std::string ReadFileBytes(const std::filesystem::path& path);
+
 } // namespace vexatest

@@ -17,9 +17,11 @@ using namespace Vexa::Train;
 
 namespace {
 
-/// A run small enough for a test: one course, two agents, a short time limit, a small population.
+/// A run small enough for a test: one course, two agents, a short time limit, a small population, scored by the
+/// finish-time fitness.
 TrainingSettings SmallRun() {
     TrainingSettings s;
+    s.objective = Objective::Time;
     // Level 3: its bends leave a weak start room to gain within three generations; on the wide, gentle first two
     // levels the gain of so short a run is within the noise of its draws.
     s.levels = {3};
@@ -409,4 +411,113 @@ TEST(Training, APlayedRacesPlayerCrossesFadingGroundTheOpponentsAheadMadeFade) {
         ASSERT_TRUE(r.loaded) << c.pace;
         EXPECT_TRUE(r.playerFinished) << "pace " << c.pace << " m/s, seed " << c.seed;
     }
+}
+
+// An episode of the training scene: the agents score themselves with their own training rewards while the mock
+// player (on the scripted follower's line, at its own capped pace) leads them, and the episode lasts until every
+// agent has finished, whether or not the mock player has. Following, the agents' rewards differ from the same
+// race scored by the non-following rewards.
+TEST(Training, ATrainingSceneEpisodeScoresTheAgentsOwnRewardsUntilEveryAgentHasFinished) {
+    RolloutSettings settings;
+    settings.raceWindow = 1;
+    settings.raceVersion = 3;
+    settings.agents = 8;
+    settings.maxSeconds = 60.0f;
+    settings.seed = 4u;
+    settings.withPlayer = true;
+    settings.trainingScene = true;
+    const RolloutResult following = RunRollout(settings, nullptr);
+    ASSERT_TRUE(following.loaded);
+    ASSERT_EQ(following.agents.size(), 8u);
+    EXPECT_GT(following.playerMeanSpeed, 5.0f);
+    for (const AgentOutcome& a : following.agents) {
+        EXPECT_TRUE(a.finished);
+        EXPECT_NE(a.reward, 0.0f);
+    }
+    EXPECT_EQ(RunRollout(settings, nullptr).MeanReward(), following.MeanReward());
+    settings.following = false;
+    EXPECT_NE(RunRollout(settings, nullptr).MeanReward(), following.MeanReward());
+}
+
+// The rewards objective: each race is a training-scene episode scored by its mean reward sum; the episodes
+// without a player (and those with the mock player, not following it) weigh by the solo weight, the following
+// ones do not.
+TEST(Training, TheRewardsObjectiveWeighsTheEpisodesWithoutFollowingBySoloWeight) {
+    TrainingSettings solo = SmallRun();
+    solo.objective = Objective::Rewards;
+    solo.levels = {};
+    solo.raceVersions = {3};
+    solo.raceWindows = 1;
+    solo.raceSeconds = 8.0f;
+    const std::shared_ptr<engine::ml::Model> scripted;
+    const float plain = EvaluateFitness(solo, scripted, 5u);
+    EXPECT_NE(plain, 0.0f);
+    TrainingSettings heavy = solo;
+    heavy.soloWeight = 2.0f;
+    EXPECT_FLOAT_EQ(EvaluateFitness(heavy, scripted, 5u), 2.0f * plain);
+    TrainingSettings time = solo;
+    time.objective = Objective::Time;
+    EXPECT_NE(EvaluateFitness(time, scripted, 5u), plain);
+
+    TrainingSettings follow = solo;
+    follow.raceWindows = 0;
+    follow.followRaces = 1;
+    const float followed = EvaluateFitness(follow, scripted, 5u);
+    EXPECT_NE(followed, 0.0f);
+    follow.soloWeight = 2.0f;
+    EXPECT_EQ(EvaluateFitness(follow, scripted, 5u), followed);
+    follow.soloMockRaces = 1;
+    EXPECT_NE(EvaluateFitness(follow, scripted, 5u), followed);
+}
+
+// A race far behind a player: the course built far behind the origin (a missing player's place) races as anywhere
+// else, every agent to the finish, but its agents see the player far ahead (no closeness, no lead).
+TEST(Training, ACourseBuiltFarBehindTheOriginRacesToTheFinishWithThePlayerFarAhead) {
+    RolloutSettings settings;
+    settings.raceWindow = 2;
+    settings.raceVersion = 3;
+    settings.agents = 8;
+    settings.maxSeconds = 40.0f;
+    settings.seed = 9u;
+    settings.trainingScene = true;
+    settings.courseZ = -2000.0f;
+    int observed = 0;
+    const RolloutResult result = RunRollout(settings, nullptr, [&](std::span<const float> o, std::span<const float>) {
+        if (o[1] > 0.0f) {
+            EXPECT_EQ(o[0], 0.0f);
+            EXPECT_EQ(o[9], 0.0f);
+            ++observed;
+        }
+    });
+    ASSERT_TRUE(result.loaded);
+    EXPECT_GT(observed, 0);
+    for (const AgentOutcome& a : result.agents) {
+        EXPECT_TRUE(a.finished);
+    }
+}
+
+// The follow teacher drives the racing line behind the player; ahead of it, it brakes a ball that rolls on and
+// creeps on from a standstill (a player who stands still is left in time), and about 25 m ahead it drives on.
+TEST(Training, TheFollowTeacherHoldsBackAheadOfThePlayerAndLetsGoFarAhead) {
+    std::vector<float> o(22, 0.0f);
+    o[15] = 0.0f, o[17] = 1.0f; // the guide straight ahead
+    o[19] = 0.0f, o[21] = 1.0f; // the path along +z
+    o[18] = 1.0f;
+    const auto forward = [&](float speed, float closeness, float ahead01) {
+        o[4] = speed;
+        o[0] = closeness;
+        o[9] = ahead01;
+        float line[2] = {}, follow[2] = {};
+        LineTeacher(o, line);
+        FollowTeacher(o, follow);
+        return std::pair{line[0], follow[0]};
+    };
+    const auto [line, behind] = forward(15.0f, 0.0f, 0.0f); // far behind
+    EXPECT_FLOAT_EQ(behind, line);
+    EXPECT_LT(forward(15.0f, 0.9f, 4.0f / 25.0f).second, 0.0f);    // 4 m ahead, rolling on: brakes
+    EXPECT_LT(forward(15.0f, 0.0f, 12.0f / 25.0f).second, 0.0f);   // 12 m ahead: brakes too
+    const auto [still, creep] = forward(0.0f, 0.9f, 4.0f / 25.0f); // ahead at a standstill: creeps on
+    EXPECT_GT(creep, 0.0f);
+    EXPECT_LT(creep, still);
+    EXPECT_FLOAT_EQ(forward(15.0f, 0.0f, 1.0f).second, line); // 25 m ahead: drives on
 }

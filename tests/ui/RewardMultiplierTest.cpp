@@ -1,8 +1,14 @@
 // The finish window's multiplier bar: which cell the arrow highlights (the first whose right edge lies strictly
-// right of it, else the first), the multiplier a stopped sweep keeps, and the cell edges measured afresh when the
-// bar is shown again after its row was laid out anew.
+// right of it, else the first), the multiplier a stopped sweep keeps, the cell edges measured afresh when the
+// bar is shown again after its row was laid out anew, and the claim click freezing the cell the player saw.
 
+#include "engine/input/Input.h"
+#include "engine/input/InputScript.h"
+#include "engine/input/InputState.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "ui/UIButton.h"
+#include "ui/screens/career/ScreenFinish.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
@@ -116,6 +122,57 @@ TEST_F(RewardMultiplierTest, ShowingAgainMeasuresTheCellsAsTheRowNowLiesOut) {
     EXPECT_TRUE(bar->IsSweeping());
     EXPECT_EQ(bar->value(), 0.0f) << "the sweep starts again from the middle";
     EXPECT_EQ(Highlighted(), 1);
+}
+
+// The click is handled after the frame's sweep step: at a cell's edge that step has already lit the next cell,
+// which the player never saw. The claim freezes the cell of the last drawn frame, before the owner is told.
+TEST_F(RewardMultiplierTest, TheClaimClickFreezesTheCellOfTheLastDrawnFrameBeforeTheOwnerIsCalled) {
+    engine::GameObject* canvas = bar->GetTransform()->GetParent()->GetGameObject();
+    engine::GameObject* window = MakeRect(canvas, "ScreenFinish", {540, 960}, {860, 900});
+    window->SetActive(false);
+    auto* finish = window->AddComponent<Vexa::ScreenFinish>();
+    finish->buttonClaim = MakeButton(canvas, "Claim", {540, 300}, {400, 120});
+    engine::GameObject* face = finish->buttonClaim->GetGameObject(); // labels in the button, as in the window
+    finish->buttonClaimCoins = engine::RectTransform::Of(MakeRect(face, "ClaimCoins", {200, 60}, {300, 100}));
+    finish->buttonClaimCoinsLabel = finish->buttonClaimCoins->GetGameObject()->AddComponent<engine::Text>();
+    finish->buttonClaimLabel = MakeRect(face, "ClaimLabel", {200, 60}, {300, 100})->AddComponent<engine::Text>();
+    finish->rewardMultiplier = bar;
+    window->SetActive(true);
+    finish->EnsureInit();
+    finish->Show(true); // the claim button up, the sweep started
+    finish->rewardCoins = 110;
+    int paid = 0;
+
+    finish->SetActions([&] { paid = finish->rewardCoins * bar->multiplier(); }, nullptr);
+    // One sweep there and back is 120 frames: find a frame whose next one lights another cell.
+    std::vector<int> lit;
+    for (int frame = 0; frame < 120; ++frame) {
+        world->Step(1);
+        lit.push_back(bar->multiplier());
+    }
+    int edge = -1;
+    for (int frame = 2; frame + 1 < 120 && edge < 0; ++frame) {
+        edge = lit[static_cast<size_t>(frame)] != lit[static_cast<size_t>(frame) + 1] ? frame : -1;
+    }
+    ASSERT_GE(edge, 0);
+    // Down on the claim, and up (the click) in the frame after the edge frame of the next sweep.
+    const engine::Vector2 at{540, 300};
+    engine::InputScript script;
+    script.At(edge - 2).TouchDown(0, at).At(edge + 1).TouchUp(0, at);
+    engine::Input::State().PlayScript(std::move(script));
+    world->Step(edge + 1);
+    const int seen = bar->multiplier();
+    ASSERT_EQ(seen, lit[static_cast<size_t>(edge)]) << "the sweep is not periodic";
+    ASSERT_EQ(paid, 0);
+    world->Step(1);
+    ASSERT_NE(paid, 0) << "the claim was not clicked";
+    EXPECT_EQ(paid, 110 * seen) << "the owner read another cell than the one drawn when the click landed";
+    EXPECT_FALSE(bar->IsSweeping());
+    EXPECT_EQ(bar->multiplier(), seen);
+    EXPECT_EQ(bar->items[static_cast<size_t>(seen - 2)]->isHighlighted, true);
+    EXPECT_EQ(finish->buttonClaimCoinsLabel->GetText(), std::to_string(110 * seen));
+    world->Step(30);
+    EXPECT_EQ(bar->multiplier(), seen) << "the bar moved on after the claim";
 }
 
 } // namespace

@@ -49,6 +49,14 @@ float RolloutResult::Fitness(float maxSeconds, float timeWeight) const {
     return sum / static_cast<float>(agents.size());
 }
 
+float RolloutResult::MeanReward() const {
+    float sum = 0.0f;
+    for (const AgentOutcome& a : agents) {
+        sum += a.reward;
+    }
+    return agents.empty() ? 0.0f : sum / static_cast<float>(agents.size());
+}
+
 RaceSet RaceSetOf(int version) {
     const RacesCourse course = RacesRules::CourseFor(version == 3 ? GameAnalyticsController::RacesVersions::v19
                                                                   : GameAnalyticsController::RacesVersions::none);
@@ -97,7 +105,7 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
             // A joined course reports when all its parts have loaded.
             static_cast<CompositeLevel*>(level)->OnLoaded.Add([&ready] { ready = true; });
         }
-        level->Init(engine::Vector3::Zero(), engine::Quaternion::Identity(), true);
+        level->Init(engine::Vector3(0.0f, 0.0f, race ? settings.courseZ : 0.0f), engine::Quaternion::Identity(), true);
         if (race) {
             MLCourse::PlaceRaceFinishPlatform(*static_cast<CompositeLevel*>(level));
         }
@@ -130,8 +138,14 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
                     ++free;
                 }
                 player->behaviourParameters.model = nullptr; // the scripted follower's line
-                player->humanlikeBehaviour = false;
-                player->mockAgentFallChance = 0.0f;
+                if (settings.trainingScene) {
+                    // The reset's own respawn counts as one: a second allows the one forced fall.
+                    player->timesToFallMin = 1;
+                    player->timesToFallMax = 2;
+                } else {
+                    player->humanlikeBehaviour = false;
+                    player->mockAgentFallChance = 0.0f;
+                }
                 const OrientedPoint slot = MLCourse::RaceStartSlot(*level, free);
                 player->SetStartSpawnPoint(slot);
                 player->SetCurrentSpawnPoint(slot);
@@ -139,13 +153,25 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         }
         const int count = race ? std::min(settings.agents, static_cast<int>(slots.size())) : settings.agents;
         for (int i = 0; i < count; ++i) {
-            const float handicap = player != nullptr ? settings.handicap : 0.0f;
-            VexaTarget* target = env->AddFollowAgent(handicap, handicap, nullptr);
+            float handicap = player != nullptr ? settings.handicap : 0.0f;
+            float fuzzy = handicap;
+            if (settings.trainingScene && player != nullptr) {
+                // The scene's spread: handicap i / N, fuzziness 0.5 + 0.5 i / N.
+                handicap = static_cast<float>(i) / static_cast<float>(count);
+                fuzzy = 0.5f + 0.5f * handicap;
+            }
+            VexaTarget* target = env->AddFollowAgent(handicap, fuzzy, nullptr);
             auto* agent = target ? dynamic_cast<MLSphereAgentVXFollowRaceV1*>(target->agent.Get()) : nullptr;
             if (agent == nullptr) {
                 continue;
             }
             agent->behaviourParameters.model = model;
+            if (settings.trainingScene) {
+                // The agent scores itself; its episode is the run, so the finish keeps the reward it adds.
+                agent->trainingMode = true;
+                agent->endEpisodeOnFinish = false;
+                agent->isFollowingPlayer = settings.following && player != nullptr;
+            }
             if (player == nullptr) {
                 agent->isFollowingPlayer = false;
                 agent->humanlikeBehaviour = false;
@@ -182,6 +208,8 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
         const int stallSteps = static_cast<int>(settings.stallSeconds * engine::Time::FIXED_STEPS_PER_SECOND);
         std::array<float, MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE> observation{};
         float playerBestZ = startZ;
+        double playerSpeedSum = 0.0;
+        int playerSpeedSteps = 0;
         int playerFalls = player != nullptr ? player->timesFallen : 0;
         for (int step = 1; step <= maxSteps; ++step) {
             frame();
@@ -193,7 +221,7 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
                 if (!result.playerFinished && player->DidReachFinish()) {
                     result.playerFinished = true;
                     result.playerSeconds = static_cast<float>(step) / engine::Time::FIXED_STEPS_PER_SECOND;
-                    if (!settings.raceOnAfterPlayer) {
+                    if (!settings.raceOnAfterPlayer && !settings.trainingScene) {
                         break;
                     }
                 }
@@ -201,7 +229,7 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
                 if (engine::Rigidbody* rb = body != nullptr ? body->rigidBody.Get() : nullptr;
                     rb != nullptr && result.playerFinished) {
                     rb->SetVelocity(engine::Vector3::Zero()); // waits at its finish
-                } else if (rb != nullptr) {
+                } else if (rb != nullptr && !settings.trainingScene) {
                     // A steady pace: the speed over the ground held at playerSpeed.
                     engine::Vector3 v = rb->GetVelocity();
                     const engine::Vector3 flat(v.x, 0.0f, v.z);
@@ -211,8 +239,14 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
                     }
                     playerBestZ = std::max(playerBestZ, rb->GetPosition().z);
                 }
+                if (engine::Rigidbody* held = body != nullptr ? body->rigidBody.Get() : nullptr;
+                    held != nullptr && !result.playerFinished && !player->hasFallen) {
+                    const engine::Vector3 v = held->GetVelocity();
+                    playerSpeedSum += engine::Vector3(v.x, 0.0f, v.z).Magnitude();
+                    ++playerSpeedSteps;
+                }
             }
-            bool allDone = player == nullptr || settings.raceOnAfterPlayer;
+            bool allDone = player == nullptr || settings.raceOnAfterPlayer || settings.trainingScene;
             for (size_t i = 0; i < agents.size(); ++i) {
                 MLSphereAgentVXFollowRaceV1* agent = agents[i];
                 AgentOutcome& out = result.agents[i];
@@ -256,6 +290,8 @@ RolloutResult RunRollout(const RolloutSettings& settings, const std::shared_ptr<
             result.agents[i].reward = agents[i]->GetCumulativeReward();
         }
         if (player != nullptr) {
+            result.playerMeanSpeed =
+                playerSpeedSteps > 0 ? static_cast<float>(playerSpeedSum / playerSpeedSteps) : 0.0f;
             result.playerPlace = 1;
             for (size_t i = 0; i < agents.size(); ++i) {
                 const AgentOutcome& a = result.agents[i];

@@ -7,8 +7,8 @@
 // trigger and the agents two abreast. Everything the run draws comes from its seed, so the same
 // settings and network give the same result on every run.
 //
-// The agents race without pacing and without a reference player (handicap 0, not following), as the trainer
-// wants them: the network only has to be a fast, clean path follower; the races add the pacing on top.
+// By default the agents race without pacing and without a reference player (handicap 0, not following); a
+// training-scene episode runs them against the training scene's mock player and scores their training rewards.
 
 #include <cstdint>
 #include <functional>
@@ -48,6 +48,18 @@ struct RolloutSettings {
     /// every opponent has finished or stalled, or maxSeconds have passed, as the races mode lets them finish.
     bool raceOnAfterPlayer = false;
     float handicap = 1.0f;
+    /// The training scene's episode, scored by the agents' own training rewards (their trainingMode, each agent's
+    /// reward summed over the run): with withPlayer the scene's mock player leads as its template makes it (the
+    /// human-like spells of 2-5 s at 0.7-1.0 of its capped speed, a forced fall in half the runs, on the scripted
+    /// follower's line), the agents follow it when `following`, with the handicaps and fuzziness spread over the
+    /// field as the scene spreads them, and the run goes on after its finish until every agent has finished or
+    /// stalled (its finish ends nothing); with `following` off they score the non-following rewards. Without a
+    /// player the agents race alone, not following, without pacing.
+    bool trainingScene = false;
+    bool following = true;
+    /// A race course built this far along z (metres): without a player, whose place is then the origin, a course
+    /// built far behind it has the agents racing far behind a player, as the opponents behind a finished player do.
+    float courseZ = 0.0f;
 };
 
 /// What one agent did.
@@ -71,8 +83,12 @@ struct RolloutResult {
     int playerPlace = 0;
     bool playerFinished = false;
     float playerSeconds = 0.0f;
+    /// The player's mean speed over the ground up to its finish (or the run's end), m/s: the pace it held.
+    float playerMeanSpeed = 0.0f;
     /// Mean over agents of progress + (finished: 1 + timeWeight x time left share) - 0.05 per fall.
     float Fitness(float maxSeconds, float timeWeight = 1.0f) const;
+    /// Mean over agents of their reward sums (a training-scene episode's fitness).
+    float MeanReward() const;
 };
 
 /// Called on every physics step with each agent's observation (22 floats) and the action it was given; the

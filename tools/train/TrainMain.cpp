@@ -8,6 +8,9 @@
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn [--levels ...] [--runs N]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --races [--runs N] [--workers W]
 //   vexa-train eval  --model assets/Models/MLAgents/FollowAgentV1.vxnn --played [--player-speed S] [--runs N]
+//   vexa-train eval  [--model MODEL] --rewards [--runs N] [--workers W]
+//
+// Without --model eval takes the shipped model.
 //
 // train resumes from the state folder when it holds a run of the same seed and shape; it prints a progress bar
 // and writes curve.csv and curve.svg there. eval prints Markdown tables: on career levels, or with --races on
@@ -17,6 +20,7 @@
 #include "engine/core/FileRead.h"
 #include "engine/core/Log.h"
 #include "engine/ml/ModelFile.h"
+#include "races/ml/MLAgentPrefabs.h"
 #include "races/ml/RacesRules.h"
 #include "tools/train/Rollout.h"
 #include "tools/train/Training.h"
@@ -75,15 +79,17 @@ uint32_t RaceEvalSeed(int version, int window, int run) {
            static_cast<uint32_t>(run);
 }
 
-/// Every window of both race sets, `runs` seeds each, for the network and the scripted follower.
-int EvaluateRaces(const std::shared_ptr<engine::ml::Model>& model, int runs, float seconds, int workers) {
-    struct Job {
-        int version, window, run;
-        bool network;
-    };
-    std::vector<Job> jobs;
-    const int versions[] = {2, 3};
-    for (int version : versions) {
+/// One race of an evaluation over every window of both race sets: `run` of the window, and one of two ways to race
+/// it (`network`: the network or the scripted follower; `following`: following the mock player or alone).
+struct WindowJob {
+    int version, window, run;
+    bool network; ///< Or, for the rewards' evaluation, following.
+};
+
+/// Every window of both race sets, `runs` seeds each, both ways.
+std::vector<WindowJob> EveryWindow(int runs) {
+    std::vector<WindowJob> jobs;
+    for (int version : {2, 3}) {
         for (int window = 0; window < RaceSetOf(version).Windows(); ++window) {
             for (int run = 0; run < runs; ++run) {
                 jobs.push_back({version, window, run, true});
@@ -91,16 +97,28 @@ int EvaluateRaces(const std::shared_ptr<engine::ml::Model>& model, int runs, flo
             }
         }
     }
+    return jobs;
+}
+
+/// The job's race: eight opponents, on the evaluation's own seed of the run (offset for a second evaluation).
+RolloutSettings WindowRace(const WindowJob& job, float seconds, uint32_t offset = 0) {
+    RolloutSettings settings;
+    settings.raceWindow = job.window;
+    settings.raceVersion = job.version;
+    settings.agents = Vexa::RacesRules::OPPONENTS;
+    settings.maxSeconds = seconds;
+    settings.seed = RaceEvalSeed(job.version, job.window, job.run) + offset;
+    return settings;
+}
+
+/// Every window of both race sets, `runs` seeds each, for the network and the scripted follower.
+int EvaluateRaces(const std::shared_ptr<engine::ml::Model>& model, int runs, float seconds, int workers) {
+    const std::vector<WindowJob> jobs = EveryWindow(runs);
+    const int versions[] = {2, 3};
     // Each job reports per agent: finished, seconds, falls, stalled.
     const auto results = RunInWorkers(static_cast<int>(jobs.size()), workers, [&](int i) {
-        const Job& job = jobs[static_cast<size_t>(i)];
-        RolloutSettings settings;
-        settings.raceWindow = job.window;
-        settings.raceVersion = job.version;
-        settings.agents = Vexa::RacesRules::OPPONENTS;
-        settings.maxSeconds = seconds;
-        settings.seed = RaceEvalSeed(job.version, job.window, job.run);
-        const RolloutResult result = RunRollout(settings, job.network ? model : nullptr);
+        const WindowJob& job = jobs[static_cast<size_t>(i)];
+        const RolloutResult result = RunRollout(WindowRace(job, seconds), job.network ? model : nullptr);
         std::vector<float> out{result.loaded ? 1.0f : 0.0f};
         for (const AgentOutcome& a : result.agents) {
             out.insert(out.end(), {a.finished ? 1.0f : 0.0f, a.finishSeconds, static_cast<float>(a.falls),
@@ -112,7 +130,7 @@ int EvaluateRaces(const std::shared_ptr<engine::ml::Model>& model, int runs, flo
     std::map<std::tuple<int, int, bool>, Row> windows;
     bool loaded = true;
     for (size_t i = 0; i < jobs.size(); ++i) {
-        const Job& job = jobs[i];
+        const WindowJob& job = jobs[i];
         const std::vector<float>& r = results[i];
         loaded = loaded && r[0] != 0.0f;
         for (size_t k = 1; k + 3 < r.size(); k += 4) {
@@ -205,20 +223,33 @@ int EvaluatePlayedRaces(const std::shared_ptr<engine::ml::Model>& model, int rac
         settings.seed = 700000001u + static_cast<uint32_t>(job.condition) * 10007u + static_cast<uint32_t>(job.race);
         const RolloutResult r = RunRollout(settings, model);
         return std::vector<float>{r.loaded ? 1.0f : 0.0f, static_cast<float>(r.playerPlace),
-                                  r.playerFinished ? r.playerSeconds : -1.0f, settings.handicap};
+                                  r.playerFinished ? r.playerSeconds : -1.0f, settings.handicap, r.playerMeanSpeed};
     });
+    // The stand-in player's speed is capped below the ball's top speed, so a pace asked for above the cap is not
+    // what it holds: the table gives both.
+    double heldSum = 0.0;
+    int held = 0;
+    for (const std::vector<float>& r : results) {
+        if (r[0] != 0.0f) {
+            heldSum += r[4];
+            ++held;
+        }
+    }
+    std::printf("pace asked for %.2f m/s, held %.2f m/s (mean speed over the ground to the finish)\n\n", playerSpeed,
+                held ? heldSum / held : 0.0);
     std::printf("| races | handicap | races | ");
     for (int place = 1; place <= Vexa::RacesRules::SLOTS; ++place) {
         std::printf("%d | ", place);
     }
-    std::printf("player finished | mean place | player's mean time (s) |\n|---|---|---|");
-    for (int place = 0; place <= Vexa::RacesRules::SLOTS + 2; ++place) {
+    std::printf("player finished | mean place | player's mean time (s) | pace asked (m/s) | pace held (m/s) |\n"
+                "|---|---|---|");
+    for (int place = 0; place <= Vexa::RacesRules::SLOTS + 4; ++place) {
         std::printf("---|");
     }
     std::printf("\n");
     for (size_t c = 0; c < std::size(conditions); ++c) {
         std::vector<int> places(Vexa::RacesRules::SLOTS + 1, 0);
-        double placeSum = 0.0, timeSum = 0.0;
+        double placeSum = 0.0, timeSum = 0.0, paceSum = 0.0;
         int count = 0, finished = 0;
         float handicap = 0.0f;
         for (size_t i = 0; i < jobs.size(); ++i) {
@@ -231,6 +262,7 @@ int EvaluatePlayedRaces(const std::shared_ptr<engine::ml::Model>& model, int rac
             placeSum += place;
             ++count;
             handicap = r[3];
+            paceSum += r[4];
             if (r[2] >= 0.0f) {
                 timeSum += r[2];
                 ++finished;
@@ -240,8 +272,53 @@ int EvaluatePlayedRaces(const std::shared_ptr<engine::ml::Model>& model, int rac
         for (int place = 1; place <= Vexa::RacesRules::SLOTS; ++place) {
             std::printf("%d | ", places[static_cast<size_t>(place)]);
         }
-        std::printf("%d | %.2f | %.2f |\n", finished, count ? placeSum / count : 0.0,
-                    finished ? timeSum / finished : 0.0);
+        std::printf("%d | %.2f | %.2f | %.2f | %.2f |\n", finished, count ? placeSum / count : 0.0,
+                    finished ? timeSum / finished : 0.0, playerSpeed, count ? paceSum / count : 0.0);
+    }
+    return 0;
+}
+
+/// The training objective's episodes on every window of both race sets, `runs` seeds each, with the training
+/// scene's mock player: the agents following it, and not following it; the mean reward sum per agent, the agents'
+/// finished share and the mock player's mean time.
+int EvaluateRewards(const std::shared_ptr<engine::ml::Model>& model, int runs, int workers) {
+    const std::vector<WindowJob> jobs = EveryWindow(runs);
+    const auto results = RunInWorkers(static_cast<int>(jobs.size()), workers, [&](int i) {
+        const WindowJob& job = jobs[static_cast<size_t>(i)];
+        RolloutSettings settings = WindowRace(job, 60.0f, 77u);
+        settings.withPlayer = true;
+        settings.following = job.network;
+        settings.trainingScene = true;
+        const RolloutResult r = RunRollout(settings, model);
+        int finished = 0;
+        for (const AgentOutcome& a : r.agents) {
+            finished += a.finished ? 1 : 0;
+        }
+        return std::vector<float>{r.MeanReward(), static_cast<float>(finished), static_cast<float>(r.agents.size()),
+                                  r.playerFinished ? r.playerSeconds : -1.0f};
+    });
+    std::printf("| episodes | runs | mean reward per agent | agents finished | player's mean time (s) |\n"
+                "|---|---|---|---|---|\n");
+    for (bool following : {true, false}) {
+        double reward = 0.0, seconds = 0.0;
+        int count = 0, finished = 0, agents = 0, playerRuns = 0;
+        for (size_t i = 0; i < jobs.size(); ++i) {
+            if (jobs[i].network != following) {
+                continue;
+            }
+            const std::vector<float>& r = results[i];
+            reward += r[0];
+            finished += static_cast<int>(r[1]);
+            agents += static_cast<int>(r[2]);
+            ++count;
+            if (r[3] >= 0.0f) {
+                seconds += r[3];
+                ++playerRuns;
+            }
+        }
+        std::printf("| %s | %d | %.2f | %.1f%% | %s |\n", following ? "following the mock player" : "not following it",
+                    count, count ? reward / count : 0.0, agents ? 100.0 * finished / agents : 0.0,
+                    following ? std::to_string(playerRuns ? seconds / playerRuns : 0.0).substr(0, 5).c_str() : "-");
     }
     return 0;
 }
@@ -259,7 +336,7 @@ int main(int argc, char** argv) {
     CLI::App* train = app.add_subcommand("train", "Evolution strategies from the scripted follower");
     train->add_option("--out", out, "Model file to write")->required();
     train->add_option("--state", settings.stateDir, "Folder of the resumable state and the curve");
-    train->add_option("--levels", settings.levels, "Career levels to train on")->delimiter(',');
+    train->add_option("--levels", settings.levels, "Career levels to train on (0: none)")->delimiter(',');
     train->add_option("--agents", settings.agentsPerRollout, "Agents per rollout");
     train->add_option("--seconds", settings.maxSeconds, "Simulated seconds per rollout");
     train->add_option("--generations", settings.generations, "Generations in total");
@@ -290,18 +367,36 @@ int main(int argc, char** argv) {
     train->add_option("--holdout-min-finished", settings.holdoutMinFinished,
                       "Share of held-out race agents a clean checkpoint finishes (with --holdout-no-stalls)");
     train->add_option("--teacher-gain", settings.teacherGain, "Factor on the warm start's teacher actions");
-    train->add_option("--teacher", settings.teacher, "Warm start's teacher: follower, line or blend")
-        ->transform(CLI::CheckedTransformer(std::map<std::string, Teacher>{
-            {"follower", Teacher::Follower}, {"line", Teacher::Line}, {"blend", Teacher::Blend}}));
+    train->add_option("--teacher", settings.teacher, "Warm start's teacher: follower, line, blend or follow")
+        ->transform(CLI::CheckedTransformer(std::map<std::string, Teacher>{{"follower", Teacher::Follower},
+                                                                           {"line", Teacher::Line},
+                                                                           {"blend", Teacher::Blend},
+                                                                           {"follow", Teacher::Follow}}));
+    train->add_option("--follow-offset", settings.followOffset,
+                      "Follow teacher: where it holds the ball, metres ahead of the player (negative: behind)");
     train->add_option("--line-pull", settings.linePull, "Racing line: pull back onto the path");
     train->add_option("--line-brake", settings.lineBrake, "Racing line: brake on the drift across the path");
     train->add_option("--line-ease", settings.lineEase, "Racing line: share held back while heading off the guide");
+    train->add_option("--objective", settings.objective, "Fitness: rewards (the agents' training rewards) or time")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Objective>{{"rewards", Objective::Rewards}, {"time", Objective::Time}}));
+    train->add_option("--follow-races", settings.followRaces,
+                      "Rewards: races following the training scene's mock player per race set and generation");
+    train->add_option("--solo-mock-races", settings.soloMockRaces,
+                      "Rewards: races with the mock player, not following it, per race set and generation");
+    train->add_option("--behind-races", settings.behindRaces,
+                      "Rewards: races far behind a player (no player, the course built far behind the origin)");
+    train->add_option("--solo-weight", settings.soloWeight,
+                      "Rewards: weight of an episode without a player against one following the mock player");
 
     std::vector<int> evalLevels = settings.levels;
     int evalAgents = 4;
     float evalSeconds = 60.0f;
     CLI::App* eval = app.add_subcommand("eval", "Completion, time, falls and stalls against the scripted follower");
-    eval->add_option("--model", modelPath, "Model file to evaluate")->required();
+    eval->add_option("--model", modelPath, "Model file to evaluate (default: the shipped model)");
+    bool evalRewards = false;
+    eval->add_flag("--rewards", evalRewards,
+                   "The training objective's episodes: mean reward sums following the mock player and not");
     eval->add_option("--levels", evalLevels, "Career levels")->delimiter(',');
     eval->add_option("--runs", runs, "Runs per level");
     eval->add_option("--agents", evalAgents, "Agents per run");
@@ -321,6 +416,8 @@ int main(int argc, char** argv) {
 
     if (*train) {
         settings.progress = true;
+        // --levels 0: races only.
+        std::erase_if(settings.levels, [](int level) { return level <= 0; });
         std::vector<GenerationRecord> curve;
         const engine::ml::DenseNetwork network = Train(settings, curve);
         const auto bytes = engine::ml::WriteModel(*MakeModel(network));
@@ -334,11 +431,21 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    const std::vector<uint8_t> bytes = engine::ReadFileBytes(modelPath).value_or(std::vector<uint8_t>());
-    const auto read = engine::ml::ReadModel(bytes);
+    engine::ml::ModelReadResult read;
+    if (modelPath.empty()) {
+        // The shipped model, found as the agents' template finds it.
+        read.model = engine::ml::LoadModel(Vexa::MLAgentPrefabs::FOLLOW_AGENT_MODEL_PATH);
+        read.error = "the shipped model did not load";
+        modelPath = Vexa::MLAgentPrefabs::FOLLOW_AGENT_MODEL_PATH;
+    } else {
+        read = engine::ml::ReadModel(engine::ReadFileBytes(modelPath).value_or(std::vector<uint8_t>()));
+    }
     if (!read.model) {
         std::fprintf(stderr, "%s: %s\n", modelPath.c_str(), read.error.c_str());
         return 1;
+    }
+    if (evalRewards) {
+        return EvaluateRewards(read.model, eval->count("--runs") > 0 ? runs : 2, evalWorkers);
     }
     if (evalPlayed) {
         return EvaluatePlayedRaces(read.model, eval->count("--runs") > 0 ? runs : 20, playerSpeed, 120.0f, evalWorkers);

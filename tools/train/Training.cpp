@@ -32,7 +32,13 @@ namespace {
 constexpr int OBS = MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE;
 constexpr int ACT = MLSphereAgentVXFollowRaceV1::ACTION_SIZE;
 /// Observation entries the policy ignores: closeness to the player (0), lead over the player (9), rotation (10-13).
+/// A policy trained on the follow rewards reads the first two (its episodes vary them), never the rotation.
 constexpr int IGNORED[] = {0, 9, 10, 11, 12, 13};
+constexpr int IGNORED_FOLLOWING[] = {10, 11, 12, 13};
+/// Where a course raced far behind a player is built, metres along z (a course is a few hundred metres long).
+constexpr float BEHIND_Z = -2000.0f;
+/// Share of the racing line's forward force the follow teacher keeps while it holds the ball back.
+constexpr float FOLLOW_HOLD = 0.15f;
 /// Samples kept for behaviour cloning.
 constexpr size_t MAX_CLONE_SAMPLES = 30000;
 /// Base of the held-out courses' seeds.
@@ -62,11 +68,11 @@ struct Adam {
 };
 
 /// Indices of the first layer's weights that read ignored inputs.
-std::vector<size_t> IgnoredWeightIndices(const DenseNetwork& network) {
+std::vector<size_t> IgnoredWeightIndices(const DenseNetwork& network, bool readsPlayer = false) {
     std::vector<size_t> indices;
     const auto& first = network.layers.front();
     for (int o = 0; o < first.outputs; ++o) {
-        for (int input : IGNORED) {
+        for (int input : readsPlayer ? std::span<const int>(IGNORED_FOLLOWING) : std::span<const int>(IGNORED)) {
             indices.push_back(static_cast<size_t>(o * first.inputs + input));
         }
     }
@@ -330,6 +336,25 @@ void LineTeacher(std::span<const float> o, std::span<float> actions, float pull,
     actions[1] = r * k;
 }
 
+void FollowTeacher(std::span<const float> o, std::span<float> actions, float offset) {
+    LineTeacher(o, actions);
+    // Where the ball is along the course relative to the player, metres: the lead ahead; behind, the distance the
+    // closeness gives (closeness = 1 - d^2 x 0.025), or far behind when the player is out of its range.
+    const float ahead01 = o[9];
+    const float closeness = o[0];
+    const float at = ahead01 > 0.0f     ? 25.0f * ahead01
+                     : closeness > 0.0f ? -std::sqrt(std::max(0.0f, (1.0f - closeness) / 0.025f))
+                                        : -10.0f;
+    // 0: drive; 1: hold back. Easing starts 2 m short of the place it wants and is whole 1 m past it.
+    float hold = std::clamp((at - offset + 2.0f) / 3.0f, 0.0f, 1.0f);
+    hold *= std::clamp((1.0f - ahead01) / 0.04f, 0.0f, 1.0f); // about 25 m ahead: let go
+    // Held back, it brakes against its speed along the course but keeps FOLLOW_HOLD of the line's force: it creeps
+    // on at a walking pace, so a player who stands still (or none, whose place is the origin) is left behind in
+    // time and let go of 25 m on.
+    const float brake = -0.5f * std::clamp(o[4] / 8.0f, -1.0f, 1.0f);
+    actions[0] = (1.0f - hold) * actions[0] + hold * (brake + FOLLOW_HOLD * actions[0]);
+}
+
 DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
     // Observations of the scripted follower's own runs, with the action it takes on each.
     std::vector<float> inputs;
@@ -343,6 +368,23 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
         for (int window = 0; window < RaceSetOf(version).Windows(); ++window) {
             rollouts.push_back(RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f,
                                                RolloutSeed(settings.seed, -2 - version, window)});
+        }
+    }
+    if (settings.teacher == Teacher::Follow) {
+        // Races with the mock player, two seeds of every window: the lead over it and the closeness to it vary.
+        for (int version : settings.raceVersions) {
+            for (int window = 0; window < 2 * RaceSetOf(version).Windows(); ++window) {
+                RolloutSettings rollout{0,
+                                        window % RaceSetOf(version).Windows(),
+                                        version,
+                                        RacesRules::OPPONENTS,
+                                        settings.raceSeconds * 1.5f,
+                                        10.0f,
+                                        RolloutSeed(settings.seed, -5 - version, window)};
+                rollout.withPlayer = true;
+                rollout.trainingScene = true;
+                rollouts.push_back(rollout);
+            }
         }
     }
     for (const RolloutSettings& rollout : rollouts) {
@@ -372,6 +414,8 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
         const std::span<float> action(targets.data() + s * ACT, ACT);
         if (settings.teacher == Teacher::Follower) {
             ScriptedFollower::Act(observation, action);
+        } else if (settings.teacher == Teacher::Follow) {
+            FollowTeacher(observation, action, settings.followOffset);
         } else {
             LineTeacher(observation, action, settings.linePull, settings.lineBrake, settings.lineEase);
         }
@@ -402,7 +446,8 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
     const size_t layers = network.layers.size();
     std::vector<std::vector<float>> activations(layers + 1);
     std::vector<std::vector<float>> deltas(layers);
-    const auto ignored = IgnoredWeightIndices(network);
+    const bool readsPlayer = settings.teacher == Teacher::Follow;
+    const auto ignored = IgnoredWeightIndices(network, readsPlayer);
     for (int epoch = 0; epoch < settings.cloneEpochs && samples > 0; ++epoch) {
         std::shuffle(order.begin(), order.end(), rng);
         for (size_t start = 0; start < samples; start += batch) {
@@ -477,7 +522,9 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
         }
     }
     network.SetParameters(theta);
-    MaskIgnoredInputs(network);
+    if (!readsPlayer) {
+        MaskIgnoredInputs(network);
+    }
     return network;
 }
 
@@ -488,8 +535,8 @@ float TimeWeightOf(const TrainingSettings& settings, const RolloutSettings& roll
                                                                        : settings.timeWeight;
 }
 
-/// A race as played, drawn from its seed: the player's steady pace and the handicap of a race score.
-RolloutSettings PacedRace(const TrainingSettings& settings, int version, uint32_t seed) {
+/// A race with a player on a window of the set drawn from the seed.
+RolloutSettings RaceWithPlayer(const TrainingSettings& settings, int version, uint32_t seed) {
     const RaceSet set = RaceSetOf(version);
     RolloutSettings rollout{0,
                             static_cast<int>(seed % static_cast<uint32_t>(set.Windows())),
@@ -498,14 +545,45 @@ RolloutSettings PacedRace(const TrainingSettings& settings, int version, uint32_
                             settings.raceSeconds * 1.5f,
                             10.0f,
                             seed};
-    std::mt19937 rng(seed);
     rollout.withPlayer = true;
+    return rollout;
+}
+
+/// A race as played, drawn from its seed: the player's steady pace and the handicap of a race score.
+RolloutSettings PacedRace(const TrainingSettings& settings, int version, uint32_t seed) {
+    RolloutSettings rollout = RaceWithPlayer(settings, version, seed);
+    std::mt19937 rng(seed);
     rollout.raceOnAfterPlayer = true;
     rollout.playerSpeed = std::uniform_real_distribution<float>(6.0f, 10.0f)(rng);
     const RacesCourse course = RacesRules::CourseFor(version == 3 ? GameAnalyticsController::RacesVersions::v20
                                                                   : GameAnalyticsController::RacesVersions::none);
     rollout.handicap = RacesRules::OpponentHandicap(course, std::uniform_real_distribution<float>(0.0f, 1.0f)(rng));
     return rollout;
+}
+
+/// A training-scene race drawn from its seed: the agents follow the scene's mock player on a window of the set.
+RolloutSettings FollowRace(const TrainingSettings& settings, int version, uint32_t seed) {
+    RolloutSettings rollout = RaceWithPlayer(settings, version, seed);
+    rollout.trainingScene = true;
+    return rollout;
+}
+
+/// A rollout's share of the fitness.
+float FitnessOf(const TrainingSettings& settings, const RolloutSettings& rollout, const RolloutResult& result) {
+    if (settings.objective == Objective::Rewards) {
+        return result.MeanReward() * (rollout.withPlayer && rollout.following ? 1.0f : settings.soloWeight);
+    }
+    return result.Fitness(rollout.maxSeconds, TimeWeightOf(settings, rollout));
+}
+
+/// Rewards: every course is an episode of the training scene.
+void AsTrainingScene(const TrainingSettings& settings, std::vector<RolloutSettings>& courses) {
+    if (settings.objective != Objective::Rewards) {
+        return;
+    }
+    for (RolloutSettings& rollout : courses) {
+        rollout.trainingScene = true;
+    }
 }
 
 } // namespace
@@ -534,15 +612,44 @@ float EvaluateFitness(const TrainingSettings& settings, const std::shared_ptr<en
             courses.push_back(
                 RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f, raceSeed});
         }
-        for (int k = repeat * settings.pacedRaces; k < (repeat + 1) * settings.pacedRaces && set.Windows() > 0; ++k) {
+        const int paced = settings.objective == Objective::Time ? settings.pacedRaces : 0;
+        for (int k = repeat * paced; k < (repeat + 1) * paced && set.Windows() > 0; ++k) {
             courses.push_back(PacedRace(settings, version,
                                         seed * 3266489917u + static_cast<uint32_t>(version * 211 + k) * 2654435761u));
         }
+        const int follow = settings.objective == Objective::Rewards ? settings.followRaces : 0;
+        for (int k = repeat * follow; k < (repeat + 1) * follow && set.Windows() > 0; ++k) {
+            courses.push_back(FollowRace(settings, version,
+                                         seed * 2654435761u + static_cast<uint32_t>(version * 307 + k) * 2246822519u));
+        }
+        // With the mock player too, not following it: the lead over a player and the closeness to one vary as in a
+        // race, and the non-following rewards ask for the finish all the same.
+        const int solo = settings.objective == Objective::Rewards ? settings.soloMockRaces : 0;
+        for (int k = repeat * solo; k < (repeat + 1) * solo && set.Windows() > 0; ++k) {
+            RolloutSettings race =
+                FollowRace(settings, version, seed * 40503u + static_cast<uint32_t>(version * 401 + k) * 3266489917u);
+            race.following = false;
+            courses.push_back(race);
+        }
+        const int behind = settings.objective == Objective::Rewards ? settings.behindRaces : 0;
+        for (int k = repeat * behind; k < (repeat + 1) * behind && set.Windows() > 0; ++k) {
+            const uint32_t raceSeed = seed * 3266489917u + static_cast<uint32_t>(version * 503 + k) * 40503u;
+            RolloutSettings race{0,
+                                 static_cast<int>(raceSeed % static_cast<uint32_t>(set.Windows())),
+                                 version,
+                                 RacesRules::OPPONENTS,
+                                 settings.raceSeconds,
+                                 10.0f,
+                                 raceSeed};
+            race.courseZ = BEHIND_Z;
+            courses.push_back(race);
+        }
     }
+    AsTrainingScene(settings, courses);
     float sum = 0.0f;
     for (const RolloutSettings& rollout : courses) {
         const RolloutResult result = RunRollout(rollout, model);
-        sum += result.Fitness(rollout.maxSeconds, TimeWeightOf(settings, rollout));
+        sum += FitnessOf(settings, rollout, result);
         if (agentSteps != nullptr) {
             *agentSteps += result.agentSteps;
         }
@@ -573,15 +680,24 @@ HoldoutScore ScoreHoldout(const TrainingSettings& settings, const std::shared_pt
                 courses.push_back(
                     RolloutSettings{0, window, version, RacesRules::OPPONENTS, settings.raceSeconds, 10.0f,
                                     HOLDOUT_SEED + static_cast<uint32_t>(version * 1000 + window) * 104729u + offset});
+                if (settings.objective == Objective::Rewards && settings.followRaces > 0) {
+                    RolloutSettings follow = FollowRace(
+                        settings, version, HOLDOUT_SEED + static_cast<uint32_t>(version * 1000 + window) * 7u + offset);
+                    follow.raceWindow = window;
+                    courses.push_back(follow);
+                }
             }
         }
     }
+    AsTrainingScene(settings, courses);
     // Per course: fitness, then per agent finished, seconds, stalled.
     const auto results = RunInWorkers(static_cast<int>(courses.size()), settings.workers, [&](int i) {
         const RolloutSettings& rollout = courses[static_cast<size_t>(i)];
         const RolloutResult result = RunRollout(rollout, model);
-        std::vector<float> out{result.Fitness(rollout.maxSeconds, TimeWeightOf(settings, rollout))};
-        for (const AgentOutcome& a : result.agents) {
+        std::vector<float> out{FitnessOf(settings, rollout, result)};
+        // The finished share and stalls count the agents racing on their own, as the races' evaluation does.
+        for (const AgentOutcome& a :
+             rollout.withPlayer&& rollout.following ? std::vector<AgentOutcome>() : result.agents) {
             out.insert(out.end(), {a.finished ? 1.0f : 0.0f, a.finishSeconds, a.stalled ? 1.0f : 0.0f});
         }
         return out;
@@ -758,7 +874,7 @@ DenseNetwork Train(const TrainingSettings& settings, std::vector<GenerationRecor
         }
         scoreHoldout(state.generation);
     }
-    const auto ignored = IgnoredWeightIndices(network);
+    const auto ignored = IgnoredWeightIndices(network, settings.objective == Objective::Rewards);
     const int pairs = settings.population / 2;
     const auto started = std::chrono::steady_clock::now();
     const int firstGeneration = state.generation;

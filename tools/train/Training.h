@@ -25,7 +25,9 @@ namespace Vexa::Train {
 
 /// The warm start's teachers: the scripted follower (the races' fallback), or a racing line that pushes along
 /// the path at full force and only draws the ball back onto it (LineTeacher).
-enum class Teacher { Follower, Line, Blend };
+/// Follow: the racing line held level with the player (FollowTeacher), on observations of races with the mock
+/// player.
+enum class Teacher { Follower, Line, Blend, Follow };
 
 /// How hard the racing line draws the ball back onto the path and brakes its drift across it, by default.
 inline constexpr float LINE_PULL = 1.5f;
@@ -39,8 +41,30 @@ inline constexpr float BLEND_TO = 0.97f;
 void LineTeacher(std::span<const float> observation, std::span<float> actions, float pull = LINE_PULL,
                  float brake = LINE_BRAKE, float ease = 0.0f);
 
+/// What a candidate is scored by: the follow agent's own training rewards, summed over each episode of the
+/// training scene (every rollout one), or the earlier finish-time fitness (progress, falls, finish, time left).
+enum class Objective { Rewards, Time };
+
+/// The follow teacher's action: the racing line's, its forward force eased off as the ball gets ahead of where it
+/// wants to be, `offset` metres ahead of the player (negative: behind), and driving on again once the ball is
+/// about 25 m ahead (the player left behind, or no player at all). Where the ball is relative to the player comes
+/// from the observation alone: the lead over the player (entry 9) ahead, the closeness (entry 0) behind.
+void FollowTeacher(std::span<const float> observation, std::span<float> actions, float offset = 0.0f);
+
 /// Everything a training run is made of.
 struct TrainingSettings {
+    Objective objective = Objective::Rewards;
+    /// Rewards: training-scene races per race set and generation in which the agents follow the mock player; the
+    /// race windows and career levels are episodes without a player, scored by the non-following rewards.
+    int followRaces = 0;
+    /// Rewards: training-scene races per race set and generation with the mock player in which the agents do not
+    /// follow it (the race windows race without a player).
+    int soloMockRaces = 0;
+    /// Rewards: races without a player per race set and generation on a course built far behind the origin (the
+    /// place of a missing player): the agents race as far behind a player, scored by the non-following rewards.
+    int behindRaces = 0;
+    /// Rewards: weight of a non-following episode's reward sum against a following one's.
+    float soloWeight = 1.0f;
     std::vector<int> levels = {1, 2, 3};
     int agentsPerRollout = 4;
     /// Rollouts per career level and candidate, each on a seed of its own (the agents' start places differ). A level
@@ -66,9 +90,9 @@ struct TrainingSettings {
     /// The time weight on career levels; negative: timeWeight. A lower one keeps the career levels' sure lines
     /// while the races push for time.
     float careerTimeWeight = -1.0f;
-    /// Paced races every candidate also runs per race set and generation: a reference player at a steady pace
-    /// and the opponents pacing themselves against it, at a handicap drawn from the races' range, until every
-    /// opponent has finished or raceSeconds have passed. A slowed ball must still climb every rise.
+    /// Time objective only: paced races every candidate also runs per race set and generation: a reference player at a
+    /// steady pace and the opponents pacing themselves against it, at a handicap drawn from the races' range, until
+    /// every opponent has finished or raceSeconds have passed. A slowed ball must still climb every rise.
     int pacedRaces = 0;
     /// Every this many generations (0: never) the parameters are scored on held-out courses (HoldoutFitness), and
     /// the run hands back the best-scoring of those instead of the best or last training score.
@@ -97,6 +121,8 @@ struct TrainingSettings {
     float linePull = LINE_PULL;
     float lineBrake = LINE_BRAKE;
     float lineEase = 0.0f;
+    /// The follow teacher's place relative to the player, metres ahead (negative: behind).
+    float followOffset = 0.0f;
     /// Folder of the resumable state and the curve; empty keeps nothing on disk.
     std::string stateDir;
     /// Progress bar on stderr.

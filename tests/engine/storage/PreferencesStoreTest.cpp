@@ -353,7 +353,190 @@ TEST(PreferencesStore, FolderThatCannotBeWrittenIsReadAndSaysChangesAreNotKept) 
     EXPECT_EQ(OpenOrFail(folder / "prefs.db")->GetString("UserInventory"), "progress");
 }
 
-TEST(PreferencesCommitter, CommitsAtTheEndOfAFrameWithChangesAndRetriesOnlyAfterNewOnes) {
+// A read-only session (the store was 0400) leaves the side files SQLite made with the store's mode; once the
+// player makes the store writable, the next open mends them and is writable, without a word of damage.
+TEST(PreferencesStore, SideFilesLeftReadOnlyByAReadOnlySessionAreMended) {
+    vexatest::TempDir dir;
+    const auto folder = dir / "save";
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(dir.Path().c_str(), 0755), 0);
+    const std::string path = (folder / "prefs.db").string();
+    const int result = RunUnprivileged([&] {
+        {
+            auto store = PreferencesStore::Open(path);
+            store->SetInt("coins", 777);
+            if (!store || !store->Save()) {
+                return 1;
+            }
+        }
+        ::chmod(path.c_str(), 0400);
+        {
+            engine::LogCapture log;
+            auto store = PreferencesStore::Open(path);
+            if (!store || !store->IsReadOnly() || store->GetInt("coins") != 777) {
+                return 2;
+            }
+            store->SetInt("coins", 1);
+            store->Save();
+        }
+        struct stat info {};
+        if (::stat((path + "-shm").c_str(), &info) != 0 || (info.st_mode & 0200) != 0) {
+            return 3; // the fault this mends: the read-only session left a read-only -shm behind
+        }
+        ::chmod(path.c_str(), 0600);
+        engine::LogCapture log;
+        auto store = PreferencesStore::Open(path);
+        if (!store || store->IsReadOnly() || store->GetInt("coins") != 777) {
+            return 4;
+        }
+        store->SetInt("coins", 778);
+        if (!store->Save() || log.Contains("cannot") || log.Contains("not written")) {
+            return 5;
+        }
+        return 0;
+    });
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(OpenOrFail(folder / "prefs.db")->GetInt("coins"), 778);
+}
+
+// The system's file layer with a switch that makes every write fail as on a full disk (SQLITE_FULL): the default
+// SQLite file layer while it lives, so the store under test reaches the disk through it.
+class FullDiskSwitch {
+public:
+    FullDiskSwitch() {
+        real = sqlite3_vfs_find(nullptr);
+        layer = *real;
+        layer.zName = "full-disk-switch";
+        layer.szOsFile = static_cast<int>(sizeof(File)) + real->szOsFile;
+        layer.pAppData = this;
+        layer.xOpen = &Open;
+        methods = {};
+        methods.iVersion = 3;
+        methods.xClose = [](sqlite3_file* f) {
+            const int status = Inner(f)->pMethods->xClose(Inner(f));
+            return status;
+        };
+        methods.xRead = [](sqlite3_file* f, void* b, int n, sqlite3_int64 o) {
+            return Inner(f)->pMethods->xRead(Inner(f), b, n, o);
+        };
+        methods.xWrite = [](sqlite3_file* f, const void* b, int n, sqlite3_int64 o) {
+            return Self(f)->full ? SQLITE_FULL : Inner(f)->pMethods->xWrite(Inner(f), b, n, o);
+        };
+        methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 n) { return Inner(f)->pMethods->xTruncate(Inner(f), n); };
+        methods.xSync = [](sqlite3_file* f, int flags) { return Inner(f)->pMethods->xSync(Inner(f), flags); };
+        methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* n) {
+            return Inner(f)->pMethods->xFileSize(Inner(f), n);
+        };
+        methods.xLock = [](sqlite3_file* f, int l) { return Inner(f)->pMethods->xLock(Inner(f), l); };
+        methods.xUnlock = [](sqlite3_file* f, int l) { return Inner(f)->pMethods->xUnlock(Inner(f), l); };
+        methods.xCheckReservedLock = [](sqlite3_file* f, int* r) {
+            return Inner(f)->pMethods->xCheckReservedLock(Inner(f), r);
+        };
+        methods.xFileControl = [](sqlite3_file* f, int op, void* a) {
+            return Inner(f)->pMethods->xFileControl(Inner(f), op, a);
+        };
+        methods.xSectorSize = [](sqlite3_file* f) { return Inner(f)->pMethods->xSectorSize(Inner(f)); };
+        methods.xDeviceCharacteristics = [](sqlite3_file* f) {
+            return Inner(f)->pMethods->xDeviceCharacteristics(Inner(f));
+        };
+        methods.xShmMap = [](sqlite3_file* f, int r, int s, int e, void volatile** p) {
+            return Inner(f)->pMethods->xShmMap(Inner(f), r, s, e, p);
+        };
+        methods.xShmLock = [](sqlite3_file* f, int o, int n, int fl) {
+            return Inner(f)->pMethods->xShmLock(Inner(f), o, n, fl);
+        };
+        methods.xShmBarrier = [](sqlite3_file* f) { Inner(f)->pMethods->xShmBarrier(Inner(f)); };
+        methods.xShmUnmap = [](sqlite3_file* f, int d) { return Inner(f)->pMethods->xShmUnmap(Inner(f), d); };
+        // No memory-mapped reads: every page goes through xRead.
+        methods.xFetch = [](sqlite3_file*, sqlite3_int64, int, void** p) {
+            *p = nullptr;
+            return SQLITE_OK;
+        };
+        methods.xUnfetch = [](sqlite3_file*, sqlite3_int64, void*) { return SQLITE_OK; };
+        EXPECT_EQ(sqlite3_vfs_register(&layer, 1), SQLITE_OK);
+    }
+    ~FullDiskSwitch() {
+        sqlite3_vfs_unregister(&layer);
+        sqlite3_vfs_register(real, 1);
+    }
+    FullDiskSwitch(const FullDiskSwitch&) = delete;
+    FullDiskSwitch& operator=(const FullDiskSwitch&) = delete;
+
+    bool full = false;
+
+private:
+    struct File {
+        sqlite3_file base;
+        FullDiskSwitch* owner;
+    };
+    static sqlite3_file* Inner(sqlite3_file* f) {
+        return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(f) + 1);
+    }
+    static FullDiskSwitch* Self(sqlite3_file* f) { return reinterpret_cast<File*>(f)->owner; }
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+        auto* self = static_cast<FullDiskSwitch*>(vfs->pAppData);
+        auto* file = reinterpret_cast<File*>(f);
+        file->owner = self;
+        file->base.pMethods = nullptr;
+        const int status = self->real->xOpen(self->real, name, Inner(f), flags, outFlags);
+        if (Inner(f)->pMethods != nullptr) {
+            file->base.pMethods = &self->methods;
+        }
+        return status;
+    }
+
+    sqlite3_vfs* real = nullptr;
+    sqlite3_vfs layer{};
+    sqlite3_io_methods methods{};
+};
+
+// A disk full when the store opens: it is read and kept read-only with one line; the first save after space comes
+// back takes every change of the session to disk, with one line. A disk that fills after the store opened fails a
+// commit once (one line) and the first commit after it says it went through.
+TEST(PreferencesStore, AFullDiskIsWrittenAgainByTheFirstSaveAfterSpaceComesBack) {
+    vexatest::TempDir dir;
+    const auto path = dir / "prefs.db";
+    {
+        auto store = OpenOrFail(path);
+        store->SetInt("coins", 10);
+        ASSERT_TRUE(store->Save());
+    }
+    FullDiskSwitch disk;
+    {
+        disk.full = true;
+        engine::LogCapture log;
+        auto store = OpenOrFail(path);
+        ASSERT_NE(store, nullptr);
+        EXPECT_TRUE(store->IsReadOnly());
+        EXPECT_TRUE(store->MayBecomeWritable());
+        EXPECT_EQ(store->GetInt("coins"), 10);
+        EXPECT_EQ(log.Count("can be read but not written"), 1);
+        store->SetInt("coins", 20);
+        EXPECT_FALSE(store->Save());
+        EXPECT_FALSE(store->Save());
+        disk.full = false;
+        store->SetInt("lives", 3);
+        EXPECT_TRUE(store->Save());
+        EXPECT_FALSE(store->IsReadOnly());
+        EXPECT_EQ(log.Count("can be written again"), 1);
+        EXPECT_EQ(log.Count("[PreferencesStore]"), 2);
+
+        disk.full = true;
+        store->SetInt("coins", 30);
+        EXPECT_FALSE(store->Save());
+        EXPECT_FALSE(store->Save());
+        disk.full = false;
+        EXPECT_TRUE(store->Save());
+        EXPECT_EQ(log.Count("could not save"), 1);
+        EXPECT_EQ(log.Count("saved to"), 1);
+    }
+    auto reread = OpenOrFail(path);
+    EXPECT_EQ(reread->GetInt("coins"), 30);
+    EXPECT_EQ(reread->GetInt("lives"), 3);
+}
+
+TEST(PreferencesCommitter, CommitsAtTheEndOfAFrameWithChangesAndRetriesAtMostOnceASecond) {
     vexatest::TempDir dir;
     const auto path = dir / "prefs.db";
     engine::Preferences::SetStore(OpenOrFail(path));
@@ -366,7 +549,10 @@ TEST(PreferencesCommitter, CommitsAtTheEndOfAFrameWithChangesAndRetriesOnlyAfter
     world.Step();
     EXPECT_EQ(OpenOrFail(path)->GetInt("coins", -1), 10);
 
-    // A busy file: the failure is told once, and frames without new changes do not retry it.
+    // A busy file: the failure is told once, and a commit is tried again at most once a second of game time,
+    // new changes or not.
+    engine::PreferencesStore::SetBusyWait(std::chrono::milliseconds(0));
+    engine::Preferences::SetStore(OpenOrFail(path));
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &other), SQLITE_OK);
     sqlite3_busy_timeout(other, 0);
@@ -379,11 +565,16 @@ TEST(PreferencesCommitter, CommitsAtTheEndOfAFrameWithChangesAndRetriesOnlyAfter
     }
     ASSERT_EQ(sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    world.Step();
-    EXPECT_TRUE(engine::Preferences::Store().HasUnsavedChanges());
+    engine::PreferencesStore::SetBusyWait(std::chrono::seconds(1));
     engine::Preferences::SetInt("lives", 3);
     world.Step();
-    EXPECT_FALSE(engine::Preferences::Store().HasUnsavedChanges());
+    EXPECT_TRUE(engine::Preferences::Store().HasUnsavedChanges()) << "not within a second of the failure";
+    {
+        engine::LogCapture log;
+        world.Step(60);
+        EXPECT_FALSE(engine::Preferences::Store().HasUnsavedChanges());
+        EXPECT_EQ(log.Count("saved to"), 1) << "the first commit that goes through says so";
+    }
     auto reread = OpenOrFail(path);
     EXPECT_EQ(reread->GetInt("coins"), 20);
     EXPECT_EQ(reread->GetInt("lives"), 3);

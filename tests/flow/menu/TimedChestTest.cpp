@@ -104,6 +104,30 @@ TEST_F(TimedChestTest, ClosingLeavesTheChestAvailable) {
     EXPECT_EQ(shared.mediatorManager->FindMediator<MediatorTimedChest>(), nullptr);
 }
 
+// Each return to the menu may open the chest again: a showing left open is replaced, not kept beside the new one,
+// and leaving the menu releases it without continuing the menu's pop-up chain.
+TEST_F(TimedChestTest, AShowingLeftOpenIsReplacedAndReleasedWithoutContinuing) {
+    StartTimer();
+    for (int i = 0; i < 5; ++i) {
+        Open();
+    }
+    const auto listed = [&] {
+        int count = 0;
+        for (const auto& mediator : shared.mediatorManager->DebugGetMediators()) {
+            count += dynamic_cast<const MediatorTimedChest*>(mediator.get()) != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_EQ(listed(), 1);
+    MediatorTimedChest::Release(shared);
+    EXPECT_EQ(listed(), 0);
+    EXPECT_EQ(continued, 0);
+    EXPECT_FALSE(ui->screenTimedChest->isVisible);
+    MediatorTimedChest::Release(shared); // nothing listed: nothing happens
+    Open()->ScreenTimedChest_OnContinue();
+    EXPECT_EQ(continued, 1) << "the showing that took over still continues the chain";
+}
+
 TEST_F(TimedChestTest, CountdownShowsRoundedUpMinutesAndSecondsThenTheReward) {
     ScreenTimedChest* screen = ui->screenTimedChest;
     screen->Show(true);

@@ -1,6 +1,8 @@
 // The arena drawn with software OpenGL at a phone's portrait size over the real game: the matchmaking window while
 // it searches for an opponent (arena-search.png), a match under way with the scripted arena player chasing the
-// ball (arena-match.png), and the result window of a won match once its continue is offered (arena-finish.png).
+// ball (arena-match.png), and the result window of a won match once its continue is offered (arena-finish.png);
+// and in a desktop window, a goal just scored with the score bar and the scorer's message on the screen
+// (arena-scored.png).
 // The pictures go to the folder in VEXA_ARENA_SCREENSHOTS (the test's temporary folder when unset).
 
 #include "tests/e2e/ArenaPilot.h"
@@ -11,8 +13,10 @@
 #include "engine/physics/Rigidbody.h"
 
 #include "flow/GameModesManager.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "races/arena/ArenaPrefabs.h"
 #include "races/arena/PVPBall.h"
 #include "races/arena/StateGamePVP.h"
@@ -32,6 +36,54 @@ protected:
         ASSERT_TRUE(StepUntil([&] { return Arena().gameState == GS::runInProgress; }, 10.0f));
     }
 };
+
+/// The same game drawn in a 1280 x 720 window.
+class ArenaWindowShots : public CareerGame {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(shots.Attach(physics.World().GetApplication(), 1280, 720));
+        CareerGame::SetUp();
+    }
+    void TearDown() override {
+        CareerGame::TearDown();
+        shots.Detach();
+    }
+    StateGamePVP& Arena() { return *Machine().GetState<StateGamePVP>(StateId::GamePVP); }
+    /// The label is drawn with text, wholly inside the screen.
+    static bool OnScreen(const engine::Text* label) {
+        if (label == nullptr || !label->GetGameObject()->ActiveInHierarchy() || label->GetText().empty()) {
+            return false;
+        }
+        for (const engine::Vector3& c :
+             label->GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners()) {
+            if (c.x < 0.0f || c.y < 0.0f || c.x > static_cast<float>(engine::Input::ScreenWidth()) ||
+                c.y > static_cast<float>(engine::Input::ScreenHeight())) {
+                return false;
+            }
+        }
+        return true;
+    }
+    OffscreenShots shots;
+};
+
+TEST_F(ArenaWindowShots, AGoalShowsTheScoreBarAndTheScorersMessage) {
+    Game().PickGame_OnPlay(GameMode::Football);
+    ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::GamePVP); }, 2.0f));
+    ASSERT_TRUE(StepUntil([&] { return Arena().gameState == GS::runInProgress; }, 10.0f));
+    ScreenPVPIngame* bar = Root().screenPVPIngame;
+    for (engine::Text* label : {bar->player1Label, bar->player1Score, bar->player2Score, bar->player2Label}) {
+        EXPECT_TRUE(OnScreen(label)) << label->GetGameObject()->GetName() << " is not on the screen";
+    }
+    StepSeconds(1.0f); // "GO!" is gone
+    PVPBall::instance->rigidbody->SetPosition(ArenaPrefabs::GoalTriggerPosition(1));
+    PVPBall::instance->rigidbody->SetVelocity(engine::Vector3::Zero());
+    ASSERT_TRUE(StepUntil([&] { return Arena().currentVexaTarget->playerScore == 1; }, 1.0f));
+    StepSeconds(0.4f); // the message has grown to full size
+    EXPECT_TRUE(OnScreen(bar->infoLabel)) << "no scorer's message on the screen";
+    EXPECT_EQ(bar->infoLabel->GetText(), Arena().currentVexaTarget->playerName + " SCORED!");
+    EXPECT_EQ(bar->player1Score->GetText(), "1");
+    EXPECT_TRUE(shots.Shoot("VEXA_ARENA_SCREENSHOTS", "arena-scored.png", [this] { Step(2); }));
+}
 
 TEST_F(ArenaScreenshots, SearchWindow) {
     ScreenPVPStart::showCount = 0; // the first search of a launch: 2 s

@@ -259,14 +259,23 @@ engine::FieldList<ScreenPVPStart> ScreenPVPStart::Fields() {
 
 void ScreenPVPIngame::BuildContent() {
     engine::GameObject* root = GetGameObject();
-    // The bar sits below the HUD's coin and ticket counters, which take the top 240 units of the screen.
-    player1Label = Kit::Label(root, "Player1Label", "", 40, WHITE, {-300, 680}, {400, 60});
-    player1Score = Kit::Label(root, "Player1Score", "0", 64, GOLD, {-70, 680}, {100, 80});
-    player2Score = Kit::Label(root, "Player2Score", "0", 64, GOLD, {70, 680}, {100, 80});
-    player2Label = Kit::Label(root, "Player2Label", "", 40, WHITE, {300, 680}, {400, 60});
-    player1Win = Kit::Label(root, "Player1Win", "WIN!", 36, GOLD, {-300, 620}, {300, 50});
-    player2Win = Kit::Label(root, "Player2Win", "WIN!", 36, GOLD, {300, 620}, {300, 50});
-    infoLabel = Kit::Label(root, "InfoLabel", "", 72, GOLD, {0, 400}, {1000, 100});
+    // Hung from the top edge, so the bar stays on screen whatever the window's shape: it sits below the HUD's coin
+    // and ticket counters (the top 240 units), and the scorer's message below the bar.
+    engine::GameObject* bar = Kit::Rect(root, "Bar", {0.5f, 1.0f}, {0, -280}, {1000, 200});
+    // The names run outwards from the scores, clear of the pause button at the screen's left edge.
+    player1Label = Kit::Label(bar, "Player1Label", "", 40, WHITE, {-260, 0}, {260, 60},
+                              {.align = engine::TextAnchor::MiddleRight});
+    player1Score = Kit::Label(bar, "Player1Score", "0", 64, GOLD, {-70, 0}, {100, 80});
+    player2Score = Kit::Label(bar, "Player2Score", "0", 64, GOLD, {70, 0}, {100, 80});
+    player2Label =
+        Kit::Label(bar, "Player2Label", "", 40, WHITE, {260, 0}, {260, 60}, {.align = engine::TextAnchor::MiddleLeft});
+    player1Win = Kit::Label(bar, "Player1Win", "WIN!", 36, GOLD, {-260, -60}, {260, 50});
+    player2Win = Kit::Label(bar, "Player2Win", "WIN!", 36, GOLD, {260, -60}, {260, 50});
+    engine::GameObject* message = Kit::Rect(root, "Message", {0.5f, 1.0f}, {0, -480}, {1000, 100});
+    infoLabel = Kit::Label(message, "InfoLabel", "", 72, GOLD, {0, 0}, {1000, 100});
+    for (engine::Text* t : {player1Label, player2Label, infoLabel}) {
+        Kit::AddOutline(t); // read over sky, turf and the pale walls alike
+    }
     for (engine::Text* t : {player1Win, player2Win, infoLabel}) {
         SetActive(t, false);
     }

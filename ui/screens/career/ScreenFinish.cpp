@@ -173,12 +173,16 @@ void ScreenFinish::Show(bool instant) {
         buttonClaimCoins->GetGameObject()->SetActive(false);
         buttonClaimLabel->GetGameObject()->SetActive(true);
     }
+    // A finish can come while the game's time scale is 0 (the portal run's declined revive keeps the fall's pause
+    // behind the window, a roulette slows time towards 0): the window and its parts move in real time.
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenFinish::Hide(bool instant) {
     tweenShowContinue.Kill();
     tweenRewardIncrease.Kill();
     UIWindow::Hide(instant);
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenFinish::HideButtons() {
@@ -189,17 +193,20 @@ void ScreenFinish::HideButtons() {
     if (buttonClaim != nullptr) {
         buttonClaim->Hide(false);
     }
+    CareerWindowMotion::TransitionsInRealTime(GetGameObject());
 }
 
 void ScreenFinish::ShowButtonContinue() {
     if (buttonContinue != nullptr) {
         buttonContinue->Show(false);
+        CareerWindowMotion::TransitionsInRealTime(buttonContinue->GetGameObject());
     }
 }
 
 void ScreenFinish::Claim() {
     if (rewardMultiplier != nullptr) {
-        rewardMultiplier->StopAnimation();
+        rewardMultiplier->StopOnShownCell();
+        RefreshClaimCoins(); // the frame drawn with the click shows the frozen cell's amount
     }
     if (OnClaim) {
         OnClaim();
@@ -242,6 +249,10 @@ void ScreenFinish::SetCoinsAmountTransition(float v) {
 
 void ScreenFinish::LateUpdate() {
     CareerWindowMotion::TurnBadgeWithPress(refillOffer, buttonClaim);
+    RefreshClaimCoins();
+}
+
+void ScreenFinish::RefreshClaimCoins() {
     if (rewardMultiplier != nullptr && buttonClaimCoinsLabel != nullptr) {
         const int m = rewardMultiplier->multiplier();
         buttonClaimCoinsLabel->SetText(std::to_string(rewardCoins * m));

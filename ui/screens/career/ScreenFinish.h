@@ -83,6 +83,8 @@ protected:
 
 private:
     void BuildContent();
+    /// The claim button's amount: the reward times the bar's lit cell, the group grown with the multiplier.
+    void RefreshClaimCoins();
     void Claim();
     void Continue();
     engine::Tween tweenShowContinue;

@@ -64,6 +64,7 @@ void UIRewardMultiplier::RefreshItemsPositions() {
 void UIRewardMultiplier::StartAnimation() {
     tween.Kill();
     SetTransition(0.0f);
+    shownTransition = 0.0f;
     tween = engine::Tweens::CreateSequence();
     tween.Append(engine::Tweens::Value(-1.0f, 1.0f, duration, [this](float v) { SetTransition(v); }).SetEase(ease));
     tween.Append(engine::Tweens::Value(1.0f, -1.0f, duration, [this](float v) { SetTransition(v); }).SetEase(ease));
@@ -74,6 +75,15 @@ void UIRewardMultiplier::StartAnimation() {
 
 void UIRewardMultiplier::StopAnimation() {
     tween.Kill();
+}
+
+void UIRewardMultiplier::StopOnShownCell() {
+    StopAnimation();
+    SetTransition(shownTransition);
+}
+
+void UIRewardMultiplier::Update() {
+    shownTransition = transition;
 }
 
 void UIRewardMultiplier::SetTransition(float v) {

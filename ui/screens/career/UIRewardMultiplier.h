@@ -67,16 +67,24 @@ public:
     void StartAnimation();
     /// Freezes the arrow, the highlight and the multiplier where they are.
     void StopAnimation();
+    /// Freezes the bar on the cell the player saw lit: a click is handled after this frame's sweep step has
+    /// already moved the arrow on (by a whole cell at a low frame rate), so the bar goes back to where the last
+    /// drawn frame had it.
+    void StopOnShownCell();
     /// Places the arrow at v (-1..1) and picks the cell whose right edge is first strictly right of it.
     void SetTransition(float v);
     /// Recomputes the cells' right edges from their rectangles.
     void RefreshItemsPositions();
     bool IsSweeping() const { return tween.IsActive(); }
+    /// The transition value of the last drawn frame (per-frame hooks run before the sweep's step).
+    float ShownValue() const { return shownTransition; }
+    void Update() override;
     void OnDestroy() override;
 
 private:
     engine::Sequence tween;
     float transition = 0.0f;
+    float shownTransition = 0.0f;
     int currentMultiplier = 2;
 };
 

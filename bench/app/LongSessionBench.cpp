@@ -1,0 +1,287 @@
+// A long session in one process, started as main() starts the game (headless): 200 runs back to back, each from the
+// menu and back to it, played by the human-like pilot (tests/e2e/HumanPilot.h), which sees only the screen and
+// steers only with drags. A run ends at its finish (the finish window's continue, as a player presses it) or is
+// quit after RUN_SECONDS of play.
+//
+// BM_LongSessionRaces: the races lobby's RACE (ten race tickets). BM_LongSessionCareer: the menu's PLAY, the career
+// level the record has unlocked, cycling through levels 1-10 (the record is set back before each run, so the
+// session does not climb into levels the pilot cannot finish).
+//
+// Counters: objects_growth, the scene's objects at the menu after the last run minus after the first (what a run
+// leaves behind); running_growth, the same for the components the frames visit; rss_growth_mb, resident memory
+// after the last run minus after the first; frame_time_ratio, the mean CPU of a run frame over the last 20 runs
+// against the first 20 (a session slowing down as it goes); finished, the share of runs that reached the finish;
+// drags_per_run, the pilot's drags in a run.
+#include "bench/app/GameBench.h"
+#include "tests/e2e/HumanPilot.h"
+
+#include "core/Economy.h"
+#include "core/SharedData.h"
+#include "core/UserInventory.h"
+#include "flow/StateGameBase.h"
+#include "races/racing/StateGameRaces.h"
+#include "ui/UI.h"
+#include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenNoSpheres.h"
+#include "ui/screens/career/ScreenRevive.h"
+#include "ui/screens/menu/ScreenPickGame.h"
+#include "ui/screens/races/ScreenFinishRaces.h"
+
+#include "engine/scene/Scene.h"
+
+#include <ctime>
+#include <fstream>
+#include <functional>
+#include <numeric>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+using namespace vexabench;
+
+constexpr int RUNS = 200;
+constexpr int EDGE_RUNS = 20;
+constexpr float RUN_SECONDS = 90.0f;
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+Vexa::StateGameBase* ActiveRun() {
+    Vexa::MainController* entry = Entry();
+    return entry != nullptr && entry->GetStateMachine() != nullptr
+               ? dynamic_cast<Vexa::StateGameBase*>(entry->GetStateMachine()->CurrentState())
+               : nullptr;
+}
+
+Vexa::UI* Root() {
+    return Vexa::UI::From(Entry()->GetShared()->UI);
+}
+
+Vexa::StateMenu* Menu() {
+    return Entry()->GetStateMachine()->GetState<Vexa::StateMenu>(Vexa::StateId::Menu);
+}
+
+/// What the menu shows after each run, and how the run's frames went.
+struct RunFigures {
+    int objects = 0;
+    int running = 0;
+    double residentMb = 0.0;
+    double frameCpu = 0.0; // mean CPU seconds of a frame of the run in progress
+    bool finished = false;
+    int drags = 0;
+};
+
+class Session {
+public:
+    explicit Session(Vexa::GameLaunch& game) : game(game) {}
+
+    /// Runs frames (the pilot looking at each) until the condition holds or the frames run out.
+    bool Until(const std::function<bool()>& condition, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            if (condition()) {
+                return true;
+            }
+            Frame();
+        }
+        return condition();
+    }
+
+    /// One frame, the pilot looking first; its CPU is added to the run's when the run is in progress.
+    void Frame() {
+        Vexa::StateGameBase* run = ActiveRun();
+        Vexa::Level* played = run != nullptr ? run->PlayedLevel() : nullptr;
+        Vexa::Gameplay* ball = Vexa::Gameplay::Instance();
+        if (pilot && ball != nullptr && played != nullptr) {
+            pilot->Frame(*ball, *played);
+        }
+        const bool racing = run != nullptr && run->gameState == Vexa::StateGameBase::GameState::runInProgress;
+        const double before = racing ? ProcessCpuSeconds() : 0.0;
+        game.RunFrame();
+        if (racing) {
+            runCpu += ProcessCpuSeconds() - before;
+            ++runFrames;
+        }
+    }
+
+    /// Presses a window's handler once the window is up and its show transition has ended.
+    bool Press(const Vexa::UIWindow* window, const std::function<void()>& handler) {
+        if (window == nullptr || !window->isVisible || !handler) {
+            return false;
+        }
+        for (int i = 0; i < 30; ++i) {
+            Frame();
+        }
+        if (window->isVisible) {
+            handler();
+        }
+        return true;
+    }
+
+    /// Plays one run started by start (called at the menu); figures at the menu after it, none when the game did
+    /// not get to the run or back to the menu.
+    std::optional<RunFigures> Run(unsigned seed, const std::function<void()>& start,
+                                  const std::function<bool()>& finished) {
+        pilot.emplace(seed);
+        runCpu = 0.0;
+        runFrames = 0;
+        const auto inProgress = [] {
+            Vexa::StateGameBase* run = ActiveRun();
+            return run != nullptr && run->gameState == Vexa::StateGameBase::GameState::runInProgress;
+        };
+        for (int attempt = 0; attempt < 5 && !inProgress(); ++attempt) {
+            if (InState(Vexa::StateId::Menu)) {
+                start();
+            }
+            Until(inProgress, 120);
+        }
+        if (!inProgress()) {
+            return std::nullopt;
+        }
+        RunFigures figures;
+        Vexa::UI* ui = Root();
+        figures.finished = Until(
+            [&] {
+                if (ui->screenRevive->isVisible) {
+                    Press(ui->screenRevive, ui->screenRevive->OnContinue); // a fall: declined, back on track
+                }
+                return finished();
+            },
+            static_cast<int>(RUN_SECONDS * 60.0f));
+        figures.frameCpu = runFrames > 0 ? runCpu / runFrames : 0.0;
+        figures.drags = pilot->Drags();
+        pilot.reset();
+        if (!figures.finished) {
+            if (Vexa::StateGameBase* run = ActiveRun()) {
+                run->Quit();
+            }
+        }
+        // The finish's windows, as a player continues through them, back to the menu.
+        const bool atMenu = Until(
+            [&] {
+                if (InState(Vexa::StateId::Menu) && !ui->screenPickGame->isVisible) {
+                    return true;
+                }
+                Press(ui->screenFinishRaces, ui->screenFinishRaces->OnContinue) ||
+                    Press(ui->screenFinishNormal, ui->screenFinishNormal->OnContinue) ||
+                    Press(ui->screenFinishBonus, ui->screenFinishBonus->OnContinue) ||
+                    Press(ui->screenGiftProgress, ui->screenGiftProgress->OnContinue) ||
+                    Press(ui->screenPickGame, ui->screenPickGame->OnContinue) ||
+                    Press(ui->screenNoSpheres, ui->screenNoSpheres->OnRestart);
+                return false;
+            },
+            60 * 60);
+        if (!atMenu) {
+            return std::nullopt;
+        }
+        Until([] { return false; }, 120); // the menu settles: pop-ups, the unload of what the run left
+        const engine::Scene* scene = engine::Scene::Current();
+        figures.objects = scene != nullptr ? scene->ObjectCount() : 0;
+        figures.running = scene != nullptr ? scene->RunningComponentCount() : 0;
+        figures.residentMb = ResidentMegabytes();
+        return figures;
+    }
+
+private:
+    Vexa::GameLaunch& game;
+    std::optional<e2e::HumanPilot> pilot;
+    double runCpu = 0.0;
+    int runFrames = 0;
+};
+
+double MeanFrameCpu(const std::vector<RunFigures>& runs, size_t from, size_t count) {
+    double sum = 0.0;
+    for (size_t i = from; i < from + count; ++i) {
+        sum += runs[i].frameCpu;
+    }
+    return sum / static_cast<double>(count);
+}
+
+/// The session: before each run, prepare (at the menu) sets the record up; start leaves the menu for the run.
+void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInventory&, int run)>& prepare,
+                 const std::function<void()>& start, const std::function<bool()>& finished) {
+    vexatest::TempDir folder;
+    std::unique_ptr<Vexa::GameLaunch> game = StartGame(folder, Display::Headless);
+    if (!game || RunToMenu(*game) < 0) {
+        state.SkipWithError("the game did not reach the menu");
+        return;
+    }
+    Session session(*game);
+    std::vector<RunFigures> runs;
+    for (auto _ : state) {
+        for (int run = 0; run < RUNS; ++run) {
+            prepare(*Entry()->GetShared()->economy->Debug_GetUserInvetory(), run);
+            const std::optional<RunFigures> figures =
+                session.Run(static_cast<unsigned>(run + 1), start, finished);
+            if (!figures) {
+                state.SkipWithError(("run " + std::to_string(run + 1) + " did not start or end at the menu").c_str());
+                game->Finish();
+                return;
+            }
+            runs.push_back(*figures);
+        }
+    }
+    game->Finish();
+    const RunFigures& first = runs.front();
+    const RunFigures& last = runs.back();
+    state.counters["objects_growth"] = last.objects - first.objects;
+    state.counters["running_growth"] = last.running - first.running;
+    state.counters["rss_growth_mb"] = last.residentMb - first.residentMb;
+    state.counters["frame_time_ratio"] =
+        MeanFrameCpu(runs, runs.size() - EDGE_RUNS, EDGE_RUNS) / MeanFrameCpu(runs, 0, EDGE_RUNS);
+    state.counters["first_frame_us"] = MeanFrameCpu(runs, 0, EDGE_RUNS) * 1e6;
+    state.counters["finished"] =
+        std::accumulate(runs.begin(), runs.end(), 0.0, [](double n, const RunFigures& r) { return n + r.finished; }) /
+        static_cast<double>(runs.size());
+    state.counters["objects_first"] = first.objects;
+    state.counters["drags_per_run"] =
+        std::accumulate(runs.begin(), runs.end(), 0.0, [](double n, const RunFigures& r) { return n + r.drags; }) /
+        static_cast<double>(runs.size());
+}
+
+bool RunFinished() {
+    Vexa::StateGameBase* run = ActiveRun();
+    return run != nullptr && run->gameState == Vexa::StateGameBase::GameState::runFinished;
+}
+
+void BM_LongSessionRaces(benchmark::State& state) {
+    LongSession(
+        state,
+        [](Vexa::UserInventory& record, int) {
+            if (record.GetLastUnlockedLevel() < 15) {
+                record.SetLastUnlockedLevel(15); // the races open at level 15
+            }
+            record.tickets = std::max(record.tickets, 100);
+        },
+        [] {
+            Menu()->ScreenHome_OnRaces();
+            Menu()->StartRaces_OnRace();
+        },
+        RunFinished);
+}
+BENCHMARK(BM_LongSessionRaces)->Unit(benchmark::kSecond)->Iterations(1);
+
+void BM_LongSessionCareer(benchmark::State& state) {
+    LongSession(
+        state,
+        [](Vexa::UserInventory& record, int run) {
+            record.SetLastUnlockedLevel(1 + run % 10);
+            record.lives = Vexa::StateGame::MAX_LIVES;
+        },
+        [] { Menu()->OnButtonStart(); }, RunFinished);
+}
+BENCHMARK(BM_LongSessionCareer)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
