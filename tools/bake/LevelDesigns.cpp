@@ -2,6 +2,8 @@
 
 #include "tools/bake/LevelDesigner.h"
 
+#include "geometry/LevelStripItems.h"
+
 #include "obstacles/LevelBalancePlatform.h"
 #include "obstacles/LevelConveyor.h"
 #include "obstacles/LevelHammer.h"
@@ -157,10 +159,12 @@ const std::vector<ObstaclePlacement> LEVEL006_OBSTACLES = {
     {.kind = Obstacle::Roadblock, .piece = "Terrain 17", .along = 0.25f, .across = 0.2f, .size = 1.6f},
 };
 
-// Level 7: ground that fades once touched, then a narrow bend.
+// Level 7: ground that fades once touched, then a narrow bend. The first fading ground is short (a ball at 3 m/s
+// crosses it in its 2 s); the second, a descent into the last stretch, takes 3.5 s to fade, so that a slow first
+// try does not drop through it and a player meets the longer fading stretches only from level 11 on.
 void Level007(LevelDesigner& d) {
-    d.Straight(12.0f);
-    d.Straight(12.0f, 0.0f, Ground::Temporary);
+    d.Straight(18.0f);
+    d.Straight(6.0f, 0.0f, Ground::Temporary);
     d.Coins(3, 0.3f, 0.8f);
     d.Straight(10.0f);
     d.Spawnpoint(0.6f);
@@ -168,7 +172,7 @@ void Level007(LevelDesigner& d) {
     d.Curve(-80.0f, 12.0f);
     d.Coins(4, 0.2f, 0.8f);
     d.Spawnpoint(0.9f);
-    d.Straight(12.0f, -2.0f, Ground::Temporary);
+    static_cast<LevelTerrainTemporary*>(d.Straight(12.0f, -2.0f, Ground::Temporary))->fadeTime = 3.5f;
     // Long enough that the point a skip puts the ball on, 6 m before the finish point, lies clear of the hammer
     // near this stretch's start.
     d.Straight(20.0f);
@@ -270,9 +274,9 @@ void Level011(LevelDesigner& d) {
     d.Straight(12.0f, 0.0f, Ground::Slippery);
     d.Coins(3, 0.2f, 0.8f);
     d.Curve(-60.0f, 12.0f);
-    d.Straight(10.0f);
+    d.Straight(13.0f);
     d.Spawnpoint(0.6f);
-    d.Straight(12.0f, -1.5f, Ground::Temporary);
+    d.Straight(9.0f, -1.5f, Ground::Temporary); // 9 m: longer than level 7's first, shorter than the courses' later
     d.Gap(1.0f, -1.5f);
     d.Straight(10.0f);
     d.Spawnpoint(0.6f);
