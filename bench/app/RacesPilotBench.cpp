@@ -30,6 +30,7 @@ struct Condition {
 
 struct Tally {
     std::array<int, 10> places{};
+    std::string byRace; ///< The place of each race in turn ("-": unfinished).
     int races = 0;
     int unfinished = 0;
     int opponents = 0;
@@ -95,6 +96,7 @@ void BM_HumanLikePilotRaces(benchmark::State& state) {
                 // An unfinished race counts as the last place.
                 ++t.places[static_cast<size_t>(r.finished ? std::clamp(r.place, 1, 9) : 9)];
                 t.unfinished += r.finished ? 0 : 1;
+                t.byRace += (t.byRace.empty() ? "" : " ") + (r.finished ? std::to_string(r.place) : std::string("-"));
                 t.opponents += r.opponents;
                 t.opponentsFinished += r.opponentsFinished;
                 t.opponentSpeed += r.opponentsMeanSpeed;
@@ -119,14 +121,16 @@ void BM_HumanLikePilotRaces(benchmark::State& state) {
         opponents += t.opponents;
         opponentsFinished += t.opponentsFinished;
     }
+    for (size_t c = 0; c < conditions.size(); ++c) {
+        std::printf("places race by race, %s: %s\n", conditions[c].name, tallies[c].byRace.c_str());
+    }
     state.counters["top3_new"] = tallies[0].Share(1, 3);
     state.counters["mean_place_new"] = tallies[0].MeanPlace();
     state.counters["wins_new"] = tallies[0].Share(1, 1);
     state.counters["top3_after_win"] = tallies[1].Share(1, 3);
     state.counters["top3_after_last"] = tallies[2].Share(1, 3);
     state.counters["first_after_last"] = tallies[2].Share(1, 1);
-    state.counters["opponents_finished"] =
-        opponents > 0 ? static_cast<double>(opponentsFinished) / opponents : 0.0;
+    state.counters["opponents_finished"] = opponents > 0 ? static_cast<double>(opponentsFinished) / opponents : 0.0;
 }
 BENCHMARK(BM_HumanLikePilotRaces)->Unit(benchmark::kSecond)->Iterations(1);
 

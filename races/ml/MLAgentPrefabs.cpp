@@ -11,6 +11,9 @@ namespace Vexa {
 
 namespace {
 
+/// The leash's raw speed factor level with the player (before the handicap scales it).
+constexpr float LEASH_LEVEL = 0.85f;
+
 /// Framework settings shared by every agent template: the network decides on every physics step.
 void Framework(MLSphereAgentVXFollowRaceV1& agent) {
     agent.behaviourParameters.observationSize = MLSphereAgentVXFollowRaceV1::OBSERVATION_SIZE;
@@ -35,6 +38,9 @@ void MLAgentPrefabs::Register() {
         agent->adjustSpeedOnPlayerDistance = true;
         agent->humanlikeBehaviour = true;
         agent->endEpisodeOnFinish = true;
+        // The leash's shape for agents that follow the player: already held back a little level with the player (so
+        // a player who drives well can pass a follower), more over the leash's length.
+        agent->playerDistanceSpeedCurve = engine::AnimationCurve{{0.0f, LEASH_LEVEL}, {1.0f, 0.7f}, {2.0f, 0.55f}};
     });
     PrefabLibrary::Register(FOLLOW_AGENT_OLD_PATH, [](engine::GameObject& root) {
         root.SetActive(false);
@@ -49,6 +55,9 @@ void MLAgentPrefabs::Register() {
         agent->isMockAgent = true;
         agent->humanlikeBehaviour = true;
         agent->mockPlayerMaxSpeedFactor = 0.9f; // a player who is good, not perfect
+        // The stand-in drives the scripted follower's line: the follow network races a player, and as the player
+        // itself it would hold back behind its own place.
+        agent->behaviourParameters.model = nullptr;
     });
     PrefabLibrary::Register(VXMLEnvironmentModel::TEMPLATE_PATH, [](engine::GameObject& root) {
         auto* model = root.AddComponent<VXMLEnvironmentModel>();

@@ -148,8 +148,16 @@ TEST(MLTrainingScene, TheShippedNetworkDrivesTheAgentsToTheFinishOfARaceCourse) 
         game->RunFrame();
     }
     EXPECT_EQ(controller->coursesBuilt, 1);
-    EXPECT_GT(model->agentGroup.NetworkDecisions(), 0); // the shipped model loaded and decided
-    EXPECT_EQ(model->agentGroup.FallbackDecisions(), 0);
+    // The shipped model loaded and decided for every follow agent; the stand-in drives the scripted line.
+    EXPECT_GT(model->agentGroup.NetworkDecisions(), 0);
+    for (const auto& ref : model->followAgentVexaTargets) {
+        auto* agent = dynamic_cast<Vexa::MLSphereAgentVXFollowRaceV1*>(ref.Get()->agent.Get());
+        ASSERT_NE(agent, nullptr);
+        EXPECT_NE(agent->behaviourParameters.model, nullptr);
+    }
+    auto* mock = dynamic_cast<Vexa::MLSphereAgentVXFollowRaceV1*>(model->mockPlayerAgentVexaTarget.Get()->agent.Get());
+    ASSERT_NE(mock, nullptr);
+    EXPECT_EQ(mock->behaviourParameters.model, nullptr);
     EXPECT_EQ(game->Finish(), 0);
 }
 

@@ -4,6 +4,7 @@
 // score and the race counted. Courses are the shipped race segments, or stand-in segments where none ship.
 
 #include "tests/e2e/MenuDriver.h"
+#include "tests/e2e/PilotedRace.h"
 #include "tests/races/racing/RaceSegments.h"
 
 #include "ball/Gameplay.h"
@@ -155,6 +156,22 @@ TEST_F(RacesPath, AFallLateInTheRaceComesBackAtTheLastCheckpointReached) {
     EXPECT_LT(engine::Vector3::Distance(ball, checkpoint), 2.0f)
         << "the ball came back at progress " << course->GetStartToFinishProgress(ball) << ", not at checkpoint " << last
         << " (progress " << course->GetStartToFinishProgress(checkpoint) << ")";
+}
+
+// A new player's race (handicap 0.5) raced by the human-like pilot, which only drags from what the screen shows,
+// from the home screen's races button and the lobby's RACE: it finishes, and not behind every opponent.
+TEST(RacesPilot, ANewPlayerWhoPlaysWellFinishesARaceAheadOfAnOpponent) {
+    const PilotedRaceFolder folder;
+    ASSERT_TRUE(folder.Ready());
+    PilotedRaceSetup setup;
+    setup.seed = 4015;
+    setup.racesPlayed = 2;
+    const PilotedRaceResult race = RunPilotedRace(folder, setup);
+    ASSERT_TRUE(race.started);
+    EXPECT_FLOAT_EQ(race.handicap, 0.5f);
+    ASSERT_TRUE(race.finished) << "the pilot did not finish in " << race.seconds << " s";
+    EXPECT_LT(race.place, 9) << "every opponent finished ahead of the pilot";
+    EXPECT_GT(race.drags, 0);
 }
 
 } // namespace

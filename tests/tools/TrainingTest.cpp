@@ -369,7 +369,7 @@ TEST(Training, APlayedRaceGoesOnAfterThePlayersFinishUntilTheOpponentsFinish) {
     settings.raceVersion = 3;
     settings.agents = 8;
     settings.maxSeconds = 60.0f;
-    settings.seed = 4u; // a draw where the player, unheld, beats some of the paced opponents
+    settings.seed = 10u; // a draw where the player, unheld, beats some of the paced opponents
     settings.withPlayer = true;
     settings.playerSpeed = 30.0f;
     settings.handicap = 1.0f;

@@ -372,6 +372,10 @@ int main(int argc, char** argv) {
                                                                            {"line", Teacher::Line},
                                                                            {"blend", Teacher::Blend},
                                                                            {"follow", Teacher::Follow}}));
+    train->add_option("--teacher-model", settings.teacherModel,
+                      "Follow teacher: a model whose network drives instead of the racing line");
+    train->add_option("--clone-driver", settings.cloneDriver,
+                      "Warm start: a model whose network drives the data runs instead of the scripted follower");
     train->add_option("--follow-offset", settings.followOffset,
                       "Follow teacher: where it holds the ball, metres ahead of the player (negative: behind)");
     train->add_option("--line-pull", settings.linePull, "Racing line: pull back onto the path");

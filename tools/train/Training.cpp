@@ -39,6 +39,8 @@ constexpr int IGNORED_FOLLOWING[] = {10, 11, 12, 13};
 constexpr float BEHIND_Z = -2000.0f;
 /// Share of the racing line's forward force the follow teacher keeps while it holds the ball back.
 constexpr float FOLLOW_HOLD = 0.15f;
+/// Speed along the course the follow teacher holds a ball to while it is ahead out of the player's reach, m/s.
+constexpr float HELD_SPEED = 8.0f;
 /// Samples kept for behaviour cloning.
 constexpr size_t MAX_CLONE_SAMPLES = 30000;
 /// Base of the held-out courses' seeds.
@@ -336,8 +338,13 @@ void LineTeacher(std::span<const float> o, std::span<float> actions, float pull,
     actions[1] = r * k;
 }
 
-void FollowTeacher(std::span<const float> o, std::span<float> actions, float offset) {
-    LineTeacher(o, actions);
+void FollowTeacher(std::span<const float> o, std::span<float> actions, float offset, std::span<const float> base) {
+    if (base.size() >= 2) {
+        actions[0] = base[0];
+        actions[1] = base[1];
+    } else {
+        LineTeacher(o, actions);
+    }
     // Where the ball is along the course relative to the player, metres: the lead ahead; behind, the distance the
     // closeness gives (closeness = 1 - d^2 x 0.025), or far behind when the player is out of its range.
     const float ahead01 = o[9];
@@ -348,10 +355,11 @@ void FollowTeacher(std::span<const float> o, std::span<float> actions, float off
     // 0: drive; 1: hold back. Easing starts 2 m short of the place it wants and is whole 1 m past it.
     float hold = std::clamp((at - offset + 2.0f) / 3.0f, 0.0f, 1.0f);
     hold *= std::clamp((1.0f - ahead01) / 0.04f, 0.0f, 1.0f); // about 25 m ahead: let go
-    // Held back, it brakes against its speed along the course but keeps FOLLOW_HOLD of the line's force: it creeps
-    // on at a walking pace, so a player who stands still (or none, whose place is the origin) is left behind in
-    // time and let go of 25 m on.
-    const float brake = -0.5f * std::clamp(o[4] / 8.0f, -1.0f, 1.0f);
+    // Held back, it brakes against its speed along the course but keeps FOLLOW_HOLD of the line's force: within
+    // reach of the player it creeps on at a walking pace, further ahead it is held to HELD_SPEED, so a player who
+    // stands still (or none, whose place is the origin) is left behind in time and let go of 25 m on.
+    const float floor = closeness > 0.0f ? 0.0f : HELD_SPEED;
+    const float brake = -0.5f * std::clamp((o[4] - floor) / 8.0f, -1.0f, 1.0f);
     actions[0] = (1.0f - hold) * actions[0] + hold * (brake + FOLLOW_HOLD * actions[0]);
 }
 
@@ -387,8 +395,16 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
             }
         }
     }
+    // The data's driver: the scripted follower, or a network of the policy's shape (the observations of its own
+    // driving, labelled by the teacher).
+    std::shared_ptr<engine::ml::Model> driver;
+    if (!settings.cloneDriver.empty()) {
+        TrainingSettings from = settings;
+        from.initialModel = settings.cloneDriver;
+        driver = MakeModel(LoadNetwork(from, MakePolicyNetwork(settings.hidden).ParameterCount()));
+    }
     for (const RolloutSettings& rollout : rollouts) {
-        RunRollout(rollout, nullptr, [&](std::span<const float> observation, std::span<const float>) {
+        RunRollout(rollout, driver, [&](std::span<const float> observation, std::span<const float>) {
             if (std::any_of(observation.begin(), observation.end(), [](float v) { return v != 0.0f; })) {
                 inputs.insert(inputs.end(), observation.begin(), observation.end());
             }
@@ -409,13 +425,24 @@ DenseNetwork CloneScriptedFollower(const TrainingSettings& settings) {
         samples = MAX_CLONE_SAMPLES;
     }
     std::vector<float> targets(samples * ACT);
+    std::vector<float> baseActions;
+    if (settings.teacher == Teacher::Follow && !settings.teacherModel.empty()) {
+        // The teacher's own driving: the given network's actions on every sample.
+        TrainingSettings base = settings;
+        base.initialModel = settings.teacherModel;
+        DenseNetwork driver = LoadNetwork(base, MakePolicyNetwork(settings.hidden).ParameterCount());
+        baseActions.resize(samples * ACT);
+        driver.Evaluate(inputs, static_cast<int>(samples), baseActions);
+    }
     for (size_t s = 0; s < samples; ++s) {
         const std::span<const float> observation(inputs.data() + s * OBS, OBS);
         const std::span<float> action(targets.data() + s * ACT, ACT);
         if (settings.teacher == Teacher::Follower) {
             ScriptedFollower::Act(observation, action);
         } else if (settings.teacher == Teacher::Follow) {
-            FollowTeacher(observation, action, settings.followOffset);
+            FollowTeacher(observation, action, settings.followOffset,
+                          baseActions.empty() ? std::span<const float>()
+                                              : std::span<const float>(baseActions.data() + s * ACT, ACT));
         } else {
             LineTeacher(observation, action, settings.linePull, settings.lineBrake, settings.lineEase);
         }

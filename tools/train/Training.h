@@ -49,7 +49,9 @@ enum class Objective { Rewards, Time };
 /// wants to be, `offset` metres ahead of the player (negative: behind), and driving on again once the ball is
 /// about 25 m ahead (the player left behind, or no player at all). Where the ball is relative to the player comes
 /// from the observation alone: the lead over the player (entry 9) ahead, the closeness (entry 0) behind.
-void FollowTeacher(std::span<const float> observation, std::span<float> actions, float offset = 0.0f);
+/// With `base` the teacher holds back those actions instead of the racing line's (a trained network's, say).
+void FollowTeacher(std::span<const float> observation, std::span<float> actions, float offset = 0.0f,
+                   std::span<const float> base = {});
 
 /// Everything a training run is made of.
 struct TrainingSettings {
@@ -123,6 +125,11 @@ struct TrainingSettings {
     float lineEase = 0.0f;
     /// The follow teacher's place relative to the player, metres ahead (negative: behind).
     float followOffset = 0.0f;
+    /// A model file whose network drives for the follow teacher instead of the racing line.
+    std::string teacherModel;
+    /// A model file whose network drives the warm start's data runs instead of the scripted follower (the teacher
+    /// still gives the actions): a second pass of cloning on the states the first pass's network reaches.
+    std::string cloneDriver;
     /// Folder of the resumable state and the curve; empty keeps nothing on disk.
     std::string stateDir;
     /// Progress bar on stderr.
