@@ -324,6 +324,15 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     const RunFigures& first = runs.front();
     const RunFigures& last = runs.back();
     state.counters["objects_growth"] = last.objects - first.objects;
+    // The second half alone: windows built once, when first shown (the timed chest, rate us), fall in the first.
+    state.counters["objects_growth_second_half"] = last.objects - runs[runs.size() / 2].objects;
+    std::printf("run  objects  running  resident MB  frame us\n");
+    for (size_t i = 0; i < runs.size(); i += runs.size() / 10) {
+        std::printf("%3zu  %7d  %7d  %11.1f  %8.1f\n", i + 1, runs[i].objects, runs[i].running, runs[i].residentMb,
+                    runs[i].frameCpu * 1e6);
+    }
+    std::printf("%3zu  %7d  %7d  %11.1f  %8.1f\n", runs.size(), last.objects, last.running, last.residentMb,
+                last.frameCpu * 1e6);
     // What grew, most first: the objects a run leaves behind.
     std::vector<std::pair<int, std::string>> grown;
     for (const auto& [name, count] : last.names) {
