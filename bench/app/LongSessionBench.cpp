@@ -11,6 +11,7 @@
 // components the frames visit (levels included); rss_growth_mb, resident memory after the last run minus after the
 // first; frame_time_ratio, the mean CPU of a run frame over the last 20 runs against the first 20 (a session slowing
 // down as it goes); finished, the share of runs that reached the finish; drags_per_run, the pilot's drags in a run.
+// VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap profiler).
 #include "bench/app/GameBench.h"
 #include "tests/e2e/HumanPilot.h"
 
@@ -43,6 +44,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <string>
@@ -59,6 +61,12 @@ using namespace vexabench;
 
 constexpr int RUNS = 200;
 constexpr int EDGE_RUNS = 20;
+
+/// The session's runs: RUNS, or VEXA_LONG_SESSION_RUNS (at least 2 x EDGE_RUNS) to look into a growth quickly.
+int SessionRuns() {
+    const char* runs = std::getenv("VEXA_LONG_SESSION_RUNS");
+    return runs != nullptr ? std::max(2 * EDGE_RUNS, std::atoi(runs)) : RUNS;
+}
 constexpr float RUN_SECONDS = 90.0f;
 
 double ProcessCpuSeconds() {
@@ -299,7 +307,7 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     Session session(*game);
     std::vector<RunFigures> runs;
     for (auto _ : state) {
-        for (int run = 0; run < RUNS; ++run) {
+        for (int run = 0, count = SessionRuns(); run < count; ++run) {
             prepare(*Entry()->GetShared()->economy->Debug_GetUserInvetory(), run);
             const std::optional<RunFigures> figures = session.Run(static_cast<unsigned>(run + 1), start, finished);
             if (!figures) {
