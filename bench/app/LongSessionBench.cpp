@@ -9,9 +9,10 @@
 // Counters: objects_growth, the scene's objects at the menu after the last run minus after the first, the levels the
 // menu keeps loaded left out (what a run leaves behind; the levels differ as the career goes on); running_growth, the
 // components the frames visit (levels included); rss_growth_mb, resident memory after the last run minus after the
-// first; frame_time_ratio, the mean CPU of a run frame over the last 20 runs against the first 20 (a session slowing
-// down as it goes); finished, the share of runs that reached the finish; drags_per_run, the pilot's drags in a run.
-// VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap profiler).
+// first, and heap_growth_mb, the allocator's bytes in use (a leak grows both; freed memory kept by the allocator
+// only the first); frame_time_ratio, the mean CPU of a run frame over the last 20 runs against the first 20 (a session
+// slowing down as it goes); finished, the share of runs that reached the finish; drags_per_run, the pilot's drags in a
+// run. VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap profiler).
 #include "bench/app/GameBench.h"
 #include "tests/e2e/HumanPilot.h"
 
@@ -53,6 +54,7 @@
 #include <numeric>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -102,7 +104,8 @@ struct RunFigures {
     int objects = 0;
     int running = 0;
     double residentMb = 0.0;
-    double frameCpu = 0.0; // mean CPU seconds of a frame of the run in progress
+    double heapInUseMb = 0.0; // what the allocator has handed out and not had back
+    double frameCpu = 0.0;    // mean CPU seconds of a frame of the run in progress
     bool finished = false;
     int drags = 0;
     std::map<std::string, int> names; // objects by name (with their parent's), to tell what a run left behind
@@ -257,6 +260,7 @@ public:
         }
         figures.running = scene != nullptr ? scene->RunningComponentCount() : 0;
         figures.residentMb = ResidentMegabytes();
+        figures.heapInUseMb = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
         if (scene != nullptr) {
             // By the path of parents' names with digits left out, so that the same thing made again (level 7's
             // copy now, level 12's later) counts under one name.
@@ -326,6 +330,10 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
                 return;
             }
             runs.push_back(*figures);
+            if (runs.size() > 2) {
+                // Only the first and the latest run's names are compared: the others' would grow the heap measured.
+                std::map<std::string, int>().swap(runs[runs.size() - 2].names);
+            }
         }
     }
     game->Finish();
@@ -334,13 +342,16 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     state.counters["objects_growth"] = last.objects - first.objects;
     // The second half alone: windows built once, when first shown (the timed chest, rate us), fall in the first.
     state.counters["objects_growth_second_half"] = last.objects - runs[runs.size() / 2].objects;
-    std::printf("run  objects  running  resident MB  frame us\n");
+    std::printf("run  objects  running  resident MB  heap in use MB  frame us\n");
+    const auto row = [](size_t run, const RunFigures& r) {
+        std::printf("%3zu  %7d  %7d  %11.1f  %14.1f  %8.1f\n", run, r.objects, r.running, r.residentMb, r.heapInUseMb,
+                    r.frameCpu * 1e6);
+    };
     for (size_t i = 0; i < runs.size(); i += runs.size() / 10) {
-        std::printf("%3zu  %7d  %7d  %11.1f  %8.1f\n", i + 1, runs[i].objects, runs[i].running, runs[i].residentMb,
-                    runs[i].frameCpu * 1e6);
+        row(i + 1, runs[i]);
     }
-    std::printf("%3zu  %7d  %7d  %11.1f  %8.1f\n", runs.size(), last.objects, last.running, last.residentMb,
-                last.frameCpu * 1e6);
+    row(runs.size(), last);
+    state.counters["heap_growth_mb"] = last.heapInUseMb - first.heapInUseMb;
     // What grew, most first: the objects a run leaves behind.
     std::vector<std::pair<int, std::string>> grown;
     for (const auto& [name, count] : last.names) {

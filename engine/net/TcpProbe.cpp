@@ -26,9 +26,10 @@ struct Address {
 
 std::string Numeric(const Address& address) {
     char text[INET6_ADDRSTRLEN] = {};
-    const void* raw = address.family == AF_INET6
-                          ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(&address.storage)->sin6_addr)
-                          : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(&address.storage)->sin_addr);
+    const void* raw =
+        address.family == AF_INET6
+            ? static_cast<const void*>(&reinterpret_cast<const sockaddr_in6*>(&address.storage)->sin6_addr)
+            : static_cast<const void*>(&reinterpret_cast<const sockaddr_in*>(&address.storage)->sin_addr);
     return inet_ntop(address.family, raw, text, sizeof(text)) != nullptr ? std::string(text) : std::string();
 }
 
