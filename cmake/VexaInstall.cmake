@@ -111,7 +111,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_SECTION "games")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libgl1-mesa-dri, fonts-comfortaa, fonts-dejavu-core")
+# libcurl is opened at run time (the first time the game goes online), so the library scan cannot see it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libgl1, libgl1-mesa-dri, libcurl4, fonts-comfortaa, fonts-dejavu-core")
 # For cmake/DebianLayout.cmake: the program's folders, and each font of the resources with the file of the system
 # that stands in for it (under /usr/share/fonts).
 set(CPACK_VEXA_BINDIR "${CMAKE_INSTALL_BINDIR}")

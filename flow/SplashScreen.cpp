@@ -5,6 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenHold.h"
 #include "engine/render/Sprite.h"
@@ -64,6 +65,51 @@ std::shared_ptr<engine::Sprite> EdgeColumn(const engine::Sprite* picture, bool l
                                   picture->GetPixelsPerUnit());
 }
 
+// The picture fills the view's height, so in a window lower than the picture the sampler never reads more than
+// the window's rows of it: it is kept at the window's height (each pixel the mean of the picture's pixels it covers),
+// which is all the window shows, for less texture memory (1280x720 of a 1600x900 picture: 3.7 MB instead of 5.8).
+// Made when first drawn, like the picture, and freed from CPU memory once uploaded.
+std::shared_ptr<engine::Sprite> AtWindowHeight(std::shared_ptr<engine::Sprite> picture) {
+    auto source = std::dynamic_pointer_cast<engine::Texture2D>(picture->GetTexture());
+    const int height = engine::Input::ScreenHeight();
+    if (source == nullptr || height <= 0 || height >= source->Height()) {
+        return picture;
+    }
+    const int sourceWidth = source->Width(), sourceHeight = source->Height();
+    const int width = std::max(1, static_cast<int>(std::lround(static_cast<double>(sourceWidth) * height /
+                                                               static_cast<double>(sourceHeight))));
+    auto scaled = engine::Texture2D::Deferred(width, height, [source, width, height](engine::Texture2D& made) {
+        const std::vector<engine::Color32>& full = source->GetPixels32();
+        const int sw = source->Width(), sh = source->Height();
+        std::vector<engine::Color32> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            const int y0 = y * sh / height, y1 = std::max(y0 + 1, (y + 1) * sh / height);
+            for (int x = 0; x < width; ++x) {
+                const int x0 = x * sw / width, x1 = std::max(x0 + 1, (x + 1) * sw / width);
+                unsigned sum[4] = {0, 0, 0, 0};
+                for (int v = y0; v < y1; ++v) {
+                    for (int u = x0; u < x1; ++u) {
+                        const engine::Color32 c = full[static_cast<size_t>(v) * sw + u];
+                        sum[0] += c.r, sum[1] += c.g, sum[2] += c.b, sum[3] += c.a;
+                    }
+                }
+                const unsigned n = static_cast<unsigned>((y1 - y0) * (x1 - x0));
+                pixels[static_cast<size_t>(y) * width + x] =
+                    engine::Color32(static_cast<uint8_t>(sum[0] / n), static_cast<uint8_t>(sum[1] / n),
+                                    static_cast<uint8_t>(sum[2] / n), static_cast<uint8_t>(sum[3] / n));
+            }
+        }
+        source->ReleasePixels(); // the full-size decode goes; made again from the file if ever read
+        made.SetPixels32(std::move(pixels));
+    });
+    scaled->SetName(source->GetName() + " (window height)");
+    scaled->SetWrapMode(engine::TextureWrapMode::Clamp);
+    scaled->SetMipMaps(false);
+    return engine::Sprite::Create(
+        scaled, engine::Rect(0, 0, static_cast<float>(width), static_cast<float>(height)), picture->GetPivot(),
+        picture->GetPixelsPerUnit() * static_cast<float>(height) / static_cast<float>(sourceHeight));
+}
+
 } // namespace
 
 void SplashScreen::PrefetchPicture() {
@@ -78,6 +124,9 @@ void SplashScreen::Awake() {
     alpha = 1.0f;
     engine::Sprite::RegisterLoader();
     splashSprite = engine::Resources::Load<engine::Sprite>(SPRITE_PATH);
+    if (splashSprite) {
+        splashSprite = AtWindowHeight(std::move(splashSprite));
+    }
     if (!splashSprite) {
         engine::Log::Warning("[SplashScreen] No splash picture at ", SPRITE_PATH, "; showing the bar alone");
     } else if (auto* picture = dynamic_cast<engine::Texture2D*>(splashSprite->GetTexture().get())) {

@@ -67,10 +67,11 @@ struct AdMediationSettings {
 struct PublisherSettings {
     /// Game key of the publisher dashboard (secret; never logged).
     std::string gameKey;
-    /// Real seconds from Start to the loaded notification.
-    float loadDelaySeconds = 0.3f;
-    /// Real seconds from the loaded notification to the ready notification.
-    float readyDelaySeconds = 0.3f;
+    /// Real seconds from Start to the loaded notification. On a desktop nothing loads: by default it comes with
+    /// the next dispatch (still after Start returns); a test that needs a slow SDK sets a delay.
+    float loadDelaySeconds = 0.0f;
+    /// Real seconds from the loaded notification to the ready notification (0: the next dispatch).
+    float readyDelaySeconds = 0.0f;
     /// Success flag of the loaded notification.
     bool loadSucceeds = true;
     /// Name of the remote-configuration error of the loaded notification ("None" when loading succeeds).

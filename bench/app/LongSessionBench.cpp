@@ -4,14 +4,15 @@
 // quit after RUN_SECONDS of play.
 //
 // BM_LongSessionRaces: the races lobby's RACE (ten race tickets). BM_LongSessionCareer: the menu's PLAY, the career
-// level the record has unlocked, cycling through levels 1-10 (the record is set back before each run, so the
-// session does not climb into levels the pilot cannot finish).
+// going on level after level as a player's does (levels 1-200).
 //
-// Counters: objects_growth, the scene's objects at the menu after the last run minus after the first (what a run
-// leaves behind); running_growth, the same for the components the frames visit; rss_growth_mb, resident memory
-// after the last run minus after the first; frame_time_ratio, the mean CPU of a run frame over the last 20 runs
-// against the first 20 (a session slowing down as it goes); finished, the share of runs that reached the finish;
-// drags_per_run, the pilot's drags in a run.
+// Counters: objects_growth, the scene's objects at the menu after the last run minus after the first, the levels the
+// menu keeps loaded left out (what a run leaves behind; the levels differ as the career goes on); running_growth, the
+// components the frames visit (levels included); rss_growth_mb, resident memory after the last run minus after the
+// first, and heap_growth_mb, the allocator's bytes in use (a leak grows both; freed memory kept by the allocator
+// only the first); frame_time_ratio, the mean CPU of a run frame over the last 20 runs against the first 20 (a session
+// slowing down as it goes); finished, the share of runs that reached the finish; drags_per_run, the pilot's drags in a
+// run. VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap profiler).
 #include "bench/app/GameBench.h"
 #include "tests/e2e/HumanPilot.h"
 
@@ -19,23 +20,41 @@
 #include "core/SharedData.h"
 #include "core/UserInventory.h"
 #include "flow/StateGameBase.h"
+#include "level/Level.h"
 #include "races/racing/StateGameRaces.h"
 #include "ui/UI.h"
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/screens/career/ScreenGiftProgress.h"
+#include "ui/screens/career/ScreenGifts.h"
 #include "ui/screens/career/ScreenNoSpheres.h"
 #include "ui/screens/career/ScreenRevive.h"
 #include "ui/screens/menu/ScreenPickGame.h"
 #include "ui/screens/races/ScreenFinishRaces.h"
+#include "ui/UIButton.h"
+#include "ui/screens/menu/ScreenEnvironmentTry.h"
+#include "ui/screens/menu/ScreenNoInternet.h"
+#include "ui/screens/menu/ScreenOEConsent.h"
+#include "ui/screens/menu/ScreenOEReward.h"
+#include "ui/screens/menu/ScreenRVTicketOffer.h"
+#include "ui/screens/menu/ScreenRaceLevelOffer.h"
+#include "ui/screens/menu/ScreenRateUs.h"
+#include "engine/ui/Button.h"
 
 #include "engine/scene/Scene.h"
+#include "engine/scene/Transform.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
+#include <map>
+#include <string>
 #include <fstream>
 #include <functional>
 #include <numeric>
 #include <vector>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -44,6 +63,12 @@ using namespace vexabench;
 
 constexpr int RUNS = 200;
 constexpr int EDGE_RUNS = 20;
+
+/// The session's runs: RUNS, or VEXA_LONG_SESSION_RUNS (at least 2 x EDGE_RUNS) to look into a growth quickly.
+int SessionRuns() {
+    const char* runs = std::getenv("VEXA_LONG_SESSION_RUNS");
+    return runs != nullptr ? std::max(2 * EDGE_RUNS, std::atoi(runs)) : RUNS;
+}
 constexpr float RUN_SECONDS = 90.0f;
 
 double ProcessCpuSeconds() {
@@ -79,9 +104,11 @@ struct RunFigures {
     int objects = 0;
     int running = 0;
     double residentMb = 0.0;
-    double frameCpu = 0.0; // mean CPU seconds of a frame of the run in progress
+    double heapInUseMb = 0.0; // what the allocator has handed out and not had back
+    double frameCpu = 0.0;    // mean CPU seconds of a frame of the run in progress
     bool finished = false;
     int drags = 0;
+    std::map<std::string, int> names; // objects by name (with their parent's), to tell what a run left behind
 };
 
 class Session {
@@ -130,6 +157,32 @@ public:
         return true;
     }
 
+    /// Clicks a pop-up's button (as the toolkit's click would) once its window is up and shown.
+    bool PressButton(const Vexa::UIWindow* window, Vexa::UIButton* button) {
+        if (window == nullptr || button == nullptr || !window->isVisible || button->button == nullptr) {
+            return false;
+        }
+        for (int i = 0; i < 30; ++i) {
+            Frame();
+        }
+        if (window->isVisible && button->GetGameObject()->ActiveInHierarchy()) {
+            button->button->onClick.Invoke();
+        }
+        return true;
+    }
+
+    /// Closes a pop-up of the menu that is up (they may also come up over the run's start); true when one was.
+    bool DismissPopUp() {
+        Vexa::UI* ui = Root();
+        return PressButton(ui->screenOEConsent, ui->screenOEConsent->buttonContinue) ||
+               PressButton(ui->screenOEReward, ui->screenOEReward->buttonContinue) ||
+               PressButton(ui->screenRateUs, ui->screenRateUs->buttonClose) ||
+               PressButton(ui->screenEnvironmentTry, ui->screenEnvironmentTry->buttonExit) ||
+               PressButton(ui->screenRVTicketOffer, ui->screenRVTicketOffer->buttonExit) ||
+               PressButton(ui->screenRaceLevelOffer, ui->screenRaceLevelOffer->buttonContinue) ||
+               PressButton(ui->screenNoInternet, ui->screenNoInternet->buttonContinue);
+    }
+
     /// Plays one run started by start (called at the menu); figures at the menu after it, none when the game did
     /// not get to the run or back to the menu.
     std::optional<RunFigures> Run(unsigned seed, const std::function<void()>& start,
@@ -142,10 +195,16 @@ public:
             return run != nullptr && run->gameState == Vexa::StateGameBase::GameState::runInProgress;
         };
         for (int attempt = 0; attempt < 5 && !inProgress(); ++attempt) {
+            DismissPopUp();
             if (InState(Vexa::StateId::Menu)) {
                 start();
             }
-            Until(inProgress, 120);
+            Until(
+                [&] {
+                    DismissPopUp();
+                    return inProgress();
+                },
+                120);
         }
         if (!inProgress()) {
             return std::nullopt;
@@ -157,6 +216,7 @@ public:
                 if (ui->screenRevive->isVisible) {
                     Press(ui->screenRevive, ui->screenRevive->OnContinue); // a fall: declined, back on track
                 }
+                DismissPopUp();
                 return finished();
             },
             static_cast<int>(RUN_SECONDS * 60.0f));
@@ -178,8 +238,9 @@ public:
                     Press(ui->screenFinishNormal, ui->screenFinishNormal->OnContinue) ||
                     Press(ui->screenFinishBonus, ui->screenFinishBonus->OnContinue) ||
                     Press(ui->screenGiftProgress, ui->screenGiftProgress->OnContinue) ||
+                    Press(ui->screenGifts, ui->screenGifts->OnContinue) ||
                     Press(ui->screenPickGame, ui->screenPickGame->OnContinue) ||
-                    Press(ui->screenNoSpheres, ui->screenNoSpheres->OnRestart);
+                    Press(ui->screenNoSpheres, ui->screenNoSpheres->OnRestart) || DismissPopUp();
                 return false;
             },
             60 * 60);
@@ -188,9 +249,38 @@ public:
         }
         Until([] { return false; }, 120); // the menu settles: pop-ups, the unload of what the run left
         const engine::Scene* scene = engine::Scene::Current();
+        // The levels the menu keeps loaded differ from run to run as the career goes on: what counts is the rest.
         figures.objects = scene != nullptr ? scene->ObjectCount() : 0;
+        if (scene != nullptr) {
+            for (const engine::GameObject* root : scene->RootObjects()) {
+                if (root->GetComponent<Vexa::Level>() != nullptr) {
+                    figures.objects -= static_cast<int>(root->GetComponentsInChildren<engine::Transform>(true).size());
+                }
+            }
+        }
         figures.running = scene != nullptr ? scene->RunningComponentCount() : 0;
         figures.residentMb = ResidentMegabytes();
+        figures.heapInUseMb = static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
+        if (scene != nullptr) {
+            // By the path of parents' names with digits left out, so that the same thing made again (level 7's
+            // copy now, level 12's later) counts under one name.
+            for (const engine::Transform* t : scene->FindObjectsOfType<engine::Transform>(true)) {
+                std::string path;
+                for (const engine::Transform* at = t; at != nullptr; at = at->GetParent()) {
+                    if (at->GetParent() == nullptr && at->GetGameObject()->GetComponent<Vexa::Level>() != nullptr) {
+                        path.clear(); // a level's own part: not counted (see objects)
+                        break;
+                    }
+                    std::string name = at->GetGameObject()->GetName();
+                    name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; }),
+                               name.end());
+                    path = path.empty() ? name : name + "/" + path;
+                }
+                if (!path.empty()) {
+                    ++figures.names[path];
+                }
+            }
+        }
         return figures;
     }
 
@@ -221,22 +311,60 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     Session session(*game);
     std::vector<RunFigures> runs;
     for (auto _ : state) {
-        for (int run = 0; run < RUNS; ++run) {
+        for (int run = 0, count = SessionRuns(); run < count; ++run) {
             prepare(*Entry()->GetShared()->economy->Debug_GetUserInvetory(), run);
-            const std::optional<RunFigures> figures =
-                session.Run(static_cast<unsigned>(run + 1), start, finished);
+            const std::optional<RunFigures> figures = session.Run(static_cast<unsigned>(run + 1), start, finished);
             if (!figures) {
-                state.SkipWithError(("run " + std::to_string(run + 1) + " did not start or end at the menu").c_str());
+                const Vexa::IState* current = Entry()->GetStateMachine()->CurrentState();
+                std::string where =
+                    current != nullptr ? Vexa::StateMachine::TypeName(typeid(*current)) : std::string("no state");
+                for (const Vexa::UIWindow* window : engine::Scene::Current()->FindObjectsOfType<Vexa::UIWindow>()) {
+                    if (window->isVisible) {
+                        where += " " + window->GetGameObject()->GetName();
+                    }
+                }
+                state.SkipWithError(
+                    ("run " + std::to_string(run + 1) + " did not start or end at the menu (in " + where + ")")
+                        .c_str());
                 game->Finish();
                 return;
             }
             runs.push_back(*figures);
+            if (runs.size() > 2) {
+                // Only the first and the latest run's names are compared: the others' would grow the heap measured.
+                std::map<std::string, int>().swap(runs[runs.size() - 2].names);
+            }
         }
     }
     game->Finish();
     const RunFigures& first = runs.front();
     const RunFigures& last = runs.back();
     state.counters["objects_growth"] = last.objects - first.objects;
+    // The second half alone: windows built once, when first shown (the timed chest, rate us), fall in the first.
+    state.counters["objects_growth_second_half"] = last.objects - runs[runs.size() / 2].objects;
+    std::printf("run  objects  running  resident MB  heap in use MB  frame us\n");
+    const auto row = [](size_t run, const RunFigures& r) {
+        std::printf("%3zu  %7d  %7d  %11.1f  %14.1f  %8.1f\n", run, r.objects, r.running, r.residentMb, r.heapInUseMb,
+                    r.frameCpu * 1e6);
+    };
+    for (size_t i = 0; i < runs.size(); i += runs.size() / 10) {
+        row(i + 1, runs[i]);
+    }
+    row(runs.size(), last);
+    state.counters["heap_growth_mb"] = last.heapInUseMb - first.heapInUseMb;
+    // What grew, most first: the objects a run leaves behind.
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [name, count] : last.names) {
+        const auto before = first.names.find(name);
+        const int growth = count - (before != first.names.end() ? before->second : 0);
+        if (growth > 0) {
+            grown.emplace_back(growth, name);
+        }
+    }
+    std::sort(grown.rbegin(), grown.rend());
+    for (size_t i = 0; i < grown.size() && i < 12; ++i) {
+        std::printf("grown by %d: %s\n", grown[i].first, grown[i].second.c_str());
+    }
     state.counters["running_growth"] = last.running - first.running;
     state.counters["rss_growth_mb"] = last.residentMb - first.residentMb;
     state.counters["frame_time_ratio"] =
@@ -275,11 +403,7 @@ BENCHMARK(BM_LongSessionRaces)->Unit(benchmark::kSecond)->Iterations(1);
 
 void BM_LongSessionCareer(benchmark::State& state) {
     LongSession(
-        state,
-        [](Vexa::UserInventory& record, int run) {
-            record.SetLastUnlockedLevel(1 + run % 10);
-            record.lives = Vexa::StateGame::MAX_LIVES;
-        },
+        state, [](Vexa::UserInventory& record, int) { record.lives = Vexa::StateGame::MAX_LIVES; },
         [] { Menu()->OnButtonStart(); }, RunFinished);
 }
 BENCHMARK(BM_LongSessionCareer)->Unit(benchmark::kSecond)->Iterations(1);

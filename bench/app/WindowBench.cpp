@@ -6,8 +6,10 @@
 // BM_WindowedLaunchToMenu starts the game's own executable, a new process each time, and stops the clock when it
 // reports the menu: the player's start, process loading and the services' first start-up (with their waits)
 // included. Its floor is what the loading steps' own pacing takes (their frames at 60 Hz, counted in a headless
-// start); overFloorMs is the median launch less that floor. BM_WindowedStartToMenu runs the start inside this
-// process: only its first launch is cold, so it runs once.
+// start); overFloorMs is the median launch less that floor. Its two rows differ in the driver's shader cache:
+// cold:0 launches with a cache one untimed launch has filled (a player's later starts), cold:1 with an empty one
+// each time (the first start after installing), each in a folder of the benchmark's own (MESA_SHADER_CACHE_DIR).
+// BM_WindowedStartToMenu runs the start inside this process: only its first launch is cold, so it runs once.
 //
 // Peak memory is the process's high-water mark: run each memory benchmark alone (--benchmark_filter) so nothing
 // before it raised the mark, e.g.
@@ -19,6 +21,8 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,9 +61,9 @@ void BM_WindowedStartToMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowedStartToMenu)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
-/// Seconds from starting `vexa` on a fresh data folder until it logs that loading finished; negative when it ended or
-/// failed first. The process is stopped then.
-double LaunchToMenuSeconds(const vexatest::TempDir& folder) {
+/// Seconds from starting `vexa` on a fresh data folder, with the driver's shader cache in shaderCache, until it logs
+/// that loading finished; negative when it ended or failed first. The process is stopped then.
+double LaunchToMenuSeconds(const vexatest::TempDir& folder, const std::string& shaderCache) {
     int out[2];
     if (pipe(out) != 0) {
         return -1.0;
@@ -72,6 +76,8 @@ double LaunchToMenuSeconds(const vexatest::TempDir& folder) {
         dup2(out[1], STDERR_FILENO);
         close(out[0]);
         close(out[1]);
+        setenv("MESA_SHADER_CACHE_DIR", shaderCache.c_str(), 1);
+        unsetenv("MESA_SHADER_CACHE_DISABLE");
         execl(VEXA_GAME_EXECUTABLE, VEXA_GAME_EXECUTABLE, "--data-dir", dataDir.c_str(), "--frames", "3600",
               static_cast<char*>(nullptr));
         _exit(127);
@@ -112,10 +118,20 @@ void BM_WindowedLaunchToMenu(benchmark::State& state) {
             game->Finish();
         }
     }
+    const bool cold = state.range(0) != 0;
+    vexatest::TempDir warmCache;
+    if (!cold) {
+        vexatest::TempDir folder;
+        LaunchToMenuSeconds(folder, warmCache.Path().string()); // fills the cache
+    }
     std::vector<double> launches;
     for (auto _ : state) {
         vexatest::TempDir folder;
-        const double seconds = LaunchToMenuSeconds(folder);
+        std::optional<vexatest::TempDir> coldCache;
+        if (cold) {
+            coldCache.emplace();
+        }
+        const double seconds = LaunchToMenuSeconds(folder, (cold ? *coldCache : warmCache).Path().string());
         if (seconds < 0.0) {
             state.SkipWithError("the game did not reach the menu");
             return;
@@ -130,7 +146,13 @@ void BM_WindowedLaunchToMenu(benchmark::State& state) {
     state.counters["floorMs"] = floorSeconds * 1000.0;
     state.counters["overFloorMs"] = (launches[launches.size() / 2] - floorSeconds) * 1000.0;
 }
-BENCHMARK(BM_WindowedLaunchToMenu)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+BENCHMARK(BM_WindowedLaunchToMenu)
+    ->ArgName("cold")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5)
+    ->UseManualTime();
 
 /// The menu's peak memory in a window or offscreen (--offscreen, as tests and screenshots draw): the offscreen
 /// frame should cost no more than the window's.

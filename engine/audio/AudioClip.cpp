@@ -102,7 +102,30 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
         Log::Warning("[AudioClip] Cannot open ", path);
         return nullptr;
     }
-    return LoadFromMemory(std::filesystem::path(path).stem().string(), *bytes);
+    std::shared_ptr<AudioClip> clip = LoadFromMemory(std::filesystem::path(path).stem().string(), *bytes);
+    if (clip != nullptr) {
+        // The shape is known now; the samples come back from the file when the clip is first played.
+        clip->sourcePath = path;
+        clip->decoded = false;
+        std::vector<float>().swap(clip->samples);
+    }
+    return clip;
+}
+
+void AudioClip::Prepare() const {
+    if (decoded) {
+        return;
+    }
+    decoded = true;
+    const auto bytes = ReadFileBytes(sourcePath);
+    std::shared_ptr<AudioClip> again = bytes ? LoadFromMemory(name, *bytes) : nullptr;
+    if (again != nullptr && again->channels == channels && again->sampleRate == sampleRate &&
+        again->frameCount == frameCount) {
+        samples = std::move(again->samples);
+        return;
+    }
+    Log::Warning("[AudioClip] ", sourcePath, " changed or went since it was loaded; ", name, " plays silence");
+    samples.assign(static_cast<std::size_t>(frameCount) * static_cast<std::size_t>(channels), 0.0f);
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(const std::string& name, std::span<const std::uint8_t> bytes) {

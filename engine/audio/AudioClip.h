@@ -1,7 +1,9 @@
 #pragma once
 // Decoded sound: interleaved float samples in [-1, 1], one or two channels, at the clip's own sample rate.
 // A clip never changes after it is made, so the audio callback reads its samples without locking; sources and
-// the mixer share it through std::shared_ptr and the mixer keeps it alive while a voice plays it.
+// the mixer share it through std::shared_ptr and the mixer keeps it alive while a voice plays it. A clip loaded
+// from a file keeps only its shape until it is first played: the mixer has it decode its file again then (on the
+// game's thread, before a voice holds it), so the sounds a session never plays cost no memory.
 //
 // Stored form: a clip loaded through Resources ("Sounds/Click" from Sounds/Click.wav or .ogg) is stored by its path;
 // a clip made in code is stored inline as {"name","channels","frequency","samples"} with the samples packed as
@@ -39,8 +41,18 @@ public:
     std::int64_t Samples() const { return frameCount; }
     /// Length, seconds.
     double Length() const { return sampleRate > 0 ? static_cast<double>(frameCount) / sampleRate : 0.0; }
-    /// Interleaved samples, Samples() x Channels() values.
-    const float* Data() const { return samples.data(); }
+    /// Interleaved samples, Samples() x Channels() values; decodes a file clip's samples first when it holds none
+    /// yet (see Prepare).
+    const float* Data() const {
+        Prepare();
+        return samples.data();
+    }
+    /// Decodes the samples of a clip loaded from a file that holds none yet; call it on the game's thread before
+    /// the samples are read elsewhere. A file that changed its shape since the clip was loaded, or is gone, gives
+    /// silence of the clip's length (and one log line).
+    void Prepare() const;
+    /// True while the samples are in memory.
+    bool IsDecoded() const { return !sourcePath.empty() ? decoded : true; }
 
     /// Made only through the factories above.
     AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate);
@@ -59,7 +71,10 @@ private:
     std::string storedError;
 
     std::string name;
-    std::vector<float> samples;
+    // Set for a clip loaded from a file: its samples are made from there on first use.
+    std::string sourcePath;
+    mutable bool decoded = true;
+    mutable std::vector<float> samples;
     int channels = 1;
     int sampleRate = 0;
     std::int64_t frameCount = 0;

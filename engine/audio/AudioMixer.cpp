@@ -360,6 +360,7 @@ VoiceHandle AudioMixer::PlayVoice(std::shared_ptr<const AudioClip> clip, const V
         Log::Warning("[AudioMixer] Play was asked for without a clip");
         return {};
     }
+    clip->Prepare(); // a file clip's samples, before the audio thread reads them
     auto findFree = [this]() {
         for (int n = 0; n < MAX_VOICES; ++n) {
             const int i = (nextSlot + n) % MAX_VOICES;

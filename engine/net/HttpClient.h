@@ -1,7 +1,8 @@
 #pragma once
 // HTTP requests that never block the frame: transfers run inside libcurl's multi interface, Poll() advances
 // them without waiting, and every result reaches its callback on the thread that calls Poll() (the main
-// thread, once per frame through NetSystem). Also runs TCP connect probes for Ping.
+// thread, once per frame through NetSystem). Also runs TCP connect probes for Ping, without libcurl (TcpProbe).
+// libcurl is opened with the first request, not at start; without it every request fails with the reason.
 
 #include <cstddef>
 #include <cstdint>
@@ -97,7 +98,8 @@ public:
     HttpRequestId PostJson(std::string url, std::string json, Callback onDone, float timeoutSeconds = 0.0f);
     /// Starts a GET.
     HttpRequestId Get(std::string url, Callback onDone, float timeoutSeconds = 0.0f);
-    /// Starts a TCP connect probe of host:port (a name or a numeric IPv4/IPv6 address).
+    /// Starts a TCP connect probe of host:port (a name or a numeric IPv4/IPv6 address); the callback runs from a
+    /// later Poll().
     HttpRequestId Probe(const std::string& host, int port, float timeoutSeconds, ProbeCallback onDone);
 
     /// Abandons a transfer: its callback will not run. False when the id is not running (or already delivered).

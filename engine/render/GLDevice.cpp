@@ -279,6 +279,17 @@ GLuint Device::TextureName(const Texture* texture) {
     }
     glBindTexture(GL_TEXTURE_2D, h.a);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (const auto& source = image->AlphaSource();
+        source != nullptr && image->AlphaOnly() && !image->MipMaps() &&
+        source->size() == static_cast<size_t>(image->Width()) * static_cast<size_t>(image->Height())) {
+        static constexpr GLint SOURCE_AS_ALPHA[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, SOURCE_AS_ALPHA);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image->Width(), image->Height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                     source->data());
+        ApplySampler(*image, false);
+        h.version = wanted;
+        return h.a;
+    }
     const std::vector<Color32>& pixels = image->GetPixels32();
     // A white picture with its content in alpha keeps that one channel (a quarter of the memory); the swizzle hands
     // every shader white with that alpha, which is what the full picture sampled as.

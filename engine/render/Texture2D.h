@@ -98,6 +98,15 @@ public:
     /// alone and samples it as white with that alpha, a quarter of the memory. Default false.
     bool AlphaOnly() const { return alphaOnly; }
     void SetAlphaOnly(bool enabled) { alphaOnly = enabled, ++version; }
+    /// For an alpha-only picture without mipmaps: its alpha bytes (width x height, row 0 at the bottom) as they are
+    /// when it is uploaded, which the GPU then takes as they stand, so an upload makes no RGBA copy (a glyph atlas is
+    /// first drawn in the frame that compiles the programs, the heap's peak). Reads still make the pixels, through
+    /// the painter. Null (the default) uploads from the pixels.
+    void SetAlphaSource(std::shared_ptr<const std::vector<uint8_t>> bytes) {
+        alphaSource = std::move(bytes);
+        ++version;
+    }
+    const std::shared_ptr<const std::vector<uint8_t>>& AlphaSource() const { return alphaSource; }
 
     /// PNG bytes of the image (top row first, as PNG stores it).
     std::vector<uint8_t> EncodeToPNG() const;
@@ -126,6 +135,7 @@ private:
     uint64_t version = 1;
     bool mipmaps = true;
     bool alphaOnly = false;
+    std::shared_ptr<const std::vector<uint8_t>> alphaSource;
 };
 
 } // namespace engine

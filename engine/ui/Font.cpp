@@ -69,6 +69,7 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string na
     font->atlas->SetAlphaOnly(true);
     font->atlas->SetWrapMode(TextureWrapMode::Clamp);
     font->coverage = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0);
+    font->atlas->SetAlphaSource(font->coverage); // uploaded from the coverage as it stands, no RGBA copy
     font->atlasDirty = true;
     return font;
 }

@@ -136,7 +136,8 @@ TEST_F(MenuPath, ARaceFromTheLobbyCostsOnlyWhenTheRaceStarts) {
         Vexa::UI& ui = Root();
         const Wallet before = Held();
         ASSERT_TRUE(ClickWhenReachable(Home().buttonRaces));
-        ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace));
+        // The lobby "searches" for opponents 1-3 s, then shows its buttons 1.3 s later.
+        ASSERT_TRUE(ClickWhenReachable(ui.screenStartRaces->buttonRace, 5.0f));
         // Without tickets the lobby offers a race for an RV ticket or a video, as long as the races can start.
         if (payment.tickets < 10 && Until([&] { return ui.screenNoTickets->isVisible; }, 1.0f)) {
             ASSERT_TRUE(ClickWhenReachable(ui.screenNoTickets->buttonRace));

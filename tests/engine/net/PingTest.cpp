@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fstream>
+#include <string>
 #include <thread>
 
 namespace {
@@ -56,6 +58,38 @@ TEST(Ping, ClosedPortAndBadAddressesFail) {
         EXPECT_EQ(ping.Time(), -1) << c.what;
         EXPECT_FALSE(ping.Result().error.empty()) << c.what;
     }
+}
+
+bool LibcurlMapped() {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (line.find("libcurl") != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The start's check of the network maps no HTTP library (libcurl and its TLS stack stay out of a session that
+// never goes online); the first request opens it.
+TEST(Ping, ProbesLeaveLibcurlClosedUntilTheFirstRequest) {
+    ASSERT_FALSE(LibcurlMapped()) << "libcurl is linked into the program";
+    vexatest::LocalServer server;
+    HttpClient client;
+    engine::Ping ping("localhost", server.Port(), 2.0f, client);
+    PollUntilDone(client, ping);
+    EXPECT_TRUE(ping.Result().succeeded) << ping.Result().error;
+    EXPECT_FALSE(LibcurlMapped());
+    bool answered = false;
+    client.Get(
+        server.Url("/json"), [&](const engine::HttpResponse& response) { answered = response.IsSuccess(); }, 5.0f);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!answered && std::chrono::steady_clock::now() < deadline) {
+        client.Poll();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(answered);
+    EXPECT_TRUE(LibcurlMapped());
 }
 
 TEST(Ping, DestroyedWhileRunningCancelsTheProbe) {
