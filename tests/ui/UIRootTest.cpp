@@ -29,6 +29,8 @@
 #include "engine/ui/RectTransform.h"
 #include "tests/support/HeadlessWorld.h"
 #include "ui/SphereSprites.h"
+#include "ui/UIKit.h"
+#include "ui/screens/career/ScreenRevive.h"
 
 #include <algorithm>
 #include <string>
@@ -328,6 +330,26 @@ TEST_F(UIRootTest, ChestsWindowKeepsItsPartsInsideTheWindowAndClearOfEachOther) 
         }
         gifts->Hide(true);
     }
+}
+
+// The revive button is round and its draining ring runs just inside its rim, not across its edge.
+TEST_F(UIRootTest, ReviveRingLiesInsideTheRoundButton) {
+    ScreenRevive* revive = root->screenRevive;
+    revive->EnsureInit();
+    const auto* face = revive->buttonRevive->GetGameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->GetSprite(), UIKit::SpriteAt(UIStyle::SPRITE_ROUND)) << "the face is not round";
+    const auto size = [](const engine::Component* c) {
+        return c->GetGameObject()->GetComponent<engine::RectTransform>()->GetSizeDelta();
+    };
+    const engine::Vector2 button = size(revive->buttonRevive);
+    const engine::Vector2 ring = size(revive->buttonReviveFill);
+    EXPECT_EQ(button.x, button.y);
+    EXPECT_EQ(ring.x, ring.y);
+    EXPECT_LT(ring.x, button.x) << "the ring reaches past the button's rim";
+    EXPECT_GT(ring.x, 0.85f * button.x) << "the ring is not along the rim";
+    EXPECT_EQ(revive->buttonReviveFill->GetGameObject()->GetComponent<engine::RectTransform>()->GetAnchoredPosition(),
+              engine::Vector2(0.0f, 0.0f));
 }
 
 } // namespace vexatest
