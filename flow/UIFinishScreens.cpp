@@ -120,6 +120,7 @@ void UIFinishScreens::ShowChestsBestPrize(VexaSphereModels sphere, int coins) {
         screen->SetBestRewardCoins(coins);
         return;
     }
+    screen->SetBestRewardSphere(sphere);
     Gameplay* gameplay = Gameplay::Instance();
     if (spheres == nullptr || gameplay == nullptr) {
         return;

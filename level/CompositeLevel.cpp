@@ -161,10 +161,11 @@ void CompositeLevel::Init(Vector3 position, Quaternion rotation, bool pointStart
         }
     }
     if (initSpawnpoints) {
-        const OrientedPoint turn(Vector3::Zero(), Quaternion::Euler(-90.0f, 0.0f, -180.0f));
+        const OrientedPoint turn(Vector3::Zero(), Spawnpoint::MarkerTurn());
         for (size_t i = 1; i < levels.size(); ++i) {
             const OrientedPoint at = levels[i]->GetPointStart(Space::World).TransformOrientedPoint(turn);
             if (Spawnpoint* join = AddSpawnpoint(at.position, at.rotation)) {
+                join->StandVisiblePartsUpright();
                 // A join is a checkpoint across the whole track: a ball that rolls past it off the middle line
                 // has reached it too (the chained segments share one width, with the start gate's margin).
                 if (auto* box = dynamic_cast<engine::BoxCollider*>(join->triggerCollider)) {
@@ -330,6 +331,15 @@ OrientedPoint CompositeLevel::GetSpawnpointByNumber(int number, Space space) con
     engine::Log::Error("[CompositeLevel] GetSpawnpoint() -> No spawnpoint found for number: ", number, " ",
                        OrientedPoint::none().ToString());
     return OrientedPoint::none();
+}
+
+OrientedPoint CompositeLevel::GetBallSpawnPoint(const engine::Collider* collider) const {
+    for (const Spawnpoint* s : spawnpoints) {
+        if (s != nullptr && s->triggerCollider == collider) {
+            return s->UprightBallPose();
+        }
+    }
+    return GetSpawnpoint(collider);
 }
 
 // --- Stored fields ---

@@ -57,6 +57,10 @@ public:
     OrientedPoint GetFinishPoint() const override;
     OrientedPoint GetStartSpawnPoint(engine::Space space) const override;
     OrientedPoint GetSpawnpointByNumber(int number, engine::Space space) const override;
+    /// Where the player's ball is put back at the join spawnpoint with this trigger, level space: upright over it,
+    /// looking along the track (the joins stand in the marker frame; see Spawnpoint::MarkerTurn). The spawnpoint's
+    /// own pose when it is none of the joins.
+    OrientedPoint GetBallSpawnPoint(const engine::Collider* collider) const;
 
     void Level_OnLoaded();
     void Level_OnSoundEmitterCreated(SoundEmitter* emitter);

@@ -1,5 +1,6 @@
 #include "level/Spawnpoints.h"
 
+#include "level/Level.h"
 #include "level/LevelFieldKit.h"
 
 #include "engine/physics/Collider.h"
@@ -7,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
 #include "engine/tween/Tween.h"
 #include "level/LevelTheme.h"
 #include "level/Powerups.h"
@@ -224,6 +226,24 @@ engine::FieldList<Spawnpoint> Spawnpoint::Fields() {
                     .Add("body", &Spawnpoint::body);
     levelfields::AddAsset(list, "ledMaterial", &Spawnpoint::ledMaterial);
     return list;
+}
+
+void Spawnpoint::StandVisiblePartsUpright() {
+    const engine::Quaternion back = engine::Quaternion::Inverse(MarkerTurn());
+    for (engine::GameObject* part : {body, particlesOnRay, particlesOnSparkle, particlesOffSparkle}) {
+        if (part != nullptr && part->GetTransform()->GetParent() == GetTransform()) {
+            engine::Transform* t = part->GetTransform();
+            t->SetLocalPositionAndRotation(back * t->GetLocalPosition(), back * t->GetLocalRotation());
+        }
+    }
+}
+
+OrientedPoint Spawnpoint::UprightBallPose() const {
+    const OrientedPoint root = level != nullptr ? level->RootPose() : OrientedPoint::zero();
+    const engine::Transform* t = GetTransform();
+    const OrientedPoint upright(t->GetPosition(), t->GetRotation() * engine::Quaternion::Inverse(MarkerTurn()));
+    const engine::Vector3 over = upright.TransformPoint({0.0f, BALL_HEIGHT, 0.0f});
+    return root.InverseTransformOrientedPoint(OrientedPoint(over, upright.rotation));
 }
 
 engine::FieldList<SpawnpointNoNet> SpawnpointNoNet::Fields() {

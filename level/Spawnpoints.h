@@ -35,6 +35,19 @@ class Spawnpoint : public LevelPart {
 public:
     /// Stored fields (templates, copies, the inspector).
     static engine::FieldList<Spawnpoint> Fields();
+    /// The marker frame in which run-time spawnpoints are given: a track pose turned by this, forward along the
+    /// track's up and up along its forward (a marker modelled lying on its back). Course joins and the training
+    /// courses place their spawnpoints in it; the opponents' agents take their respawn poses from those as they are.
+    static engine::Quaternion MarkerTurn() { return engine::Quaternion::Euler(-90.0f, 0.0f, -180.0f); }
+    /// Height of a ball's centre over the marker when it is put back there, metres.
+    static constexpr float BALL_HEIGHT = 0.7f;
+
+    /// This game's marker is modelled upright on the track. Placed in the marker frame, its plate would stand
+    /// across the track in front of the ball: its visible parts are laid back upright on the track.
+    void StandVisiblePartsUpright();
+    /// Where a player's ball is put back at a marker placed in the marker frame, level space: over the marker,
+    /// upright, looking along the track (its "Arrow" pose would put the ball into the track facing the sky).
+    OrientedPoint UprightBallPose() const;
     int spawnpointNumber = 0;
     /// Where the ball is put back, level space.
     OrientedPoint spawnPoint;

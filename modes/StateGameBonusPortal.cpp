@@ -239,7 +239,7 @@ void StateGameBonusPortal::Gameplay_OnSpawnpointReached(engine::Collider* collid
     engine::Log::Info("Gameplay_OnSpawnpointReached currentSpawnpointNumber: ", respawns.currentSpawnpointNumber);
     Notify("CHECKPOINT", LABEL_WHITE);
     if (Gameplay* g = gameplay(); g != nullptr && gameType == GameType::play) {
-        g->spawnPoint = level->RootPose().TransformOrientedPoint(level->GetSpawnpoint(collider));
+        g->spawnPoint = level->RootPose().TransformOrientedPoint(level->GetBallSpawnPoint(collider));
         respawns.currentSpawnpointDeaths = 0;
         Haptic();
     }

@@ -95,9 +95,9 @@ GameObject* ButtonFace(GameObject* parent, const std::string& name, engine::Vect
 }
 
 UIButton* CaptionButton(GameObject* parent, const std::string& name, engine::Vector2 position, engine::Vector2 size,
-                        const char* faceHex, const std::string& caption, engine::Text** label) {
+                        const char* faceHex, const std::string& caption, engine::Text** label, const char* sprite) {
     GameObject* content = nullptr;
-    GameObject* go = ButtonFace(parent, name, {0.5f, 0.5f}, position, size, faceHex, nullptr, &content);
+    GameObject* go = ButtonFace(parent, name, {0.5f, 0.5f}, position, size, faceHex, sprite, &content);
     engine::Text* text = Label(content, "Label", caption, 52, engine::Color::White(), {0, 0}, size);
     if (label != nullptr) {
         *label = text;

@@ -90,9 +90,11 @@ T* Button(engine::GameObject* parent, const std::string& name, engine::Vector2 a
     return element;
 }
 /// A centred button with a white caption (returned through label when not null), woken at once so that listeners
-/// can be added while the window that builds it is still inactive.
+/// can be added while the window that builds it is still inactive; its face is the given sprite (the rounded
+/// button when none).
 UIButton* CaptionButton(engine::GameObject* parent, const std::string& name, engine::Vector2 position,
-                        engine::Vector2 size, const char* faceHex, const std::string& caption, engine::Text** label);
+                        engine::Vector2 size, const char* faceHex, const std::string& caption, engine::Text** label,
+                        const char* sprite = nullptr);
 
 } // namespace UIKit
 } // namespace Vexa

@@ -1,5 +1,7 @@
 #include "devtools/editor/EditorInspector.h"
 
+#include "engine/math/Quaternion.h"
+
 #include "engine/scene/Component.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/Serial.h"
@@ -49,6 +51,14 @@ bool SetInspectorField(engine::Component& component, std::string_view name, std:
         return false;
     }
     return true;
+}
+
+engine::Vector3 InspectorEulerAngles(const engine::Quaternion& rotation) {
+    // Shown with three decimals: anything that would round to 360.000 is a whole turn.
+    constexpr float LAST_SHOWN = 360.0f - 0.0005f;
+    const auto fold = [](float a) { return a >= LAST_SHOWN ? 0.0f : a; };
+    const engine::Vector3 e = rotation.EulerAngles();
+    return {fold(e.x), fold(e.y), fold(e.z)};
 }
 
 } // namespace Vexa

@@ -7,9 +7,12 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/math/Vector3.h"
+
 namespace engine {
 class Component;
 struct FieldDesc;
+struct Quaternion;
 } // namespace engine
 
 namespace Vexa {
@@ -29,5 +32,9 @@ std::string InspectorFieldJson(engine::Component& component, std::string_view na
 /// Reads JSON text into the named field; false (the field unchanged) when there is no such field, it is
 /// read-only, or the text does not fit the field's type.
 bool SetInspectorField(engine::Component& component, std::string_view name, std::string_view jsonText);
+
+/// A rotation's Euler angles as the inspector shows them (three decimals), each in [0, 360): an angle a hair
+/// under 360 (a zero turn carried through float arithmetic) shows as 0, not as 360.000.
+engine::Vector3 InspectorEulerAngles(const engine::Quaternion& rotation);
 
 } // namespace Vexa

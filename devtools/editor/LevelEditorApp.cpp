@@ -172,7 +172,7 @@ bool DrawValue(const char* label, const engine::TypeDesc& type, void* value, boo
     }
     case FieldKind::Quaternion: {
         auto* q = static_cast<engine::Quaternion*>(value);
-        Vector3 euler = q->EulerAngles();
+        const Vector3 euler = InspectorEulerAngles(*q);
         float e[3] = {euler.x, euler.y, euler.z};
         if (ImGui::DragFloat3(FitNextItem(label).c_str(), e, 0.5f)) {
             *q = engine::Quaternion::Euler(e[0], e[1], e[2]);

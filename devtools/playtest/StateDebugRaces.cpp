@@ -71,11 +71,6 @@ void EnsureStartAndFinishTriggers(Level& level) {
     }
 }
 
-/// The run-time spawnpoints' turn about their point.
-engine::Quaternion SpawnpointTurn() {
-    return engine::Quaternion::Euler(-90.0f, 0.0f, -180.0f);
-}
-
 } // namespace
 
 // --- loading ---
@@ -254,7 +249,7 @@ void StateDebugRacesGame::Level_OnLoaded() {
     EnsureStartAndFinishTriggers(*level);
     for (const OrientedPoint& at :
          {level->GetPointStart(engine::Space::World), level->GetPointFinish(engine::Space::World)}) {
-        level->AddSpawnpoint(at.position, at.rotation * SpawnpointTurn());
+        level->AddSpawnpoint(at.position, at.rotation * Spawnpoint::MarkerTurn());
     }
     TakeCameraPaths(*level);
     GameReset();

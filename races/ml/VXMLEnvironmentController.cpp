@@ -224,7 +224,7 @@ void VXMLEnvironmentController::CurrentLevel_OnLoaded() {
         platform->SetLevel(level);
     }
     // A spawnpoint at the start of every part after the first, its trigger a wide upright capsule.
-    const OrientedPoint turn(engine::Vector3::Zero(), engine::Quaternion::Euler(-90.0f, 0.0f, -180.0f));
+    const OrientedPoint turn(engine::Vector3::Zero(), Spawnpoint::MarkerTurn());
     for (size_t i = 1; i < level->levels.size(); ++i) {
         const OrientedPoint at = level->levels[i]->GetPointStart(engine::Space::World).TransformOrientedPoint(turn);
         level->AddSpawnpoint(at.position, at.rotation);

@@ -548,7 +548,7 @@ void StateGameRaces::Gameplay_OnSpawnpointReached(engine::Collider* collider) {
     Timer()->StartTimer(nullptr);
     Notify(Localised(&Localization::txtCheckpoint, "CHECKPOINT"), LABEL_WHITE);
     if (Gameplay* g = gameplay()) {
-        g->spawnPoint = ToWorld(level->GetSpawnpoint(collider));
+        g->spawnPoint = ToWorld(level->GetBallSpawnPoint(collider));
     }
     if (model != nullptr && currentVexaTarget != nullptr) {
         model->OnSphereAgentSpawnpointReached(currentVexaTarget, collider, true);

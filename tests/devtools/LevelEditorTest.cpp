@@ -26,6 +26,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -173,6 +175,32 @@ TEST_F(LevelEditorTest, DuplicateCloneAndDeleteFollowTheIdentityRules) {
     EXPECT_EQ(spawn->anchorParent.Get(), nullptr);
     EXPECT_LT(Vector3::Distance(spawn->GetPosition(Vexa::EditSpace::World), spawnAt), NEAR);
     EXPECT_FALSE(editor->Delete(nullptr));
+}
+
+// The inspector shows a rotation's angles with three decimals in [0, 360): a zero turn that float arithmetic left
+// a hair below a whole one reads 0, and angles near a whole turn but visibly short of it are kept.
+TEST(InspectorAngles, AZeroTurnReadsZeroNot360) {
+    const struct {
+        engine::Quaternion rotation;
+        engine::Vector3 shown;
+    } cases[] = {
+        {engine::Quaternion::Euler(-0.00001f, 0.0f, -0.00002f), {0.0f, 0.0f, 0.0f}},
+        {engine::Quaternion::Euler(0.0f, 90.0f, 0.0f) * engine::Quaternion::Euler(0.0f, -90.0f, 0.0f),
+         {0.0f, 0.0f, 0.0f}},
+        {engine::Quaternion::Euler(0.0f, -0.01f, 0.0f), {0.0f, 359.99f, 0.0f}},
+        {engine::Quaternion::Euler(10.0f, 200.0f, 30.0f), {10.0f, 200.0f, 30.0f}},
+    };
+    for (const auto& c : cases) {
+        const engine::Vector3 shown = Vexa::InspectorEulerAngles(c.rotation);
+        EXPECT_NEAR(shown.x, c.shown.x, 2e-3f);
+        EXPECT_NEAR(shown.y, c.shown.y, 2e-3f);
+        EXPECT_NEAR(shown.z, c.shown.z, 2e-3f);
+        for (float a : {shown.x, shown.y, shown.z}) {
+            char text[32];
+            std::snprintf(text, sizeof(text), "%.3f", a);
+            EXPECT_STRNE(text, "360.000");
+        }
+    }
 }
 
 TEST_F(LevelEditorTest, InspectorEditsChangeFieldsAndRefreshTheItemWithItsChildren) {

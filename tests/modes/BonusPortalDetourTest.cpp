@@ -17,6 +17,7 @@
 #include "level/FinishGate.h"
 #include "level/PrefabLibrary.h"
 #include "level/ResourceHandler.h"
+#include "level/Spawnpoints.h"
 #include "level/TestLevels.h"
 #include "modes/SideModeStates.h"
 #include "services/AdController.h"
@@ -25,6 +26,7 @@
 #include "ui/screens/career/ScreenNoSpheres.h"
 #include "ui/screens/career/ScreenRevive.h"
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -284,8 +286,13 @@ TEST_F(BonusPortalDetourTest, DetourPlaysRevivesWithATicketFinishesAndReturns) {
     const int held = mode.counters.runCollectedCoins;
     EXPECT_TRUE(StepUntil([&] { return Root().levelCoinsDisplay->currentValue == held * 10; }, 2.0f))
         << "the counter shows 10 per coin: " << Root().levelCoinsDisplay->currentValue;
-    const OrientedPoint checkpoint = level.GetSpawnpointByNumber(1, engine::Space::World);
+    // Back over the join's marker, upright and looking along the track (the join stands in the marker frame).
+    const Spawnpoint* join = level.spawnpoints.front();
+    const OrientedPoint checkpoint =
+        level.RootPose().TransformOrientedPoint(level.GetBallSpawnPoint(join->triggerCollider));
     EXPECT_LT(Vector3::Distance(Ball().spawnPoint.position, checkpoint.position), 1e-3f);
+    EXPECT_NEAR(Ball().spawnPoint.position.y - join->GetTransform()->GetPosition().y, Spawnpoint::BALL_HEIGHT, 1e-3f);
+    EXPECT_LT(std::fabs(Ball().spawnPoint.forward().y), 1e-3f) << "the ball is put back facing the sky";
 
     // A fall opens the revive screen; a held ticket revives at the checkpoint without an ad.
     const int lives = Eco().GetLives();

@@ -11,6 +11,7 @@
 #include "engine/scene/Transform.h"
 
 #include <string>
+#include <vector>
 
 namespace vexatest {
 
@@ -21,22 +22,26 @@ struct BallSight {
     bool Seen() const { return inPicture && hiddenBy.empty(); }
 };
 
-/// Looks at the point ball (a ball's centre) through camera; level is the root of the level's objects.
-inline BallSight LookAt(const engine::Camera& camera, engine::Vector3 ball, const engine::GameObject* level) {
+/// Looks at the point ball (a ball's centre) through camera; levels are the roots of the level's objects (a
+/// course chained from parts has one per part beside its own).
+inline BallSight LookAt(const engine::Camera& camera, engine::Vector3 ball,
+                        const std::vector<const engine::GameObject*>& levels) {
     BallSight sight;
     const engine::Vector3 v = camera.WorldToViewportPoint(ball);
     sight.inPicture = v.z > 0.0f && v.x >= 0.0f && v.x <= 1.0f && v.y >= 0.0f && v.y <= 1.0f;
     const engine::Vector3 eye = camera.GetTransform()->GetPosition();
     const engine::Vector3 toBall = ball - eye;
     const float distance = toBall.Magnitude();
-    if (level == nullptr || distance < 1e-4f) {
+    if (distance < 1e-4f) {
         return sight;
     }
     for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(eye, toBall / distance, distance)) {
         const engine::GameObject* object = hit.collider != nullptr ? hit.collider->GetGameObject() : nullptr;
-        if (object != nullptr && object->GetTransform()->IsChildOf(level->GetTransform())) {
-            sight.hiddenBy = object->GetName();
-            break;
+        for (const engine::GameObject* level : levels) {
+            if (object != nullptr && level != nullptr && object->GetTransform()->IsChildOf(level->GetTransform())) {
+                sight.hiddenBy = object->GetName();
+                return sight;
+            }
         }
     }
     return sight;

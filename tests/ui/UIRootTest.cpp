@@ -26,6 +26,15 @@
 #include "ui/screens/career/UIRewardMultiplier.h"
 #include "engine/ui/Text.h"
 #include "ui/screens/career/ScreenGifts.h"
+#include "engine/ui/RectTransform.h"
+#include "tests/support/HeadlessWorld.h"
+#include "ui/SphereSprites.h"
+#include "ui/UIKit.h"
+#include "ui/screens/career/ScreenRevive.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 #include "ui/screens/menu/ScreenNoInternetLock.h"
 
 using namespace engine;
@@ -262,4 +271,85 @@ TEST_F(UIRootTest, InstalledFactoryHandsTheSceneRootToTheLoadingStep) {
 }
 
 } // namespace
+
+// The chests window as the template lays it out, in a portrait phone's screen and in a desktop window: the best
+// prize (the ball's picture where the ball view is asked for), the keys hint, the nine chests, GET KEYS X3 and
+// NO THANKS each lie inside the window and clear of one another and of the title.
+TEST_F(UIRootTest, ChestsWindowKeepsItsPartsInsideTheWindowAndClearOfEachOther) {
+    struct Box {
+        std::string name;
+        float x0, y0, x1, y1;
+    };
+    const auto box = [](const std::string& name, const engine::Component* c) {
+        const auto corners = c->GetGameObject()->GetComponent<engine::RectTransform>()->GetWorldCorners();
+        Box b{name, corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const engine::Vector3& p : corners) {
+            b.x0 = std::min(b.x0, p.x);
+            b.y0 = std::min(b.y0, p.y);
+            b.x1 = std::max(b.x1, p.x);
+            b.y1 = std::max(b.y1, p.y);
+        }
+        return b;
+    };
+    for (const engine::Vector2 screen : {engine::Vector2{1080, 1920}, engine::Vector2{1280, 720}}) {
+        SCOPED_TRACE(std::to_string(static_cast<int>(screen.x)) + " x " + std::to_string(static_cast<int>(screen.y)));
+        vexatest::SetScreen(static_cast<int>(screen.x), static_cast<int>(screen.y));
+        ScreenGifts* gifts = root->screenGifts;
+        gifts->Show(true);
+        gifts->SetBestRewardCollected(false);
+        gifts->SetBestRewardSphere(VexaSphereModels::Cat);
+        gifts->buttonReward->Show(true); // both buttons up at once, as after the no-thanks delay
+        gifts->buttonContinue->Show(true);
+        StepSeconds(1.0f); // the window's transition ends
+        ASSERT_TRUE(gifts->buttonReward->GetGameObject()->ActiveInHierarchy());
+        ASSERT_TRUE(gifts->buttonContinue->GetGameObject()->ActiveInHierarchy());
+        EXPECT_TRUE(gifts->rewardSphereImage->GetGameObject()->ActiveInHierarchy()) << "no best prize shown";
+        EXPECT_EQ(gifts->rewardSphereImage->GetSprite(), SphereSprites::GetSprite(VexaSphereModels::Cat));
+        EXPECT_FALSE(gifts->rewardCoins->GetGameObject()->ActiveInHierarchy());
+        const Box window = box("window", gifts);
+        std::vector<Box> parts{box("title", gifts->title), box("best prize", gifts->rewardSphere),
+                               box("keys hint", gifts->description), box("GET KEYS X3", gifts->buttonReward),
+                               box("NO THANKS", gifts->buttonContinue)};
+        for (size_t i = 0; i < gifts->gifts.size(); ++i) {
+            parts.push_back(box("chest " + std::to_string(i), gifts->gifts[i]));
+        }
+        const engine::Vector3 point = root->GetScreenPointForGiftsBestReward();
+        const Box prize = parts[1];
+        EXPECT_NEAR(point.x, (prize.x0 + prize.x1) * 0.5f, 1.0f);
+        EXPECT_NEAR(point.y, (prize.y0 + prize.y1) * 0.5f, 1.0f);
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const Box& a = parts[i];
+            EXPECT_TRUE(a.x0 >= window.x0 && a.y0 >= window.y0 && a.x1 <= window.x1 && a.y1 <= window.y1)
+                << a.name << " reaches out of the window";
+            EXPECT_TRUE(window.y0 >= 0.0f && window.y1 <= screen.y) << "the window reaches off the screen";
+            for (size_t j = i + 1; j < parts.size(); ++j) {
+                const Box& b = parts[j];
+                const bool apart = a.x1 <= b.x0 || b.x1 <= a.x0 || a.y1 <= b.y0 || b.y1 <= a.y0;
+                EXPECT_TRUE(apart) << a.name << " overlaps " << b.name;
+            }
+        }
+        gifts->Hide(true);
+    }
+}
+
+// The revive button is round and its draining ring runs just inside its rim, not across its edge.
+TEST_F(UIRootTest, ReviveRingLiesInsideTheRoundButton) {
+    ScreenRevive* revive = root->screenRevive;
+    revive->EnsureInit();
+    const auto* face = revive->buttonRevive->GetGameObject()->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->GetSprite(), UIKit::SpriteAt(UIStyle::SPRITE_ROUND)) << "the face is not round";
+    const auto size = [](const engine::Component* c) {
+        return c->GetGameObject()->GetComponent<engine::RectTransform>()->GetSizeDelta();
+    };
+    const engine::Vector2 button = size(revive->buttonRevive);
+    const engine::Vector2 ring = size(revive->buttonReviveFill);
+    EXPECT_EQ(button.x, button.y);
+    EXPECT_EQ(ring.x, ring.y);
+    EXPECT_LT(ring.x, button.x) << "the ring reaches past the button's rim";
+    EXPECT_GT(ring.x, 0.85f * button.x) << "the ring is not along the rim";
+    EXPECT_EQ(revive->buttonReviveFill->GetGameObject()->GetComponent<engine::RectTransform>()->GetAnchoredPosition(),
+              engine::Vector2(0.0f, 0.0f));
+}
+
 } // namespace vexatest

@@ -32,8 +32,10 @@ void BuildCareerScreens(UI& ui, engine::GameObject* screens) {
               false);
     AddWindow(ui.screenFinishRaces, screens, "ScreenFinishRaces", "RACE FINISHED!", WindowType::Screen, false);
     AddWindow(ui.screenGifts, screens, "ScreenGifts", "BEST PRIZE", WindowType::Screen, false);
+    // Taller than the other windows: the best prize, three rows of chests and two buttons under them.
+    RectTransform::Of(ui.screenGifts->GetGameObject())->SetSizeDelta({860, 1000});
     ui.screenGifts->rewardSphere = RectTransform::Of(
-        UIKit::Rect(ui.screenGifts->GetGameObject(), "RewardSphere", {0.5f, 0.5f}, {0, 200}, {160, 160}));
+        UIKit::Rect(ui.screenGifts->GetGameObject(), "RewardSphere", {0.5f, 0.5f}, {0, 295}, {120, 120}));
     AddWindow(ui.screenGiftProgress, screens, "ScreenGiftProgress", "GIFT", WindowType::Dialog, false);
     AddWindow(ui.screenPause, screens, "ScreenPause", "PAUSE");
     AddWindow(ui.screenNoSpheres, screens, "ScreenNoSpheres", "NO BALLS!", WindowType::Dialog, false);

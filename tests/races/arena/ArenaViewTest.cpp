@@ -38,7 +38,7 @@ protected:
     CameraOperator& Rig() { return *Ball().cameraOperator.Get(); }
     vexatest::BallSight Look(engine::Vector3 at) {
         const Level* level = Arena().currentLevel;
-        return vexatest::LookAt(*Rig().theCamera.Get(), at, level != nullptr ? level->GetGameObject() : nullptr);
+        return vexatest::LookAt(*Rig().theCamera.Get(), at, {level != nullptr ? level->GetGameObject() : nullptr});
     }
 };
 

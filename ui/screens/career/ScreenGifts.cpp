@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "engine/serial/FieldList.h"
 #include "ui/ColorUtils.h"
+#include "ui/SphereSprites.h"
 #include "ui/StarsDisplay.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/UIStyle.h"
@@ -92,6 +93,7 @@ void Gift::Reset() {
         reward->SetAnchoredPosition({0.0f, 0.0f});
         reward->GetGameObject()->SetActive(false);
     }
+    ShowRewardSphere(false);
     if (chestClosed != nullptr) {
         chestClosed->GetGameObject()->SetActive(true);
     }
@@ -220,8 +222,18 @@ void Gift::StopIdle() {
     }
 }
 
+void Gift::ShowRewardSphere(bool state) {
+    if (rewardSphere != nullptr) {
+        rewardSphere->GetGameObject()->SetActive(state);
+    }
+    if (rewardCoinsLabel != nullptr) {
+        rewardCoinsLabel->GetGameObject()->SetActive(!state);
+    }
+}
+
 void Gift::SetRewardCoins(int amount, engine::Color labelColor) {
     shownCoins = amount;
+    ShowRewardSphere(false);
     if (rewardCoinsLabel != nullptr) {
         rewardCoinsLabel->SetText(std::to_string(amount));
         rewardCoinsLabel->SetColor(labelColor);
@@ -231,8 +243,13 @@ void Gift::SetRewardCoins(int amount, engine::Color labelColor) {
 void Gift::SetRewardSphere(VexaSphereModels model) {
     shownSphere = model;
     shownCoins = 0;
-    if (rewardCoinsLabel != nullptr) {
-        rewardCoinsLabel->SetText("BALL!");
+    std::shared_ptr<engine::Sprite> sprite = SphereSprites::GetSprite(model);
+    if (rewardSphereImage != nullptr && sprite != nullptr) {
+        rewardSphereImage->SetSprite(std::move(sprite));
+        ShowRewardSphere(true);
+    } else if (rewardCoinsLabel != nullptr) {
+        rewardCoinsLabel->SetText("BALL!"); // no picture to show
+        ShowRewardSphere(false);
     }
 }
 
@@ -276,19 +293,24 @@ void ScreenGifts::BuildContent() {
         }
     }
     const engine::Color ink = ColorUtils::FromHex(UIStyle::INK);
+    // Top to bottom inside the window (1000 units tall, its header over the top 140): the best prize, the keys
+    // hint, three rows of chests, the keys or GET KEYS X3 in their place, and NO THANKS, each clear of the next.
     if (rewardSphere == nullptr) {
-        rewardSphere = engine::RectTransform::Of(Kit::Rect(root, "RewardSphere", {0.5f, 0.5f}, {0, 200}, {160, 160}));
+        rewardSphere = engine::RectTransform::Of(Kit::Rect(root, "RewardSphere", {0.5f, 0.5f}, {0, 295}, {120, 120}));
     }
-    engine::GameObject* coins = Kit::Rect(root, "RewardCoins", {0.5f, 0.5f}, {0, 230}, {400, 100});
+    rewardSphereImage = Kit::Image(Kit::Rect(rewardSphere->GetGameObject(), "Image", {0.5f, 0.5f}, {0, 0}, {120, 120}),
+                                   UIStyle::ICON_BALL, engine::Color::White(), Kit::WHOLE);
+    rewardSphere->GetGameObject()->SetActive(false);
+    engine::GameObject* coins = Kit::Rect(root, "RewardCoins", {0.5f, 0.5f}, {0, 295}, {400, 100});
     rewardCoinsLabel = Kit::Label(coins, "Label", "0", 72, ink, {-40, 0}, {300, 100});
     Kit::Image(Kit::Rect(coins, "Icon", {0.5f, 0.5f}, {140, 0}, {90, 90}), UIStyle::ICON_COIN, engine::Color::White());
     rewardCoins = engine::RectTransform::Of(coins);
-    description = Kit::Label(root, "Description", labelHaveKeys, 44, ink, {0, 140}, {700, 60});
-    engine::GameObject* grid = Kit::Rect(root, "Gifts", {0.5f, 0.5f}, {0, -90}, {660, 380});
+    description = Kit::Label(root, "Description", labelHaveKeys, 44, ink, {0, 200}, {700, 60});
+    engine::GameObject* grid = Kit::Rect(root, "Gifts", {0.5f, 0.5f}, {0, -20}, {660, 360});
     containerGifts = engine::RectTransform::Of(grid);
     for (int i = 0; i < 9; ++i) {
         const float x = -220.0f + 220.0f * static_cast<float>(i % 3);
-        const float y = 125.0f - 125.0f * static_cast<float>(i / 3);
+        const float y = 120.0f - 120.0f * static_cast<float>(i / 3);
         engine::GameObject* cell = Kit::Rect(grid, "Gift" + std::to_string(i), {0.5f, 0.5f}, {x, y}, {150, 115});
         // The cell's own image is only the touch area; the chest pictures scale, shake and fade on their own.
         engine::Image* hit = Kit::Image(cell, nullptr, {1, 1, 1, 0});
@@ -309,12 +331,16 @@ void ScreenGifts::BuildContent() {
         opened->SetActive(false);
         engine::GameObject* reward = Kit::Rect(content, "Reward", {0.5f, 0.5f}, {0, 0}, {150, 80});
         gift->rewardCoinsLabel = Kit::Label(reward, "Label", "0", 48, engine::Color::White(), {0, 0}, {150, 80});
+        engine::GameObject* ball = Kit::Rect(reward, "Sphere", {0.5f, 0.5f}, {0, 0}, {90, 90});
+        gift->rewardSphereImage = Kit::Image(ball, UIStyle::ICON_BALL, engine::Color::White(), Kit::WHOLE);
+        gift->rewardSphere = engine::RectTransform::Of(ball);
+        ball->SetActive(false);
         gift->reward = engine::RectTransform::Of(reward);
         reward->SetActive(false);
         gift->EnsureInit();
         gifts.push_back(gift);
     }
-    engine::GameObject* keys = Kit::Rect(root, "Keys", {0.5f, 0.5f}, {0, -330}, {300, 90});
+    engine::GameObject* keys = Kit::Rect(root, "Keys", {0.5f, 0.5f}, {0, -280}, {300, 90});
     auto* display = keys->AddComponent<StarsDisplay>();
     for (int i = 0; i < 3; ++i) {
         engine::GameObject* star =
@@ -327,9 +353,9 @@ void ScreenGifts::BuildContent() {
         display->starList.push_back(s);
     }
     keysDisplay = display;
-    buttonReward = Kit::CaptionButton(root, "ButtonReward", {0, -330}, {520, 130}, UIStyle::GREEN, "GET KEYS X3",
+    buttonReward = Kit::CaptionButton(root, "ButtonReward", {0, -280}, {520, 120}, UIStyle::GREEN, "GET KEYS X3",
                                       &buttonRewardLabel);
-    buttonContinue = Kit::CaptionButton(root, "ButtonContinue", {0, -460}, {420, 100}, UIStyle::GREY, "NO THANKS",
+    buttonContinue = Kit::CaptionButton(root, "ButtonContinue", {0, -410}, {420, 90}, UIStyle::GREY, "NO THANKS",
                                         &buttonContinueLabel);
     refillOffer = CareerWindowMotion::BuildRefillBadge(buttonReward, &refillOfferSphere, &refillOfferLabel);
     buttonReward->GetGameObject()->SetActive(false);
@@ -360,16 +386,35 @@ void ScreenGifts::SetBestRewardCollected(bool state) {
 
 void ScreenGifts::SetBestRewardCoins(int amount) {
     EnsureInit();
+    if (rewardSphere != nullptr) {
+        rewardSphere->GetGameObject()->SetActive(false);
+    }
     if (rewardCoins != nullptr) {
         rewardCoins->GetGameObject()->SetActive(true);
         rewardCoinsLabel->SetText(std::to_string(amount));
     }
 }
 
-void ScreenGifts::HideBestReward() {
+void ScreenGifts::SetBestRewardSphere(VexaSphereModels model) {
     EnsureInit();
     if (rewardCoins != nullptr) {
         rewardCoins->GetGameObject()->SetActive(false);
+    }
+    std::shared_ptr<engine::Sprite> sprite = SphereSprites::GetSprite(model);
+    if (rewardSphereImage != nullptr && sprite != nullptr) {
+        rewardSphereImage->SetSprite(std::move(sprite));
+    }
+    if (rewardSphere != nullptr) {
+        rewardSphere->GetGameObject()->SetActive(true);
+    }
+}
+
+void ScreenGifts::HideBestReward() {
+    EnsureInit();
+    for (engine::RectTransform* group : {rewardCoins, rewardSphere}) {
+        if (group != nullptr) {
+            group->GetGameObject()->SetActive(false);
+        }
     }
 }
 
@@ -521,7 +566,9 @@ engine::FieldList<Gift> Gift::Fields() {
         .Add("chestClosed", &Gift::chestClosed)
         .Add("chestOpened", &Gift::chestOpened)
         .Add("reward", &Gift::reward)
-        .Add("rewardCoinsLabel", &Gift::rewardCoinsLabel);
+        .Add("rewardCoinsLabel", &Gift::rewardCoinsLabel)
+        .Add("rewardSphere", &Gift::rewardSphere)
+        .Add("rewardSphereImage", &Gift::rewardSphereImage);
 }
 
 engine::FieldList<ScreenGifts> ScreenGifts::Fields() {
@@ -532,6 +579,7 @@ engine::FieldList<ScreenGifts> ScreenGifts::Fields() {
         .Add("rewardCoins", &ScreenGifts::rewardCoins)
         .Add("rewardCoinsLabel", &ScreenGifts::rewardCoinsLabel)
         .Add("rewardSphere", &ScreenGifts::rewardSphere)
+        .Add("rewardSphereImage", &ScreenGifts::rewardSphereImage)
         .Add("keysDisplay", &ScreenGifts::keysDisplay)
         .Add("containerGifts", &ScreenGifts::containerGifts)
         .Add("buttonReward", &ScreenGifts::buttonReward)

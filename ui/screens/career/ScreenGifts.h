@@ -45,6 +45,9 @@ public:
     engine::RectTransform* chestOpened = nullptr;
     engine::RectTransform* reward = nullptr;
     engine::Text* rewardCoinsLabel = nullptr;
+    /// The ball reward: its picture, shown in place of the coin amount.
+    engine::RectTransform* rewardSphere = nullptr;
+    engine::Image* rewardSphereImage = nullptr;
     bool isOpened = false;
     bool isLocked = false;
     /// Last coin amount shown (0 for a ball).
@@ -74,12 +77,15 @@ public:
     /// Stops a running pulse and restores the chest's size.
     void StopIdle();
     void SetRewardCoins(int amount, engine::Color labelColor);
+    /// The ball's picture in place of the coin amount ("BALL!" when the ball has no picture).
     void SetRewardSphere(VexaSphereModels model);
 
     engine::Image* chestClosedImage() const { return closedImage; }
     engine::Image* chestOpenedImage() const { return openedImage; }
 
 private:
+    /// The ball picture shown and the coin amount hidden, or the other way round.
+    void ShowRewardSphere(bool state);
     /// Open, not interactable, reward behind the chest at (0, -12) and half size.
     void PrepareOpening();
     void ShowOpened();
@@ -104,8 +110,10 @@ public:
     engine::Text* description = nullptr;
     engine::RectTransform* rewardCoins = nullptr;
     engine::Text* rewardCoinsLabel = nullptr;
-    /// Place of the best-prize ball; the UI root reports its screen point.
+    /// Place of the best-prize ball; the UI root reports its screen point. Its picture shows there: the
+    /// interface is drawn over every camera, so a ball view drawn by the owner at that point lies under the window.
     engine::RectTransform* rewardSphere = nullptr;
+    engine::Image* rewardSphereImage = nullptr;
     StarsDisplay* keysDisplay = nullptr;
     engine::RectTransform* containerGifts = nullptr;
     UIButton* buttonReward = nullptr;
@@ -136,6 +144,8 @@ public:
     /// "COLLECTED!" when true, "BEST PRIZE" when false.
     void SetBestRewardCollected(bool state);
     void SetBestRewardCoins(int amount);
+    /// The ball offered as the best prize, by its picture (the coin amount hidden).
+    void SetBestRewardSphere(VexaSphereModels model);
     void HideBestReward();
     void ResetGifts();
     void ShowKeys(bool state);

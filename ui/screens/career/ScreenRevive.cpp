@@ -38,9 +38,12 @@ void ScreenRevive::Init() {
 
 void ScreenRevive::BuildContent() {
     engine::GameObject* root = GetGameObject();
-    buttonRevive =
-        Kit::CaptionButton(root, "ButtonRevive", {0, 60}, {300, 300}, UIStyle::GREEN, "REVIVE", &buttonReviveLabel);
-    engine::GameObject* ring = Kit::Rect(buttonRevive->GetGameObject(), "Fill", {0.5f, 0.5f}, {0, 0}, {320, 320});
+    // A round button with the draining ring laid just inside its rim: the ring's rect is a little smaller than the
+    // face, both pictures leaving the same margin round their circle.
+    buttonRevive = Kit::CaptionButton(root, "ButtonRevive", {0, 60}, {REVIVE_FACE, REVIVE_FACE}, UIStyle::GREEN,
+                                      "REVIVE", &buttonReviveLabel, UIStyle::SPRITE_ROUND);
+    engine::GameObject* ring =
+        Kit::Rect(buttonRevive->GetGameObject(), "Fill", {0.5f, 0.5f}, {0, 0}, {REVIVE_RING, REVIVE_RING});
     buttonReviveFill = Kit::Image(ring, UIStyle::SPRITE_RING, buttonReviveFillColorEnabled);
     buttonReviveFill->SetType(engine::Image::Type::Filled);
     buttonReviveFill->SetFillMethod(engine::Image::FillMethod::Radial360);

@@ -25,6 +25,10 @@ public:
 
     /// Seconds the player has to revive.
     static constexpr float REVIVE_TIME = 5.0f;
+    /// Size of the round revive button, UI units.
+    static constexpr float REVIVE_FACE = 300.0f;
+    /// Size of the ring's rect: its outer edge stays inside the face's rim.
+    static constexpr float REVIVE_RING = 280.0f;
     std::function<void()> OnRevive, OnContinue;
     UIButton* buttonRevive = nullptr;
     engine::Text* buttonReviveLabel = nullptr;
