@@ -70,10 +70,17 @@ bool LibcurlMapped() {
     return false;
 }
 
+// Read when the program is loaded, before any test runs a request.
+const bool libcurlMappedAtStart = LibcurlMapped();
+
 // The start's check of the network maps no HTTP library (libcurl and its TLS stack stay out of a session that
 // never goes online); the first request opens it.
 TEST(Ping, ProbesLeaveLibcurlClosedUntilTheFirstRequest) {
-    ASSERT_FALSE(LibcurlMapped()) << "libcurl is linked into the program";
+    ASSERT_FALSE(libcurlMappedAtStart) << "libcurl is linked into the program";
+    if (LibcurlMapped()) {
+        // ctest runs each test alone; run with the others in one process, an earlier request opened it.
+        GTEST_SKIP() << "an earlier test in this process opened libcurl";
+    }
     vexatest::LocalServer server;
     HttpClient client;
     engine::Ping ping("localhost", server.Port(), 2.0f, client);
