@@ -19,6 +19,10 @@
 #include "races/records/GameRecordsHandler.h"
 #include "modes/SideModeSteps.h"
 
+#include "engine/math/Rect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
 #include <algorithm>
 
 namespace Vexa {
@@ -157,6 +161,27 @@ void StateGameRL::UpdateTargetsProgress() {
     DeclutterBadges();
 }
 
+namespace {
+
+/// The badge's canvas on screen, pixels; a point at its centre when it has none.
+engine::Rect ScreenBox(const engine::Camera& camera, const PlayerPositionSphereDisplay& badge, engine::Vector3 centre) {
+    const engine::RectTransform* rect = badge.canvas != nullptr ? badge.canvas->GetRectTransform() : nullptr;
+    if (rect == nullptr) {
+        return engine::Rect(centre.x, centre.y, 0.0f, 0.0f);
+    }
+    float x0 = centre.x, y0 = centre.y, x1 = centre.x, y1 = centre.y;
+    for (const engine::Vector3& corner : rect->GetWorldCorners()) {
+        const engine::Vector3 p = camera.WorldToScreenPoint(corner);
+        x0 = std::min(x0, p.x);
+        y0 = std::min(y0, p.y);
+        x1 = std::max(x1, p.x);
+        y1 = std::max(y1, p.y);
+    }
+    return engine::Rect(x0, y0, x1 - x0, y1 - y0);
+}
+
+} // namespace
+
 void StateGameRL::DeclutterBadges() {
     Gameplay* g = gameplay();
     CameraOperator* rig = g != nullptr ? g->GetCameraOperator() : nullptr;
@@ -170,29 +195,33 @@ void StateGameRL::DeclutterBadges() {
         PlayerPositionSphereDisplay* display;
         engine::Vector3 screen; // pixels, z = distance in front of the camera
         bool player;
+        engine::Rect box; // the badge's rectangle on screen, pixels
     };
     std::vector<Badge> badges;
     for (VexaTarget* target : allVexaTargets) {
         VisualSphereView* view = target->inRaceView.Get();
         PlayerPositionSphereDisplay* display = view != nullptr ? view->playerPositionDisplay.Get() : nullptr;
         if (display != nullptr) {
-            badges.push_back({display, camera->WorldToScreenPoint(display->GetTransform()->GetPosition()),
-                              target == currentVexaTarget});
+            const engine::Vector3 at = camera->WorldToScreenPoint(display->GetTransform()->GetPosition());
+            badges.push_back({display, at, target == currentVexaTarget, ScreenBox(*camera, *display, at)});
         }
     }
     std::stable_sort(badges.begin(), badges.end(), [](const Badge& a, const Badge& b) {
         return a.player != b.player ? a.player : a.screen.z < b.screen.z;
     });
     const float least = BADGE_SEPARATION * static_cast<float>(engine::Input::ScreenHeight());
-    std::vector<engine::Vector2> shown;
+    std::vector<const Badge*> shown;
     for (const Badge& badge : badges) {
         const engine::Vector2 at(badge.screen.x, badge.screen.y);
         bool clear = badge.screen.z > 0.0f;
-        for (const engine::Vector2& other : shown) {
-            clear = clear && (at - other).SqrMagnitude() >= least * least;
+        for (const Badge* other : shown) {
+            // Apart by their centres, and their pictures do not touch: side by side in a wide window two badges
+            // can be far apart by the first measure and still run into one another.
+            const engine::Vector2 there(other->screen.x, other->screen.y);
+            clear = clear && (at - there).SqrMagnitude() >= least * least && !badge.box.Overlaps(other->box);
         }
         if (clear || badge.player) {
-            shown.push_back(at);
+            shown.push_back(&badge);
         }
         engine::GameObject* object = badge.display->GetGameObject();
         if (object->ActiveSelf() != (clear || badge.player)) {

@@ -1,5 +1,11 @@
 #include "engine/ui/CanvasTraversal.h"
 
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+
+#include <optional>
+#include <utility>
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -132,12 +138,37 @@ std::vector<Canvas*> CanvasTraversal::SortingCanvases() {
             result.push_back(c);
         }
     }
-    std::stable_sort(result.begin(), result.end(), [](const Canvas* a, const Canvas* b) {
-        if (a->GetSortingOrder() != b->GetSortingOrder()) {
-            return a->GetSortingOrder() < b->GetSortingOrder();
+    // Within one sorting order, canvases in the world come first, the farthest from their camera first, so that a
+    // label in front covers the one behind it whole instead of mixing with it; the rest keep their creation order.
+    const auto depth = [](const Canvas* c) -> std::optional<float> {
+        if (c->GetRootCanvas()->GetRenderMode() != RenderMode::WorldSpace) {
+            return std::nullopt;
         }
-        return a->Serial() < b->Serial();
+        const Camera* camera = c->RenderCamera();
+        return camera != nullptr
+                   ? (c->GetTransform()->GetPosition() - camera->GetTransform()->GetPosition()).Magnitude()
+                   : 0.0f;
+    };
+    std::vector<std::pair<Canvas*, std::optional<float>>> keyed;
+    keyed.reserve(result.size());
+    for (Canvas* c : result) {
+        keyed.emplace_back(c, depth(c));
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        if (a.first->GetSortingOrder() != b.first->GetSortingOrder()) {
+            return a.first->GetSortingOrder() < b.first->GetSortingOrder();
+        }
+        if (a.second.has_value() != b.second.has_value()) {
+            return a.second.has_value(); // the world before the screen
+        }
+        if (a.second && *a.second != *b.second) {
+            return *a.second > *b.second;
+        }
+        return a.first->Serial() < b.first->Serial();
     });
+    for (size_t i = 0; i < keyed.size(); ++i) {
+        result[i] = keyed[i].first;
+    }
     return result;
 }
 

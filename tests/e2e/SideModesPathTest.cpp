@@ -24,6 +24,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "level/Level.h"
 #include "modes/StateGameBonusPortal.h"
+#include "engine/math/Rect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "races/arena/StateGamePVP.h"
 #include "ui/screens/arena/ArenaScreens.h"
 #include "ui/screens/career/ScreenFinishModes.h"
@@ -278,20 +281,36 @@ TEST_F(SideModesPath, TheRaceLevelsBadgesShowThePlayersOwnPlaceAndNeverCoverOneA
     const float least = Vexa::StateGameRL::BADGE_SEPARATION * static_cast<float>(engine::Input::ScreenHeight());
     for (int second = 1; second <= 8; ++second) {
         Seconds(1.0f); // no drag: the ghosts roll away from the player's ball
-        std::vector<std::pair<std::string, engine::Vector3>> shown;
+        struct Shown {
+            std::string text;
+            engine::Vector3 centre;
+            engine::Rect box; // the badge's picture on screen
+        };
+        std::vector<Shown> shown;
         for (Vexa::VexaTarget* target : race->allVexaTargets) {
             Vexa::VisualSphereView* view = target->inRaceView.Get();
             Vexa::PlayerPositionSphereDisplay* badge = view != nullptr ? view->playerPositionDisplay.Get() : nullptr;
             if (badge != nullptr && badge->GetGameObject()->ActiveInHierarchy()) {
-                shown.emplace_back(badge->positionLabel + badge->positionSufixLabel,
-                                   camera->WorldToScreenPoint(badge->GetTransform()->GetPosition()));
+                const engine::Vector3 centre = camera->WorldToScreenPoint(badge->GetTransform()->GetPosition());
+                float x0 = centre.x, y0 = centre.y, x1 = centre.x, y1 = centre.y;
+                for (const engine::Vector3& corner : badge->canvas->GetRectTransform()->GetWorldCorners()) {
+                    const engine::Vector3 p = camera->WorldToScreenPoint(corner);
+                    x0 = std::min(x0, p.x);
+                    y0 = std::min(y0, p.y);
+                    x1 = std::max(x1, p.x);
+                    y1 = std::max(y1, p.y);
+                }
+                shown.push_back(
+                    {badge->positionLabel + badge->positionSufixLabel, centre, engine::Rect(x0, y0, x1 - x0, y1 - y0)});
             }
         }
         for (size_t i = 0; i < shown.size(); ++i) {
             for (size_t j = i + 1; j < shown.size(); ++j) {
-                const engine::Vector3 d = shown[i].second - shown[j].second;
+                const engine::Vector3 d = shown[i].centre - shown[j].centre;
                 EXPECT_GE(engine::Vector2(d.x, d.y).Magnitude(), least)
-                    << "second " << second << ": \"" << shown[i].first << "\" lies on \"" << shown[j].first << "\"";
+                    << "second " << second << ": \"" << shown[i].text << "\" lies on \"" << shown[j].text << "\"";
+                EXPECT_FALSE(shown[i].box.Overlaps(shown[j].box))
+                    << "second " << second << ": \"" << shown[i].text << "\" runs into \"" << shown[j].text << "\"";
             }
         }
     }

@@ -15,6 +15,9 @@
 
 #include "engine/render/Display.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasTraversal.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 
 #include <functional>
 #include <string>
@@ -361,6 +364,33 @@ TEST_F(LayoutTest, AStillScreenIsNotLaidOutAgainAndAChangeLaysOutOnlyItsOwnGroup
     world->Step(1);
     EXPECT_EQ(a->layouts, aLayouts + 1);
     EXPECT_EQ(b->layouts, bLayouts + 1);
+}
+
+// Canvases of one sorting order draw the world's first, farthest from their camera first, so that a label in front
+// covers the one behind it whole; screen canvases keep their creation order after them.
+TEST_F(UiFixture, WorldCanvasesDrawFarthestFirstBeforeTheScreensOfTheirOrder) {
+    engine::GameObject* eye = engine::GameObject::Create("Eye");
+    auto* camera = eye->AddComponent<engine::Camera>();
+    const auto label = [&](const std::string& name, float z) {
+        engine::GameObject* object = engine::GameObject::Create(name);
+        object->AddComponent<engine::RectTransform>();
+        auto* canvas = object->AddComponent<engine::Canvas>();
+        canvas->SetRenderMode(engine::RenderMode::WorldSpace);
+        canvas->SetWorldCamera(camera);
+        object->GetTransform()->SetPosition({0.0f, 0.0f, z});
+        return canvas;
+    };
+    engine::Canvas* screen = MakeCanvas("Screen")->GetComponent<engine::Canvas>();
+    engine::Canvas* near = label("Near", 3.0f);
+    engine::Canvas* far = label("Far", 9.0f);
+    engine::Canvas* middle = label("Middle", 6.0f);
+    std::vector<engine::Canvas*> order;
+    for (engine::Canvas* c : engine::CanvasTraversal::SortingCanvases()) {
+        if (c == screen || c == near || c == far || c == middle) {
+            order.push_back(c);
+        }
+    }
+    EXPECT_EQ(order, (std::vector<engine::Canvas*>{far, middle, near, screen}));
 }
 
 } // namespace

@@ -55,7 +55,7 @@ TEST_F(ArenaView, TheBallIsInViewThroughPlayAndTheArenaBallThroughEachGoalShot) 
         {"play with its back to its own goal", 1, true, 60.0f, 2},
         {"own goals", -1, false, 240.0f, 0},
     };
-    for (const int seed : {1, 2, 3})
+    for (const int seed : {1, 2, 3}) {
         for (const auto& p : plays) {
             SCOPED_TRACE(std::string(p.play) + ", seed " + std::to_string(seed));
             engine::Random::InitState(seed); // the opponent, its play and the search times
@@ -113,12 +113,11 @@ TEST_F(ArenaView, TheBallIsInViewThroughPlayAndTheArenaBallThroughEachGoalShot) 
             EXPECT_GE(shots, p.ballBeforeOwnGoal ? 0 : StateGamePVP::GOALS_TO_WIN) << "too few goals";
             EXPECT_EQ(hiddenFrames, 0) << hiddenFrames << " frames hidden of " << playFrames
                                        << " in play:" << first.str();
-            std::printf("%s %d: outs %d score %d:%d frames %d\n", p.play, seed, Arena().outsCount,
-                        Arena().currentVexaTarget->playerScore, Arena().vexaTargetOpponent->playerScore, playFrames);
             Arena().Quit();
             ASSERT_TRUE(StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 6.0f));
             Step(30);
         }
+    }
 }
 
 } // namespace
