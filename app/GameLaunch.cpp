@@ -9,7 +9,7 @@
 #include "devtools/editor/LevelEditorApp.h"
 #include "devtools/playtest/DevToolsServices.h"
 #include "flow/LevelLinks.h"
-#include "flow/MenuServices.h"
+#include "flow/menu/MenuServices.h"
 #include "flow/SplashScreen.h"
 #include "level/LevelServices.h"
 #include "races/racing/RacesServices.h"

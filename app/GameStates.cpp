@@ -1,11 +1,11 @@
 #include "app/GameStates.h"
 
 #include "core/StateRegistry.h"
-#include "flow/StateBallsCollection.h"
+#include "flow/collection/StateBallsCollection.h"
 #include "flow/StateGame.h"
 #include "flow/StateLoading.h"
 #include "flow/StateMenu.h"
-#include "flow/StateWorlds.h"
+#include "flow/collection/StateWorlds.h"
 #include "modes/SideModeStates.h"
 #include "races/arena/ArenaStates.h"
 #include "races/racing/StateGameRaces.h"

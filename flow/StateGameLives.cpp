@@ -1,7 +1,7 @@
 // The career run's falls, pause and rewarded results; the lives, the no-balls flow and the skip are its parts'.
 #include "flow/StateGame.h"
 
-#include "flow/MenuRewarded.h"
+#include "flow/menu/MenuRewarded.h"
 #include "ui/HudButtons.h"
 #include "ui/InGameSpheres.h"
 #include "ui/UI.h"

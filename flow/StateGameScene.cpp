@@ -7,7 +7,7 @@
 #include "core/Economy.h"
 #include "core/SharedData.h"
 #include "engine/scene/GameObject.h"
-#include "flow/MenuRewarded.h"
+#include "flow/menu/MenuRewarded.h"
 #include "flow/StateGame.h"
 #include "services/GameAnalyticsController.h"
 #include "ui/InGameSpheres.h"

@@ -5,7 +5,7 @@
 #include "core/InternetConnection.h"
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "flow/MediatorTimedChest.h"
+#include "flow/menu/MediatorTimedChest.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"

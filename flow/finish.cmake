@@ -1,7 +1,8 @@
-# The finish of a run: its rewards and chests, the finish mediators, and the screens they drive over the UI root.
+# The finish of a run (finish/): its rewards and chests, the finish mediator, and the screens it drives over the
+# UI root.
 target_sources(vexa_flow PRIVATE
-    ${CMAKE_CURRENT_LIST_DIR}/FinishChests.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/FinishRewards.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/MediatorGameFinish.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/UIFinishScreens.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/finish/FinishChests.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/finish/FinishRewards.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/finish/MediatorGameFinish.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/finish/UIFinishScreens.cpp
 )

@@ -1,7 +1,7 @@
 #include "modes/ReviveFlow.h"
 
 #include "ball/Gameplay.h"
-#include "flow/MenuRewarded.h"
+#include "flow/menu/MenuRewarded.h"
 #include "flow/StateGameBase.h"
 #include "modes/CompositeRun.h"
 #include "services/GameAnalyticsController.h"

@@ -7,7 +7,7 @@
 #include "core/Economy.h"
 #include "core/EconomySettings.h"
 #include "core/Localization.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "services/AnalyticsController.h"
 
 namespace Vexa {

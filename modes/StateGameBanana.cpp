@@ -9,7 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/math/Quaternion.h"
 #include "engine/render/Camera.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "level/Level.h"
 #include "races/records/NameGenerator.h"
 #include "races/records/GameRecord.h"

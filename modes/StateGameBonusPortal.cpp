@@ -23,7 +23,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "flow/StateGame.h"
-#include "flow/MenuRewarded.h"
+#include "flow/menu/MenuRewarded.h"
 #include "level/Collectables.h"
 #include "level/CompositeLevel.h"
 #include "level/Environment.h"

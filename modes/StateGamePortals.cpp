@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "level/CompositeLevel.h"
 #include "level/Environment.h"
 #include "level/FinishGate.h"

@@ -12,7 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "level/Level.h"
 #include "races/records/GameRecord.h"
 #include "races/records/GameRecordPlayer.h"

@@ -7,7 +7,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "flow/run/RunCounters.h"
 #include "level/FinishGate.h"
 #include "core/GameConfig.h"

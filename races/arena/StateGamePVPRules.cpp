@@ -13,7 +13,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "flow/GameCommon.h"
-#include "flow/MenuRewarded.h"
+#include "flow/menu/MenuRewarded.h"
 #include "level/ResourceHandler.h"
 #include "ui/screens/arena/ArenaScreens.h"
 #include "races/arena/PVPBall.h"

@@ -9,7 +9,7 @@
 #include "core/SharedData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "flow/MenuRewarded.h"
+#include "flow/menu/MenuRewarded.h"
 #include "flow/StateGameBase.h"
 #include "races/ml/RacesRules.h"
 #include "services/AdController.h"

@@ -2,7 +2,7 @@
 // What the side modes' finish shows and pays, as the players' tests read it: the finish window each mode state
 // opens, and the coins its pay table offers (before the claim's doubling) for the result the run reached.
 
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "ui/UI.h"
 #include "ui/screens/career/ScreenFinish.h"
 #include "ui/screens/career/ScreenFinishModes.h"

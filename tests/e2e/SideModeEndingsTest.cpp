@@ -9,7 +9,7 @@
 #include "tests/e2e/MenuDriver.h"
 #include "tests/e2e/ModeFinish.h"
 
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "flow/StateGameBase.h"
 #include "races/arena/StateGamePVP.h"
 #include "ui/HudButtons.h"

@@ -10,7 +10,7 @@
 #include "tests/e2e/ModeFinish.h"
 
 #include "flow/GameModesManager.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "flow/StateGameBase.h"
 #include "ball/CameraOperator.h"
 #include "ball/Gameplay.h"

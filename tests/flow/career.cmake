@@ -11,6 +11,5 @@ list(APPEND VEXA_FLOW_TESTS
     career/CareerSaveTest.cpp
     career/CareerSkipTest.cpp
     career/CareerTicketsTest.cpp
-    career/FinishRewardsTest.cpp
     career/SideModeFinishTest.cpp
 )

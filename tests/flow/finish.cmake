@@ -2,4 +2,5 @@
 list(APPEND VEXA_FLOW_TESTS
     finish/FinishChestsTest.cpp
     finish/FinishFlowTest.cpp
+    finish/FinishRewardsTest.cpp
 )

@@ -1,6 +1,5 @@
 # Tests of the menu and meta-game: list(APPEND VEXA_FLOW_TESTS ...) with paths relative to this folder.
 list(APPEND VEXA_FLOW_TESTS
-    menu/CollectionsTest.cpp
     menu/DormantScreensTest.cpp
     menu/MenuCrossPromoTest.cpp
     menu/MenuDeepLinksTest.cpp

@@ -21,7 +21,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "level/Collectables.h"
 #include "level/CompositeLevel.h"
 #include "level/Environment.h"

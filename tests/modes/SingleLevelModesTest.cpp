@@ -14,7 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/Paths.h"
 #include "engine/ui/Text.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "level/FinishGate.h"
 #include "level/PushObjects.h"
 #include "level/ResourceHandler.h"

@@ -13,7 +13,7 @@
 #include "core/UserPrefs.h"
 #include "engine/math/Mathf.h"
 #include "engine/physics/Rigidbody.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "level/FinishGate.h"
 #include "level/PointsPath.h"
 #include "level/Skins.h"

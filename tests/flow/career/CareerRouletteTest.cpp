@@ -8,7 +8,7 @@
 #include "ball/VexaTarget.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Text.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "level/PushObjects.h"
 #include "ui/CoinsDisplay.h"
 

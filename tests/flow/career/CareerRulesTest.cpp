@@ -7,7 +7,7 @@
 #include "core/UserPrefs.h"
 #include "flow/GameCommon.h"
 #include "flow/GameModesManager.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "tests/support/HeadlessWorld.h"
 
 #include <gtest/gtest.h>

@@ -15,7 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

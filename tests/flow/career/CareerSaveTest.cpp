@@ -6,7 +6,7 @@
 #include "core/UserInventory.h"
 #include "engine/core/Time.h"
 #include "engine/storage/PreferencesStore.h"
-#include "flow/MediatorTimedChest.h"
+#include "flow/menu/MediatorTimedChest.h"
 #include "level/FinishGate.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 #include "tests/support/TempDir.h"

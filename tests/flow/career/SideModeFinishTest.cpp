@@ -8,7 +8,7 @@
 
 #include "core/CollectableTypes.h"
 #include "core/MissionTypes.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

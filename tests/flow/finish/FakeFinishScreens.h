@@ -7,7 +7,7 @@
 //     auto finish = Vexa::MediatorGameFinish::Create(shared, screens, 12, 0, next);
 //     ... run until screens->windowShown, then screens->windowActions.onContinue();
 
-#include "flow/FinishScreens.h"
+#include "flow/finish/FinishScreens.h"
 
 #include <algorithm>
 #include <optional>

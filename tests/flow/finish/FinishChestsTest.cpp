@@ -2,11 +2,11 @@
 // draws before it, at most three chests are special, every chest pays from its own table with its own opening
 // time, and the commit gathers exactly what the chests showed.
 
-#include "flow/FinishChests.h"
+#include "flow/finish/FinishChests.h"
 
 #include "core/EconomySettings.h"
 #include "engine/core/Random.h"
-#include "flow/FinishRewards.h"
+#include "flow/finish/FinishRewards.h"
 
 #include <gtest/gtest.h>
 

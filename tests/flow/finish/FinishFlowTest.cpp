@@ -14,7 +14,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/Preferences.h"
-#include "flow/MediatorGameFinish.h"
+#include "flow/finish/MediatorGameFinish.h"
 #include "level/LevelManager.h"
 #include "sdk/AdMediation.h"
 #include "sdk/Dispatcher.h"

@@ -1,7 +1,7 @@
 // The cross promotion's permission: allowed only with no window open, shown a moment after it was allowed, and
 // taken down by any forbidding.
 
-#include "flow/MenuCrossPromo.h"
+#include "flow/menu/MenuCrossPromo.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "core/Economy.h"
 #include "core/SharedData.h"
 #include "engine/scene/GameObject.h"
-#include "flow/MenuDeepLinks.h"
-#include "flow/MenuStage.h"
+#include "flow/menu/MenuDeepLinks.h"
+#include "flow/menu/MenuStage.h"
 #include "tests/flow/menu/MenuFixture.h"
 
 namespace menutest {

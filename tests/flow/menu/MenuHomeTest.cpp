@@ -3,7 +3,7 @@
 
 #include "core/Economy.h"
 #include "core/UserInventory.h"
-#include "flow/MenuHome.h"
+#include "flow/menu/MenuHome.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
 #include "ui/HudButtons.h"

@@ -4,7 +4,7 @@
 #include "core/UserPrefs.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
-#include "flow/MenuPopupChain.h"
+#include "flow/menu/MenuPopupChain.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 
 #include "core/SharedData.h"
 #include "core/StateMachine.h"
-#include "flow/MenuReturn.h"
+#include "flow/menu/MenuReturn.h"
 #include "tests/support/StubModeState.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // forgets only the home screen's four requests.
 
 #include "core/Economy.h"
-#include "flow/MenuRewardedRequests.h"
+#include "flow/menu/MenuRewardedRequests.h"
 #include "services/AdController.h"
 #include "services/SessionManager.h"
 #include "tests/flow/menu/MenuFixture.h"

@@ -8,8 +8,8 @@
 
 #include "core/VexaSphere.h"
 #include "flow/GameModesManager.h"
-#include "flow/StateBallsCollection.h"
-#include "flow/StateWorlds.h"
+#include "flow/collection/StateBallsCollection.h"
+#include "flow/collection/StateWorlds.h"
 #include "ui/CoinsDisplay.h"
 #include "ui/SphereSprites.h"
 #include "ui/UIWindow.h"

@@ -1,8 +1,8 @@
 // The settings part on its own: the volume switch rule, the privacy policy through the build's address, and the
 // window's close clearing its actions and allowing the cross promotion.
 
-#include "flow/MenuCrossPromo.h"
-#include "flow/MenuSettings.h"
+#include "flow/menu/MenuCrossPromo.h"
+#include "flow/menu/MenuSettings.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
 #include "ui/screens/menu/ScreenSettings.h"

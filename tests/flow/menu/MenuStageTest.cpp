@@ -3,7 +3,7 @@
 
 #include "core/EconomySettings.h"
 #include "core/SharedData.h"
-#include "flow/MenuStage.h"
+#include "flow/menu/MenuStage.h"
 #include "tests/flow/menu/MenuFixture.h"
 
 #include <gtest/gtest.h>

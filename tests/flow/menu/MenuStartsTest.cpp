@@ -5,7 +5,7 @@
 #include "core/Economy.h"
 #include "core/StateMachine.h"
 #include "core/UserInventory.h"
-#include "flow/MenuStarts.h"
+#include "flow/menu/MenuStarts.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/UI.h"
 #include "ui/screens/menu/ScreenStartRaces.h"

@@ -2,7 +2,7 @@
 // configuration after a spin, and the mode each outcome starts.
 
 #include "core/EconomySettings.h"
-#include "flow/MenuWheel.h"
+#include "flow/menu/MenuWheel.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 
 #include "core/Economy.h"
 #include "core/UserPrefs.h"
-#include "flow/MediatorOEConsent.h"
-#include "flow/MediatorOEReward.h"
+#include "flow/menu/MediatorOEConsent.h"
+#include "flow/menu/MediatorOEReward.h"
 #include "flow/OfflineEarningsController.h"
 #include "sdk/LocalNotifications.h"
 #include "tests/flow/menu/MenuFixture.h"

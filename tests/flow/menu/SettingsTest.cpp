@@ -6,7 +6,7 @@
 #include "core/Services.h"
 #include "core/StateMachine.h"
 #include "flow/GameCommon.h"
-#include "flow/MenuServices.h"
+#include "flow/menu/MenuServices.h"
 #include "flow/OfflineEarningsController.h"
 #include "flow/StateMenu.h"
 #include "sdk/Haptics.h"

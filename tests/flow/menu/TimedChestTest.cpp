@@ -3,7 +3,7 @@
 
 #include "core/Economy.h"
 #include "engine/core/Time.h"
-#include "flow/MediatorTimedChest.h"
+#include "flow/menu/MediatorTimedChest.h"
 #include "services/AdController.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/HudButtons.h"
