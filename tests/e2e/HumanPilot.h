@@ -48,6 +48,9 @@ public:
     static constexpr float WATCH = 0.1f;
     /// The drawn ball moving farther than this in one frame was put back somewhere: the pilot looks afresh, metres.
     static constexpr float JUMP = 2.5f;
+    /// What a pilot has learnt of the game's feel: a drag of a tenth of the screen's height changes the ball's speed
+    /// by about this much, metres per second.
+    static constexpr float SPEED_PER_TENTH_OF_HEIGHT = 1.4f;
 
     /// Cruising speed on a straight and through a bend, metres per second.
     float straightSpeed = 7.0f;
@@ -57,7 +60,7 @@ public:
     float gain = 0.7f;
     /// What the pilot has learnt of the game's feel: a drag of a tenth of the screen's height changes the ball's
     /// speed by about this much, metres per second.
-    float speedPerTenthOfHeight = 1.4f;
+    float speedPerTenthOfHeight = SPEED_PER_TENTH_OF_HEIGHT;
     /// A change it wants smaller than this is not worth a drag, metres per second.
     float smallestChange = 0.35f;
     /// Longest drag, share of the screen's height.
@@ -75,6 +78,60 @@ public:
 
     /// Drags played so far.
     int Drags() const { return drags; }
+
+    // The pieces of the eye and the hand, for the pilots of other games to share.
+
+    /// The camera the game draws the player's ball through; null while there is none.
+    static engine::Camera* GameCamera(Vexa::Gameplay& gameplay) {
+        Vexa::PhysicalSphere* sphere = gameplay.physicalSphere.Get();
+        Vexa::GameInputProcessor* processor = sphere ? sphere->Processor() : nullptr;
+        return processor ? processor->GetGameCamera() : nullptr;
+    }
+    /// The player's ball as drawn; null while there is none or it is hidden.
+    static Vexa::VisualSphereView* DrawnBall(Vexa::Gameplay& gameplay) {
+        Vexa::VisualSphereGameController* controller = gameplay.visualSphereGameController.Get();
+        Vexa::VisualSphereView* view = controller ? controller->view.Get() : nullptr;
+        return view != nullptr && view->GetGameObject()->ActiveInHierarchy() ? view : nullptr;
+    }
+    /// Where the world point lies on the screen, pixels from the screen point from.
+    static engine::Vector2 ScreenOffset(const engine::Camera& camera, engine::Vector3 from, engine::Vector3 world) {
+        const engine::Vector3 p = camera.WorldToScreenPoint(world);
+        return {p.x - from.x, p.y - from.y};
+    }
+    /// The latest of the time-ordered sights (anything with a time) not newer than the time; null when none is.
+    template <class S> static const S* SightAt(const std::deque<S>& sights, float at) {
+        const S* found = nullptr;
+        for (const S& s : sights) {
+            if (s.time <= at + 1e-4f) {
+                found = &s;
+            }
+        }
+        return found;
+    }
+    /// The hand's chance on a drag of the given pixels along the unit screen direction: its length and then its
+    /// direction (in radians) each off by up to the share noise, either way.
+    static engine::Vector2 Shaken(engine::Vector2 direction, float pixels, std::mt19937& dice, float noise) {
+        std::uniform_real_distribution<float> share(-noise, noise);
+        pixels *= 1.0f + share(dice);
+        const float turn = share(dice);
+        const engine::Vector2 drag(direction.x * std::cos(turn) - direction.y * std::sin(turn),
+                                   direction.x * std::sin(turn) + direction.y * std::cos(turn));
+        return drag * pixels;
+    }
+    /// The finger lands a little below the middle of the screen (clear of the HUD), moves through the drag in even
+    /// steps of a frame each (about a tenth of the screen's height a tenth of a second, as a quick swipe goes) and
+    /// lifts.
+    static void Play(engine::Vector2 drag, float width, float height) {
+        const int steps = std::clamp(static_cast<int>(std::ceil(drag.Magnitude() / (0.025f * height))), 2, 8);
+        const engine::Vector2 from = engine::Vector2(0.5f * width, 0.45f * height) - drag * 0.5f;
+        engine::InputScript script;
+        script.At(0).TouchDown(FINGER, from);
+        for (int i = 1; i <= steps; ++i) {
+            script.At(i).TouchMove(FINGER, from + drag * (static_cast<float>(i) / static_cast<float>(steps)));
+        }
+        script.At(steps + 1).TouchUp(FINGER, from + drag);
+        engine::Input::State().PlayScript(script);
+    }
 
     /// One frame: looks at the screen and, when a drag is due, plays it through the input script. Call it before
     /// the game runs the frame. False while there is no ball, camera or course to look at.
@@ -121,12 +178,9 @@ private:
     };
 
     std::optional<Sight> Look(Vexa::Gameplay& gameplay, const Vexa::Level& level) {
-        Vexa::PhysicalSphere* sphere = gameplay.physicalSphere.Get();
-        Vexa::GameInputProcessor* processor = sphere ? sphere->Processor() : nullptr;
-        engine::Camera* camera = processor ? processor->GetGameCamera() : nullptr;
-        Vexa::VisualSphereGameController* controller = gameplay.visualSphereGameController.Get();
-        Vexa::VisualSphereView* view = controller ? controller->view.Get() : nullptr;
-        if (camera == nullptr || view == nullptr || !view->GetGameObject()->ActiveInHierarchy()) {
+        engine::Camera* camera = GameCamera(gameplay);
+        Vexa::VisualSphereView* view = DrawnBall(gameplay);
+        if (camera == nullptr || view == nullptr) {
             return std::nullopt;
         }
         if (&level != courseOf || course.points.empty()) {
@@ -152,8 +206,7 @@ private:
             return std::nullopt; // behind the camera: not on the screen
         }
         const auto onScreen = [&](engine::Vector3 local) {
-            const engine::Vector3 p = camera->WorldToScreenPoint(level.RootPose().TransformPoint(sight.ball + local));
-            return engine::Vector2(p.x - sight.screen.x, p.y - sight.screen.y);
+            return ScreenOffset(*camera, sight.screen, level.RootPose().TransformPoint(sight.ball + local));
         };
         sight.screenX = onScreen({1.0f, 0.0f, 0.0f});
         sight.screenZ = onScreen({0.0f, 0.0f, 1.0f});
@@ -161,15 +214,7 @@ private:
     }
 
     // The latest sight not newer than the time.
-    const Sight* SightAt(float at) const {
-        const Sight* found = nullptr;
-        for (const Sight& s : sights) {
-            if (s.time <= at + 1e-4f) {
-                found = &s;
-            }
-        }
-        return found;
-    }
+    const Sight* SightAt(float at) const { return SightAt(sights, at); }
 
     // Where along the course (metres from its first point) the ball is: the nearest point of the course near where
     // it was last (anywhere on a fresh look), so that a stretch of the course passing close by is not taken for it.
@@ -258,31 +303,10 @@ private:
         direction = direction.Normalized();
         const float height = static_cast<float>(engine::Input::ScreenHeight());
         const float width = static_cast<float>(engine::Input::ScreenWidth());
-        float pixels = std::min(wanted / speedPerTenthOfHeight * 0.1f * height, longestDrag * height);
-        // The hand's chance: on the length and on the direction.
-        std::uniform_real_distribution<float> share(-noise, noise);
-        pixels *= 1.0f + share(dice);
-        const float turn = share(dice);
-        const engine::Vector2 drag(direction.x * std::cos(turn) - direction.y * std::sin(turn),
-                                   direction.x * std::sin(turn) + direction.y * std::cos(turn));
-        Play(drag * pixels, width, height);
+        const float pixels = std::min(wanted / speedPerTenthOfHeight * 0.1f * height, longestDrag * height);
+        Play(Shaken(direction, pixels, dice, noise), width, height);
         lastDrag = time;
         ++drags;
-    }
-
-    // The finger lands a little below the middle of the screen (clear of the HUD), moves through the drag in even
-    // steps of a frame each (about a tenth of the screen's height a tenth of a second, as a quick swipe goes) and
-    // lifts.
-    void Play(engine::Vector2 drag, float width, float height) {
-        const int steps = std::clamp(static_cast<int>(std::ceil(drag.Magnitude() / (0.025f * height))), 2, 8);
-        const engine::Vector2 from = engine::Vector2(0.5f * width, 0.45f * height) - drag * 0.5f;
-        engine::InputScript script;
-        script.At(0).TouchDown(FINGER, from);
-        for (int i = 1; i <= steps; ++i) {
-            script.At(i).TouchMove(FINGER, from + drag * (static_cast<float>(i) / static_cast<float>(steps)));
-        }
-        script.At(steps + 1).TouchUp(FINGER, from + drag);
-        engine::Input::State().PlayScript(script);
     }
 
     static constexpr int FINGER = 0;

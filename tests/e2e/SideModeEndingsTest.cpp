@@ -4,7 +4,7 @@
 // full size and opacity, not just present), its NO THANKS must lead back to the menu, and the coins on disk must be
 // what the mode's pay table gives for the result reached; a way out without a finish pays nothing.
 
-#include "tests/e2e/ArenaPilot.h"
+#include "tests/e2e/ArenaScreenPilot.h"
 #include "tests/e2e/HumanPilot.h"
 #include "tests/e2e/MenuDriver.h"
 #include "tests/e2e/ModeFinish.h"
@@ -244,18 +244,20 @@ TEST_F(SideModeEndings, TheDragOnlyPilotPlaysEachSingleLevelSideGameToItsFinishW
     }
 }
 
-// The arena match at the lowest difficulty, lost by a player who pushes the arena ball into its own goal (the
-// opponent at that difficulty scores too seldom to end a match) and won by pushing it into the far goal: the result
-// window comes up drawn, its continue leads back to the menu, and only the win pays.
+// The arena match at the lowest difficulty, played by the drag-only arena pilot: lost by a player who pushes the
+// arena ball into its own goal (the opponent at that difficulty scores too seldom to end a match) and won by pushing
+// it into the far goal. The result window comes up drawn, its continue leads back to the menu, and only the win pays.
 TEST_F(SideModeEndings, TheArenaMatchLostAndWonEachEndInItsResultWindowAndOnlyTheWinPays) {
     using GS = Vexa::StateGameBase::GameState;
+    constexpr unsigned ARENA_SEED = 7;      // any of seeds 1-10 wins and loses its match
+    constexpr float MATCH_SECONDS = 300.0f; // game seconds
     const struct {
         const char* name;
-        int goal; // the goal the player pushes the arena ball into: its own (0) or the far one (1)
+        int goal; // the goal the player pushes the arena ball into: its own (-1) or the far one (1)
         bool win;
         int pay;
     } matches[] = {
-        {"lost by pushing the ball into the own goal", 0, false, 0},
+        {"lost by pushing the ball into the own goal", -1, false, 0},
         {"won by pushing the ball into the far goal", 1, true, Vexa::StateGamePVP::REWARD_COINS},
     };
     for (const auto& match : matches) {
@@ -274,17 +276,20 @@ TEST_F(SideModeEndings, TheArenaMatchLostAndWonEachEndInItsResultWindowAndOnlyTh
         ASSERT_TRUE(Until([&] { return arena->gameState == GS::runInProgress; }, 10.0f)) << "no kick-off";
         const int coins = Shared().economy->GetCoins();
         Vexa::ScreenFinishPVP* result = Root().screenFinishPVP;
-        ArenaPilot pilot;
-        pilot.goal = Vexa::ArenaPrefabs::GoalTriggerPosition(match.goal);
-        bool over = false;
-        for (int frame = 0; frame < 600 * 60 && !over; ++frame) {
-            const bool push = arena->gameState == GS::runInProgress && !arena->goalInProgress;
-            Swipe(push ? pilot.ScreenPush(*Ball()) : std::nullopt);
-            over = result->isVisible;
-        }
-        Release();
-        ASSERT_TRUE(over) << "no result in 600 s; score " << arena->currentVexaTarget->playerScore << " : "
-                          << arena->vexaTargetOpponent->playerScore << ", state " << static_cast<int>(arena->gameState);
+        ArenaScreenPilot pilot(ARENA_SEED);
+        pilot.goalSide = match.goal;
+        const bool over = Until(
+            [&] {
+                if (Ball() != nullptr && arena->currentLevel != nullptr) {
+                    pilot.Frame(*Ball(), *arena->currentLevel,
+                                arena->gameState == GS::runInProgress && !arena->goalInProgress);
+                }
+                return result->isVisible;
+            },
+            MATCH_SECONDS);
+        ASSERT_TRUE(over) << "no result in " << MATCH_SECONDS << " s (" << pilot.Drags() << " drags); score "
+                          << arena->currentVexaTarget->playerScore << " : " << arena->vexaTargetOpponent->playerScore
+                          << ", state " << static_cast<int>(arena->gameState);
         EXPECT_EQ(result->win, match.win);
         Vexa::UIButton* next = match.win ? result->buttonContinueSmall : result->buttonContinueBig;
         ASSERT_TRUE(ClickWhenSeen(next, 8.0f)) << "the result window is not drawn";
