@@ -4,6 +4,7 @@
 #include "core/utils/GameTimer.h"
 #include "core/utils/Utils.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serial/SerialEqual.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,7 +48,7 @@ void Economy::Init() {
     if (!HasSphere(M::Boss)) {
         Inv().AddSphere(static_cast<int>(M::Boss));
     }
-    lastCommittedJson = Inv().ToJson();
+    lastCommitted = std::make_unique<UserInventory>(Inv());
 }
 
 void Economy::Save() {
@@ -60,11 +61,12 @@ bool Economy::SaveIfChanged() {
     if (!userInventory || !allowSave) {
         return false;
     }
-    if (Inv().ToJson() == lastCommittedJson) {
+    // Field by field: writing the whole record as text each frame cost more as its lists filled.
+    if (lastCommitted && engine::SerialEqual<UserInventory>(Inv(), *lastCommitted)) {
         return false;
     }
     Save();
-    lastCommittedJson = Inv().ToJson(); // after Save, which stamps `modified`
+    lastCommitted = std::make_unique<UserInventory>(Inv()); // after Save, which stamps `modified`
     return true;
 }
 

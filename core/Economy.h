@@ -182,8 +182,8 @@ public:
 private:
     UserInventory& Inv() const;
 
-    // The record's JSON at load or at the last SaveIfChanged.
-    std::string lastCommittedJson;
+    // The record as it stood at load or at the last SaveIfChanged.
+    std::unique_ptr<UserInventory> lastCommitted;
 };
 
 } // namespace Vexa

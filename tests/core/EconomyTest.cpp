@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 namespace Vexa {
 namespace {
 
@@ -141,6 +145,28 @@ TEST_F(EconomyTest, PlayerNameSavesOnlyWhenItChanges) {
     economy.SetPlayerName("Ada");
     EXPECT_EQ(events, 1);
     EXPECT_TRUE(engine::Preferences::HasKey("UserInventory"));
+}
+
+TEST_F(EconomyTest, SaveIfChangedWritesOnceForEachChangeWhereverInTheRecordItIs) {
+    economy.AddRacesLevelTime(7, 1, 41.5f);
+    EXPECT_TRUE(economy.SaveIfChanged());
+    EXPECT_FALSE(economy.SaveIfChanged()); // nothing changed since
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"a counter", [&] { Record().tickets += 1; }},
+        {"a race course's times", [&] { economy.AddRacesLevelTime(7, 1, 40.25f); }},
+        {"the races' scores", [&] { economy.AddRacesScore(0.5f); }},
+        {"a level record, held in the live map", [&] { Record().AddLevel(3, 1); }},
+        {"a field of that level record", [&] { Record().GetLevel(3)->bestTime = 1234; }},
+        {"the player's name", [&] { Record().playerName = "Ada"; }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_TRUE(economy.SaveIfChanged()) << name;
+        EXPECT_FALSE(economy.SaveIfChanged()) << name;
+        // What is stored reads back as the record stands.
+        auto stored = UserInventory::CreateInstance();
+        EXPECT_EQ(stored->ToJson(), Record().ToJson()) << name;
+    }
 }
 
 TEST_F(EconomyTest, RunProtocolWithDeferredTimerRequests) {

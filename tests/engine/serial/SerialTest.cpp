@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/serial/JsonIO.h"
 #include "engine/serial/Serial.h"
+#include "engine/serial/SerialEqual.h"
 
 #include <gtest/gtest.h>
 
@@ -342,6 +343,54 @@ TEST(SerialCopy, DeepCopyIsIndependentAndRunsTheHooks) {
     e.inners[0].s = "changed";
     EXPECT_EQ(original.inners[0].s, "one");
     EXPECT_EQ(e.shared, original.shared); // shared assets stay shared
+}
+
+TEST(SerialEqual, TellsApartExactlyWhatTheWrittenTextTellsApart) {
+    const Everything original = Tricky();
+    EXPECT_TRUE(engine::SerialEqual(original, Everything(original)));
+    const std::vector<std::pair<const char*, std::function<void(Everything&)>>> changes = {
+        {"flag", [](Everything& e) { e.flag = false; }},
+        {"i64", [](Everything& e) { --e.i64; }},
+        {"u64", [](Everything& e) { --e.u64; }},
+        {"f, last bit", [](Everything& e) { e.f = std::nextafter(e.f, 1.0f); }},
+        {"d", [](Everything& e) { e.d = 0.2; }},
+        {"text", [](Everything& e) { e.text.back() = 'x'; }},
+        {"mission", [](Everything& e) { e.mission = Mission::Coins; }},
+        {"v3 -0 to 0", [](Everything& e) { e.v3.z = 0.0f; }},
+        {"q", [](Everything& e) { e.q.w = 1.0f; }},
+        {"inner", [](Everything& e) { e.inner.s = "out"; }},
+        {"inners element", [](Everything& e) { e.inners[1].a = 3; }},
+        {"inners longer", [](Everything& e) { e.inners.push_back({}); }},
+        {"ints shorter", [](Everything& e) { e.ints.pop_back(); }},
+        {"floats", [](Everything& e) { e.floats[5] = 0.0f; }},
+        {"strings", [](Everything& e) { e.strings[0] = " "; }},
+        {"byName value", [](Everything& e) { e.byName["a"].a = 5; }},
+        {"byId key", [](Everything& e) { e.byId[11] = 2.0f; }},
+        {"maybe", [](Everything& e) { e.maybe.reset(); }},
+        {"maybeInner", [](Everything& e) { e.maybeInner = Inner{}; }},
+        {"shared content",
+         [](Everything& e) {
+             e.shared = std::make_shared<Inner>(Inner{9, "other"});
+         }},
+        {"grid", [](Everything& e) { e.grid[1].push_back(0.0); }},
+        {"c32", [](Everything& e) { e.c32.a = 2; }},
+        {"bounds", [](Everything& e) { e.bounds.extents.z = 1.0f; }},
+    };
+    for (const auto& [name, change] : changes) {
+        Everything changed = original;
+        change(changed);
+        EXPECT_NE(Serial::ToJson(changed), Serial::ToJson(original)) << name; // the table's own premise
+        EXPECT_FALSE(engine::SerialEqual(changed, original)) << name;
+        EXPECT_FALSE(engine::SerialEqual(original, changed)) << name;
+    }
+
+    // A change to live state only a before-write hook carries into the stored fields is seen, as a write sees it.
+    Inventory live;
+    live.levelData[3] = {3, 1};
+    Inventory kept = live;
+    EXPECT_TRUE(engine::SerialEqual(live, kept));
+    live.levelData[3].stars = 2;
+    EXPECT_FALSE(engine::SerialEqual(live, kept));
 }
 
 struct Tuned {
