@@ -17,21 +17,28 @@
 namespace e2e {
 namespace {
 
-TEST(LoadingScreen, AKeptFrameShowsWhatDrawingItWouldAndMostLoadingFramesAreKept) {
-    vexatest::TempDir folder;
+// The game started offscreen as main() starts it, on a fresh data folder. A debug build plays in developer mode,
+// whose developer interface counts as changing every frame: hidden, the loading frames are what a player's build
+// shows.
+std::unique_ptr<Vexa::GameLaunch> StartOffscreen(const vexatest::TempDir& folder) {
     Vexa::LaunchOptions options;
     options.offscreen = true;
     options.dataDir = folder.Path().string();
     options.seed = 1;
     int exitCode = 0;
     std::unique_ptr<Vexa::GameLaunch> game = Vexa::GameLaunch::Start(options, &exitCode);
-    ASSERT_NE(game, nullptr) << "exit code " << exitCode;
-    engine::RenderSystem& renderer = game->Renderer();
-    // A debug build plays in developer mode, whose developer interface counts as changing every frame: hidden, the
-    // loading frames are what a player's build shows.
-    if (engine::GuiSystem* gui = engine::GuiSystem::Current()) {
+    EXPECT_NE(game, nullptr) << "exit code " << exitCode;
+    if (engine::GuiSystem* gui = engine::GuiSystem::Current(); game != nullptr && gui != nullptr) {
         gui->SetVisible(false);
     }
+    return game;
+}
+
+TEST(LoadingScreen, AKeptFrameShowsWhatDrawingItWouldAndMostLoadingFramesAreKept) {
+    vexatest::TempDir folder;
+    std::unique_ptr<Vexa::GameLaunch> game = StartOffscreen(folder);
+    ASSERT_NE(game, nullptr);
+    engine::RenderSystem& renderer = game->Renderer();
     int held = 0;
     int heldFrames = 0; // frames until the splash let the screen go
     for (int frame = 1; frame <= 600 && (frame < 10 || engine::ScreenHold::Held()); ++frame) {
@@ -56,17 +63,9 @@ TEST(LoadingScreen, AKeptFrameShowsWhatDrawingItWouldAndMostLoadingFramesAreKept
 // under the picture).
 TEST(LoadingScreen, TheInterfaceStaysUnderThePictureUntilItFades) {
     vexatest::TempDir folder;
-    Vexa::LaunchOptions options;
-    options.offscreen = true;
-    options.dataDir = folder.Path().string();
-    options.seed = 1;
-    int exitCode = 0;
-    std::unique_ptr<Vexa::GameLaunch> game = Vexa::GameLaunch::Start(options, &exitCode);
-    ASSERT_NE(game, nullptr) << "exit code " << exitCode;
+    std::unique_ptr<Vexa::GameLaunch> game = StartOffscreen(folder);
+    ASSERT_NE(game, nullptr);
     engine::RenderSystem& renderer = game->Renderer();
-    if (engine::GuiSystem* gui = engine::GuiSystem::Current()) {
-        gui->SetVisible(false);
-    }
     int checked = 0;
     bool menuBuilt = false;
     for (int frame = 1; frame <= 600; ++frame) {
