@@ -351,7 +351,7 @@ void VisualSphereGarageController::Update() {
     const Vector3 base = vexaTarget ? vexaTarget->position : Vector3::Zero();
     GetTransform()->SetPosition(base + Vector3(0.0f, 0.1f + 0.05f * std::sin(t), 0.0f) + positionOffset);
     rotation += rotationSpeed * engine::Time::DeltaTime();
-    GetTransform()->SetLocalEulerAngles(Vector3(0.0f, rotation + rotationOffset, 0.0f));
+    GetTransform()->SetLocalEulerAngles(Vector3(0.0f, FACING_YAW + rotation + rotationOffset, 0.0f));
 }
 
 void VisualSphereGarageController::OnDisable() {

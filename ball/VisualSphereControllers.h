@@ -94,6 +94,10 @@ public:
 /// Turning, bobbing ball of the ball screens, slid in and out.
 class VisualSphereGarageController : public VisualSphereBaseController {
 public:
+    /// World yaw, degrees, that turns a ball's front (its model's +z) toward the ball screens' cameras, which look
+    /// from a fixed horizontal angle of 104-110 degrees: each shown ball starts its turn facing the player.
+    static constexpr float FACING_YAW = 287.0f;
+
     engine::Ref<VexaTarget> vexaTarget;
     SphereManager* sphereManager = nullptr;
     engine::Vector3 positionOffset;

@@ -160,6 +160,8 @@ void SplashScreen::BuildRig() {
     loadCamera->SetClearFlags(engine::CameraClearFlags::Depth);
     loadCamera->SetDepth(100.0f);
     loadCamera->SetCullingMask(1u << SPLASH_LAYER);
+    // Over the interface too: the menu built while loading ends shows only as the picture fades.
+    loadCamera->SetDrawnOverInterface(true);
 
     const engine::Color white = engine::Color::White();
     splash = MakeSprite(root, "Splash Picture", splashSprite, {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, white);

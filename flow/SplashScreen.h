@@ -1,7 +1,7 @@
 #pragma once
 // The splash picture with its loading bar while loading runs. The splash builds its own small rig under its
-// object: an orthographic camera drawn over every other camera, the picture, a side band on each side for windows
-// wider than the picture, and the bar over its background. The bar follows the loading progress event; the
+// object: an orthographic camera drawn over every other camera and the interface, the picture, a side band on each side
+// for windows wider than the picture, and the bar over its background. The bar follows the loading progress event; the
 // first value above 1 (the end of loading) starts the fade-out, which reveals the game behind, then unloads the
 // picture, leaves no listener on the progress event and removes the splash's object. Until the fade the picture
 // holds the screen (engine::ScreenHold) with its camera as the cover: frames are drawn only when the bar moves or the

@@ -87,6 +87,7 @@ void Camera::CopyFrom(const Camera& other) {
     rect = other.rect;
     targetTexture = other.targetTexture;
     sampledAtScreenPlace = other.sampledAtScreenPlace;
+    drawnOverInterface = other.drawnOverInterface;
     GetTransform()->SetPositionAndRotation(other.GetTransform()->GetPosition(), other.GetTransform()->GetRotation());
     GetGameObject()->SetLayer(other.GetGameObject()->GetLayer());
 }

@@ -92,6 +92,11 @@ public:
     bool IsSampledAtScreenPlace() const { return sampledAtScreenPlace; }
     void SetSampledAtScreenPlace(bool value) { sampledAtScreenPlace = value; }
 
+    /// True when the camera draws after the overlay passes (the interface) instead of among the cameras: a picture
+    /// that covers the whole screen, the interface included, and reveals it as it fades. Off by default.
+    bool IsDrawnOverInterface() const { return drawnOverInterface; }
+    void SetDrawnOverInterface(bool value) { drawnOverInterface = value; }
+
     /// Copies every setting of another camera, its world pose and its object's layer.
     void CopyFrom(const Camera& other);
 
@@ -135,6 +140,7 @@ private:
     Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
     std::shared_ptr<RenderTexture> targetTexture;
     bool sampledAtScreenPlace = false;
+    bool drawnOverInterface = false;
 };
 
 /// A sky material for one camera, replacing the scene's skybox when that camera clears to sky.

@@ -319,6 +319,12 @@ void RenderSystem::RenderFrame() {
         glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
     }
+    // Cameras drawn over the interface come after the overlay passes, in the same order among themselves.
+    const auto overInterface = std::stable_partition(cameras.begin(), cameras.end(), [](const Camera* camera) {
+        return !camera->IsDrawnOverInterface() || camera->GetTargetTexture() != nullptr;
+    });
+    const std::vector<Camera*> drawnLast(overInterface, cameras.end());
+    cameras.erase(overInterface, cameras.end());
     for (Camera* camera : cameras) {
         if (camera->GetTargetTexture() != nullptr && camera->IsSampledAtScreenPlace()) {
             const PixelRect region = impl->ScreenSampledRegion(*camera, cameras);
@@ -338,6 +344,9 @@ void RenderSystem::RenderFrame() {
     const auto passes = overlays; // a pass may add or remove passes
     for (const Overlay& overlay : passes) {
         overlay.pass(context->Width(), context->Height());
+    }
+    for (Camera* camera : drawnLast) {
+        RenderCamera(*camera);
     }
 }
 

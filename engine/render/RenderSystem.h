@@ -1,7 +1,8 @@
 #pragma once
 // The frame system that draws: in OnRender every active, enabled camera in ascending depth, those drawing into a
 // texture first at the same depth (each clears, draws its sky, the opaque queue front to back and the transparent
-// queue back to front, with the sun's shadow map made for it), then the overlay passes (the UI), then presents.
+// queue back to front, with the sun's shadow map made for it), then the overlay passes (the UI), then the cameras
+// drawn over the interface, then presents.
 // Software GL pays for every pixel touched, so the shadow map is cleared and drawn only over the texels that the
 // camera's visible shadow receivers can read, and a camera whose picture is only read at the screen place of its
 // portal surfaces draws only the part they cover. Built without a context it is the null renderer of

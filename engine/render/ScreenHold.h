@@ -6,7 +6,8 @@
 // changed, the window lost its picture, a screenshot is due or what an overlay pass (the interface) draws changed;
 // the other frames leave the last picture showing. A holder whose camera draws an opaque picture over the whole
 // screen names that camera: the frames drawn while held show it alone (over black) and the overlay passes, since
-// nothing another camera drew could show through (the game's cameras draw their levels unseen behind the splash).
+// nothing another camera drew could show through (the game's cameras draw their levels unseen behind the splash);
+// a cover that must hide the interface too is drawn over it (Camera::SetDrawnOverInterface).
 
 namespace engine {
 

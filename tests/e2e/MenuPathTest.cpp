@@ -29,6 +29,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
+#include <cmath>
+
 namespace e2e {
 namespace {
 
@@ -276,6 +278,39 @@ TEST_F(MenuPath, AnEarthdayLinkGivesTheEarthBallFreeAndTheMenuBallRollsWithItAny
         previousCoins = stored->GetCoins();
         sdk::DeepLinks::Reset();
     }
+}
+
+// The ball screens' preview turns slowly from a pose that shows the ball's front to the camera: the ball shown at
+// entry, after NEXT and after UNLOCK (the same ball, still turning from its start) looks at the player.
+TEST_F(MenuPath, TheBallScreenShowsEachBallWithItsFrontTowardThePlayer) {
+    SeedRecord([](Vexa::UserInventory& record) { record.AddCoins(1000); });
+    Launch();
+    auto* pool = dynamic_cast<Vexa::SphereManager*>(Shared().sphereManager.get());
+    ASSERT_NE(pool, nullptr);
+    // Degrees between the shown ball's front and the way to the camera, seen from above.
+    auto frontOffCamera = [&] {
+        const Vexa::VisualSphereView* view = pool->currentView.Get();
+        const engine::Camera* camera = engine::Camera::Main();
+        if (view == nullptr || camera == nullptr) {
+            return 180.0f;
+        }
+        const engine::Vector3 front = view->GetTransform()->Forward();
+        const engine::Vector3 toCamera = camera->GetTransform()->GetPosition() - view->GetTransform()->GetPosition();
+        const float a = std::atan2(front.x, front.z), b = std::atan2(toCamera.x, toCamera.z);
+        return std::abs(std::remainder(a - b, 2.0f * 3.14159265f)) * 57.29578f;
+    };
+    ASSERT_TRUE(ClickWhenReachable(Home().buttonBalls));
+    ASSERT_TRUE(Until([&] { return InState("StateBallsProgression"); }, 2.0f));
+    Vexa::ScreenBallsCollection* screen = Root().screenBallsProgression;
+    Seconds(1.0f); // the camera settles on the ball screen's view
+    EXPECT_LT(frontOffCamera(), 35.0f) << "the selected ball at entry";
+    ASSERT_TRUE(ClickWhenReachable(screen->buttonNext));
+    Seconds(0.5f);
+    EXPECT_LT(frontOffCamera(), 25.0f) << "the next ball";
+    ASSERT_TRUE(ClickWhenReachable(screen->buttonUnlock));
+    ASSERT_TRUE(Until([&] { return Shared().economy->HasSphere(pool->currentView->GetSphereModel()); }, 1.0f));
+    Seconds(0.5f);
+    EXPECT_LT(frontOffCamera(), 45.0f) << "the unlocked ball, still on the turn it began with";
 }
 
 } // namespace
