@@ -1,11 +1,6 @@
 #include "engine/ui/CanvasTraversal.h"
 
 #include "engine/render/Camera.h"
-#include "engine/scene/Transform.h"
-
-#include <optional>
-#include <utility>
-
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
@@ -15,6 +10,8 @@
 #include "engine/ui/RectTransform.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace engine {
 
