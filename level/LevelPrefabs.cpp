@@ -44,6 +44,14 @@ std::shared_ptr<engine::Mesh> SphereMesh() {
     static std::shared_ptr<engine::Mesh> mesh = engine::Primitives::Sphere(0.5f, 24, 12);
     return mesh;
 }
+// Coins and bananas are spheres squashed to a disc a few centimetres thick: 20 segments keep the outline of a coin
+// filling 60 pixels within half a pixel of a circle, and 6 rings are plenty across that thickness (200 triangles,
+// not the sphere's 528). A level shows dozens at once, and a software rasterizer holds every drawn triangle's
+// binned data until the frame is shown.
+std::shared_ptr<engine::Mesh> DiscMesh() {
+    static std::shared_ptr<engine::Mesh> mesh = engine::Primitives::Sphere(0.5f, 20, 6);
+    return mesh;
+}
 std::shared_ptr<engine::Mesh> QuadMesh() {
     static std::shared_ptr<engine::Mesh> mesh = engine::Primitives::Quad();
     return mesh;
@@ -216,6 +224,7 @@ template <class Kind> void BuildCollectable(GameObject& root, CollectableTypes t
     collectable->container = container;
     GameObject* flat =
         AddSphere(*container, type == CollectableTypes::coin ? "Coin_Flat" : "Banana", Vector3::Zero(), 0.3f, color);
+    flat->GetComponent<engine::MeshFilter>()->SetSharedMesh(DiscMesh());
     if (type == CollectableTypes::coin) {
         // The collectable spins its container about the container's forward axis: pointed up, that turns the
         // upright disc (flat along the container's y, facing the track) about the vertical, as coins turn.

@@ -1,20 +1,18 @@
 #include "engine/crypto/Md5.h"
 
-#include <openssl/evp.h>
-
-#include <memory>
-#include <stdexcept>
+// The one-call digest of OpenSSL's own MD5 code, not EVP: an EVP digest first sets up the default provider's
+// algorithm tables (about 2 MB of the library paged in and kept), and the integrity tags are computed at every
+// start, while nothing else in a session on this machine may need EVP. The call is marked deprecated in OpenSSL 3
+// but stays in its API.
+#define OPENSSL_SUPPRESS_DEPRECATED
+#include <openssl/md5.h>
 
 namespace engine {
 
 std::array<std::uint8_t, 16> Md5(std::span<const std::uint8_t> bytes) {
+    static_assert(MD5_DIGEST_LENGTH == 16);
     std::array<std::uint8_t, 16> digest{};
-    unsigned int length = 0;
-    // EVP_Digest with the default provider: MD5 stays available in OpenSSL 3 outside FIPS mode.
-    if (EVP_Digest(bytes.data(), bytes.size(), digest.data(), &length, EVP_md5(), nullptr) != 1 ||
-        length != digest.size()) {
-        throw std::logic_error("[Md5] OpenSSL refused to compute an MD5 digest");
-    }
+    MD5(bytes.data(), bytes.size(), digest.data());
     return digest;
 }
 
