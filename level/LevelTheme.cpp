@@ -37,9 +37,10 @@ MaterialsTerrain MakeTerrain(const TerrainColors& c, const std::string& name, co
 
 void LevelTheme::Build() {
     terrainNormal = MakeTerrain(colorsNormal, "Normal");
-    // Ramps scroll an overlay texture on their top material.
+    // A ramp scrolls the overlay picture of its top material when the theme gives one; this theme gives none, so
+    // its top is plain "Standard" (an overlay shader with nothing over it would look the same and cost the
+    // renderer a program of its own in every level with a ramp).
     terrainRamp = MakeTerrain(colorsRamp, "Ramp");
-    terrainRamp.top = MakeColorMaterial(colorsRamp.top, "Standard/Overlay", "Ramp top");
     terrainStyle1 = MakeTerrain(colorsStyle1, "Style1");
     terrainStyle2 = MakeTerrain(colorsStyle2, "Style2");
     terrainStyle3 = MakeTerrain(colorsStyle3, "Style3");
