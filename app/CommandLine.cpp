@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 
+#if VEXA_DEVELOPER_TOOLS
 #include "app/DeveloperScenes.h"
+#endif
 
 #include "engine/core/Version.h"
 
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Vexa {
 
@@ -16,6 +19,9 @@ namespace {
 
 /// Columns `--help` fits in: a standard terminal.
 constexpr std::size_t HELP_WIDTH = 80;
+
+/// The program's name in its help.
+constexpr const char* PROGRAM_NAME = VEXA_DEVELOPER_TOOLS ? "vexa-dev" : "vexa";
 
 /// The text with its words broken into lines of at most `width` characters (a longer word stands on a line of its
 /// own); newlines already in it are kept.
@@ -62,13 +68,14 @@ public:
 ParseResult ParseCommandLine(int argc, const char* const* argv) {
     ParseResult result;
     LaunchOptions& o = result.options;
-    CLI::App app{"Vexa: roll the ball along floating obstacle courses.", "vexa"};
+    CLI::App app{"Vexa: roll the ball along floating obstacle courses.", PROGRAM_NAME};
     app.formatter(std::make_shared<WrappingFormatter>());
     bool version = false;
     uint32_t seed = 0;
     app.add_flag("--headless", o.headless, "Run without a window or sound device (tests, bots, benchmarks)");
     app.add_flag("--offscreen", o.offscreen, "Render with software OpenGL and no display");
-    app.add_flag("--developer", o.developer, "Developer mode: allows the hidden developer menu");
+    auto* developerOption =
+        app.add_flag("--developer", o.developer, "Developer mode: allows the hidden developer menu");
     app.add_flag("--network", o.network, "Let a headless run reach the network (it stays offline otherwise)");
     app.add_option("--frames", o.frames, "Run this many frames, then quit")->check(CLI::NonNegativeNumber);
     auto* seedOption = app.add_option("--seed", seed, "Seed of the random generator");
@@ -77,11 +84,20 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
     auto* editorOption =
         app.add_option("--editor", o.editorLevel, "Open the level editor (optionally on a level)")->expected(0, 1);
+#if VEXA_DEVELOPER_TOOLS
     std::string sceneHelp = "Open a developer scene instead of the game:";
     for (const std::string& name : DeveloperSceneNames()) {
         sceneHelp += (sceneHelp.back() == ':' ? " " : ", ") + name;
     }
-    app.add_option("--scene", o.scene, sceneHelp);
+    auto* sceneOption = app.add_option("--scene", o.scene, sceneHelp);
+#else
+    // The player's program knows the developer build's options only to refuse them with the line that names that
+    // build: they are left out of its help, and a --scene without a name is refused the same way.
+    auto* sceneOption = app.add_option("--scene", o.scene)->expected(0, 1);
+    for (CLI::Option* developerOnly : {developerOption, editorOption, sceneOption}) {
+        developerOnly->group("");
+    }
+#endif
     app.add_option("--open-url", o.openUrl, "Start as if opened through this link (deep links)");
     app.add_option("--width", o.width, "Window width in pixels")->check(CLI::Range(64, 16384));
     app.add_option("--height", o.height, "Window height in pixels")->check(CLI::Range(64, 16384));
@@ -101,6 +117,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
         result.output = std::string("vexa ") + engine::EngineVersion() + "\n";
         return result;
     }
+    if (!VEXA_DEVELOPER_TOOLS) {
+        const std::pair<const CLI::Option*, const char*> developerOnly[] = {
+            {sceneOption, "--scene"}, {editorOption, "--editor"}, {developerOption, "--developer"}};
+        for (const auto& [option, name] : developerOnly) {
+            if (option->count() > 0) {
+                result.exitCode = 2;
+                result.output = DeveloperOptionRefusal(name);
+                return result;
+            }
+        }
+    }
     // Asked-for options that could only be ignored are refused: an empty folder would quietly be the default
     // one, and a headless run draws no frame to write.
     const char* refusal = nullptr;
@@ -119,6 +146,17 @@ ParseResult ParseCommandLine(int argc, const char* const* argv) {
     }
     o.editor = editorOption->count() > 0;
     return result;
+}
+
+const char* DeveloperOptionIn(const LaunchOptions& options) {
+    return !options.scene.empty() ? "--scene"
+           : options.editor       ? "--editor"
+           : options.developer    ? "--developer"
+                                  : nullptr;
+}
+
+std::string DeveloperOptionRefusal(const std::string& option) {
+    return "vexa: " + option + " is not in the game; the developer build vexa-dev has it\n";
 }
 
 } // namespace Vexa

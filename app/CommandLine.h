@@ -1,5 +1,7 @@
 #pragma once
 // The options of the vexa executable, parsed from argv. Kept apart from main() so tests can parse command lines.
+// The player's program `vexa` and the developer build `vexa-dev` compile this one parser: the developer options
+// (--scene, --editor, --developer) are the developer build's, and the player's program refuses them.
 
 #include <cstdint>
 #include <optional>
@@ -34,5 +36,11 @@ struct ParseResult {
 
 /// Parses argv; never throws.
 ParseResult ParseCommandLine(int argc, const char* const* argv);
+
+/// The first developer option the options ask for ("--scene", "--editor" or "--developer"), else null.
+const char* DeveloperOptionIn(const LaunchOptions& options);
+/// The one line (with its newline) the player's program refuses a developer option with: it names the developer
+/// build, which has the option.
+std::string DeveloperOptionRefusal(const std::string& option);
 
 } // namespace Vexa

@@ -1,5 +1,5 @@
 #pragma once
-// The developer scenes `vexa --scene NAME` opens instead of the game: test scenes of the ball, the interface, the
+// The developer scenes `vexa-dev --scene NAME` opens instead of the game: test scenes of the ball, the interface, the
 // levels and the developer tools. Each is one entry of a table, so a subsystem adds its scene with one line in the
 // .cpp.
 

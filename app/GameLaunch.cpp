@@ -1,13 +1,10 @@
 #include "app/GameLaunch.h"
 
-#include "app/DeveloperScenes.h"
 #include "app/TypeRegistry.h"
 #include "ball/GameplayRig.h"
 #include "core/Crypto.h"
 #include "core/GameConfig.h"
 #include "flow/GameEntry.h"
-#include "devtools/editor/LevelEditorApp.h"
-#include "devtools/playtest/DevToolsServices.h"
 #include "flow/LevelLinks.h"
 #include "flow/menu/MenuServices.h"
 #include "flow/SplashScreen.h"
@@ -28,7 +25,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/gui/GuiSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/input/InputSystem.h"
@@ -45,6 +41,14 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
+
+#if VEXA_DEVELOPER_TOOLS
+#include "app/DeveloperScenes.h"
+#include "devtools/editor/LevelEditorApp.h"
+#include "devtools/playtest/DevToolsServices.h"
+
+#include "engine/gui/GuiSystem.h"
+#endif
 
 #include <sys/stat.h>
 
@@ -131,8 +135,10 @@ struct GameLaunch::Parts {
     engine::PhysicsWorld physicsWorld;
     std::unique_ptr<engine::Scene> scene;
     std::unique_ptr<engine::UiSystem> uiSystem;
+#if VEXA_DEVELOPER_TOOLS
     std::unique_ptr<engine::GuiSystem> guiSystem;
     std::unique_ptr<LevelEditorApp> levelEditor;
+#endif
     bool finished = false;
     int exitCode = 0;
 };
@@ -150,11 +156,22 @@ void InstallGameWiring() {
     InstallMenuServices();
     InstallLevelLinks(); // the game camera, the rewarded check of bonus portals, the respawns of every ball rig
     InstallRacesServices();
+#if VEXA_DEVELOPER_TOOLS
     InstallDevToolsServices();
+#endif
 }
 
 std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int* exitCode) {
     *exitCode = 0;
+#if !VEXA_DEVELOPER_TOOLS
+    // The player's program has no developer tools: a launch that asks for them is refused as its command line
+    // refuses the options, before anything is made.
+    if (const char* option = DeveloperOptionIn(options)) {
+        std::fputs(DeveloperOptionRefusal(option).c_str(), stderr);
+        *exitCode = 2;
+        return nullptr;
+    }
+#endif
     // An asked-for data folder that is a file, or that cannot be made, would be a whole session that keeps
     // nothing: refused as the command line refuses an empty name.
     if (!options.dataDir.empty()) {
@@ -282,6 +299,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     p->uiSystem = std::make_unique<engine::UiSystem>(&p->presentation->Renderer());
     application.AddSystem(p->uiSystem.get());
     const bool developerScene = !options.scene.empty();
+#if VEXA_DEVELOPER_TOOLS
     if (developerScene) {
         if (!BuildDeveloperScene(*p->scene, options.scene, !realTime)) {
             *exitCode = 2;
@@ -289,7 +307,9 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
             GameLaunch discarded(std::move(p));
             return nullptr;
         }
-    } else if (!options.editor) {
+    }
+#endif
+    if (!developerScene && !options.editor) {
         GameplayRig::InstallServices();
         UI::InstallUIRoot();
     }
@@ -298,6 +318,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     }
     InstallGameWiring();
     ServicesSetup::RegisterFrameSystem(application);
+#if VEXA_DEVELOPER_TOOLS
     // The developer GUI, drawn over the 3D view after the interface: the level editor's panels, the developer
     // scenes' panels and, in developer mode, the game's hidden developer menu.
     if (options.editor || developerScene || options.developer || GameConfig::developerMode) {
@@ -307,6 +328,7 @@ std::unique_ptr<GameLaunch> GameLaunch::Start(const LaunchOptions& options, int*
     if (options.editor && !developerScene) {
         p->levelEditor = std::make_unique<LevelEditorApp>(p->guiSystem.get(), options.editorLevel);
     }
+#endif
     if (!developerScene && !options.editor) {
         StartGame({options.developer});
     }
@@ -334,7 +356,11 @@ engine::WindowOptions LaunchWindow(const LaunchOptions& options) {
 }
 
 LevelEditorApp* GameLaunch::Editor() {
+#if VEXA_DEVELOPER_TOOLS
     return parts->levelEditor.get();
+#else
+    return nullptr;
+#endif
 }
 
 engine::RenderSystem& GameLaunch::Renderer() {
@@ -377,11 +403,13 @@ GameLaunch::~GameLaunch() {
     }
     Finish();
     engine::Application& application = *parts->application;
+#if VEXA_DEVELOPER_TOOLS
     parts->levelEditor.reset();
     if (parts->guiSystem) {
         application.RemoveSystem(parts->guiSystem.get());
         parts->guiSystem.reset();
     }
+#endif
     parts->presentation->Detach(application);
     application.RemoveSystem(parts->uiSystem.get());
     application.RemoveSystem(&parts->physicsWorld);

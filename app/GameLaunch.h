@@ -8,6 +8,10 @@
 //
 // Tests step it with RunFrame() and end it with Finish(), which delivers the quit hooks (the save on quit) as a
 // window close does.
+//
+// One source, two programs: the player's `vexa` (vexa_app) holds the game alone and refuses the developer options;
+// the developer build `vexa-dev` (vexa_app_dev, compiled with VEXA_DEVELOPER_TOOLS) adds the developer scenes, the
+// level editor and, in developer mode, the hidden developer menu and the respawner the loading's end makes.
 
 #include "app/CommandLine.h"
 
@@ -28,8 +32,8 @@ class LevelEditorApp;
 class GameLaunch {
 public:
     /// Builds everything the options ask for and starts the game (or the editor, or a developer scene). Null when
-    /// it cannot start (no window, no GL, an unknown scene), with the process exit code in *exitCode; the reason has
-    /// been logged.
+    /// it cannot start (no window, no GL, an unknown scene, a developer option in the player's program), with the
+    /// process exit code in *exitCode; the reason has been logged.
     static std::unique_ptr<GameLaunch> Start(const LaunchOptions& options, int* exitCode);
     /// Finishes the run if Finish was not called, then takes the systems down in the reverse order of Start.
     ~GameLaunch();
@@ -37,7 +41,7 @@ public:
     GameLaunch& operator=(const GameLaunch&) = delete;
 
     engine::Application& App();
-    /// The level editor of an editor launch (--editor), else null.
+    /// The level editor of an editor launch (--editor), else null (always in the player's program).
     LevelEditorApp* Editor();
     /// What draws the frames (the null renderer of headless runs).
     engine::RenderSystem& Renderer();
@@ -69,7 +73,8 @@ engine::WindowOptions LaunchWindow(const LaunchOptions& options);
 std::string UseDataFolder(const LaunchOptions& options);
 
 /// The links between the subsystems that every launch makes once, the game, the editor with its play-test and the
-/// developer scenes alike: the services, the level, menu, races and developer-tool services and the level links.
+/// developer scenes alike: the services, the level, menu and races services, the level links and, in the developer
+/// build, the developer tools' services.
 void InstallGameWiring();
 
 /// What main() does: parses argv, starts the game and runs it; returns the process exit code.

@@ -3,9 +3,6 @@
 #include "app/GameStates.h"
 #include "ball/GameplayRig.h"
 #include "core/Localization.h"
-#include "devtools/playtest/PVPPrefabs.h"
-#include "devtools/playtest/PlaytestPrefabs.h"
-#include "devtools/playtest/RacesComposer.h"
 #include "engine/runtime/EngineTypes.h"
 #include "geometry/LevelMarkerItems.h"
 #include "geometry/LevelStripItems.h"
@@ -17,6 +14,12 @@
 #include "races/backend/Backend.h"
 #include "races/ml/MLAgentPrefabs.h"
 #include "ui/UI.h"
+
+#if VEXA_DEVELOPER_TOOLS
+#include "devtools/playtest/PVPPrefabs.h"
+#include "devtools/playtest/PlaytestPrefabs.h"
+#include "devtools/playtest/RacesComposer.h"
+#endif
 
 namespace Vexa {
 
@@ -34,12 +37,18 @@ void RegisterAllTypes() {
         RegisterMarkerItems();
         RegisterObstacleItems();
         Backend::RegisterTemplate();
+#if VEXA_DEVELOPER_TOOLS
         PlaytestPrefabs::Register(); // the play-test panel and controller, the developer respawner
+#endif
         ArenaPrefabs::Register();
+#if VEXA_DEVELOPER_TOOLS
         PVPPrefabs::Register(); // the arena prototypes' bomb, markers and HUD
-        RegisterGameStates();   // the top-level states, one per id
+#endif
+        RegisterGameStates(); // the top-level states, one per id
         MLAgentPrefabs::Register();
+#if VEXA_DEVELOPER_TOOLS
         RegisterRacesComposerTemplates(); // the developer tools' templates
+#endif
         return true;
     }();
     (void)registered;

@@ -8,6 +8,10 @@ set(root "${CPACK_TEMPORARY_INSTALL_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}"
 if(NOT EXISTS "${root}/${CPACK_VEXA_BINDIR}/vexa")
     message(FATAL_ERROR "The staged package lacks its program: ${root}/${CPACK_VEXA_BINDIR}/vexa")
 endif()
+# The package is the player's program: the developer build (vexa-dev) is never installed.
+if(EXISTS "${root}/${CPACK_VEXA_BINDIR}/vexa-dev")
+    message(FATAL_ERROR "The staged package holds the developer build: ${root}/${CPACK_VEXA_BINDIR}/vexa-dev")
+endif()
 file(MAKE_DIRECTORY "${root}/games")
 file(RENAME "${root}/${CPACK_VEXA_BINDIR}/vexa" "${root}/games/vexa")
 file(GLOB left "${root}/${CPACK_VEXA_BINDIR}/*")

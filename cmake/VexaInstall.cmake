@@ -19,10 +19,10 @@ file(RELATIVE_PATH VEXA_RELATIVE_DATA_DIR "${CMAKE_INSTALL_FULL_BINDIR}" "${CMAK
 set_property(SOURCE "${CMAKE_SOURCE_DIR}/engine/storage/Paths.cpp" TARGET_DIRECTORY engine APPEND PROPERTY
     COMPILE_DEFINITIONS "VEXA_INSTALL_DATA_DIR=\"${CMAKE_INSTALL_FULL_DATADIR}/vexa\";VEXA_RELATIVE_DATA_DIR=\"${VEXA_RELATIVE_DATA_DIR}\"")
 # The window's class is the desktop entry's id, which the entry names as StartupWMClass.
-set_property(SOURCE "${CMAKE_SOURCE_DIR}/app/GameLaunch.cpp" TARGET_DIRECTORY vexa_app APPEND PROPERTY
+set_property(SOURCE "${CMAKE_SOURCE_DIR}/app/GameLaunch.cpp" TARGET_DIRECTORY vexa_app vexa_app_dev APPEND PROPERTY
     COMPILE_DEFINITIONS "VEXA_APP_ID=\"${VEXA_APP_ID}\"")
 
-# The program and its resources.
+# The program and its resources: the player's program alone (the developer build, vexa-dev, is not installed).
 install(TARGETS vexa RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The resources the build makes (the generated courses, the window's icon) go in first, so that a committed one of
 # the same name, a hand-made level, wins as it does in the build tree.
@@ -88,6 +88,7 @@ list(APPEND VEXA_ICONS "${VEXA_WINDOW_ICON}")
 add_custom_target(vexa_icons ALL DEPENDS ${VEXA_ICONS})
 # Whatever starts the game (the program, the tests) finds the window's icon built.
 add_dependencies(vexa_app vexa_icons)
+add_dependencies(vexa_app_dev vexa_icons)
 install(FILES "${VEXA_ICON_SOURCE}" DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
     RENAME "${VEXA_APP_ID}.svg")
 

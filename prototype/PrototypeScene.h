@@ -1,5 +1,5 @@
 #pragma once
-// The developer scenes of the early prototype: "prototype" (vexa --scene prototype), its courses played one after
+// The developer scenes of the early prototype: "prototype" (vexa-dev --scene prototype), its courses played one after
 // another with respawns, pause and level loading, and "zado-test", the minimal ball test.
 
 #include <string>

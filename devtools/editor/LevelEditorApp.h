@@ -1,5 +1,5 @@
 #pragma once
-// `vexa --editor [level]`: the level editor over the 3D view. It owns the editor model (LevelEditor), the
+// `vexa-dev --editor [level]`: the level editor over the 3D view. It owns the editor model (LevelEditor), the
 // editor camera and the developer-GUI panels: the level bar (files, bake, play-test, controller commands), the
 // hierarchy of items by anchoring, the inspector of the selection with its anchoring tools, and the 3D overlay
 // (anchor and pivot points, offset handles, paths on demand, click to select).

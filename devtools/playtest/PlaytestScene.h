@@ -1,5 +1,5 @@
 #pragma once
-// The play-test developer scenes: `vexa --scene playtest` plays career level 1, `playtest-N` career level N. The
+// The play-test developer scenes: `vexa-dev --scene playtest` plays career level 1, `playtest-N` career level N. The
 // level stands in the scene before the play-test controller starts, as a designer's level would; the controller
 // brings up the ball, the panel, the respawner, the recorder and the backend client and plays it with every kind
 // of opponent switched on: seven ghost followers ahead, the level's built-in recorded runs from each new run, and

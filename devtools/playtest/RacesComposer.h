@@ -1,5 +1,5 @@
 #pragma once
-// The races composer developer scenes: `vexa --scene races-composer` places the races' start segment ("races0"
+// The races composer developer scenes: `vexa-dev --scene races-composer` places the races' start segment ("races0"
 // level 1), `races-composer-N` the race segment N of the current segment version, with the composer's controller
 // (DebugRacesController) and its panel (DebugRacesUI). The run from the placed segment's start to its finish is
 // recorded and replayed as a ghost; the panel's playback composer builds a whole race the way the races mode joins

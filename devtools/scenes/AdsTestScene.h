@@ -2,7 +2,7 @@
 // The ads test scene: the interface root over the demo world with a rewarded button that spends an RV ticket when
 // the player holds one (the ticket flies off its counter) and otherwise plays the stand-in's rewarded video, a
 // button that gives a ticket, and a switch that makes the next videos fail to show. Coins go up by the reward only
-// when it is granted. `vexa --scene ads-test` opens it; with autoplay (offscreen runs) it starts a video after
+// when it is granted. `vexa-dev --scene ads-test` opens it; with autoplay (offscreen runs) it starts a video after
 // two seconds; "ads-test-overlay" opens the overlay with its close button instead and "ads-test-ticket" spends
 // the held ticket.
 

@@ -3,7 +3,7 @@
 // drop-down and a value field each; a row is offered only while the row above is on), a device-data label, the
 // buttons that run DataProtectionTest's operations, and a console that shows every line the consent module logs
 // with its time, the newest at the bottom. Identifiers are shown digested, never in the clear.
-// `vexa --scene consent-test` opens it (BuildConsentTestScene).
+// `vexa-dev --scene consent-test` opens it (BuildConsentTestScene).
 
 #include "engine/core/Event.h"
 #include "engine/scene/Behaviour.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The developer test scenes of the ad panel, the offline-earnings panel, the backend operations and the asset
-// bundles, opened with `vexa --scene NAME`. Their panels use the developer GUI. With `autoplay` (offscreen and
+// bundles, opened with `vexa-dev --scene NAME`. Their panels use the developer GUI. With `autoplay` (offscreen and
 // headless runs) the ad panel opens by itself.
 
 #include <string>

@@ -1,6 +1,6 @@
 #pragma once
 // The developer test scenes of the tuning panel, the statistics overlay, the screenshot tool, the sound tests, the
-// card motion tests, the visualisers and the small scene tools, opened with `vexa --scene NAME`. With `autoplay`
+// card motion tests, the visualisers and the small scene tools, opened with `vexa-dev --scene NAME`. With `autoplay`
 // (offscreen and headless runs) each scene shows its tool at work: the panel open, the counts taken, a capture
 // made, the cards revealed, the highlights cycled.
 

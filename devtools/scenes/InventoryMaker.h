@@ -1,5 +1,5 @@
 #pragma once
-// The inventory maker (`vexa --developer --scene inventory-maker`): a support tool that rebuilds a player's
+// The inventory maker (`vexa-dev --developer --scene inventory-maker`): a support tool that rebuilds a player's
 // record in the version-4 layout from what the backend knows of that player. It signs in under the player's
 // identity, asks every catalogued level's leaderboard for the player's best time one request at a time, and
 // builds a version-4 record with those levels unlocked, their times and stars, the levels below the highest one

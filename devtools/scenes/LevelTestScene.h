@@ -1,5 +1,5 @@
 #pragma once
-// The developer scene "level-test" (vexa --scene level-test): the level manager's career window over the in-code
+// The developer scene "level-test" (vexa-dev --scene level-test): the level manager's career window over the in-code
 // test levels (levels 1 to 4: spawnpoints, coins and a key; a moving platform, a hammer and a trampoline;
 // temporary terrain, a conveyor, explosive boxes and a spawner; a balance platform in a world of its own), joined
 // by their gates, with the player's ball, its camera and sounds, and an environment portal on the first level.

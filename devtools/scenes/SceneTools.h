@@ -2,7 +2,7 @@
 // Small tools developers put in test scenes: a camera that rides a curve beside a ball, a test of the interface's
 // show, hide and highlight on a list of elements, two buttons over the machine-learning training scene, the
 // editor's icon utility (inert in the running game) and an empty placeholder component. No code of the game
-// creates them; `vexa --scene scene-tools-test` shows the curve camera and the highlight test at work, and the
+// creates them; `vexa-dev --scene scene-tools-test` shows the curve camera and the highlight test at work, and the
 // training scenes (`--scene ml-training`) carry the two buttons.
 
 #include "devtools/scenes/DevGuiPanel.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Small components developers put in test scenes: bars of the latest forces and of the ball's speed, an easing
 // test, an arc drawn with a line, a transform that follows another, and one-shot components that act when they
-// are created. No code of the game creates them; `vexa --scene visualisers-test` shows them on a rolling ball.
+// are created. No code of the game creates them; `vexa-dev --scene visualisers-test` shows them on a rolling ball.
 
 #include "engine/math/Color.h"
 #include "engine/math/Vector3.h"

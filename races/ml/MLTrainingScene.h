@@ -1,5 +1,5 @@
 #pragma once
-// The developer scenes "ml-training", "ml-training-old" and "ml-training-player" (vexa --scene ...): the training
+// The developer scenes "ml-training", "ml-training-old" and "ml-training-player" (vexa-dev --scene ...): the training
 // scene's controller with its environment and eight follow agents of spread handicaps on a race course of the
 // version-2 race segments. In the first two a scripted mock player leads them and the game's chase camera follows
 // the first agent ("ml-training-old" runs the earlier follow agent instead of the current one); in the third the

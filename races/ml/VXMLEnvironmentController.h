@@ -1,5 +1,5 @@
 #pragma once
-// The controller of the training scene (`vexa --scene ml-training`): it builds a race course (the start segment
+// The controller of the training scene (`vexa-dev --scene ml-training`): it builds a race course (the start segment
 // "races0", race segments of one template version, the races' finish platform, a spawnpoint at every join),
 // fills it with follow agents of spread or default handicaps on the start grid and a scripted mock player (or
 // the player's own ball) for them to follow, and rebuilds the course whenever the environment asks for a reset

@@ -1,6 +1,7 @@
 // The executable's whole run, as main() makes it: a headless run on a fresh data folder ends with exit code 0 and
 // leaves every file it wrote readable by its owner only; a headless run stays off the network unless asked; a
-// windowed run opens the window its desktop entry describes.
+// windowed run opens the window its desktop entry describes; the player's program refuses the developer build's
+// options. (These tests link the developer build's launch; the programs themselves are run where it matters.)
 
 #include "app/CommandLine.h"
 #include "app/GameLaunch.h"
@@ -146,6 +147,83 @@ TEST(RunVexa, AGameKilledOutrightDoesNotBlockTheNextStart) {
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_TRUE(fs::exists(lockFile)) << "the killed game left its lock file";
     EXPECT_EQ(RunGame({"--headless", "--frames", "3", "--data-dir", data}), 0);
+}
+
+/// What a run of a program printed and how it ended.
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+/// Runs the program with the arguments (no shell), its output going to files of the folder.
+ProgramRun RunProgram(const char* program, const std::vector<std::string>& args, const fs::path& folder) {
+    const std::string outFile = (folder / "out.txt").string();
+    const std::string errFile = (folder / "err.txt").string();
+    const pid_t child = fork();
+    if (child == 0) {
+        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (out < 0 || err < 0 || dup2(out, STDOUT_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
+            _exit(126);
+        }
+        std::vector<char*> argv{const_cast<char*>(program)};
+        for (const std::string& arg : args) {
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        }
+        argv.push_back(nullptr);
+        execv(program, argv.data());
+        _exit(127);
+    }
+    ProgramRun run;
+    int status = 0;
+    if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status)) {
+        run.exitCode = WEXITSTATUS(status);
+    }
+    run.out = vexatest::ReadFileBytes(outFile);
+    run.err = vexatest::ReadFileBytes(errFile);
+    return run;
+}
+
+// The player's program holds the game alone: each option of the developer build is refused before anything
+// starts, with exit code 2 and one line that names the developer build, and its help lists none of them. The
+// developer build takes the same options.
+TEST(RunVexa, ThePlayersProgramRefusesEachDeveloperOptionWithOneLineNamingTheDeveloperBuild) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* option;
+    };
+    vexatest::TempDir folder;
+    const std::string data = (folder.Path() / "data").string();
+    const Case cases[] = {
+        {{"--scene", "ball-test"}, "--scene"},
+        {{"--scene=playtest"}, "--scene"},
+        {{"--scene"}, "--scene"},
+        {{"--editor"}, "--editor"},
+        {{"--editor", "001_v01"}, "--editor"},
+        {{"--developer"}, "--developer"},
+        {{"--headless", "--frames", "3", "--developer"}, "--developer"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = c.args;
+        args.insert(args.end(), {"--data-dir", data});
+        SCOPED_TRACE(args[0] + (args.size() > 3 ? " " + args[1] : std::string()));
+        const ProgramRun run = RunProgram(VEXA_EXECUTABLE, args, folder.Path());
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err,
+                  std::string("vexa: ") + c.option + " is not in the game; the developer build vexa-dev has it\n");
+        EXPECT_EQ(run.out, "");
+        EXPECT_FALSE(fs::exists(data)) << "nothing is made for a refused launch";
+    }
+    const ProgramRun help = RunProgram(VEXA_EXECUTABLE, {"--help"}, folder.Path());
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--headless"), std::string::npos) << help.out;
+    const ProgramRun developerHelp = RunProgram(VEXA_DEV_EXECUTABLE, {"--help"}, folder.Path());
+    EXPECT_EQ(developerHelp.exitCode, 0);
+    for (const char* option : {"--scene", "--editor", "--developer"}) {
+        EXPECT_EQ(help.out.find(option), std::string::npos) << option << " is in the player's help:\n" << help.out;
+        EXPECT_NE(developerHelp.out.find(option), std::string::npos) << option << " is not in vexa-dev's help";
+    }
 }
 
 TEST(RunVexa, AHeadlessRunWritesItsFilesForTheOwnerOnly) {

@@ -1,8 +1,8 @@
 // What the start-up ties together, seen from a running game: the ball's sounds and the ear follow the player's
 // ball, a rewarded video silences the game until it ends, a bonus level's music runs faster from its first
 // moment, the winter world snows from the launch, offline earnings that fall due during a run reach the player,
-// volumes switched on the pause screen outlast a closed window, the developer tools exist only in a developer
-// launch, and a launch after a play-test that drew into a smaller picture steers the ball as a fresh one does.
+// volumes switched on the pause screen outlast a closed window, and the player's program makes no developer tools
+// even in developer mode. (The developer build's launches are DeveloperLaunchTest's.)
 
 #include "tests/e2e/MenuDriver.h"
 
@@ -13,9 +13,8 @@
 #include "ball/SphereSoundController.h"
 #include "ball/VexaTarget.h"
 #include "core/Economy.h"
+#include "core/GameConfig.h"
 #include "core/utils/TimeUtils.h"
-#include "devtools/playtest/DebugController.h"
-#include "devtools/playtest/DebugControls.h"
 #include "flow/OfflineEarningsController.h"
 #include "flow/StateGame.h"
 #include "level/Environment.h"
@@ -31,6 +30,7 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputState.h"
 #include "engine/render/Camera.h"
@@ -218,71 +218,39 @@ TEST_F(Connections, MusicAndSoundSwitchedOffOnThePauseScreenStayOffWhenTheWindow
     EXPECT_EQ(Sound()->GetSoundVolume(), 0.0f) << "the next launch plays sounds again";
 }
 
-TEST_F(Connections, DeveloperToolsExistOnlyInADeveloperLaunch) {
-    // A debug build is a developer's own: its launches are all developer launches.
-#ifdef NDEBUG
-    constexpr bool developerBuild = false;
-#else
-    constexpr bool developerBuild = true;
-#endif
-    const struct { bool developer; } launches[] = {{false}, {true}, {false}};
-    for (const auto& launch : launches) {
-        SCOPED_TRACE(launch.developer ? "developer launch" : "player launch");
-        Launch([&](Vexa::LaunchOptions& options) { options.developer = launch.developer; });
-        const bool tools = launch.developer || developerBuild;
-        EXPECT_EQ(engine::GameObject::Find(Vexa::DebugControls::OBJECT_NAME) != nullptr, tools);
-        EXPECT_EQ(engine::GameObject::Find("DEBUG View User Inventory") != nullptr, tools);
-        Quit();
+// The player's program holds no developer tools: a launch that asks for them is refused before anything starts,
+// and the build's developer mode (a debug build's) reaches the loading's end, which finds no developer tools to
+// make and goes on to the menu without a word.
+TEST_F(Connections, ThePlayersGameMakesNoDeveloperToolsEvenInDeveloperMode) {
+    {
+        engine::LogCapture log;
+        Vexa::LaunchOptions options;
+        options.headless = true;
+        options.dataDir = dataFolder.Path().string();
+        options.developer = true;
+        int exitCode = 0;
+        EXPECT_EQ(Vexa::GameLaunch::Start(options, &exitCode), nullptr);
+        EXPECT_EQ(exitCode, 2);
     }
-}
-
-TEST_F(Connections, ALaunchAfterAnOffscreenPlaytestSteersTheBallAsAFreshLaunchDoes) {
-    // What the player's ball is in a launch on a new data folder: its tuning, and where one second of steering
-    // straight on from level 1's start takes it.
-    struct Roll {
-        float topSpeed, maxTopSpeed, handling, forceLimitAir;
-        engine::Vector3 reached;
-    };
-    const auto rollFromTheStart = [&]() -> Roll {
-        vexatest::TempDir folder;
-        Launch([&](Vexa::LaunchOptions& options) { options.dataDir = folder.Path().string(); });
-        const engine::ScreenInfo& touched = engine::Input::State().Screen();
-        engine::Camera* camera = engine::Camera::Main();
-        EXPECT_NE(camera, nullptr);
-        if (camera != nullptr) {
-            EXPECT_EQ(camera->PixelWidth(), touched.pixelWidth) << "the camera sees another screen than is touched";
-            EXPECT_EQ(camera->PixelHeight(), touched.pixelHeight);
-        }
-        Play();
-        for (int frame = 0; frame < 60; ++frame) {
-            Steer();
-        }
-        const Vexa::PhysicalSphere& sphere = *Ball()->physicalSphere;
-        const Roll roll{sphere.topSpeed, sphere.maxTopSpeed, sphere.handling, sphere.forceLimitAir,
-                        Ball()->mainVexaTarget->position};
-        Quit();
-        return roll;
-    };
-    const Roll fresh = rollFromTheStart();
-    // The play-test scene, drawn into a small picture: it sets its own ball tuning, and draws at its own size.
-    LaunchScene("playtest", [](Vexa::LaunchOptions& options) {
-        options.headless = false;
-        options.offscreen = true;
-        options.width = 480;
-        options.height = 270;
-    });
-    Vexa::DebugController* playtest = Vexa::DebugController::Find();
-    ASSERT_NE(playtest, nullptr);
-    ASSERT_TRUE(Until([&] { return playtest->currentState == "Vexa.StateDebugGame"; }, 5.0f));
+    engine::LogCapture log;
+    Vexa::LaunchOptions options;
+    options.headless = true;
+    options.dataDir = dataFolder.Path().string();
+    options.seed = 4;
+    int exitCode = 0;
+    game = Vexa::GameLaunch::Start(options, &exitCode);
+    ASSERT_NE(game, nullptr) << exitCode;
+    Vexa::GameConfig::developerMode = true; // as a debug build starts
+    ASSERT_TRUE(Until([&] { return InState("StateMenu"); }, 60.0f)) << State();
+    Frames(30);
+    EXPECT_NE(engine::GameObject::Find("DEBUG View User Inventory"), nullptr) << "the loading's end had developer mode";
+    EXPECT_EQ(engine::GameObject::Find("DEBUG Controls"), nullptr);
+    EXPECT_EQ(engine::GameObject::Find("DEBUG Respawner"), nullptr);
+    for (const engine::LogCapture::Line& line : log.Lines()) {
+        EXPECT_LT(line.level, engine::LogLevel::Error) << line.text;
+    }
     Quit();
-    const Roll after = rollFromTheStart();
-    EXPECT_EQ(after.topSpeed, fresh.topSpeed);
-    EXPECT_EQ(after.maxTopSpeed, fresh.maxTopSpeed);
-    EXPECT_EQ(after.handling, fresh.handling);
-    EXPECT_EQ(after.forceLimitAir, fresh.forceLimitAir);
-    EXPECT_LT((after.reached - fresh.reached).Magnitude(), 0.01f)
-        << "fresh at " << fresh.reached.x << "," << fresh.reached.y << "," << fresh.reached.z
-        << "; after the play-test at " << after.reached.x << "," << after.reached.y << "," << after.reached.z;
+    Vexa::GameConfig::RestoreBuildValues();
 }
 
 } // namespace

@@ -1,9 +1,11 @@
-// The game started on damaged files, as a player's machine may hold them: a level template or a level source with
-// a number that is not finite, a preferences store whose header is damaged or that is cut short, a data file of a
-// gigabyte, a record whose lists are longer than the game writes, a store that is a link out of the folder, and an
-// internet that does not answer. Each is refused with one line and the game goes on; nothing aborts.
+// The game started on damaged files, as a player's machine may hold them: a level template with a number that is
+// not finite (the editor on such a level source is the developer build's, DeveloperLaunchTest), a preferences store
+// whose header is damaged or that is cut short, a data file of a gigabyte, a record whose lists are longer than the
+// game writes, a store that is a link out of the folder, and an internet that does not answer. Each is refused with one
+// line and the game goes on; nothing aborts.
 
 #include "tests/e2e/PlayerSession.h"
+#include "tests/e2e/ResourcesWith.h"
 
 #include "core/Crypto.h"
 #include "core/Economy.h"
@@ -39,67 +41,6 @@
 
 namespace e2e {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string ReadAll(const fs::path& path) {
-    return vexatest::ReadFileBytes(path);
-}
-
-void WriteAll(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-}
-
-/// The resources folders pointed at a copy for the test's life (the game refuses links that lead out of its
-/// folders): the real folder with the files the test replaces (paths relative to it). The built resources stay.
-class ResourcesWith {
-public:
-    ResourcesWith(const fs::path& root, const std::map<std::string, std::string>& replaced)
-        : real(engine::Paths::AssetsPath()), built(engine::Paths::BuiltAssetsPath()) {
-        const fs::path assets = root / "assets";
-        for (const auto& [relative, text] : replaced) {
-            WriteAll(assets / relative, text);
-        }
-        Mirror(real, assets);
-        engine::Paths::SetBuiltAssetsPath(built);
-        engine::Paths::SetAssetsPath(assets.string());
-        engine::Resources::Clear(); // what was loaded and found came from the real folder
-    }
-    ~ResourcesWith() {
-        engine::Paths::SetAssetsPath({});
-        engine::Paths::SetBuiltAssetsPath({});
-        engine::Resources::Clear();
-    }
-
-private:
-    // Copies every entry of `from` that `to` does not hold yet.
-    static void Mirror(const fs::path& from, const fs::path& to) {
-        fs::create_directories(to);
-        for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-            const fs::path target = to / entry.path().filename();
-            if (entry.is_directory()) {
-                Mirror(entry.path(), target);
-            } else if (!fs::exists(target)) {
-                fs::copy_file(entry.path(), target);
-            }
-        }
-    }
-    std::string real;
-    std::string built;
-};
-
-/// The text of a stored template or level source with one number made null, at a path of keys and indices.
-std::string WithNull(const fs::path& file, const std::vector<std::string>& at) {
-    nlohmann::ordered_json document = nlohmann::ordered_json::parse(ReadAll(file));
-    nlohmann::ordered_json* value = &document;
-    for (const std::string& step : at) {
-        value = std::isdigit(static_cast<unsigned char>(step[0])) ? &(*value)[std::stoul(step)] : &(*value)[step];
-    }
-    EXPECT_TRUE(value->is_number()) << "the fixture's path must lead to a number";
-    *value = nullptr;
-    return document.dump();
-}
 
 class DamagedFiles : public PlayerSession {
 protected:
@@ -140,30 +81,6 @@ TEST_F(DamagedFiles, ALevelTemplateWithANullNumberIsRefusedAtReadAndTheGameGoesO
     EXPECT_TRUE(log.Contains("[Template] Cannot load 'LevelPrefabs/001_v01/001_v01'"));
     Seconds(3);
     EXPECT_TRUE(InState("StateMenu")) << State();
-}
-
-TEST_F(DamagedFiles, TheEditorOnALevelSourceWithANullNumberOpensNothingAndSaysSo) {
-    vexatest::TempDir root;
-    const fs::path source = fs::path(VEXA_SOURCE_DIR) / "content" / "levels" / "009_v01.json";
-    WriteAll(root.Path() / "content" / "levels" / "009_v01.json",
-             WithNull(source, {"root", "children", "22", "components", "0", "fields", "offsetPosition", "x"}));
-    ResourcesWith resources(root.Path(), {});
-    engine::LogCapture log;
-    Vexa::LaunchOptions options;
-    options.headless = true;
-    options.dataDir = dataFolder.Path().string();
-    options.editor = true;
-    options.editorLevel = "009_v01";
-    int exitCode = 0;
-    game = Vexa::GameLaunch::Start(options, &exitCode);
-    ASSERT_NE(game, nullptr) << exitCode;
-    Frames(30);
-    EXPECT_EQ(log.Count("[Template] Cannot load 'content/levels/009_v01.json': root.children[22].components[0].fields."
-                        "offsetPosition.x: expected a finite number, found null"),
-              1);
-    EXPECT_TRUE(log.Contains("[LevelEditor] The source of 009_v01 is not a level source"));
-    EXPECT_FALSE(log.Contains("[LevelEditor] Opened 009_v01")) << "nothing of the source is opened";
-    EXPECT_EQ(game->Finish(), 0);
 }
 
 // A damaged store is kept aside byte for byte and a fresh one made, with one line; the start after that one

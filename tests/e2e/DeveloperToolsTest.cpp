@@ -154,8 +154,8 @@ TEST_F(PlayerSession, TuningValuesOutliveARestartAndLeaveThePlayersRecordAlone) 
 
 namespace e2e {
 
-// `vexa --developer --offscreen --scene scene-tools-test --screenshot FILE`: the curve camera rides the track beside
-// the rolling ball and the highlight test cycles its marks, rendered through the real start-up.
+// `vexa-dev --developer --offscreen --scene scene-tools-test --screenshot FILE`: the curve camera rides the track
+// beside the rolling ball and the highlight test cycles its marks, rendered through the real start-up.
 TEST_F(PlayerSession, TheSceneToolsRunAndRenderInTheirDeveloperScene) {
     const std::filesystem::path picture = dataFolder.Path() / "scene-tools.png";
     LaunchScene("scene-tools-test", [&](Vexa::LaunchOptions& options) {

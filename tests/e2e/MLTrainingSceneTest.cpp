@@ -1,4 +1,4 @@
-// The training scene as `vexa --headless --scene ml-training` starts it: the environment comes from its template
+// The training scene as `vexa-dev --headless --scene ml-training` starts it: the environment comes from its template
 // through the resource loader, the shipped network drives the eight follow agents, the race course (the start
 // segment, five race segments, the finish platform, a spawnpoint at every join) is built, and the agents reach its
 // finish. Keys R and P act on the agents; two buttons over the scene respawn the ball and rebuild the course.
@@ -161,7 +161,7 @@ TEST(MLTrainingScene, TheShippedNetworkDrivesTheAgentsToTheFinishOfARaceCourse) 
     EXPECT_EQ(game->Finish(), 0);
 }
 
-// `vexa --scene ml-training-old`: the earlier follow agent drives, so it can be watched and trained.
+// `vexa-dev --scene ml-training-old`: the earlier follow agent drives, so it can be watched and trained.
 TEST(MLTrainingScene, TheOldSceneRunsTheEarlierFollowAgent) {
     vexatest::TempDir folder;
     std::unique_ptr<Vexa::GameLaunch> game = StartOnACourse("ml-training-old", folder);
@@ -216,7 +216,7 @@ TEST(MLTrainingScene, KeyRPressedMovesTheAgentsToTheTestPoseAndReleasedPutsThemB
     EXPECT_EQ(game->Finish(), 0);
 }
 
-// `vexa --headless --scene ml-training-player`: the player's own ball leads the agents. It stands beside and a row
+// `vexa-dev --headless --scene ml-training-player`: the player's own ball leads the agents. It stands beside and a row
 // ahead of them, steerable, with the game's camera; a fall puts it back on its start, and its finish builds the next
 // course.
 TEST(MLTrainingScene, ThePlayersOwnBallLeadsAndItsFinishBuildsTheNextCourse) {

@@ -1,4 +1,4 @@
-// The play-test mode as `vexa --developer --scene playtest` starts it: its own loading brings up the ball, the
+// The play-test mode as `vexa-dev --developer --scene playtest` starts it: its own loading brings up the ball, the
 // panel, the respawner, the recorder and the backend client one step per frame, then its game state plays career
 // level 1 with every kind of opponent: seven ghost followers ahead of the ball, four machine-learned agents on a
 // grid behind it, and the level's built-in recorded runs from the first push. The run is recorded and replayed.
@@ -261,7 +261,7 @@ std::string RaceAnswer(const std::string& raceData) {
 
 } // namespace
 
-// `vexa --developer --scene playtest-replay` against a local backend: the race number typed into the panel's
+// `vexa-dev --developer --scene playtest-replay` against a local backend: the race number typed into the panel's
 // race-replay row is fetched, and the race's run plays on its level as a ghost named after its player.
 TEST_F(PlaytestSession, ARaceIsReplayedByItsNumber) {
     std::ifstream stored(std::string(VEXA_ASSETS_DIR) + "/GameRecordings/001_v01/1.txt");

@@ -1,4 +1,4 @@
-// The races composer as `vexa --developer --scene races-composer[-N]` starts it: its own controller loads and plays
+// The races composer as `vexa-dev --developer --scene races-composer[-N]` starts it: its own controller loads and plays
 // the placed race segment; its panel shows the run recorded from the segment's start to its finish, replays it as a
 // ghost and saves it; a start point inside the segment puts the ball on it; and the playback composer's rows,
 // remembered across launches, join the segments' built-in records into one ghost over a race built as the races

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # The game installed by `cmake --install` into a temporary prefix: the tree holds the program (with no folder of the
-# source or build tree in it), its resources, the desktop entry, the icons, a metainfo file that validates and that
-# Debian 12's AppStream reads with its developer and screenshots, the copyright file, the changelog of this version
-# and a manual page that documents every option; the installed program runs headless to the menu on the prefix's
-# resources, keeps its event logs in the XDG state folder, keeps running once the whole tree has moved, and with no
-# resources anywhere says in one line where it looked and exits non-zero.
+# source or build tree in it, and not the developer build), its resources, the desktop entry, the icons, a metainfo file
+# that validates and that Debian 12's AppStream reads with its developer and screenshots, the copyright file, the
+# changelog of this version and a manual page that documents every option; the installed program runs headless to the
+# menu on the prefix's resources, keeps its event logs in the XDG state folder, keeps running once the whole tree has
+# moved, and with no resources anywhere says in one line where it looked and exits non-zero.
 # Usage: install_test.sh <build dir> <source dir> <application id>
 set -euo pipefail
 . "$(dirname "$0")/run_installed.sh"
@@ -18,6 +18,8 @@ for file in bin/vexa share/vexa/Settings/CryptoSettings.json share/vexa/Fonts/De
     share/man/man6/vexa.6.gz; do
     [ -e "$prefix/$file" ] || fail "the install lacks $file"
 done
+# The player's program alone: the developer build stays in the build tree.
+[ ! -e "$prefix/bin/vexa-dev" ] || fail "the install holds the developer build vexa-dev"
 for size in 16 24 32 48 64 128 256 512; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/$app_id.png"
     file "$icon" | grep -qF "PNG image data, $size x $size" || fail "no $size px icon: $(file "$icon")"
