@@ -376,8 +376,19 @@ const Program* Device::GetProgram(const Shader& shader) {
     h = GpuHandle();
     h.generation = generation; // also marks a failed compile so it is logged once per context
     const ShaderDescription& d = shader.Description();
-    GLuint vs = Compile(GL_VERTEX_SHADER, Assemble(d, d.vertexSource), d.name);
-    GLuint fs = Compile(GL_FRAGMENT_SHADER, Assemble(d, d.fragmentSource), d.name);
+    const std::string vertexSource = Assemble(d, d.vertexSource);
+    const std::string fragmentSource = Assemble(d, d.fragmentSource);
+    // A driver keeps a compiled program's code and its variants for the context's life (a software one about a
+    // megabyte each): shaders with the same sources (sprites and particles, the unlit colour and texture) link once.
+    std::string sourceKey = vertexSource + '\0' + fragmentSource;
+    if (auto shared = programsBySource.find(sourceKey); shared != programsBySource.end()) {
+        Program& program = programs.at(shared->second);
+        ++program.users;
+        h.a = program.id;
+        return &program;
+    }
+    GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, d.name);
+    GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, d.name);
     if (vs == 0 || fs == 0) {
         glDeleteShader(vs);
         glDeleteShader(fs);
@@ -400,6 +411,9 @@ const Program* Device::GetProgram(const Shader& shader) {
     }
     Program program;
     program.id = id;
+    program.users = 1;
+    program.sourceKey = sourceKey;
+    programsBySource[std::move(sourceKey)] = id;
     GLint count = 0;
     glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &count);
     glUseProgram(id);
@@ -520,9 +534,10 @@ void Device::Release(GpuHandle& handle, HandleKind kind) {
         glDeleteFramebuffers(1, &handle.c);
         break;
     case HandleKind::Program:
-        if (handle.a != 0) {
+        if (auto it = programs.find(handle.a); handle.a != 0 && it != programs.end() && --it->second.users <= 0) {
             glDeleteProgram(handle.a);
-            programs.erase(handle.a);
+            programsBySource.erase(it->second.sourceKey);
+            programs.erase(it);
         }
         break;
     }

@@ -24,6 +24,11 @@ namespace engine::gpu {
 /// A linked program with cached uniform locations and sampler units.
 struct Program {
     GLuint id = 0;
+    /// Shaders using this program: shaders that differ only in their render state (blend, culling, queue) assemble
+    /// the same sources and share one program.
+    int users = 0;
+    /// The assembled vertex and fragment sources it was linked from.
+    std::string sourceKey;
     std::unordered_map<std::string, GLint> locations;
     std::unordered_map<std::string, int> samplerUnits;
     /// Location of a uniform, -1 when the program has none of that name.
@@ -88,6 +93,7 @@ private:
     int shadowWidth = 0;
     int shadowHeight = 0;
     std::unordered_map<GLuint, Program> programs;
+    std::unordered_map<std::string, GLuint> programsBySource;
 };
 
 } // namespace engine::gpu
