@@ -781,8 +781,11 @@ engine::GameObject* AddMesh(engine::GameObject* object, std::shared_ptr<engine::
     return object;
 }
 
+// 32 segments keep the outline of a ball 300 pixels wide (the largest a screen shows one) within a pixel of a
+// circle: 960 triangles, not the 2,256 of 48 x 24. A run shows six balls at once (the player's and the five life
+// balls), and a software rasterizer holds every drawn triangle's binned data until the frame is shown.
 const std::shared_ptr<engine::Mesh>& ShellMesh() {
-    static const std::shared_ptr<engine::Mesh> mesh = engine::Primitives::Sphere(0.5f, 48, 24);
+    static const std::shared_ptr<engine::Mesh> mesh = engine::Primitives::Sphere(0.5f, 32, 16);
     return mesh;
 }
 
