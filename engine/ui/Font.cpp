@@ -62,16 +62,37 @@ std::shared_ptr<Font> Font::FromBytes(std::vector<uint8_t> bytes, std::string na
     }
     stbtt_GetFontVMetrics(&info->font, &info->ascent, &info->descent, &info->lineGap);
     font->info = std::move(info);
-    // Transparent black until the first flush, made only if something reads it before then.
-    font->atlas = Texture2D::Deferred(ATLAS_SIZE, ATLAS_SIZE, [](Texture2D&) {});
-    font->atlas->SetName(font->name + " atlas");
-    font->atlas->SetMipMaps(false);
-    font->atlas->SetAlphaOnly(true);
-    font->atlas->SetWrapMode(TextureWrapMode::Clamp);
-    font->coverage = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(ATLAS_SIZE) * ATLAS_SIZE, 0);
-    font->atlas->SetAlphaSource(font->coverage); // uploaded from the coverage as it stands, no RGBA copy
-    font->atlasDirty = true;
+    font->coverage = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(ATLAS_SIZE) * font->atlasHeight, 0);
+    font->MakeAtlas();
     return font;
+}
+
+void Font::MakeAtlas() {
+    // Transparent black until the next flush, made only if something reads it before then.
+    atlas = Texture2D::Deferred(ATLAS_SIZE, atlasHeight, [](Texture2D&) {});
+    atlas->SetName(name + " atlas");
+    atlas->SetMipMaps(false);
+    atlas->SetAlphaOnly(true);
+    atlas->SetWrapMode(TextureWrapMode::Clamp);
+    atlas->SetAlphaSource(coverage); // uploaded from the coverage as it stands, no RGBA copy
+    atlasDirty = true;
+}
+
+void Font::GrowAtlas() {
+    const int grownHeight = std::min(atlasHeight * 2, ATLAS_SIZE);
+    // Rows count up from the bottom, so the new rows go on top and every glyph keeps its pixels' places; its
+    // coordinates shrink in v by the ratio of the heights.
+    auto grown = std::make_shared<std::vector<uint8_t>>(static_cast<size_t>(ATLAS_SIZE) * grownHeight, 0);
+    std::copy(coverage->begin(), coverage->end(), grown->begin());
+    const float ratio = static_cast<float>(atlasHeight) / static_cast<float>(grownHeight);
+    for (auto& [key, glyph] : glyphs) {
+        glyph.uv.y *= ratio;
+        glyph.uv.height *= ratio;
+    }
+    coverage = std::move(grown);
+    atlasHeight = grownHeight;
+    MakeAtlas();
+    ++atlasVersion;
 }
 
 std::shared_ptr<Font> Font::FromFile(const std::string& path) {
@@ -145,8 +166,11 @@ bool Font::Pack(int w, int h, int& x, int& y) {
         shelfX = 1;
         shelfHeight = 0;
     }
-    if (shelfY + h + GLYPH_PADDING > ATLAS_SIZE) {
-        return false;
+    while (shelfY + h + GLYPH_PADDING > atlasHeight) {
+        if (atlasHeight >= ATLAS_SIZE) {
+            return false;
+        }
+        GrowAtlas();
     }
     x = shelfX;
     y = shelfY;
@@ -197,8 +221,9 @@ const Font::Glyph& Font::GetGlyph(uint32_t codepoint, int pixelSize) {
                         &(*coverage)[static_cast<size_t>(ay + h - 1 - row) * ATLAS_SIZE + ax]);
         }
         atlasDirty = true;
-        const float inv = 1.0f / static_cast<float>(ATLAS_SIZE);
-        glyph.uv = {ax * inv, ay * inv, w * inv, h * inv};
+        const float invWidth = 1.0f / static_cast<float>(ATLAS_SIZE);
+        const float invHeight = 1.0f / static_cast<float>(atlasHeight);
+        glyph.uv = {ax * invWidth, ay * invHeight, w * invWidth, h * invHeight};
         glyph.size = {static_cast<float>(w), static_cast<float>(h)};
         glyph.offset = {static_cast<float>(x0), static_cast<float>(-y1)};
     }

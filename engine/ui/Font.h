@@ -1,12 +1,13 @@
 #pragma once
 // Font: a TrueType font rasterised with stb_truetype into one glyph atlas per font. Glyphs are made on first use
 // at a whole pixel size (the text's size times its canvas's scale factor, so text is sharp on screen) and kept;
-// when the atlas is full it is cleared and AtlasVersion() grows, and texts rebuild their meshes (which brings their
-// glyphs back). No hinting: the same text gives the same pixels on every machine. The atlas is white with the
-// glyph coverage in alpha, so the one UI shader draws images and text alike. The font keeps the coverage alone (one
-// byte a pixel); the atlas texture paints its pixels from it when they are uploaded and lets them go after, and the
-// GPU keeps the alpha channel only.
-// Resources::Load<Font>("Fonts/Comfortaa-Bold") loads a .ttf; Font::Default() is the game's font.
+// the atlas starts a quarter of its full height (a menu's glyphs fill a tenth of a full one) and doubles when it
+// runs out of rows; when it is full at its full height it is cleared. Either way AtlasVersion() grows, and texts
+// rebuild their meshes (which brings their glyphs back). No hinting: the same text gives the same pixels on every
+// machine. The atlas is white with the glyph coverage in alpha, so the one UI shader draws images and text alike. The
+// font keeps the coverage alone (one byte a pixel); the atlas texture paints its pixels from it when they are uploaded
+// and lets them go after, and the GPU keeps the alpha channel only. Resources::Load<Font>("Fonts/Comfortaa-Bold") loads
+// a .ttf; Font::Default() is the game's font.
 
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
@@ -25,8 +26,10 @@ class Texture2D;
 /// A TrueType font with its glyph atlas.
 class Font {
 public:
-    /// Side of the square glyph atlas, pixels.
+    /// Width of the glyph atlas and its full height, pixels.
     static constexpr int ATLAS_SIZE = 1024;
+    /// The atlas's height before it first grows, pixels.
+    static constexpr int ATLAS_START_HEIGHT = ATLAS_SIZE / 4;
 
     /// One rasterised glyph at one pixel size; metrics in pixels, y up from the baseline.
     struct Glyph {
@@ -64,9 +67,9 @@ public:
     float LineHeight(int pixelSize) const;
     /// Kerning between two code points, pixels.
     float Kerning(uint32_t first, uint32_t second, int pixelSize) const;
-    /// The atlas texture.
+    /// The atlas texture (a new one each time the atlas grows).
     const std::shared_ptr<Texture2D>& Atlas() const { return atlas; }
-    /// Grows whenever the atlas was cleared (glyph places changed).
+    /// Grows whenever the atlas grew or was cleared (glyph coordinates changed).
     uint64_t AtlasVersion() const { return atlasVersion; }
     /// Uploads pending glyph pixels (the renderer calls it before drawing).
     void FlushAtlas();
@@ -77,6 +80,10 @@ private:
     struct Info;
     bool Pack(int w, int h, int& x, int& y);
     void ClearAtlas();
+    /// Doubles the atlas's height, keeping every glyph's pixels where they are (their coordinates follow).
+    void GrowAtlas();
+    /// A transparent atlas texture of the current height, uploaded from the coverage.
+    void MakeAtlas();
 
     std::string name;
     std::vector<uint8_t> data;
@@ -86,6 +93,7 @@ private:
     std::shared_ptr<std::vector<uint8_t>> coverage;
     bool atlasDirty = false;
     uint64_t atlasVersion = 1;
+    int atlasHeight = ATLAS_START_HEIGHT;
     int shelfX = 1, shelfY = 1, shelfHeight = 0;
     std::unordered_map<uint64_t, Glyph> glyphs; // key: codepoint << 16 | pixel size
 };

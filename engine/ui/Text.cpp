@@ -346,9 +346,11 @@ void Text::OnPopulateMesh(VertexHelper& vh) {
         return;
     }
     const Rect r = rt->GetRect();
+    // The version before the layout: if the atlas grows or starts over while this text's glyphs are made, the
+    // coordinates of those made before it are stale and the mesh is out of date at once.
+    builtAtlasVersion = f->AtlasVersion();
     layout = ComputeLayout(r.Size(), horizontalOverflow == HorizontalWrapMode::Wrap,
                            verticalOverflow == VerticalWrapMode::Truncate, true);
-    builtAtlasVersion = f->AtlasVersion();
     const Color tint = GetTintColor();
     for (PlacedGlyph& g : layout.glyphs) {
         g.quad.x += r.x;
