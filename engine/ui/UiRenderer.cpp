@@ -316,22 +316,16 @@ void UiRenderer::DrawAll(int screenWidth, int screenHeight) {
         impl->vertices.clear();
         impl->indices.clear();
         impl->batches.clear();
-        // Meshes first: texts rasterise their glyphs, then each font's atlas is sent once. A text that made its glyphs
-        // before its font's atlas grew or started over (later in this list) is made again before anything is drawn.
+        // Meshes first: texts rasterise their glyphs, then each font's atlas is sent once.
         std::vector<Font*> fonts;
-        std::vector<Text*> texts;
         for (const DrawEntry& e : list) {
             e.graphic->GetMesh();
             if (auto* text = dynamic_cast<Text*>(e.graphic)) {
-                texts.push_back(text);
                 const std::shared_ptr<Font> font = text->GetFont() ? text->GetFont() : Font::Default();
                 if (font && std::find(fonts.begin(), fonts.end(), font.get()) == fonts.end()) {
                     fonts.push_back(font.get());
                 }
             }
-        }
-        for (Text* text : texts) {
-            text->GetMesh(); // made again only when out of date
         }
         for (Font* font : fonts) {
             font->FlushAtlas();

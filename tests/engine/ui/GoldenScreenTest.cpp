@@ -3,6 +3,7 @@
 // Pixel checks say what the screen must show, so a wrong golden cannot hide a fault. Set VEXA_UPDATE_GOLDENS=1 to
 // rewrite the goldens; on a mismatch the actual image goes to <build>/tests/engine/ui/golden-actual/.
 
+#include "engine/assets/Resources.h"
 #include "engine/input/Input.h"
 #include "engine/platform/OffscreenContext.h"
 #include "engine/render/Camera.h"
@@ -29,6 +30,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 using namespace engine;
 
@@ -179,6 +181,100 @@ INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, GoldenScreenTest,
                          testing::Values(std::make_pair(360, 640), std::make_pair(480, 640)), [](const auto& info) {
                              return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
                          });
+
+} // namespace
+} // namespace vexatest
+
+namespace vexatest {
+namespace {
+
+/// Rasterises filler glyphs into the font's atlas, one after another (the same sequence every time).
+void AddFillers(Font& font, int count) {
+    for (int i = 0; i < count; ++i) {
+        (void)font.GetGlyph(static_cast<uint32_t>('a' + i % 26), 36 + i / 26);
+    }
+}
+
+constexpr const char* DIGITS = "0123456789";
+constexpr int DIGITS_SIZE = 60; // taller than any filler (36 to 51), and each digit a glyph of its own
+
+/// How many glyphs of the digits a font's atlas takes before it grows (10 when it does not grow).
+int DigitsBeforeTheAtlasGrows(Font& font) {
+    const int height = font.Atlas()->Height();
+    for (int i = 0; DIGITS[i] != 0; ++i) {
+        (void)font.GetGlyph(static_cast<uint32_t>(DIGITS[i]), DIGITS_SIZE);
+        if (font.Atlas()->Height() != height) {
+            return i;
+        }
+    }
+    return 10;
+}
+
+/// A number of fillers after which the digits' layout makes a fresh font's atlas grow after its second glyph or
+/// later: a text whose earlier glyphs were placed in the smaller atlas.
+int FillersForGrowthMidDigits() {
+    for (int fillers = 400; fillers > 0; --fillers) {
+        const auto font = Font::FromFile((Resources::Root() / "Fonts/Comfortaa-Bold.ttf").string());
+        AddFillers(*font, fillers);
+        if (font->Atlas()->Height() != Font::ATLAS_START_HEIGHT) {
+            continue;
+        }
+        const int placed = DigitsBeforeTheAtlasGrows(*font);
+        if (placed >= 2 && placed < 10) {
+            return fillers;
+        }
+    }
+    ADD_FAILURE() << "no filling makes the atlas grow in the middle of the digits";
+    return 0;
+}
+
+/// The pixels of a text drawn in a 320 x 240 window with a fresh font. With `growMidText` the atlas is filled so
+/// that it grows while the text lays out its glyphs; otherwise it has grown before the text is made.
+std::vector<Color32> TextPixels(bool growMidText) {
+    constexpr int width = 320, height = 240;
+    auto context = OffscreenContext::Create(width, height);
+    if (context == nullptr) {
+        ADD_FAILURE() << "an EGL surfaceless OpenGL 3.3 context is required";
+        return {};
+    }
+    RenderSystem renderer(context.get());
+    Display::SetSize(width, height);
+    Input::State().SetScreen({width, height, width, height, 0.0f});
+    HeadlessWorld world;
+    UiSystem ui(&renderer);
+    world.AddSystem(&ui);
+    world.AddSystem(&renderer);
+    world.CreateObject("Camera")->AddComponent<Camera>()->SetClearFlags(CameraClearFlags::SolidColor);
+    const auto font = Font::FromFile((Resources::Root() / "Fonts/Comfortaa-Bold.ttf").string());
+    EXPECT_NE(font, nullptr);
+    const int fillers = FillersForGrowthMidDigits();
+    AddFillers(*font, fillers);
+    if (!growMidText) {
+        AddFillers(*font, fillers + 60); // grown before the digits are laid out
+    }
+    EXPECT_EQ(font->Atlas()->Height() > Font::ATLAS_START_HEIGHT, !growMidText);
+    GameObject* canvas = UiBuilder::CreateCanvas("Canvas", {width, height}, 0.5f);
+    UiBuilder::CreateText(canvas, "Digits", Anchor::Center, {0, 0}, {300, 160}, DIGITS, DIGITS_SIZE)->SetFont(font);
+    world.Step(1);
+    EXPECT_GT(font->Atlas()->Height(), Font::ATLAS_START_HEIGHT);
+    world.Step(1); // a text that was drawn with stale glyph places would be drawn so again
+    const auto image = renderer.CaptureScreen();
+    std::vector<Color32> pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            pixels.push_back(image->GetPixel32(x, y));
+        }
+    }
+    return pixels;
+}
+
+TEST(TextAtlasGrowth, ATextWhoseGlyphsMakeTheAtlasGrowShowsThemAsWhenItHadGrownBefore) {
+    const std::vector<Color32> grownBefore = TextPixels(false);
+    ASSERT_FALSE(grownBefore.empty());
+    ASSERT_GT(std::count_if(grownBefore.begin(), grownBefore.end(), [](Color32 c) { return Brightness(c) > 600; }), 300)
+        << "the digits show";
+    EXPECT_TRUE(TextPixels(true) == grownBefore);
+}
 
 } // namespace
 } // namespace vexatest
