@@ -38,6 +38,7 @@
 #include "ui/screens/menu/ScreenRVTicketOffer.h"
 #include "ui/screens/menu/ScreenRaceLevelOffer.h"
 #include "ui/screens/menu/ScreenRateUs.h"
+#include "ui/screens/menu/ScreenTimedChest.h"
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Scene.h"
@@ -171,6 +172,16 @@ public:
         return true;
     }
 
+    /// The timed chest, as a player leaves it: continue while it counts down, collect once it is ready.
+    bool DismissTimedChest(Vexa::UI& ui) {
+        Vexa::ScreenTimedChest* chest = ui.screenTimedChest;
+        if (chest == nullptr || !chest->isVisible) {
+            return false;
+        }
+        return chest->showingTimer ? PressButton(chest, chest->buttonContinue)
+                                   : PressButton(chest, chest->buttonCollect);
+    }
+
     /// Closes a pop-up of the menu that is up (they may also come up over the run's start); true when one was.
     bool DismissPopUp() {
         Vexa::UI* ui = Root();
@@ -180,7 +191,7 @@ public:
                PressButton(ui->screenEnvironmentTry, ui->screenEnvironmentTry->buttonExit) ||
                PressButton(ui->screenRVTicketOffer, ui->screenRVTicketOffer->buttonExit) ||
                PressButton(ui->screenRaceLevelOffer, ui->screenRaceLevelOffer->buttonContinue) ||
-               PressButton(ui->screenNoInternet, ui->screenNoInternet->buttonContinue);
+               PressButton(ui->screenNoInternet, ui->screenNoInternet->buttonContinue) || DismissTimedChest(*ui);
     }
 
     /// Plays one run started by start (called at the menu); figures at the menu after it, none when the game did
@@ -362,8 +373,20 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
         }
     }
     std::sort(grown.rbegin(), grown.rend());
-    for (size_t i = 0; i < grown.size() && i < 12; ++i) {
-        std::printf("grown by %d: %s\n", grown[i].first, grown[i].second.c_str());
+    // By the window or pool they hang under (the path's first three names), then every name.
+    std::map<std::string, int> byOwner;
+    for (const auto& [growth, name] : grown) {
+        size_t cut = 0;
+        for (int part = 0; part < 3 && cut != std::string::npos; ++part) {
+            cut = name.find('/', part == 0 ? 0 : cut + 1);
+        }
+        byOwner[name.substr(0, cut)] += growth;
+    }
+    for (const auto& [owner, growth] : byOwner) {
+        std::printf("grown under %s: %d\n", owner.c_str(), growth);
+    }
+    for (const auto& [growth, name] : grown) {
+        std::printf("grown by %d: %s\n", growth, name.c_str());
     }
     state.counters["running_growth"] = last.running - first.running;
     state.counters["rss_growth_mb"] = last.residentMb - first.residentMb;

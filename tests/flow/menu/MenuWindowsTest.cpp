@@ -5,6 +5,7 @@
 #include "tests/flow/menu/MenuFixture.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -154,6 +155,30 @@ TEST_F(MenuWindowsTest, RatingStarsLightUpToTheTappedOneAndClosingReportsThem) {
     Click(rate->closeButton); // the template's close button is the window's close
     EXPECT_EQ(reported, 1);
     EXPECT_FALSE(rate->isVisible);
+}
+
+// Rating is asked now and then: each showing builds the stars anew, and a closed window leaves the scene as it
+// was before its first showing.
+TEST_F(MenuWindowsTest, RatingWindowShownAndClosedTwiceLeavesTheSceneAsBefore) {
+    const engine::Scene* scene = engine::Scene::Current();
+    Run(0.5f);
+    const int objects = scene->ObjectCount();
+    const int running = scene->RunningComponentCount();
+    ScreenRateUs* rate = ui->screenRateUs;
+    for (int showing = 1; showing <= 2; ++showing) {
+        int reported = -1;
+        rate->Show(false);
+        rate->SetActions([&reported](int stars) { reported = stars; });
+        Run(0.5f);
+        ASSERT_EQ(rate->buttonStars.size(), 5u) << "showing " << showing;
+        Click(rate->buttonStars[3]);
+        Click(rate->buttonSubmit);
+        EXPECT_EQ(reported, 4) << "showing " << showing;
+        Run(0.5f);
+        EXPECT_FALSE(rate->isVisible);
+        EXPECT_EQ(scene->ObjectCount(), objects) << "showing " << showing;
+        EXPECT_EQ(scene->RunningComponentCount(), running) << "showing " << showing;
+    }
 }
 
 TEST_F(MenuWindowsTest, WindowWithAuthoredContentGetsNoSecondLayout) {
