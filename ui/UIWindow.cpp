@@ -57,6 +57,16 @@ void UIWindow::BuildLayout(const std::function<void()>& build) {
     }
 }
 
+void UIWindow::BuildDefaultLayout(bool noLayout, bool release, const std::function<void()>& build) {
+    if (!noLayout) {
+        return;
+    }
+    if (FirstInit()) {
+        releaseLayoutOnClose = release;
+    }
+    BuildLayout(build);
+}
+
 void UIWindow::ReleaseLayout() {
     if (!releaseLayoutOnClose || isVisible || builtLayout.empty() || GetGameObject()->IsBeingDestroyed()) {
         return;

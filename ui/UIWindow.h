@@ -62,6 +62,9 @@ protected:
     /// Runs build, which adds the window's default layout anywhere under the window, and notes the objects it
     /// added so that a release can take them away.
     void BuildLayout(const std::function<void()>& build);
+    /// For Init: when the window has no layout (none from the template, or the last one released), builds the
+    /// default one; release says whether it goes again when the window has closed (decided at the first Init).
+    void BuildDefaultLayout(bool noLayout, bool release, const std::function<void()>& build);
     /// Clears the window's references into its layout; called when the layout is released (its objects are
     /// queued for destruction at the end of the frame).
     virtual void ForgetLayout() {}

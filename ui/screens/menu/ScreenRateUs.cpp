@@ -58,16 +58,14 @@ void ScreenRateUs::BuildContent() {
 }
 
 void ScreenRateUs::Init() {
+    // Asked now and then (a few times a session at most): its stars and buttons go while it is shut.
+    BuildDefaultLayout(buttonSubmit == nullptr && buttonStars.empty() && (buttonClose == nullptr || !FirstInit()), true,
+                       [this] { BuildContent(); });
     if (FirstInit()) {
-        // Shown now and then (a few times a session at most): its stars and buttons go while it is shut.
-        releaseLayoutOnClose = buttonSubmit == nullptr && buttonClose == nullptr && buttonStars.empty();
         if (buttonClose == nullptr) {
             buttonClose = closeButton; // closing reports the stars too, through the owner
         }
         Bind(buttonClose, this, &ScreenRateUs::Submit);
-    }
-    if (releaseLayoutOnClose && buttonSubmit == nullptr && buttonStars.empty()) {
-        BuildLayout([this] { BuildContent(); });
     }
     Bind(buttonSubmit, this, &ScreenRateUs::Submit);
     for (size_t i = 0; i < buttonStars.size(); ++i) {

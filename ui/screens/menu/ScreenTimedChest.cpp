@@ -255,14 +255,9 @@ void ScreenTimedChest::BuildContent() {
 }
 
 void ScreenTimedChest::Init() {
-    if (FirstInit()) {
-        // Shown once per return to the menu at most: the chest, its rays and its buttons go while it is shut.
-        releaseLayoutOnClose =
-            timer == nullptr && reward == nullptr && buttonContinue == nullptr && buttonCollect == nullptr;
-    }
-    if (releaseLayoutOnClose && timer == nullptr && reward == nullptr) {
-        BuildLayout([this] { BuildContent(); });
-    }
+    // Shown once per return to the menu at most: the chest, its rays and its buttons go while it is shut.
+    BuildDefaultLayout(timer == nullptr && reward == nullptr && buttonContinue == nullptr && buttonCollect == nullptr,
+                       true, [this] { BuildContent(); });
     if (buttonContinue != nullptr) {
         buttonContinue->AddListener(this, &ScreenTimedChest::ButtonContinue_OnClick);
     }
