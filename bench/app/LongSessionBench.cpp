@@ -258,7 +258,14 @@ public:
         if (!atMenu) {
             return std::nullopt;
         }
-        Until([] { return false; }, 120); // the menu settles: pop-ups, the unload of what the run left
+        // The menu settles (the unload of what the run left); the pop-ups it raises on the return are closed as a
+        // player closes them, so that every run is measured at the same menu, none of them open.
+        Until(
+            [this] {
+                DismissPopUp();
+                return false;
+            },
+            120);
         const engine::Scene* scene = engine::Scene::Current();
         // The levels the menu keeps loaded differ from run to run as the career goes on: what counts is the rest.
         figures.objects = scene != nullptr ? scene->ObjectCount() : 0;
@@ -363,27 +370,37 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     }
     row(runs.size(), last);
     state.counters["heap_growth_mb"] = last.heapInUseMb - first.heapInUseMb;
-    // What grew, most first: the objects a run leaves behind.
-    std::vector<std::pair<int, std::string>> grown;
+    // What changed, most grown first: the objects a run leaves behind, and (below zero) those that moved away, as
+    // a pooled gate in use at the first point and free at the last.
+    std::map<std::string, int> change;
     for (const auto& [name, count] : last.names) {
-        const auto before = first.names.find(name);
-        const int growth = count - (before != first.names.end() ? before->second : 0);
-        if (growth > 0) {
+        change[name] += count;
+    }
+    for (const auto& [name, count] : first.names) {
+        change[name] -= count;
+    }
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [name, growth] : change) {
+        if (growth != 0) {
             grown.emplace_back(growth, name);
         }
     }
     std::sort(grown.rbegin(), grown.rend());
-    // By the window or pool they hang under (the path's first three names), then every name.
+    // By what they belong to, then every name: the scene root's object (a pool's parent, a singleton), or under
+    // the interface the window ("UI/Screens/ScreenGifts").
     std::map<std::string, int> byOwner;
     for (const auto& [growth, name] : grown) {
+        const int names = name.rfind("UI/", 0) == 0 ? 3 : 1;
         size_t cut = 0;
-        for (int part = 0; part < 3 && cut != std::string::npos; ++part) {
+        for (int part = 0; part < names && cut != std::string::npos; ++part) {
             cut = name.find('/', part == 0 ? 0 : cut + 1);
         }
         byOwner[name.substr(0, cut)] += growth;
     }
     for (const auto& [owner, growth] : byOwner) {
-        std::printf("grown under %s: %d\n", owner.c_str(), growth);
+        if (growth != 0) {
+            std::printf("grown under %s: %d\n", owner.c_str(), growth);
+        }
     }
     for (const auto& [growth, name] : grown) {
         std::printf("grown by %d: %s\n", growth, name.c_str());
