@@ -6,13 +6,14 @@
 // BM_LongSessionRaces: the races lobby's RACE (ten race tickets). BM_LongSessionCareer: the menu's PLAY, the career
 // going on level after level as a player's does (levels 1-200).
 //
-// Counters: objects_growth, the scene's objects at the menu after the last run minus after the first, the levels the
-// menu keeps loaded left out (what a run leaves behind; the levels differ as the career goes on); running_growth, the
-// components the frames visit (levels included); rss_growth_mb, resident memory after the last run minus after the
-// first, and heap_growth_mb, the allocator's bytes in use (a leak grows both; freed memory kept by the allocator
-// only the first); frame_time_ratio, the mean CPU of a run frame over the last 20 runs against the first 20 (a session
-// slowing down as it goes); finished, the share of runs that reached the finish; drags_per_run, the pilot's drags in a
-// run. VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap profiler).
+// Counters: objects_growth, the scene's objects at the menu (its return pop-ups closed) after the last run minus
+// after the first, the levels the menu keeps loaded left out (what a run leaves behind; the levels differ as the career
+// goes on); running_growth, the components the frames visit (levels included); rss_growth_mb, resident memory after the
+// last run minus after the first, and heap_growth_mb, the allocator's bytes in use (a leak grows both; freed memory
+// kept by the allocator only the first); frame_time_ratio, the mean CPU of a run frame over the last 20 runs against
+// the first 20 (a session slowing down as it goes); finished, the share of runs that reached the finish; drags_per_run,
+// the pilot's drags in a run. VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap
+// profiler).
 #include "bench/app/GameBench.h"
 #include "tests/e2e/HumanPilot.h"
 
@@ -358,7 +359,8 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     const RunFigures& first = runs.front();
     const RunFigures& last = runs.back();
     state.counters["objects_growth"] = last.objects - first.objects;
-    // The second half alone: windows built once, when first shown (the timed chest, rate us), fall in the first.
+    // The second half alone: pools that fill as later levels need more (the ball and ticket views standing on the
+    // spawnpoints of the career's longer levels) do so in the first.
     state.counters["objects_growth_second_half"] = last.objects - runs[runs.size() / 2].objects;
     std::printf("run  objects  running  resident MB  heap in use MB  frame us\n");
     const auto row = [](size_t run, const RunFigures& r) {
