@@ -12,6 +12,9 @@
 #include "level/ResourceHandler.h"
 #include "level/SoundEmitter.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Vexa {
 
 using engine::Quaternion;
@@ -101,10 +104,86 @@ void LevelManager::Load(std::function<void()> onLevelsLoaded, bool hardcore) {
     LoadNeededLevels();
 }
 
+int LevelManager::WindowAhead(int currentLevelID) {
+    return currentLevelID <= 2 ? 3 : 2;
+}
+
+int LevelManager::WindowBehind(int currentLevelID, bool hardcore) {
+    const int id = currentLevelID;
+    return hardcore ? (id <= 5 ? 8 - id : 2) : (id <= 5 ? 7 - id : 1);
+}
+
+namespace {
+/// The career numbers a window around id spans, either size: the first and the last.
+template <typename Visit> void ForEachWindow(int lastID, Visit visit) {
+    for (const bool hardcore : {false, true}) {
+        for (int id = 1; id <= lastID; ++id) {
+            const int first = std::max(1, id - LevelManager::WindowBehind(id, hardcore));
+            visit(first, id + LevelManager::WindowAhead(id));
+        }
+    }
+}
+} // namespace
+
+int LevelManager::MostGatesAWindowHolds() {
+    int most = 0;
+    // The sizes stop changing after level 6, so the first windows cover every window.
+    ForEachWindow(8, [&most](int first, int last) {
+        const int startGate = first == 1 ? 1 : 0; // only career level 1 has one
+        most = std::max(most, last - first + 1 + startGate);
+    });
+    return most;
+}
+
+int LevelManager::MostPortalsAWindowHolds() {
+    int most = 0;
+    // Portal levels repeat along the career; a few hundred windows see every spacing they have.
+    ForEachWindow(400, [&most](int first, int last) {
+        int portals = 0;
+        for (int level = first; level <= last; ++level) {
+            portals += Economy::IsEnvironmentPortalLevel(level) ? 1 : 0;
+        }
+        most = std::max(most, portals);
+    });
+    return most;
+}
+
+void LevelManager::FillPools() {
+    int gates = 0;
+    int portals = 0;
+    for (const LoadedLevel& e : currentLevels) {
+        gates += (e.finishGate != nullptr ? 1 : 0) + (e.startGate != nullptr ? 1 : 0);
+        portals += e.environmentPortal != nullptr ? 1 : 0;
+    }
+    // Taken and given back at once: free ones come back as they were, and the pool makes only what it lacks.
+    std::vector<FinishGate*> takenGates;
+    for (int i = gates; i < MostGatesAWindowHolds(); ++i) {
+        FinishGate* gate = ResourceHandler::GetFinishGate();
+        if (gate == nullptr) {
+            break; // no gate template: nothing to keep ready
+        }
+        takenGates.push_back(gate);
+    }
+    for (FinishGate* gate : takenGates) {
+        ResourceHandler::ReleaseFinishGate(gate);
+    }
+    std::vector<EnvironmentPortal*> takenPortals;
+    for (int i = portals; i < MostPortalsAWindowHolds(); ++i) {
+        EnvironmentPortal* portal = ResourceHandler::GetEnvironmentPortal();
+        if (portal == nullptr) {
+            break;
+        }
+        takenPortals.push_back(portal);
+    }
+    for (EnvironmentPortal* portal : takenPortals) {
+        ResourceHandler::ReleaseEnvironmentPortal(portal);
+    }
+}
+
 void LevelManager::RecomputeWindow(bool hardcore) {
     const int id = currentLevelID;
-    const int ahead = id <= 2 ? 3 : 2;
-    const int behind = hardcore ? (id <= 5 ? 8 - id : 2) : (id <= 5 ? 7 - id : 1);
+    const int ahead = WindowAhead(id);
+    const int behind = WindowBehind(id, hardcore);
     const auto entry = [](int levelID) {
         return LoadedLevel(levelID, EconomySettings::GetActualLevelID(levelID), true);
     };
@@ -291,6 +370,7 @@ void LevelManager::LoadNeededLevels() {
         }
     }
     Arrange();
+    FillPools();
     if (loadedLevelsTotal == 0) {
         OnLevelsLoadingFinished();
     }

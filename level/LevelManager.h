@@ -97,12 +97,24 @@ public:
 
     void OnDestroy() override;
 
+    /// Levels kept ahead of the current one.
+    static int WindowAhead(int currentLevelID);
+    /// Levels kept behind the current one (more in the hardcore window), before the career's start cuts them.
+    static int WindowBehind(int currentLevelID, bool hardcore);
+    /// The most finish and start gates a window of either size holds at once.
+    static int MostGatesAWindowHolds();
+    /// The most environment portals a window of either size holds at once.
+    static int MostPortalsAWindowHolds();
+
 private:
     void Load(std::function<void()> onLevelsLoaded, bool hardcore);
     void RecomputeWindow(bool hardcore);
     void UnloadInactive();
     void LoadNeededLevels();
     void Arrange();
+    /// Fills the gate and portal pools up to what the largest window holds, so that a session's window, sliding
+    /// on level after level, never has to copy another template.
+    void FillPools();
     void OnLevelLoaded();
     void OnLevelsLoadingFinished();
     void ForwardEmitter(SoundEmitter* emitter);

@@ -58,6 +58,9 @@ public:
     static engine::FieldList<UIItem> Fields();
 
 protected:
+    /// The next EnsureInit runs Init again (a window that let its layout go builds it anew).
+    void ForgetInit() { initialized = false; }
+
     UIShowHideTransition* shTransition = nullptr;
     UIHighlightAnimation* highlightAnimation = nullptr;
 

@@ -9,10 +9,16 @@
 #include "ui/UIShowHideTransition.h"
 #include "ui/UIWindowManager.h"
 
+#include <algorithm>
+
 namespace Vexa {
 
 void UIWindow::Init() {
     UIItem::Init();
+    if (wired) {
+        return; // a layout built again: the close button and the transition are bound already
+    }
+    wired = true;
     if (closeButton != nullptr) {
         closeButton->EnsureInit();
         closeButton->AddListener(this, &UIWindow::CloseWindow);
@@ -21,7 +27,56 @@ void UIWindow::Init() {
         shTransition->OnShowStarted.Add(this, &UIWindow::Transition_OnShowStarted);
         shTransition->OnHideStarted.Add(this, &UIWindow::Transition_OnHideStarted);
         shTransition->OnShowFinished.Add(this, &UIWindow::Transition_OnShowFinished);
+        shTransition->OnHideFinished.Add(this, &UIWindow::Transition_OnHideFinished);
     }
+}
+
+namespace {
+void CollectTree(engine::Transform* at, std::vector<engine::Transform*>& into) {
+    into.push_back(at);
+    for (int i = 0; i < at->ChildCount(); ++i) {
+        CollectTree(at->GetChild(i), into);
+    }
+}
+} // namespace
+
+void UIWindow::BuildLayout(const std::function<void()>& build) {
+    std::vector<engine::Transform*> before;
+    CollectTree(GetTransform(), before);
+    build();
+    std::vector<engine::Transform*> after;
+    CollectTree(GetTransform(), after);
+    const auto existed = [&before](const engine::Transform* t) {
+        return std::find(before.begin(), before.end(), t) != before.end();
+    };
+    // The tops of what was added: new objects whose parent was there before.
+    for (engine::Transform* t : after) {
+        if (!existed(t) && t->GetParent() != nullptr && existed(t->GetParent())) {
+            builtLayout.emplace_back(t->GetGameObject());
+        }
+    }
+}
+
+void UIWindow::BuildDefaultLayout(bool noLayout, bool release, const std::function<void()>& build) {
+    if (!noLayout) {
+        return;
+    }
+    if (FirstInit()) {
+        releaseLayoutOnClose = release;
+    }
+    BuildLayout(build);
+}
+
+void UIWindow::ReleaseLayout() {
+    if (!releaseLayoutOnClose || isVisible || builtLayout.empty() || GetGameObject()->IsBeingDestroyed()) {
+        return;
+    }
+    for (const engine::Ref<engine::GameObject>& made : builtLayout) {
+        engine::Object::Destroy(made.Get());
+    }
+    builtLayout.clear();
+    ForgetLayout();
+    ForgetInit();
 }
 
 void UIWindow::OnDestroy() {
@@ -29,6 +84,7 @@ void UIWindow::OnDestroy() {
         shTransition->OnShowStarted.Remove(this, &UIWindow::Transition_OnShowStarted);
         shTransition->OnHideStarted.Remove(this, &UIWindow::Transition_OnHideStarted);
         shTransition->OnShowFinished.Remove(this, &UIWindow::Transition_OnShowFinished);
+        shTransition->OnHideFinished.Remove(this, &UIWindow::Transition_OnHideFinished);
     }
     if (UIWindowManager* manager = UIWindowManager::Instance()) {
         manager->Forget(this);
@@ -49,13 +105,20 @@ void UIWindow::Show(bool instant) {
 }
 
 void UIWindow::Hide(bool instant) {
+    if (!isVisible && releaseLayoutOnClose && wired && !IsInitialized()) {
+        return; // shut with its layout let go: nothing to hide, and nothing to build for it
+    }
     EnsureInit();
     if (isVisible && registeredWindow) {
         if (UIWindowManager* manager = UIWindowManager::Instance()) {
             manager->DeregisterOpenedWindow(this);
         }
     }
+    const bool wasVisible = isVisible;
     UIItem::Hide(instant);
+    if (wasVisible && (instant || shTransition == nullptr)) {
+        ReleaseLayout();
+    }
 }
 
 void UIWindow::CloseWindow() {
@@ -78,6 +141,10 @@ void UIWindow::Transition_OnHideStarted() {
 
 void UIWindow::Transition_OnShowFinished() {
     OnWindowShown.Invoke();
+}
+
+void UIWindow::Transition_OnHideFinished() {
+    ReleaseLayout();
 }
 
 engine::FieldList<UIWindow> UIWindow::Fields() {

@@ -6,13 +6,14 @@
 // BM_LongSessionRaces: the races lobby's RACE (ten race tickets). BM_LongSessionCareer: the menu's PLAY, the career
 // going on level after level as a player's does (levels 1-200).
 //
-// Counters: objects_growth, the scene's objects at the menu after the last run minus after the first, the levels the
-// menu keeps loaded left out (what a run leaves behind; the levels differ as the career goes on); running_growth, the
-// components the frames visit (levels included); rss_growth_mb, resident memory after the last run minus after the
-// first, and heap_growth_mb, the allocator's bytes in use (a leak grows both; freed memory kept by the allocator
-// only the first); frame_time_ratio, the mean CPU of a run frame over the last 20 runs against the first 20 (a session
-// slowing down as it goes); finished, the share of runs that reached the finish; drags_per_run, the pilot's drags in a
-// run. VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap profiler).
+// Counters: objects_growth, the scene's objects at the menu (its return pop-ups closed) after the last run minus
+// after the first, the levels the menu keeps loaded left out (what a run leaves behind; the levels differ as the career
+// goes on); running_growth, the components the frames visit (levels included); rss_growth_mb, resident memory after the
+// last run minus after the first, and heap_growth_mb, the allocator's bytes in use (a leak grows both; freed memory
+// kept by the allocator only the first); frame_time_ratio, the mean CPU of a run frame over the last 20 runs against
+// the first 20 (a session slowing down as it goes); finished, the share of runs that reached the finish; drags_per_run,
+// the pilot's drags in a run. VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap
+// profiler).
 #include "bench/app/GameBench.h"
 #include "tests/e2e/HumanPilot.h"
 
@@ -38,6 +39,7 @@
 #include "ui/screens/menu/ScreenRVTicketOffer.h"
 #include "ui/screens/menu/ScreenRaceLevelOffer.h"
 #include "ui/screens/menu/ScreenRateUs.h"
+#include "ui/screens/menu/ScreenTimedChest.h"
 #include "engine/ui/Button.h"
 
 #include "engine/scene/Scene.h"
@@ -171,6 +173,16 @@ public:
         return true;
     }
 
+    /// The timed chest, as a player leaves it: continue while it counts down, collect once it is ready.
+    bool DismissTimedChest(Vexa::UI& ui) {
+        Vexa::ScreenTimedChest* chest = ui.screenTimedChest;
+        if (chest == nullptr || !chest->isVisible) {
+            return false;
+        }
+        return chest->showingTimer ? PressButton(chest, chest->buttonContinue)
+                                   : PressButton(chest, chest->buttonCollect);
+    }
+
     /// Closes a pop-up of the menu that is up (they may also come up over the run's start); true when one was.
     bool DismissPopUp() {
         Vexa::UI* ui = Root();
@@ -180,7 +192,7 @@ public:
                PressButton(ui->screenEnvironmentTry, ui->screenEnvironmentTry->buttonExit) ||
                PressButton(ui->screenRVTicketOffer, ui->screenRVTicketOffer->buttonExit) ||
                PressButton(ui->screenRaceLevelOffer, ui->screenRaceLevelOffer->buttonContinue) ||
-               PressButton(ui->screenNoInternet, ui->screenNoInternet->buttonContinue);
+               PressButton(ui->screenNoInternet, ui->screenNoInternet->buttonContinue) || DismissTimedChest(*ui);
     }
 
     /// Plays one run started by start (called at the menu); figures at the menu after it, none when the game did
@@ -247,7 +259,14 @@ public:
         if (!atMenu) {
             return std::nullopt;
         }
-        Until([] { return false; }, 120); // the menu settles: pop-ups, the unload of what the run left
+        // The menu settles (the unload of what the run left); the pop-ups it raises on the return are closed as a
+        // player closes them, so that every run is measured at the same menu, none of them open.
+        Until(
+            [this] {
+                DismissPopUp();
+                return false;
+            },
+            120);
         const engine::Scene* scene = engine::Scene::Current();
         // The levels the menu keeps loaded differ from run to run as the career goes on: what counts is the rest.
         figures.objects = scene != nullptr ? scene->ObjectCount() : 0;
@@ -340,7 +359,8 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     const RunFigures& first = runs.front();
     const RunFigures& last = runs.back();
     state.counters["objects_growth"] = last.objects - first.objects;
-    // The second half alone: windows built once, when first shown (the timed chest, rate us), fall in the first.
+    // The second half alone: pools that fill as later levels need more (the ball and ticket views standing on the
+    // spawnpoints of the career's longer levels) do so in the first.
     state.counters["objects_growth_second_half"] = last.objects - runs[runs.size() / 2].objects;
     std::printf("run  objects  running  resident MB  heap in use MB  frame us\n");
     const auto row = [](size_t run, const RunFigures& r) {
@@ -352,18 +372,40 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     }
     row(runs.size(), last);
     state.counters["heap_growth_mb"] = last.heapInUseMb - first.heapInUseMb;
-    // What grew, most first: the objects a run leaves behind.
-    std::vector<std::pair<int, std::string>> grown;
+    // What changed, most grown first: the objects a run leaves behind, and (below zero) those that moved away, as
+    // a pooled gate in use at the first point and free at the last.
+    std::map<std::string, int> change;
     for (const auto& [name, count] : last.names) {
-        const auto before = first.names.find(name);
-        const int growth = count - (before != first.names.end() ? before->second : 0);
-        if (growth > 0) {
+        change[name] += count;
+    }
+    for (const auto& [name, count] : first.names) {
+        change[name] -= count;
+    }
+    std::vector<std::pair<int, std::string>> grown;
+    for (const auto& [name, growth] : change) {
+        if (growth != 0) {
             grown.emplace_back(growth, name);
         }
     }
     std::sort(grown.rbegin(), grown.rend());
-    for (size_t i = 0; i < grown.size() && i < 12; ++i) {
-        std::printf("grown by %d: %s\n", grown[i].first, grown[i].second.c_str());
+    // By what they belong to, then every name: the scene root's object (a pool's parent, a singleton), or under
+    // the interface the window ("UI/Screens/ScreenGifts").
+    std::map<std::string, int> byOwner;
+    for (const auto& [growth, name] : grown) {
+        const int names = name.rfind("UI/", 0) == 0 ? 3 : 1;
+        size_t cut = 0;
+        for (int part = 0; part < names && cut != std::string::npos; ++part) {
+            cut = name.find('/', part == 0 ? 0 : cut + 1);
+        }
+        byOwner[name.substr(0, cut)] += growth;
+    }
+    for (const auto& [owner, growth] : byOwner) {
+        if (growth != 0) {
+            std::printf("grown under %s: %d\n", owner.c_str(), growth);
+        }
+    }
+    for (const auto& [growth, name] : grown) {
+        std::printf("grown by %d: %s\n", growth, name.c_str());
     }
     state.counters["running_growth"] = last.running - first.running;
     state.counters["rss_growth_mb"] = last.residentMb - first.residentMb;

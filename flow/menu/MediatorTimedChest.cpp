@@ -102,6 +102,8 @@ void MediatorTimedChest::Collected() {
         ScreenTimedChest* screen = ui->screenTimedChest;
         if (ui->coinParticlesBig != nullptr) {
             if (screen != nullptr && screen->rewardIcon != nullptr) {
+                burstSourceBefore = ui->coinParticlesBig->source;
+                burstSourceTaken = true;
                 ui->coinParticlesBig->source = engine::RectTransform::Of(screen->rewardIcon->GetGameObject());
             }
             ui->coinParticlesBig->Show(1.0f, false);
@@ -145,6 +147,10 @@ void MediatorTimedChest::OnDestroyMediator() {
     if (UI* ui = UI::From(shared->UI); ui != nullptr && ui->screenTimedChest != nullptr) {
         ui->screenTimedChest->SetActions(nullptr, nullptr, nullptr);
         ui->screenTimedChest->Hide(false);
+        if (burstSourceTaken && ui->coinParticlesBig != nullptr) {
+            ui->coinParticlesBig->source = burstSourceBefore; // the burst has left the sack by now
+            burstSourceTaken = false;
+        }
     }
     std::function<void()> next = std::move(OnContinue);
     OnContinue = nullptr;

@@ -13,6 +13,10 @@
 
 #include <functional>
 
+namespace engine {
+class RectTransform;
+} // namespace engine
+
 namespace Vexa {
 
 class SharedData;
@@ -54,6 +58,10 @@ private:
     bool adBound = false;
     bool collected = false;
     engine::Tween closeCall;
+    /// Where the big coin burst started before the collect pointed it at the chest's sack: given back when the
+    /// chest goes, since the sack goes with the window's layout.
+    engine::RectTransform* burstSourceBefore = nullptr;
+    bool burstSourceTaken = false;
 };
 
 } // namespace Vexa

@@ -2,6 +2,7 @@
 #include "core/Economy.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/scene/Scene.h"
 #include "level/FinishGate.h"
 #include "level/LevelManager.h"
 #include "level/Portals.h"
@@ -49,6 +50,10 @@ protected:
             ids.push_back(e.levelID);
         }
         return ids;
+    }
+    /// The scene's objects of a kind, inactive ones (a pool's free ones) too.
+    template <typename T> static size_t InScene() {
+        return engine::Scene::Current()->FindObjectsOfType<T>(true).size();
     }
     static std::vector<int> Range(int from, int to) {
         std::vector<int> ids;
@@ -131,6 +136,25 @@ TEST_F(CareerWindow, AdvancingDestroysLevelsBehindAndReleasesTheirGates) {
     EXPECT_FALSE(gate3->GetGameObject()->ActiveSelf());
     EXPECT_EQ(gate3->GetTransform()->GetParent(), ResourceHandler::finishGatesParent()->GetTransform());
     EXPECT_EQ(manager->previousGate(), manager->currentLevels[0].finishGate);
+}
+
+// The pools are filled at the first load to what the largest window holds: a session sliding level after level,
+// past the portal levels, copies no gate or portal template after it.
+TEST_F(CareerWindow, AfterTheFirstLoadAdvancingMakesNoGateOrPortal) {
+    MakeManager();
+    LoadAt(1);
+    EXPECT_EQ(LevelManager::MostGatesAWindowHolds(), 7) << "levels 1 to 6 and the start gate, at level 4";
+    EXPECT_EQ(LevelManager::MostPortalsAWindowHolds(), 1);
+    const size_t gates = InScene<FinishGate>();
+    const size_t portals = InScene<EnvironmentPortal>();
+    EXPECT_EQ(gates, 7u);
+    EXPECT_EQ(portals, 1u);
+    for (int level = 2; level <= 20; ++level) {
+        manager->AdvanceCurrentLevel();
+        Load();
+        EXPECT_EQ(InScene<FinishGate>(), gates) << "at level " << level;
+        EXPECT_EQ(InScene<EnvironmentPortal>(), portals) << "at level " << level;
+    }
 }
 
 TEST_F(CareerWindow, EnvironmentPortalStandsAheadOfTheStartOnPortalLevels) {

@@ -44,6 +44,7 @@
 #include "ui/screens/career/ScreenPause.h"
 #include "ui/screens/career/ScreenRevive.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,8 +138,15 @@ protected:
         return condition();
     }
     /// Steps to the window and leaves it by no thanks; true once back in the menu.
-    bool LeaveByNoThanks(ScreenFinish* window) {
-        EXPECT_TRUE(StepUntil([&] { return window->isVisible && window->buttonContinue->isVisible; }, 8.0f));
+    /// Presses the finish window's no-thanks once it is up; shown checks what the window shows first (its layout
+    /// goes once it has closed).
+    bool LeaveByNoThanks(ScreenFinish* window, const std::function<void()>& shown = nullptr) {
+        EXPECT_TRUE(StepUntil(
+            [&] { return window->isVisible && window->buttonContinue != nullptr && window->buttonContinue->isVisible; },
+            8.0f));
+        if (shown) {
+            shown();
+        }
         Click(window->buttonContinue);
         return StepUntil([&] { return Machine().IsCurrent(StateId::Menu); }, 6.0f);
     }
@@ -221,8 +229,9 @@ TEST_F(ResultModesTest, RaceLevelRanksGhostsStoresTheRunAndPaysByPlace) {
     EXPECT_EQ(finish->raceFinishPlace, place) << "the place of the last ranking before the finish";
     EXPECT_EQ(OwnRecords(*level), 1u) << "the finished run is stored as an own record";
     const int coins = Eco().GetCoins();
-    ASSERT_TRUE(LeaveByNoThanks(Root().screenFinishRaceLevel));
-    EXPECT_EQ(Root().screenFinishRaceLevel->raceLabel->GetText(), std::to_string(place));
+    ASSERT_TRUE(LeaveByNoThanks(Root().screenFinishRaceLevel, [&] {
+        EXPECT_EQ(Root().screenFinishRaceLevel->raceLabel->GetText(), std::to_string(place));
+    }));
     EXPECT_EQ(Eco().GetCoins(), coins + (9 - place) * 50);
     EXPECT_EQ(Eco().GetLastRaceLevel(), raceCounter + 1);
     EXPECT_EQ(GameRecordPlayer::instance->records.size(), 0u) << "leaving destroys the ghosts";
@@ -461,8 +470,9 @@ TEST_F(ResultModesTest, PortalRunCountsPortalsRevivesAndPaysByPortals) {
     EXPECT_EQ(finish->portalsTotal, 8);
     EXPECT_FLOAT_EQ(finish->screenFinishDelay, 2.2f);
     int coins = Eco().GetCoins();
-    ASSERT_TRUE(LeaveByNoThanks(Root().screenFinishPortalRunLevel));
-    EXPECT_TRUE(Root().screenFinishPortalRunLevel->rewardChest->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(LeaveByNoThanks(Root().screenFinishPortalRunLevel, [&] {
+        EXPECT_TRUE(Root().screenFinishPortalRunLevel->rewardChest->GetGameObject()->ActiveSelf());
+    }));
     EXPECT_EQ(Eco().GetCoins(), coins + 1000);
 
     // A fall after two portals, the revive declined: the run ends at once with the two portals counted.
@@ -485,8 +495,9 @@ TEST_F(ResultModesTest, PortalRunCountsPortalsRevivesAndPaysByPortals) {
         EXPECT_FALSE(portal->GetGameObject()->ActiveSelf()) << "every portal is switched off";
     }
     coins = Eco().GetCoins();
-    ASSERT_TRUE(LeaveByNoThanks(Root().screenFinishPortalRunLevel));
-    EXPECT_TRUE(Root().screenFinishPortalRunLevel->rewardPortals->GetGameObject()->ActiveSelf());
+    ASSERT_TRUE(LeaveByNoThanks(Root().screenFinishPortalRunLevel, [&] {
+        EXPECT_TRUE(Root().screenFinishPortalRunLevel->rewardPortals->GetGameObject()->ActiveSelf());
+    }));
     EXPECT_EQ(Eco().GetCoins(), coins + 200);
     EXPECT_EQ(engine::Time::TimeScale(), 1.0f);
 }

@@ -5,6 +5,7 @@
 #include "tests/flow/menu/MenuFixture.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -14,6 +15,10 @@
 #include "ui/CoinsDisplay.h"
 #include "ui/UI.h"
 #include "ui/UIButton.h"
+#include "ui/screens/career/ScreenFinish.h"
+#include "ui/screens/career/ScreenFinishModes.h"
+#include "ui/screens/career/ScreenGifts.h"
+#include "ui/screens/menu/ScreenPickGame.h"
 #include "ui/screens/menu/ScreenEnvironmentTry.h"
 #include "ui/screens/menu/ScreenNoInternet.h"
 #include "ui/screens/menu/ScreenNoInternetLock.h"
@@ -154,6 +159,69 @@ TEST_F(MenuWindowsTest, RatingStarsLightUpToTheTappedOneAndClosingReportsThem) {
     Click(rate->closeButton); // the template's close button is the window's close
     EXPECT_EQ(reported, 1);
     EXPECT_FALSE(rate->isVisible);
+}
+
+// Rating is asked now and then: each showing builds the stars anew, and a closed window leaves the scene as it
+// was before its first showing.
+TEST_F(MenuWindowsTest, RatingWindowShownAndClosedTwiceLeavesTheSceneAsBefore) {
+    const engine::Scene* scene = engine::Scene::Current();
+    Run(0.5f);
+    const int objects = scene->ObjectCount();
+    const int running = scene->RunningComponentCount();
+    ScreenRateUs* rate = ui->screenRateUs;
+    for (int showing = 1; showing <= 2; ++showing) {
+        int reported = -1;
+        rate->Show(false);
+        rate->SetActions([&reported](int stars) { reported = stars; });
+        Run(0.5f);
+        ASSERT_EQ(rate->buttonStars.size(), 5u) << "showing " << showing;
+        Click(rate->buttonStars[3]);
+        Click(rate->buttonSubmit);
+        EXPECT_EQ(reported, 4) << "showing " << showing;
+        Run(0.5f);
+        EXPECT_FALSE(rate->isVisible);
+        EXPECT_EQ(scene->ObjectCount(), objects) << "showing " << showing;
+        EXPECT_EQ(scene->RunningComponentCount(), running) << "showing " << showing;
+    }
+}
+
+// The windows a session shows now and then hold their layout only while up: shown and shut twice, each leaves the
+// scene as it was, and the second showing has its layout again (the first showing is what a fault would keep).
+TEST_F(MenuWindowsTest, OccasionalWindowsShutTwiceLeaveTheSceneAsBefore) {
+    const engine::Scene* scene = engine::Scene::Current();
+    Run(0.5f);
+    struct Case {
+        UIWindow* window;
+        std::function<bool()> hasLayout;
+    };
+    const std::vector<Case> cases = {
+        {ui->screenRVTicketOffer, [&] { return ui->screenRVTicketOffer->buttonClaim != nullptr; }},
+        {ui->screenEnvironmentTry, [&] { return ui->screenEnvironmentTry->preview != nullptr; }},
+        {ui->screenOEConsent, [&] { return ui->screenOEConsent->buttonContinue != nullptr; }},
+        {ui->screenPickGame, [&] { return ui->screenPickGame->card1 != nullptr; }},
+        {ui->screenGifts, [&] { return ui->screenGifts->gifts.size() == 9u; }},
+        {ui->screenFinishNormal, [&] { return ui->screenFinishNormal->buttonClaim != nullptr; }},
+        {ui->screenFinishBonus, [&] { return ui->screenFinishBonus->rewardMultiplier != nullptr; }},
+        {ui->screenFinishRaceLevel, [&] { return ui->screenFinishRaceLevel->raceLabel != nullptr; }},
+        {ui->screenFinishPortalRunLevel, [&] { return ui->screenFinishPortalRunLevel->rewardChest != nullptr; }},
+        {ui->screenFinishBananaLevel, [&] { return ui->screenFinishBananaLevel->bananaLabel != nullptr; }},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.window->GetGameObject()->GetName();
+        const int objects = scene->ObjectCount();
+        const int running = scene->RunningComponentCount();
+        for (int showing = 1; showing <= 2; ++showing) {
+            c.window->Show(false);
+            Run(0.5f);
+            EXPECT_TRUE(c.hasLayout()) << name << ", showing " << showing;
+            EXPECT_GT(scene->ObjectCount(), objects) << name;
+            c.window->Hide(false);
+            Run(0.5f);
+            EXPECT_FALSE(c.hasLayout()) << name;
+            EXPECT_EQ(scene->ObjectCount(), objects) << name << ", showing " << showing;
+            EXPECT_EQ(scene->RunningComponentCount(), running) << name << ", showing " << showing;
+        }
+    }
 }
 
 TEST_F(MenuWindowsTest, WindowWithAuthoredContentGetsNoSecondLayout) {

@@ -7,12 +7,15 @@
 #include "services/AdController.h"
 #include "tests/flow/menu/MenuFixture.h"
 #include "ui/HudButtons.h"
+#include "ui/UIButton.h"
 #include "ui/UI.h"
 #include "ui/screens/menu/ScreenHome.h"
 #include "ui/screens/menu/ScreenTimedChest.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -102,6 +105,31 @@ TEST_F(TimedChestTest, ClosingLeavesTheChestAvailable) {
     EXPECT_EQ(continued, 1);
     EXPECT_TRUE(shared.IsChestAvailable());
     EXPECT_EQ(shared.mediatorManager->FindMediator<MediatorTimedChest>(), nullptr);
+}
+
+// The window is shown on a return to the menu now and then: its layout is there while it is up, and closing it
+// leaves the scene as it was before its first showing (a session's many returns add nothing).
+TEST_F(TimedChestTest, EachShowingBuildsTheLayoutAndClosingLeavesNothingBehind) {
+    const engine::Scene* scene = engine::Scene::Current();
+    Run(0.5f);
+    const int objects = scene->ObjectCount();
+    const int running = scene->RunningComponentCount();
+    StartTimer();
+    for (int showing = 1; showing <= 2; ++showing) {
+        Open();
+        Run(0.5f);
+        ScreenTimedChest* screen = ui->screenTimedChest;
+        ASSERT_NE(screen->buttonContinue, nullptr) << "showing " << showing;
+        EXPECT_GT(scene->ObjectCount(), objects);
+        EXPECT_TRUE(screen->timer->ActiveInHierarchy());
+        EXPECT_NE(screen->timerLabel->GetText(), "00:00") << "the countdown runs in the new layout";
+        screen->buttonContinue->button->onClick.Invoke();
+        EXPECT_EQ(continued, showing);
+        Run(1.0f);
+        EXPECT_FALSE(screen->isVisible);
+        EXPECT_EQ(scene->ObjectCount(), objects) << "showing " << showing;
+        EXPECT_EQ(scene->RunningComponentCount(), running) << "showing " << showing;
+    }
 }
 
 // Each return to the menu may open the chest again: a showing left open is replaced, not kept beside the new one,

@@ -36,9 +36,8 @@ std::string Format(const std::string& pattern, int value) {
 } // namespace
 
 void ScreenFinish::Init() {
-    if (buttonClaim == nullptr) {
-        BuildContent();
-    }
+    // Shown at the end of a run and shut before the next: its rows and buttons go while it is shut.
+    BuildDefaultLayout(buttonClaim == nullptr, true, [this] { BuildContent(); });
     UIWindow::Init();
     if (buttonClaim != nullptr) {
         buttonClaim->AddListener([this] { Claim(); });
@@ -98,6 +97,20 @@ void ScreenFinish::BuildContent() {
                                         &buttonContinueLabel);
     refillOffer = CareerWindowMotion::BuildRefillBadge(buttonClaim, &refillOfferSphere, &refillOfferLabel);
     BuildModeContent();
+}
+
+void ScreenFinish::ForgetLayout() {
+    tweenShowContinue.Kill();
+    tweenRewardIncrease.Kill();
+    rewardDescriptionLabel = rewardLabel = nullptr;
+    rewardIcon = nullptr;
+    rewardMultiplier = nullptr;
+    buttonClaim = buttonContinue = nullptr;
+    buttonClaimLabel = buttonContinueLabel = buttonClaimCoinsLabel = nullptr;
+    buttonClaimCoins = nullptr;
+    refillOffer = nullptr;
+    refillOfferSphere = nullptr;
+    refillOfferLabel = nullptr;
 }
 
 void ScreenFinish::MakeRoomForCountRow() {

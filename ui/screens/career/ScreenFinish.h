@@ -78,6 +78,8 @@ public:
 protected:
     /// The default layout's extra rows of a derived window, built after the shared content (none here).
     virtual void BuildModeContent() {}
+    /// A derived window clears its own rows too, then calls this.
+    void ForgetLayout() override;
     /// Moves the "COLLECTED" line and the reward down to make room for a derived window's count row.
     void MakeRoomForCountRow();
 

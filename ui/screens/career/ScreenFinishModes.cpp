@@ -65,6 +65,12 @@ void ScreenFinishBanana::SetDetails(int levelID, int coins, int multiplier, int 
     }
 }
 
+void ScreenFinishBanana::ForgetLayout() {
+    bananaLabel = nullptr;
+    bananaIcon = nullptr;
+    ScreenFinish::ForgetLayout();
+}
+
 engine::FieldList<ScreenFinishBanana> ScreenFinishBanana::Fields() {
     return engine::FieldList<ScreenFinishBanana>("ScreenFinishBanana")
         .Base<ScreenFinish>()
@@ -108,6 +114,13 @@ void ScreenFinishPortals::SetDetails(int levelID, int coins, int multiplier, int
     if (rewardChest != nullptr) {
         rewardChest->GetGameObject()->SetActive(portals == COMPLETE_RUN_PORTALS);
     }
+}
+
+void ScreenFinishPortals::ForgetLayout() {
+    portalsLabel = nullptr;
+    portalsIcon = nullptr;
+    rewardPortals = rewardChest = nullptr;
+    ScreenFinish::ForgetLayout();
 }
 
 engine::FieldList<ScreenFinishPortals> ScreenFinishPortals::Fields() {
@@ -154,6 +167,12 @@ void ScreenFinishRace::SetDetails(int levelID, int coins, int multiplier, int ra
     if (raceCrown != nullptr) {
         raceCrown->GetGameObject()->SetActive(racePlace == 1);
     }
+}
+
+void ScreenFinishRace::ForgetLayout() {
+    raceLabel = raceSufixLabel = nullptr;
+    raceCrown = nullptr;
+    ScreenFinish::ForgetLayout();
 }
 
 engine::FieldList<ScreenFinishRace> ScreenFinishRace::Fields() {

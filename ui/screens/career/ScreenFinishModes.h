@@ -29,6 +29,7 @@ public:
 
 protected:
     void BuildModeContent() override;
+    void ForgetLayout() override;
 };
 
 /// The portal run's finish window.
@@ -51,6 +52,7 @@ public:
 
 protected:
     void BuildModeContent() override;
+    void ForgetLayout() override;
 };
 
 /// The race level's finish window.
@@ -73,6 +75,7 @@ public:
 
 protected:
     void BuildModeContent() override;
+    void ForgetLayout() override;
 };
 
 } // namespace Vexa

@@ -254,9 +254,8 @@ void Gift::SetRewardSphere(VexaSphereModels model) {
 }
 
 void ScreenGifts::Init() {
-    if (containerGifts == nullptr) {
-        BuildContent();
-    }
+    // Shown after some runs only: the nine chests, the keys and the buttons go while it is shut.
+    BuildDefaultLayout(containerGifts == nullptr, true, [this] { BuildContent(); });
     UIWindow::Init();
     if (buttonReward != nullptr) {
         buttonReward->AddListener([this] {
@@ -428,6 +427,7 @@ void ScreenGifts::ResetGifts() {
 }
 
 void ScreenGifts::ShowKeys(bool state) {
+    EnsureInit();
     if (keysDisplay != nullptr) {
         keysDisplay->Show(state, false);
     }
@@ -551,6 +551,23 @@ void ScreenGifts::SetRefillOfferDetails(int amount, VexaSphereModels sphereModel
 void ScreenGifts::Hide(bool instant) {
     tweenShowContinue.Kill();
     UIWindow::Hide(instant);
+}
+
+void ScreenGifts::ForgetLayout() {
+    tweenShowContinue.Kill();
+    StopIdleAnimation();
+    description = nullptr;
+    rewardCoins = nullptr;
+    rewardCoinsLabel = nullptr;
+    rewardSphereImage = nullptr;
+    keysDisplay = nullptr;
+    containerGifts = nullptr;
+    buttonReward = buttonContinue = nullptr;
+    buttonRewardLabel = buttonContinueLabel = nullptr;
+    gifts.clear();
+    refillOffer = nullptr;
+    refillOfferSphere = nullptr;
+    refillOfferLabel = nullptr;
 }
 
 void ScreenGifts::OnDestroy() {

@@ -164,6 +164,9 @@ public:
     void Hide(bool instant) override;
     void OnDestroy() override;
 
+protected:
+    void ForgetLayout() override;
+
 private:
     void BuildContent();
     void IdleStep();

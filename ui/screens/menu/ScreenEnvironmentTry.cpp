@@ -34,9 +34,9 @@ void ScreenEnvironmentTry::BuildContent() {
 }
 
 void ScreenEnvironmentTry::Init() {
-    if (buttonTry == nullptr && buttonExit == nullptr && preview == nullptr) {
-        BuildContent();
-    }
+    // Offered now and then: its preview and buttons go while it is shut.
+    BuildDefaultLayout(buttonTry == nullptr && buttonExit == nullptr && preview == nullptr, true,
+                       [this] { BuildContent(); });
     Bind(buttonExit, this, &ScreenEnvironmentTry::ButtonExit_OnClick);
     Bind(buttonTry, this, &ScreenEnvironmentTry::ButtonTry_OnClick);
     UIWindow::Init();
@@ -64,6 +64,12 @@ void ScreenEnvironmentTry::SetEnvironment(int world) {
 void ScreenEnvironmentTry::SetActions(std::function<void()> onExit, std::function<void()> onTry) {
     OnExit = std::move(onExit);
     OnTry = std::move(onTry);
+}
+
+void ScreenEnvironmentTry::ForgetLayout() {
+    buttonTry = buttonExit = nullptr;
+    buttonTryLabel = buttonExitLabel = nullptr;
+    preview = nullptr;
 }
 
 engine::FieldList<ScreenEnvironmentTry> ScreenEnvironmentTry::Fields() {

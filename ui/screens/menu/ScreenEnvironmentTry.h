@@ -32,6 +32,9 @@ public:
     void SetActions(std::function<void()> onExit, std::function<void()> onTry);
     static engine::FieldList<ScreenEnvironmentTry> Fields();
 
+protected:
+    void ForgetLayout() override;
+
 private:
     /// The default layout, built when the template gives none.
     void BuildContent();

@@ -26,9 +26,8 @@ void ScreenOEConsent::BuildContent() {
 }
 
 void ScreenOEConsent::Init() {
-    if (buttonContinue == nullptr && labelTitle == nullptr) {
-        BuildContent();
-    }
+    // Asked once (or until the player agrees): its text and button go while it is shut.
+    BuildDefaultLayout(buttonContinue == nullptr && labelTitle == nullptr, true, [this] { BuildContent(); });
     UIWindow::Init();
     Bind(buttonContinue, this, &ScreenOEConsent::ButtonContinue_OnClick);
 }
@@ -39,6 +38,11 @@ void ScreenOEConsent::Show(bool instant) {
         SetText(labelTitle, loc->txtEarnCoinsWhenYoureNotPlaying);
         SetText(labelContinue, loc->txtStartEarning);
     }
+}
+
+void ScreenOEConsent::ForgetLayout() {
+    buttonContinue = nullptr;
+    labelTitle = labelContinue = nullptr;
 }
 
 engine::FieldList<ScreenOEConsent> ScreenOEConsent::Fields() {

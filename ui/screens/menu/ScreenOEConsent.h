@@ -25,6 +25,9 @@ public:
     void SetActions(std::function<void()> onContinue) { OnContinue = std::move(onContinue); }
     static engine::FieldList<ScreenOEConsent> Fields();
 
+protected:
+    void ForgetLayout() override;
+
 private:
     /// The default layout, built when the template gives none.
     void BuildContent();

@@ -218,9 +218,8 @@ void ScreenPickGame::BuildContent() {
 }
 
 void ScreenPickGame::Init() {
-    if (buttonSelectOption1 == nullptr && buttonContinue == nullptr) {
-        BuildContent();
-    }
+    // Dealt between some career levels: the cards and their buttons go while it is shut.
+    BuildDefaultLayout(buttonSelectOption1 == nullptr && buttonContinue == nullptr, true, [this] { BuildContent(); });
     const auto bind = [](UIButton* button, std::function<void()> action) {
         if (button != nullptr) {
             button->EnsureInit();
@@ -259,6 +258,21 @@ void ScreenPickGame::Hide(bool instant) {
     tweenDealCards.Kill();
     UIWindow::Hide(instant);
     SetActive(cardsRender, false);
+}
+
+void ScreenPickGame::ForgetLayout() {
+    tweenDealCards.Kill();
+    textOption1 = textOption2 = nullptr;
+    buttonSelectOption1 = buttonSelectOption2 = nullptr;
+    buttonSelectOption1Rewarded = buttonSelectOption2Rewarded = nullptr;
+    buttonSelectOption1Label = buttonSelectOption2Label = nullptr;
+    buttonSelectOption1RewardedLabel = buttonSelectOption2RewardedLabel = nullptr;
+    buttonContinue = buttonRefresh = nullptr;
+    buttonContinueLabel = buttonRefreshLabel = nullptr;
+    cardsRender = nullptr;
+    cardsAnimator = nullptr;
+    cardsEvents = nullptr;
+    card1 = card2 = nullptr;
 }
 
 void ScreenPickGame::OnDestroy() {

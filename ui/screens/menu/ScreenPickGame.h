@@ -112,6 +112,9 @@ public:
 
     static engine::FieldList<ScreenPickGame> Fields();
 
+protected:
+    void ForgetLayout() override;
+
 private:
     void BuildContent();
     void ShowCardDetails(int card);

@@ -22,9 +22,8 @@ void ScreenRVTicketOffer::BuildContent() {
 }
 
 void ScreenRVTicketOffer::Init() {
-    if (buttonClaim == nullptr && buttonExit == nullptr) {
-        BuildContent();
-    }
+    // Offered now and then: its picture and buttons go while it is shut.
+    BuildDefaultLayout(buttonClaim == nullptr && buttonExit == nullptr, true, [this] { BuildContent(); });
     Bind(buttonExit, this, &ScreenRVTicketOffer::ButtonExit_OnClick);
     Bind(buttonClaim, this, &ScreenRVTicketOffer::ButtonClaim_OnClick);
     UIWindow::Init();
@@ -33,6 +32,11 @@ void ScreenRVTicketOffer::Init() {
 void ScreenRVTicketOffer::SetActions(std::function<void()> onExit, std::function<void()> onClaim) {
     OnExit = std::move(onExit);
     OnClaim = std::move(onClaim);
+}
+
+void ScreenRVTicketOffer::ForgetLayout() {
+    buttonClaim = buttonExit = nullptr;
+    buttonClaimLabel = buttonExitLabel = nullptr;
 }
 
 engine::FieldList<ScreenRVTicketOffer> ScreenRVTicketOffer::Fields() {

@@ -25,6 +25,9 @@ public:
     void SetActions(std::function<void()> onExit, std::function<void()> onClaim);
     static engine::FieldList<ScreenRVTicketOffer> Fields();
 
+protected:
+    void ForgetLayout() override;
+
 private:
     /// The default layout, built when the template gives none.
     void BuildContent();

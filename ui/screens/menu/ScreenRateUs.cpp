@@ -29,7 +29,6 @@ using MenuScreenUtil::SetText;
 
 void ScreenRateUs::BuildContent() {
     GameObject* root = GetGameObject();
-    buttonClose = closeButton; // closing reports the stars too, through the owner
     labelTitle = HeaderTitle(root);
     labelDescription = Body(root, "LabelDescription", "TAP STAR TO RATE US", 46, {0, 205}, {760, 70});
     GameObject* row = Kit::Rect(root, "Stars", {0.5f, 0.5f}, {0, 45}, {760, 150});
@@ -59,11 +58,16 @@ void ScreenRateUs::BuildContent() {
 }
 
 void ScreenRateUs::Init() {
-    if (buttonSubmit == nullptr && buttonClose == nullptr && buttonStars.empty()) {
-        BuildContent();
+    // Asked now and then (a few times a session at most): its stars and buttons go while it is shut.
+    BuildDefaultLayout(buttonSubmit == nullptr && buttonStars.empty() && (buttonClose == nullptr || !FirstInit()), true,
+                       [this] { BuildContent(); });
+    if (FirstInit()) {
+        if (buttonClose == nullptr) {
+            buttonClose = closeButton; // closing reports the stars too, through the owner
+        }
+        Bind(buttonClose, this, &ScreenRateUs::Submit);
     }
     Bind(buttonSubmit, this, &ScreenRateUs::Submit);
-    Bind(buttonClose, this, &ScreenRateUs::Submit);
     for (size_t i = 0; i < buttonStars.size(); ++i) {
         if (buttonStars[i] != nullptr) {
             const int star = static_cast<int>(i) + 1;
@@ -89,6 +93,14 @@ void ScreenRateUs::Show(bool instant) {
     if (labelThankYou != nullptr) {
         labelThankYou->GetGameObject()->SetActive(false);
     }
+}
+
+void ScreenRateUs::ForgetLayout() {
+    buttonSubmit = nullptr;
+    buttonStars.clear();
+    labelDescription = nullptr;
+    labelThankYou = nullptr;
+    labelContinue = nullptr;
 }
 
 void ScreenRateUs::SetRatedStars(int count) {

@@ -36,6 +36,9 @@ public:
     void OnButtonStar(int star);
     static engine::FieldList<ScreenRateUs> Fields();
 
+protected:
+    void ForgetLayout() override;
+
 private:
     /// The default layout, built when the template gives none.
     void BuildContent();

@@ -255,9 +255,9 @@ void ScreenTimedChest::BuildContent() {
 }
 
 void ScreenTimedChest::Init() {
-    if (timer == nullptr && reward == nullptr && buttonContinue == nullptr && buttonCollect == nullptr) {
-        BuildContent();
-    }
+    // Shown once per return to the menu at most: the chest, its rays and its buttons go while it is shut.
+    BuildDefaultLayout(timer == nullptr && reward == nullptr && buttonContinue == nullptr && buttonCollect == nullptr,
+                       true, [this] { BuildContent(); });
     if (buttonContinue != nullptr) {
         buttonContinue->AddListener(this, &ScreenTimedChest::ButtonContinue_OnClick);
     }
@@ -301,7 +301,19 @@ void ScreenTimedChest::SetActions(std::function<void()> onContinue, std::functio
     OnCollect = std::move(onCollect);
 }
 
+void ScreenTimedChest::ForgetLayout() {
+    descriptionLabel = nullptr;
+    timer = nullptr;
+    timerLabel = nullptr;
+    reward = nullptr;
+    rewardLabel = nullptr;
+    rewardIcon = nullptr;
+    buttonContinue = buttonClaim = buttonCollect = nullptr;
+    buttonContinueLabel = buttonClaimLabel = buttonCollectLabel = nullptr;
+}
+
 void ScreenTimedChest::SetDetails(float seconds, int coins) {
+    EnsureInit(); // the layout may have gone with the last closing
     rewardCoins = coins;
     finishTime = engine::Time::TimeSinceStart() + seconds;
     ShowRewardState();

@@ -122,6 +122,9 @@ public:
     void Update() override;
     static engine::FieldList<ScreenTimedChest> Fields();
 
+protected:
+    void ForgetLayout() override;
+
 private:
     void BuildContent();
     void ShowTimerState();
