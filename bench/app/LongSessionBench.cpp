@@ -9,15 +9,17 @@
 // Counters: objects_growth, the scene's objects at the menu (its return pop-ups closed) after the last run minus
 // after the first, the levels the menu keeps loaded left out (what a run leaves behind; the levels differ as the career
 // goes on); running_growth, the components the frames visit (levels included); rss_growth_mb, resident memory after the
-// last run minus after the first, and heap_growth_mb, the allocator's bytes in use (a leak grows both; freed memory
-// kept by the allocator only the first); frame_time_ratio, the mean CPU of a run frame over the last 20 runs against
-// the first 20 (a session slowing down as it goes); finished, the share of runs that reached the finish; drags_per_run,
-// the pilot's drags in a run. VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap
-// profiler).
+// last run minus after the first (rss_growth_second_half_mb: minus after the middle run), and heap_growth_mb, the
+// allocator's bytes in use (a leak grows both; freed memory kept by the allocator only the first); frame_time_ratio,
+// the mean CPU of a run frame over the last 20 runs against the first 20 (a session slowing down as it goes), and in
+// the career, whose last levels are not its first, frame_time_ratio_same_course, each of the last 20 against the first
+// run of the same course; finished, the share of runs that reached the finish; drags_per_run, the pilot's drags in a
+// run. VEXA_LONG_SESSION_RUNS=N plays N runs instead (to look into a growth, e.g. under a heap profiler).
 #include "bench/app/GameBench.h"
 #include "tests/e2e/HumanPilot.h"
 
 #include "core/Economy.h"
+#include "core/EconomySettings.h"
 #include "core/SharedData.h"
 #include "core/UserInventory.h"
 #include "flow/StateGameBase.h"
@@ -110,6 +112,7 @@ struct RunFigures {
     double frameCpu = 0.0;    // mean CPU seconds of a frame of the run in progress
     bool finished = false;
     int drags = 0;
+    int course = 0;                   // the career level whose course the run played (the catalogue's id)
     std::map<std::string, int> names; // objects by name (with their parent's), to tell what a run left behind
 };
 
@@ -320,7 +323,7 @@ double MeanFrameCpu(const std::vector<RunFigures>& runs, size_t from, size_t cou
 
 /// The session: before each run, prepare (at the menu) sets the record up; start leaves the menu for the run.
 void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInventory&, int run)>& prepare,
-                 const std::function<void()>& start, const std::function<bool()>& finished) {
+                 const std::function<void()>& start, const std::function<bool()>& finished, bool byCourse = false) {
     vexatest::TempDir folder;
     std::unique_ptr<Vexa::GameLaunch> game = StartGame(folder, Display::Headless);
     if (!game || RunToMenu(*game) < 0) {
@@ -331,8 +334,10 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     std::vector<RunFigures> runs;
     for (auto _ : state) {
         for (int run = 0, count = SessionRuns(); run < count; ++run) {
-            prepare(*Entry()->GetShared()->economy->Debug_GetUserInvetory(), run);
-            const std::optional<RunFigures> figures = session.Run(static_cast<unsigned>(run + 1), start, finished);
+            Vexa::UserInventory& record = *Entry()->GetShared()->economy->Debug_GetUserInvetory();
+            prepare(record, run);
+            const int course = Vexa::EconomySettings::GetActualLevelID(record.GetLastUnlockedLevel());
+            std::optional<RunFigures> figures = session.Run(static_cast<unsigned>(run + 1), start, finished);
             if (!figures) {
                 const Vexa::IState* current = Entry()->GetStateMachine()->CurrentState();
                 std::string where =
@@ -348,6 +353,7 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
                 game->Finish();
                 return;
             }
+            figures->course = course;
             runs.push_back(*figures);
             if (runs.size() > 2) {
                 // Only the first and the latest run's names are compared: the others' would grow the heap measured.
@@ -409,9 +415,27 @@ void LongSession(benchmark::State& state, const std::function<void(Vexa::UserInv
     }
     state.counters["running_growth"] = last.running - first.running;
     state.counters["rss_growth_mb"] = last.residentMb - first.residentMb;
+    state.counters["rss_growth_second_half_mb"] = last.residentMb - runs[runs.size() / 2].residentMb;
     state.counters["frame_time_ratio"] =
         MeanFrameCpu(runs, runs.size() - EDGE_RUNS, EDGE_RUNS) / MeanFrameCpu(runs, 0, EDGE_RUNS);
     state.counters["first_frame_us"] = MeanFrameCpu(runs, 0, EDGE_RUNS) * 1e6;
+    if (byCourse) {
+        // Like for like: each of the last 20 runs against the first run of the same course (the career's ids past
+        // its catalogue play its levels 37-84 again), so what differs is how long the session has gone on.
+        std::map<int, double> firstOnCourse;
+        double ratios = 0.0;
+        int compared = 0;
+        for (size_t i = 0; i < runs.size(); ++i) {
+            const auto [it, first] = firstOnCourse.emplace(runs[i].course, runs[i].frameCpu);
+            if (!first && i + EDGE_RUNS >= runs.size() && it->second > 0.0) {
+                ratios += runs[i].frameCpu / it->second;
+                ++compared;
+            }
+        }
+        if (compared > 0) {
+            state.counters["frame_time_ratio_same_course"] = ratios / compared;
+        }
+    }
     state.counters["finished"] =
         std::accumulate(runs.begin(), runs.end(), 0.0, [](double n, const RunFigures& r) { return n + r.finished; }) /
         static_cast<double>(runs.size());
@@ -446,7 +470,7 @@ BENCHMARK(BM_LongSessionRaces)->Unit(benchmark::kSecond)->Iterations(1);
 void BM_LongSessionCareer(benchmark::State& state) {
     LongSession(
         state, [](Vexa::UserInventory& record, int) { record.lives = Vexa::StateGame::MAX_LIVES; },
-        [] { Menu()->OnButtonStart(); }, RunFinished);
+        [] { Menu()->OnButtonStart(); }, RunFinished, true);
 }
 BENCHMARK(BM_LongSessionCareer)->Unit(benchmark::kSecond)->Iterations(1);
 
