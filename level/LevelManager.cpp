@@ -155,9 +155,12 @@ void LevelManager::FillPools() {
         gates += (e.finishGate != nullptr ? 1 : 0) + (e.startGate != nullptr ? 1 : 0);
         portals += e.environmentPortal != nullptr ? 1 : 0;
     }
+    // The most any window holds is the same for the whole career: worked out once.
+    static const int mostGates = MostGatesAWindowHolds();
+    static const int mostPortals = MostPortalsAWindowHolds();
     // Taken and given back at once: free ones come back as they were, and the pool makes only what it lacks.
     std::vector<FinishGate*> takenGates;
-    for (int i = gates; i < MostGatesAWindowHolds(); ++i) {
+    for (int i = gates; i < mostGates; ++i) {
         FinishGate* gate = ResourceHandler::GetFinishGate();
         if (gate == nullptr) {
             break; // no gate template: nothing to keep ready
@@ -168,7 +171,7 @@ void LevelManager::FillPools() {
         ResourceHandler::ReleaseFinishGate(gate);
     }
     std::vector<EnvironmentPortal*> takenPortals;
-    for (int i = portals; i < MostPortalsAWindowHolds(); ++i) {
+    for (int i = portals; i < mostPortals; ++i) {
         EnvironmentPortal* portal = ResourceHandler::GetEnvironmentPortal();
         if (portal == nullptr) {
             break;
