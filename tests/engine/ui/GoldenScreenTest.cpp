@@ -45,6 +45,44 @@ int Brightness(Color32 c) {
     return c.r + c.g + c.b;
 }
 
+/// A window of software GL with the interface drawn into it: the context, the renderer, a headless world with the
+/// interface system and a camera clearing to black. Empty (a failure added) where no context can be made.
+struct DrawnScreen {
+    std::unique_ptr<OffscreenContext> context;
+    std::unique_ptr<RenderSystem> renderer;
+    std::unique_ptr<HeadlessWorld> world;
+    std::unique_ptr<UiSystem> ui;
+
+    DrawnScreen(int width, int height) : context(OffscreenContext::Create(width, height)) {
+        if (context == nullptr) {
+            ADD_FAILURE() << "an EGL surfaceless OpenGL 3.3 context is required";
+            return;
+        }
+        renderer = std::make_unique<RenderSystem>(context.get());
+        EXPECT_FALSE(renderer->IsNull());
+        Display::SetSize(width, height);
+        Input::State().SetScreen({width, height, width, height, 0.0f});
+        world = std::make_unique<HeadlessWorld>();
+        ui = std::make_unique<UiSystem>(renderer.get());
+        world->AddSystem(ui.get());
+        world->AddSystem(renderer.get());
+        auto* camera = world->CreateObject("Camera")->AddComponent<Camera>();
+        camera->SetClearFlags(CameraClearFlags::SolidColor);
+        camera->SetBackgroundColor(Color::Black());
+    }
+    ~DrawnScreen() {
+        if (world) {
+            world->RemoveSystem(renderer.get());
+            world->RemoveSystem(ui.get());
+            world->DestroyScene();
+        }
+        ui.reset();
+        world.reset();
+        Input::State().Reset();
+    }
+    bool Ready() const { return world != nullptr; }
+};
+
 /// Builds the test screen on a 720 x 1280 reference canvas.
 struct TestScreen {
     Image* badges[4] = {};
@@ -114,21 +152,12 @@ class GoldenScreenTest : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(GoldenScreenTest, TestScreenMatchesGoldenAndKeepsItsCorners) {
     const auto [width, height] = GetParam();
-    auto context = OffscreenContext::Create(width, height);
-    ASSERT_NE(context, nullptr) << "an EGL surfaceless OpenGL 3.3 context is required";
-    RenderSystem renderer(context.get());
-    ASSERT_FALSE(renderer.IsNull());
-    Display::SetSize(width, height);
-    Input::State().SetScreen({width, height, width, height, 0.0f});
+    DrawnScreen drawn(width, height);
+    ASSERT_TRUE(drawn.Ready());
     {
-        HeadlessWorld world;
-        UiSystem ui(&renderer);
-        world.AddSystem(&ui);
-        world.AddSystem(&renderer);
-        GameObject* camera = world.CreateObject("Camera");
-        auto* cam = camera->AddComponent<Camera>();
-        cam->SetClearFlags(CameraClearFlags::SolidColor);
-        cam->SetBackgroundColor(Color::Black());
+        HeadlessWorld& world = *drawn.world;
+        RenderSystem& renderer = *drawn.renderer;
+        UiSystem& ui = *drawn.ui;
         TestScreen screen("Screen");
         world.Step(2);
         auto image = renderer.CaptureScreen();
@@ -170,11 +199,7 @@ TEST_P(GoldenScreenTest, TestScreenMatchesGoldenAndKeepsItsCorners) {
             image->GetPixel32(static_cast<int>(fadedCenter.x - 250 * scale), static_cast<int>(fadedCenter.y));
         EXPECT_NEAR(mixed.r, (255 + 41) / 2, 12);
         EXPECT_NEAR(mixed.b, (255 + 242) / 2, 12);
-        world.RemoveSystem(&renderer);
-        world.RemoveSystem(&ui);
-        world.DestroyScene();
     }
-    Input::State().Reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoWindowSizes, GoldenScreenTest,
@@ -232,19 +257,10 @@ int FillersForGrowthMidDigits() {
 /// that it grows while the text lays out its glyphs; otherwise it has grown before the text is made.
 std::vector<Color32> TextPixels(bool growMidText) {
     constexpr int width = 320, height = 240;
-    auto context = OffscreenContext::Create(width, height);
-    if (context == nullptr) {
-        ADD_FAILURE() << "an EGL surfaceless OpenGL 3.3 context is required";
+    DrawnScreen drawn(width, height);
+    if (!drawn.Ready()) {
         return {};
     }
-    RenderSystem renderer(context.get());
-    Display::SetSize(width, height);
-    Input::State().SetScreen({width, height, width, height, 0.0f});
-    HeadlessWorld world;
-    UiSystem ui(&renderer);
-    world.AddSystem(&ui);
-    world.AddSystem(&renderer);
-    world.CreateObject("Camera")->AddComponent<Camera>()->SetClearFlags(CameraClearFlags::SolidColor);
     const auto font = Font::FromFile((Resources::Root() / "Fonts/Comfortaa-Bold.ttf").string());
     EXPECT_NE(font, nullptr);
     const int fillers = FillersForGrowthMidDigits();
@@ -255,10 +271,10 @@ std::vector<Color32> TextPixels(bool growMidText) {
     EXPECT_EQ(font->Atlas()->Height() > Font::ATLAS_START_HEIGHT, !growMidText);
     GameObject* canvas = UiBuilder::CreateCanvas("Canvas", {width, height}, 0.5f);
     UiBuilder::CreateText(canvas, "Digits", Anchor::Center, {0, 0}, {300, 160}, DIGITS, DIGITS_SIZE)->SetFont(font);
-    world.Step(1);
+    drawn.world->Step(1);
     EXPECT_GT(font->Atlas()->Height(), Font::ATLAS_START_HEIGHT);
-    world.Step(1); // a text that was drawn with stale glyph places would be drawn so again
-    const auto image = renderer.CaptureScreen();
+    drawn.world->Step(1); // a text that was drawn with stale glyph places would be drawn so again
+    const auto image = drawn.renderer->CaptureScreen();
     std::vector<Color32> pixels;
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
